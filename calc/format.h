@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarvelo {
+
+// The fixed formats of the program: exactly one directive "%[width][.prec]f"
+// or "%[width][.prec]d" with literal text around it ("$ %2.2f", "%2.2d Mths").
+// A real is taken to 18 significant digits, then rounded half away from zero at
+// the last decimal shown; `decimalSep` replaces the '.'; no thousands separators.
+std::string FormatReal(std::string_view format, long double value, char decimalSep = '.');
+std::string FormatWhole(std::string_view format, int64_t value);
+
+} // namespace tarvelo
