@@ -23,8 +23,13 @@ public:
 
   // Empties columns [firstCol, lastCol] of rows [firstRow, RowCount()).
   void ClearRows(int firstRow, int firstCol, int lastCol);
+  // Empties columns [firstCol, lastCol] of every row from firstRow on, also the
+  // rows at or beyond RowCount() that still hold text.
+  void ClearFrom(int firstRow, int firstCol, int lastCol);
 
 private:
+  void ClearCells(int firstRow, int endRow, int firstCol, int lastCol);
+
   int rowCount_ = 5;
   std::vector<std::vector<std::string>> cols_; // [col][row], grown on write
   std::vector<int> widths_ = std::vector<int>(kColCount, 64);
