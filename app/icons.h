@@ -1,5 +1,8 @@
 #pragma once
 #include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
 
 namespace tarvelo {
 
@@ -10,5 +13,16 @@ QIcon ToolbarIcon(int index);
 QIcon WindowIcon();
 // The About box picture.
 QPixmap AboutPicture(QSize size);
+
+// How many pictures the toolbar image list holds.
+inline constexpr int ToolbarIconCount = 7;
+// The sizes every icon carries a hand-rendered pixmap for.
+inline constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// One picture rendered at exactly size x size pixels; an index outside 0..6 gives a null pixmap.
+QPixmap ToolbarPixmap(int index, int size);
+QPixmap WindowPixmap(int size);
+// Writes the window icon as a size x size PNG (for the desktop's hicolor theme).
+bool SaveWindowIconPng(const QString& path, int size);
 
 } // namespace tarvelo
