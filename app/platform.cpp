@@ -1,0 +1,73 @@
+#include "platform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+namespace tarvelo {
+
+QStringList LoanFileFilters() {
+  // Qt reads the patterns from the last bracket and, with the details hidden,
+  // shows what stands before it.
+  return {QStringLiteral("(*.kyr) (*.kyr)"), QStringLiteral("All files (*.*) (*)")};
+}
+
+namespace {
+
+std::optional<QString> RunFileDialog(QWidget* owner, const QString& current, bool save) {
+  QFileDialog dialog(owner);
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QStringLiteral("mtg"));
+  dialog.setNameFilters(LoanFileFilters());
+  dialog.selectNameFilter(LoanFileFilters().first());
+  dialog.setSizeGripEnabled(true);
+  if (!current.isEmpty())
+    dialog.selectFile(current);
+  if (dialog.exec() != QDialog::Accepted)
+    return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty())
+    return std::nullopt;
+  return files.first();
+}
+
+} // namespace
+
+std::optional<QString> DesktopPlatform::GetOpenFileName(QWidget* owner, const QString& current) {
+  return RunFileDialog(owner, current, false);
+}
+
+std::optional<QString> DesktopPlatform::GetSaveFileName(QWidget* owner, const QString& current) {
+  return RunFileDialog(owner, current, true);
+}
+
+bool DesktopPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer) {
+  QPrintDialog dialog(&printer, owner);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void DesktopPlatform::OpenUrl(const QUrl& url) {
+  if (url.isValid() && !url.isEmpty())
+    QDesktopServices::openUrl(url);
+}
+
+void DesktopPlatform::ShowError(QWidget* owner, const QString& title, const QString& message) {
+  QMessageBox::critical(owner, title, message, QMessageBox::Ok);
+}
+
+void DesktopPlatform::Quit() { QCoreApplication::quit(); }
+
+Platform& TheDesktopPlatform() {
+  static DesktopPlatform platform;
+  return platform;
+}
+
+} // namespace tarvelo
