@@ -26,5 +26,8 @@ double LoanPayment(std::string_view rateText, bool canadian, std::string_view te
 // taken first whatever the flag (a negative base throws), then y = 1200 (s - 1)
 // when canadian; result y / 1200.
 double MonthlyRate(long double yearlyPercent, bool canadian);
+// The schedule's own conversion: the same sixth root (a negative base throws),
+// then s - 1 when canadian, else y / 1200.
+double ScheduleMonthlyRate(long double yearlyPercent, bool canadian);
 
 } // namespace tarvelo
