@@ -16,7 +16,8 @@ public:
   ReportFile() = default;
   ReportFile(const ReportFile&) = delete;
   ReportFile& operator=(const ReportFile&) = delete;
-  ~ReportFile() { Close(); }
+  // Closes without throwing; a failed flush is lost (use Close to see it).
+  ~ReportFile();
 
   // DeleteReportFile(name), then creates it anew and empty. Throws Failure
   // when it cannot be created.
@@ -25,6 +26,7 @@ public:
   void Write(std::string_view piece);
   // Closes the file; throws Failure when buffered bytes cannot be flushed.
   void Close();
+  bool IsOpen() const { return file_ != nullptr; }
 
 private:
   std::FILE* file_ = nullptr;

@@ -3,6 +3,8 @@
 #include <QWidget>
 
 class QPrinter;
+class QTextDocument;
+class QTextEdit;
 
 namespace tarvelo {
 
@@ -22,7 +24,13 @@ public:
   // Prints pages firstPage..lastPage (1-based) of the loaded page.
   void PrintPages(QPrinter& printer, int firstPage, int lastPage);
 
+  // The document shown (normalised markup; a long page is completed first)
+  // and the widget showing it, for tests and benchmarks.
+  QTextDocument* Document() const;
+  QTextEdit* View() const;
+
 private:
+  void ScheduleNextPart(int generation);
   struct Impl;
   Impl* d_;
 };

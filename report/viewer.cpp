@@ -1,0 +1,154 @@
+#include "viewer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <QTextEdit>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "legacyhtml.h"
+
+namespace tarvelo {
+
+namespace {
+
+// Years of a schedule: the visible part of a long table lays out first.
+constexpr int kRowsPerPart = 12;
+constexpr int kFirstPartRows = 48;
+constexpr int kLaterPartRows = 240;
+constexpr qreal kPrintMarginMm = 20.0;
+
+QFont PageFont() {
+  QFont font(QStringLiteral("Times New Roman"));
+  font.setStyleHint(QFont::Serif);
+  font.setPointSizeF(12); // a browser's 16 px
+  return font;
+}
+
+} // namespace
+
+struct ReportViewer::Impl {
+  QTextEdit* view = nullptr;
+  QString loaded;
+  // Parts of a long page not yet shown; appended from the event loop so the
+  // first screenful paints without waiting for the whole page.
+  QStringList pending;
+  int generation = 0;
+
+  void AppendNext() {
+    if (pending.isEmpty()) return;
+    QTextCursor cursor(view->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertHtml(pending.takeFirst());
+  }
+  void Finish() {
+    while (!pending.isEmpty()) AppendNext();
+  }
+};
+
+ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent), d_(new Impl) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  d_->view = new QTextEdit(this);
+  d_->view->setReadOnly(true);
+  d_->view->setUndoRedoEnabled(false);
+  // The scroll bar is always there, so a long page is not laid out twice.
+  d_->view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QPalette pal = d_->view->palette();
+  pal.setColor(QPalette::Base, Qt::white);
+  pal.setColor(QPalette::Text, Qt::black);
+  d_->view->setPalette(pal);
+  d_->view->document()->setDefaultFont(PageFont());
+  d_->view->document()->setDocumentMargin(8);
+  layout->addWidget(d_->view);
+}
+
+ReportViewer::~ReportViewer() { delete d_; }
+
+bool ReportViewer::LoadFromFile(const QString& name) {
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return false;
+
+  LegacyHtmlOptions options;
+  options.font = PageFont();
+  options.splitRows = kRowsPerPart;
+  options.firstPartRows = kFirstPartRows;
+  options.partRows = kLaterPartRows;
+  QStringList parts = NormaliseLegacyHtmlParts(bytes, options);
+
+  auto* doc = new QTextDocument(d_->view);
+  doc->setUndoRedoEnabled(false);
+  doc->setDefaultFont(PageFont());
+  doc->setDocumentMargin(8);
+  // Images resolve beside the page, in the working directory at load time.
+  doc->setBaseUrl(QUrl::fromLocalFile(QFileInfo(name).absoluteDir().absolutePath() + QLatin1Char('/')));
+  doc->setHtml(parts.takeFirst());
+  d_->view->setDocument(doc); // the editor deletes the document it replaces
+  d_->pending = std::move(parts);
+  const int generation = ++d_->generation;
+  if (!d_->pending.isEmpty()) ScheduleNextPart(generation);
+  d_->loaded = name;
+  return true;
+}
+
+void ReportViewer::ScheduleNextPart(int generation) {
+  QTimer::singleShot(0, this, [this, generation] {
+    if (generation != d_->generation || d_->pending.isEmpty()) return;
+    d_->AppendNext();
+    if (!d_->pending.isEmpty()) ScheduleNextPart(generation);
+  });
+}
+
+QString ReportViewer::LoadedFile() const { return d_->loaded; }
+
+QTextDocument* ReportViewer::Document() const {
+  d_->Finish();
+  return d_->view->document();
+}
+QTextEdit* ReportViewer::View() const { return d_->view; }
+
+void ReportViewer::PrintPages(QPrinter& printer, int firstPage, int lastPage) {
+  if (firstPage < 1) firstPage = 1;
+  if (lastPage < firstPage) return;
+  d_->Finish();
+  printer.setFullPage(false);
+  printer.setPageMargins(QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
+                         QPageLayout::Millimeter);
+  std::unique_ptr<QTextDocument> doc(d_->view->document()->clone());
+  QPainter painter(&printer);
+  if (!painter.isActive()) return;
+  doc->documentLayout()->setPaintDevice(&printer);
+  doc->setDefaultFont(PageFont());
+  // The body margin of the page scales with the printer's resolution.
+  doc->setDocumentMargin(8.0 * printer.logicalDpiX() / 96.0);
+  const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+  const QSizeF size(page.width(), page.height());
+  doc->setPageSize(size);
+  const int last = std::min(lastPage, doc->pageCount());
+  for (int p = firstPage; p <= last; ++p) {
+    if (p > firstPage) printer.newPage();
+    painter.save();
+    const QRectF view(0, (p - 1) * size.height(), size.width(), size.height());
+    painter.translate(0, -view.top());
+    painter.setClipRect(view);
+    QAbstractTextDocumentLayout::PaintContext ctx;
+    ctx.clip = view;
+    ctx.palette.setColor(QPalette::Text, Qt::black);
+    doc->documentLayout()->draw(&painter, ctx);
+    painter.restore();
+  }
+}
+
+} // namespace tarvelo

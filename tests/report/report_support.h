@@ -1,0 +1,24 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarvelo::testing {
+
+// Runs each test in a fresh empty directory, the working directory the
+// writers put their reports in; removed again afterwards.
+class ScratchDir : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::string dir_;
+
+private:
+  std::string previous_;
+};
+
+std::string ReadAll(const std::string& name);
+void WriteAll(const std::string& name, const std::string& bytes);
+bool Exists(const std::string& name);
+
+} // namespace tarvelo::testing
