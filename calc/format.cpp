@@ -23,25 +23,31 @@ struct Directive {
   char type = 0;
 };
 
+[[noreturn]] [[gnu::cold, gnu::noinline]] void BadFormat(std::string_view format) {
+  throw Failure("Format '" + std::string(format) + "' invalid or incompatible with argument");
+}
+
+int ReadNumber(std::string_view format, size_t& i) {
+  int out = 0;
+  while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
+    out = out * 10 + (format[i++] - '0');
+    if (out > kMaxField) BadFormat(format);
+  }
+  return out;
+}
+
 Directive ParseDirective(std::string_view format) {
   Directive d;
   const size_t pct = format.find('%');
-  if (pct == std::string_view::npos) throw Failure("Format '" + std::string(format) + "' invalid");
+  if (pct == std::string_view::npos) BadFormat(format);
   d.prefix = format.substr(0, pct);
   size_t i = pct + 1;
-  auto number = [&](int& out) {
-    out = 0;
-    while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
-      out = out * 10 + (format[i++] - '0');
-      if (out > kMaxField) throw Failure("Format '" + std::string(format) + "' invalid");
-    }
-  };
-  number(d.width);
+  d.width = ReadNumber(format, i);
   if (i < format.size() && format[i] == '.') {
     ++i;
-    number(d.precision);
+    d.precision = ReadNumber(format, i);
   }
-  if (i >= format.size()) throw Failure("Format '" + std::string(format) + "' invalid");
+  if (i >= format.size()) BadFormat(format);
   d.type = format[i];
   d.suffix = format.substr(i + 1);
   return d;
@@ -63,17 +69,18 @@ bool FastDecimal(long double a, Decimal& out) {
   uint64_t mant;
   std::memcpy(&mant, bytes, 8);
   const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7fff;
-  // a = mant * 2^-k
+  // a = mant * 2^-k; the fraction digits come nine at a time, so k + 30 <= 128.
   const int k = 16383 + 63 - biased;
-  if (k < 0 || k > 123 || a >= 1e17L) return false;
+  if (k < 0 || k > 98 || a >= 1e17L) return false;
 
   using u128 = unsigned __int128;
   uint64_t whole = k >= 64 ? 0 : (mant >> k);
-  u128 frac = k >= 64 ? u128(mant) : u128(mant & ((k == 0) ? 0 : ((uint64_t(1) << k) - 1)));
   const u128 mask = (u128(1) << k) - 1;
+  u128 frac = u128(mant) & mask;
 
-  char buf[64];
-  int n = 0;
+  char buf[48];
+  int n = 0; // digits in buf, leading zeros of a value below 1 left out
+  int point = 0;
   if (whole) {
     char tmp[24];
     int t = 0;
@@ -82,21 +89,48 @@ bool FastDecimal(long double a, Decimal& out) {
       whole /= 10;
     }
     while (t) buf[n++] = tmp[--t];
-    out.point = n;
-  } else {
-    out.point = 0;
+    point = n;
   }
   while (n < kSigDigits && frac) {
-    frac *= 10;
-    const char digit = char('0' + int(frac >> k));
+    frac *= 1000000000u;
+    uint32_t chunk = static_cast<uint32_t>(frac >> k);
     frac &= mask;
-    if (n == 0 && digit == '0') {
-      --out.point; // leading zero of a value below 1
-      continue;
+    char nine[9];
+    for (int i = 8; i >= 0; --i) {
+      nine[i] = char('0' + chunk % 10);
+      chunk /= 10;
     }
-    buf[n++] = digit;
+    int i = 0;
+    if (n == 0)
+      while (i < 9 && nine[i] == '0') {
+        --point; // leading zero of a value below 1
+        ++i;
+      }
+    for (; i < 9; ++i) buf[n++] = nine[i];
   }
-  if (frac) {
+  if (n > kSigDigits) {
+    // Round on the digits beyond the 18th and the binary remainder.
+    bool up;
+    const char first = buf[kSigDigits];
+    if (first != '5') {
+      up = first > '5';
+    } else {
+      bool rest = frac != 0;
+      for (int i = kSigDigits + 1; i < n && !rest; ++i) rest = buf[i] != '0';
+      up = rest || ((buf[kSigDigits - 1] - '0') & 1);
+    }
+    n = kSigDigits;
+    if (up) {
+      int j = n - 1;
+      while (j >= 0 && buf[j] == '9') buf[j--] = '0';
+      if (j >= 0) {
+        ++buf[j];
+      } else {
+        buf[0] = '1'; // 99..9 became 100..0
+        ++point;
+      }
+    }
+  } else if (frac) {
     const u128 half = u128(1) << (k - 1);
     if (frac > half || (frac == half && ((buf[n - 1] - '0') & 1))) {
       int j = n - 1;
@@ -104,16 +138,69 @@ bool FastDecimal(long double a, Decimal& out) {
       if (j >= 0) {
         ++buf[j];
       } else {
-        std::memmove(buf + 1, buf, n);
         buf[0] = '1';
-        ++out.point;
-        if (n < kSigDigits) ++n; // else the last digit is a dropped 0
+        ++point;
       }
     }
   }
   while (n > 0 && buf[n - 1] == '0') --n;
   std::memcpy(out.digits, buf, n);
   out.count = n;
+  out.point = point;
+  return true;
+}
+
+// The common case straight to the shown digits: few decimals of a value well
+// below 10^17. Gives `whole` and `shown` (prec decimals as one number), already
+// taken to 18 significant digits and rounded half away; false when it does not apply.
+bool FastFixed(long double a, int prec, uint64_t& whole, uint64_t& shown) {
+  constexpr int kMaxPrec = 4;
+  static constexpr uint64_t kPow10[] = {1,         10,         100,         1000,
+                                        10000,     100000,     1000000,     10000000,
+                                        100000000, 1000000000, 10000000000, 100000000000,
+                                        1000000000000, 10000000000000, 100000000000000,
+                                        1000000000000000, 10000000000000000,
+                                        100000000000000000, 1000000000000000000};
+  if (prec > kMaxPrec) return false;
+  unsigned char bytes[sizeof(long double)];
+  std::memcpy(bytes, &a, sizeof bytes);
+  uint64_t mant;
+  std::memcpy(&mant, bytes, 8);
+  const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7fff;
+  const int k = 16383 + 63 - biased;
+  if (k < 1 || k > 98) return false;
+
+  using u128 = unsigned __int128;
+  const int q = prec + 1; // one decimal more than shown decides the rounding
+  const u128 unit = u128(1) << k;
+  const u128 mask = unit - 1;
+  whole = k >= 64 ? 0 : (mant >> k);
+  const u128 scaled = (u128(mant) & mask) * kPow10[q];
+  uint64_t digits = static_cast<uint64_t>(scaled >> k); // q decimals
+  const u128 rest = scaled & mask;                        // beyond them
+
+  int sig; // significant digits up to decimal q
+  if (whole) {
+    sig = q;
+    for (uint64_t w = whole; w; w /= 10) ++sig;
+  } else {
+    if (!digits) return false; // all significant digits lie further right
+    sig = 0;
+    for (uint64_t w = digits; w; w /= 10) ++sig;
+  }
+  const int beyond = kSigDigits - sig; // significant digits after decimal q
+  if (beyond < 1) return false;
+  // Taking 18 significant digits changes decimal q only by a carry out of an
+  // all-nines tail: rest / unit >= 1 - 10^-beyond / 2 (a tie rounds up, onto the
+  // odd 9). Written without overflow: unit - rest <= unit / (2 * 10^beyond).
+  const u128 gap = unit - rest;
+  if (gap <= (unit >> 4) && gap <= unit / (u128(2) * kPow10[beyond])) ++digits;
+  // Half away from zero at the last decimal shown.
+  shown = digits / 10 + (digits % 10 >= 5 ? 1 : 0);
+  if (shown >= kPow10[prec]) {
+    shown -= kPow10[prec];
+    ++whole;
+  }
   return true;
 }
 
@@ -143,11 +230,46 @@ void AppendPadded(std::string& out, const Directive& d, const char* body, size_t
 
 std::string FormatReal(std::string_view format, long double value, char decimalSep) {
   const Directive d = ParseDirective(format);
-  if (d.type != 'f') throw Failure("Format '" + std::string(format) + "' invalid or incompatible with argument");
+  if (d.type != 'f') BadFormat(format);
   if (!std::isfinite(value)) throw Failure("Invalid floating point operation");
   const int prec = d.precision < 0 ? 2 : d.precision;
   const bool negative = std::signbit(value);
   const long double a = std::fabs(value);
+
+  uint64_t fastWhole, fastShown;
+  if (a != 0 && FastFixed(a, prec, fastWhole, fastShown)) {
+    char digits[48];
+    int n = 0;
+    char tmp[24];
+    int t = 0;
+    do {
+      tmp[t++] = char('0' + fastWhole % 10);
+      fastWhole /= 10;
+    } while (fastWhole);
+    while (t) digits[n++] = tmp[--t];
+    const bool minus = negative && (n > 1 || digits[0] != '0' || fastShown != 0);
+    if (prec > 0) {
+      digits[n++] = decimalSep;
+      for (int i = prec - 1; i >= 0; --i) {
+        digits[n + i] = char('0' + fastShown % 10);
+        fastShown /= 10;
+      }
+      n += prec;
+    }
+    const size_t bodyLen = (minus ? 1 : 0) + n;
+    const size_t pad = d.width > static_cast<int>(bodyLen) ? d.width - bodyLen : 0;
+    std::string out;
+    out.resize(d.prefix.size() + pad + bodyLen + d.suffix.size());
+    char* w = out.data();
+    std::memcpy(w, d.prefix.data(), d.prefix.size());
+    w += d.prefix.size();
+    std::memset(w, ' ', pad);
+    w += pad;
+    if (minus) *w++ = '-';
+    std::memcpy(w, digits, n);
+    std::memcpy(w + n, d.suffix.data(), d.suffix.size());
+    return out;
+  }
 
   Decimal dec;
   if (a == 0) {
@@ -158,44 +280,45 @@ std::string FormatReal(std::string_view format, long double value, char decimalS
   }
 
   // Round half away from zero at the last decimal shown: keep `keep` digits.
-  int keep = dec.point + prec;
-  std::string digits; // kept significant digits
+  const int keep = dec.point + prec;
+  char* digits = dec.digits;
+  int n = dec.count;
   int point = dec.point;
-  if (keep >= dec.count) {
-    digits.assign(dec.digits, dec.count);
-  } else if (keep < 0) {
-    // the first dropped digit is a leading zero: rounds to nothing
-  } else {
-    digits.assign(dec.digits, keep);
-    if (dec.digits[keep] >= '5') {
-      int j = keep - 1;
+  if (keep < 0) {
+    n = 0; // the first dropped digit is a leading zero
+  } else if (keep < n) {
+    const bool up = digits[keep] >= '5';
+    n = keep;
+    if (up) {
+      int j = n - 1;
       while (j >= 0 && digits[j] == '9') digits[j--] = '0';
       if (j >= 0) {
         ++digits[j];
       } else {
-        digits.insert(digits.begin(), '1');
+        digits[0] = '1'; // all nines (or none) became a one in front
+        n = n > 0 ? n : 1;
         ++point;
       }
     }
   }
   bool zero = true;
-  for (char c : digits)
-    if (c != '0') zero = false;
+  for (int i = 0; i < n; ++i)
+    if (digits[i] != '0') zero = false;
 
-  // Assemble: integer part, separator, prec decimals.
+  // Integer part, separator, prec decimals; a value that shows as zero carries
+  // no minus sign ("0.00", not "-0.00").
+  const bool minus = negative && !zero;
   const int intLen = point > 0 ? point : 1;
-  const size_t bodyLen = (negative && !zero ? 1 : 0) + intLen + (prec > 0 ? 1 + prec : 0);
-  char small[128];
-  std::string large;
-  char* body = small;
-  if (bodyLen > sizeof small) {
-    large.resize(bodyLen);
-    body = large.data();
-  }
-  char* w = body;
-  // A value that shows as zero carries no minus sign ("0.00", not "-0.00").
-  if (negative && !zero) *w++ = '-';
-  const int n = static_cast<int>(digits.size());
+  const size_t bodyLen = (minus ? 1 : 0) + intLen + (prec > 0 ? 1 + prec : 0);
+  const size_t pad = d.width > static_cast<int>(bodyLen) ? d.width - bodyLen : 0;
+  std::string out;
+  out.resize(d.prefix.size() + pad + bodyLen + d.suffix.size());
+  char* w = out.data();
+  std::memcpy(w, d.prefix.data(), d.prefix.size());
+  w += d.prefix.size();
+  std::memset(w, ' ', pad);
+  w += pad;
+  if (minus) *w++ = '-';
   if (point <= 0) {
     *w++ = '0';
   } else {
@@ -208,14 +331,13 @@ std::string FormatReal(std::string_view format, long double value, char decimalS
       *w++ = (idx >= 0 && idx < n) ? digits[idx] : '0';
     }
   }
-  std::string out;
-  AppendPadded(out, d, body, bodyLen);
+  std::memcpy(w, d.suffix.data(), d.suffix.size());
   return out;
 }
 
 std::string FormatWhole(std::string_view format, int64_t value) {
   const Directive d = ParseDirective(format);
-  if (d.type != 'd') throw Failure("Format '" + std::string(format) + "' invalid or incompatible with argument");
+  if (d.type != 'd') BadFormat(format);
   // Magnitude as unsigned so that INT64_MIN has one.
   uint64_t mag = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
   char tmp[24];

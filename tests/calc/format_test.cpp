@@ -137,6 +137,14 @@ TEST(FormatRealLimits, FastDigitsAgreeWithLibraryDigits) {
   for (int i = 0; i < 200000; ++i) {
     long double v = std::pow(10.0L, static_cast<long double>(expo(rng)));
     if (i % 3 == 0) v = std::round(v * 1000) / 1000; // many exact and near-half cases
+    if (i % 5 == 0) {
+      // A few units in the last place around a half at `prec` decimals, where
+      // the 18-digit step decides which way it rounds.
+      const long double step = std::pow(10.0L, -(i % 4));
+      v = (std::floor(v / step) + 0.5L) * step;
+      for (int u = static_cast<int>(rng() % 7) - 3; u != 0; u += u > 0 ? -1 : 1)
+        v = std::nextafter(v, u > 0 ? HUGE_VALL : 0.0L);
+    }
     if (i % 2) v = -v;
     const int prec = i % 4;
     const std::string fmt = "%0." + std::to_string(prec) + "f";
