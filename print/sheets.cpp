@@ -301,9 +301,14 @@ Grid RefinanceSheetCells(const RefinanceFields& f, char sep) {
   } catch (const std::exception&) {
     return sheet;
   }
-  PutFigure(sheet, 1, monthlyRow, [&] { return Plain(a->MonthlySaving(), sep); });
-  PutFigure(sheet, 1, breakEvenRow, [&] { return FormatReal("%2.2f Months", a->BreakEvenMonths(), sep); });
-  PutFigure(sheet, 2, breakEvenRow, [&] { return FormatReal("%2.2f Years", a->BreakEvenYears(), sep); });
+  // A saving like the others of its column, bracketed when it is a loss.
+  PutFigure(sheet, 3, monthlyRow, [&] { return SavingCell(a->MonthlySaving(), sep); });
+  // One phrase, as the comparison page words it; it runs on into the empty
+  // column beside it.
+  PutFigure(sheet, 1, breakEvenRow, [&] {
+    return FormatReal("%2.2f Months", a->BreakEvenMonths(), sep) + " or " +
+           FormatReal("%2.2f Years", a->BreakEvenYears(), sep);
+  });
   return sheet;
 }
 

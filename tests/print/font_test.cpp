@@ -7,6 +7,7 @@ namespace {
 
 struct FontCase {
   const char* name;
+  friend void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
   QStringList fonts;
   QString chosen;
 };

@@ -193,8 +193,10 @@ TEST_F(GeometryTest, LogosFillTheirBoxesInTheTopBand) {
   // The summary starts below the taller of the band and the left logo.
   const auto* first = r.Find("Loan Amount: 600");
   ASSERT_NE(first, nullptr);
-  QFontMetrics fm(first->font, nullptr);
-  EXPECT_GT(first->baseline.y() - QFontMetrics(first->font).ascent(), 100 + 100 * (3 * W / 8) / 200);
+  Record probe;
+  RecordingPrinter device(probe, W, H);
+  device.setResolution(600);
+  EXPECT_GT(first->baseline.y() - QFontMetrics(first->font, &device).ascent(), r.pictures[0].target.bottom());
 }
 
 TEST_F(GeometryTest, ScheduleRulesSpanThePageAndHeadingsRepeatAtTheTop) {

@@ -55,6 +55,7 @@ std::string Expected(const Cells& labels, int col, int row, int rowCount) {
 
 struct LabelCase {
   const char* name;
+  friend void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
   const char* nTerm;
   const char* nLength;
   int rowCount;

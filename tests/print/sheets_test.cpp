@@ -159,6 +159,7 @@ protected:
 
 struct SummaryCase {
   const char* name;
+  friend void PrintTo(const SummaryCase& c, std::ostream* os) { *os << c.name; }
   const char *amount, *currBalance, *extraMonthly, *extraAnnual;
   QStringList lines; // the summary block, in order
 };
@@ -262,6 +263,7 @@ TEST_F(SheetTest, PageFilledByTheLastRowAddsAPageOfHeadingsOnly) {
 
 struct LogoCase {
   const char* name;
+  friend void PrintTo(const LogoCase& c, std::ostream* os) { *os << c.name; }
   bool left, right, leftCorrupt;
   int images;
 };
@@ -369,11 +371,12 @@ TEST_F(SheetTest, RefinanceFiguresBesideTheirLabels) {
             (QStringList{"Full Length of", "Loan Savings:", "Total Payments $ 720.00 $ 600.00 $ 120.00",
                          "PMI Costs", "Payoff Amount", "Amount put down $ 0.00 ( $ 0.00 )",
                          "+ Closing Costs $ 30.00 ( $ -30.00 )", "Totals $ 720.00 $ 600.00 $ 120.00",
-                         "Break Even Point: 3.00 Months 0.25 Years", "Monthly Savings $ 10.00"}));
+                         "Break Even Point: 3.00 Months or 0.25 Years", "Monthly Savings $ 10.00"}));
 }
 
 struct FigureCase {
   const char* name;
+  friend void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
   void (*change)(RefinanceFields&);
   QStringList present; // whole lines of the body
   QStringList absent;  // texts found on no line
@@ -395,10 +398,10 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, RefinanceFigureTest,
     ::testing::Values(
         FigureCase{"WithPmi", [](RefinanceFields& f) { f.o_pmi = "5", f.n_pmi = "2"; },
-                   {"Break Even Point: 2.31 Months 0.19 Years", "Monthly Savings $ 13.00"}, {}},
+                   {"Break Even Point: 2.31 Months or 0.19 Years", "Monthly Savings $ 13.00"}, {}},
         FigureCase{"Loss", [](RefinanceFields& f) { f.n_payment = "70.00"; },
                    {"Total Payments $ 720.00 $ 840.00 ( $ -120.00 )", "Totals $ 720.00 $ 840.00 ( $ -120.00 )",
-                    "Break Even Point: -3.00 Months -0.25 Years", "Monthly Savings $ -10.00"},
+                    "Break Even Point: -3.00 Months or -0.25 Years", "Monthly Savings ( $ -10.00 )"},
                    {}},
         FigureCase{"DownPaymentLowersTheTotals", [](RefinanceFields& f) { f.n_downpayment = "100"; },
                    {"Amount put down $ 100.00 ( $ -100.00 )", "Totals $ 720.00 $ 700.00 $ 20.00",
@@ -421,7 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SheetTest, RefinanceFiguresUseTheRegionalSeparator) {
   const QStringList body = RefinanceBody(DesignExample(), RefinanceGrid(), ',');
   EXPECT_TRUE(body.contains("Total Payments $ 720,00 $ 600,00 $ 120,00")) << body.join(" | ").toStdString();
-  EXPECT_TRUE(body.contains("Break Even Point: 3,00 Months 0,25 Years")) << body.join(" | ").toStdString();
+  EXPECT_TRUE(body.contains("Break Even Point: 3,00 Months or 0,25 Years")) << body.join(" | ").toStdString();
 }
 
 // Every label is printed once, however many rows the last schedule left.
@@ -436,7 +439,7 @@ TEST_F(SheetTest, RefinanceShortTermBlockPrintedWhateverTheRowCount) {
                                           "Payoff Amount", "Amount put down", "+ Closing Costs", "Totals"}))
         << "row count " << rowCount;
     EXPECT_EQ(body.back(), "Monthly Savings $ 10.00") << "row count " << rowCount;
-    EXPECT_EQ(body[body.size() - 2], "Break Even Point: 3.00 Months 0.25 Years") << "row count " << rowCount;
+    EXPECT_EQ(body[body.size() - 2], "Break Even Point: 3.00 Months or 0.25 Years") << "row count " << rowCount;
     EXPECT_EQ(body.count("Totals $ 720.00 $ 600.00 $ 120.00"), 1);
   }
 }
