@@ -1,0 +1,186 @@
+#include "doc/loanfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace tarvelo {
+namespace {
+
+using namespace std::string_literals;
+
+LoanTexts Texts(const char* a, const char* b, const char* c, const char* d, const char* e, const char* f) {
+  return {QString::fromLatin1(a), QString::fromLatin1(b), QString::fromLatin1(c),
+          QString::fromLatin1(d), QString::fromLatin1(e), QString::fromLatin1(f)};
+}
+
+void ExpectTexts(const LoanTexts& got, const LoanTexts& want) {
+  for (size_t i = 0; i < got.size(); ++i)
+    EXPECT_EQ(got[i].toStdString(), want[i].toStdString()) << "line " << i + 1;
+}
+
+TEST(LoanFileFormat, StartUpDefaultsWithAnAmount) {
+  const std::string bytes = FormatLoanFile(Texts("30", "8.000", "900", "900", "", ""));
+  EXPECT_EQ(bytes, "30\r\n8.000\r\n900\r\n900\r\n\r\n\r\n\x1a"s);
+  EXPECT_EQ(bytes.size(), 26u);
+}
+
+TEST(LoanFileFormat, OneBytePerCharacter) {
+  LoanTexts texts = Texts("", "", "", "", "", "");
+  texts[0] = QString(QChar(0xe9)) + QChar(0xff) + QChar(0x80);
+  texts[1] = QString(QChar(0x20ac)); // beyond Latin-1
+  EXPECT_EQ(FormatLoanFile(texts), "\xe9\xff\x80\r\n?\r\n\r\n\r\n\r\n\r\n\x1a"s);
+}
+
+struct ReadCase {
+  const char* name;
+  std::string bytes;
+  LoanTexts expected;
+};
+
+class LoanFileParseTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(LoanFileParseTest, ReadingRules) { ExpectTexts(ParseLoanFile(GetParam().bytes), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoanFileParseTest,
+    ::testing::Values(
+        ReadCase{"Written", "30\r\n8.000\r\n900\r\n900\r\n\r\n\r\n\x1a"s, Texts("30", "8.000", "900", "900", "", "")},
+        ReadCase{"Empty", "", Texts("", "", "", "", "", "")},
+        ReadCase{"LfOnlyIsOneLine", "30\n8\n900\n900\n\n\n", Texts("30\n8\n900\n900\n\n\n", "", "", "", "", "")},
+        ReadCase{"TwoLines", "15\r\n7.5\r\n", Texts("15", "7.5", "", "", "", "")},
+        ReadCase{"NoFinalLineEnd", "15\r\n7.5", Texts("15", "7.5", "", "", "", "")},
+        ReadCase{"CrOnly", "1\r2\r3\r4\r5\r6\r", Texts("1", "2", "3", "4", "5", "6")},
+        ReadCase{"OnlyOneLfSkipped", "1\r\n\n2\r\n", Texts("1", "\n2", "", "", "", "")},
+        ReadCase{"CrCrIsAnEmptyLine", "1\r\r3\r\n", Texts("1", "", "3", "", "", "")},
+        ReadCase{"EndMarkMidLine", "30\r\n8.0\x1a" "00\r\n900\r\n", Texts("30", "8.0", "", "", "", "")},
+        ReadCase{"EndMarkFirst", "\x1a" "30\r\n", Texts("", "", "", "", "", "")},
+        ReadCase{"MoreThanSixLines", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n", Texts("1", "2", "3", "4", "5", "6")},
+        ReadCase{"BlanksKept", " 30 \r\n\t8\r\n", Texts(" 30 ", "\t8", "", "", "", "")},
+        ReadCase{"HighBytes", "\xe9t\xe9\r\n\xff\r\n", Texts("\xe9t\xe9", "\xff", "", "", "", "")},
+        ReadCase{"NulIsAChar", "3\0" "0\r\n"s, {QString::fromLatin1("3\0" "0", 3), "", "", "", "", ""}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LoanFileParse, LinesOfAnyLength) {
+  const std::string longLine(3 * 1024 * 1024, 'x');
+  const LoanTexts texts = ParseLoanFile(longLine + "\r\n5\r\n");
+  EXPECT_EQ(texts[0].size(), static_cast<qsizetype>(longLine.size()));
+  EXPECT_EQ(texts[1], "5");
+}
+
+TEST(LoanFileParse, OddTextsRoundTrip) {
+  LoanTexts texts = Texts("  30 years", "8,5 %", "", "$ 1,000.00", "a\nb", "\t");
+  QString all;
+  for (int c = 1; c < 256; ++c)
+    if (c != 13 && c != 26) all += QChar(c);
+  texts[2] = all;
+  ExpectTexts(ParseLoanFile(FormatLoanFile(texts)), texts);
+}
+
+class LoanFileDiskTest : public ::testing::Test {
+protected:
+  QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  static QByteArray Contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(LoanFileDiskTest, WriteThenRead) {
+  ASSERT_TRUE(dir.isValid());
+  const LoanTexts texts = Texts("30", "8.000", "900", "900", "", "\xe9");
+  ASSERT_TRUE(WriteLoanFile(Path("loan.mtg"), texts));
+  EXPECT_EQ(Contents(Path("loan.mtg")), QByteArray("30\r\n8.000\r\n900\r\n900\r\n\r\n\xe9\r\n\x1a"));
+  LoanTexts read;
+  ASSERT_TRUE(ReadLoanFile(Path("loan.mtg"), read));
+  ExpectTexts(read, texts);
+}
+
+TEST_F(LoanFileDiskTest, SaveReplacesALongerFileWhole) {
+  const QString path = Path("loan.kyr");
+  ASSERT_TRUE(WriteLoanFile(path, Texts("1000000", "12.345", "123456789", "123456789", "99", "99")));
+  ASSERT_TRUE(WriteLoanFile(path, Texts("1", "", "", "", "", "")));
+  EXPECT_EQ(Contents(path), QByteArray("1\r\n\r\n\r\n\r\n\r\n\r\n\x1a"));
+}
+
+TEST_F(LoanFileDiskTest, MissingFileLeavesTextsUntouched) {
+  LoanTexts texts = Texts("a", "b", "c", "d", "e", "f");
+  EXPECT_FALSE(ReadLoanFile(Path("nowhere.mtg"), texts));
+  ExpectTexts(texts, Texts("a", "b", "c", "d", "e", "f"));
+  EXPECT_FALSE(ReadLoanFile(dir.path(), texts)); // a directory
+  ExpectTexts(texts, Texts("a", "b", "c", "d", "e", "f"));
+}
+
+TEST_F(LoanFileDiskTest, ReadStopsAtTheEndMark) {
+  const QString path = Path("big.mtg");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("7\r\n\x1a");
+  f.write(QByteArray(1024 * 1024, 'z'));
+  f.close();
+  LoanTexts texts;
+  ASSERT_TRUE(ReadLoanFile(path, texts));
+  ExpectTexts(texts, Texts("7", "", "", "", "", ""));
+}
+
+TEST_F(LoanFileDiskTest, TargetIsADirectory) {
+  const QString path = Path("sub");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+  ASSERT_TRUE(WriteLoanFile(Path("sub/inside.mtg"), Texts("1", "", "", "", "", "")));
+  EXPECT_FALSE(WriteLoanFile(path, Texts("2", "", "", "", "", "")));
+  EXPECT_TRUE(QFileInfo(path).isDir());
+  EXPECT_EQ(Contents(Path("sub/inside.mtg")), QByteArray("1\r\n\r\n\r\n\r\n\r\n\r\n\x1a"));
+}
+
+TEST_F(LoanFileDiskTest, NoSuchDirectory) {
+  EXPECT_FALSE(WriteLoanFile(Path("missing/loan.mtg"), Texts("1", "", "", "", "", "")));
+  EXPECT_FALSE(QFileInfo::exists(Path("missing")));
+}
+
+TEST_F(LoanFileDiskTest, FailedSaveLeavesTheOldFileIntact) {
+  const QString sub = Path("locked");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+  const QString path = sub + "/loan.mtg";
+  ASSERT_TRUE(WriteLoanFile(path, Texts("30", "8", "900", "900", "", "")));
+  const QByteArray before = Contents(path);
+  ASSERT_TRUE(QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  if (::geteuid() == 0) {
+    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    GTEST_SKIP() << "permissions do not bind the superuser";
+  }
+  EXPECT_FALSE(WriteLoanFile(path, Texts("15", "", "", "", "", "")));
+  QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_EQ(Contents(path), before);
+  EXPECT_EQ(QDir(sub).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
+}
+
+// Writing stops short, as on a full disk: a file size limit binds every user.
+TEST_F(LoanFileDiskTest, SaveCutShortLeavesTheOldFileIntact) {
+  const QString path = Path("loan.mtg");
+  ASSERT_TRUE(WriteLoanFile(path, Texts("30", "8", "900", "900", "", "")));
+  const QByteArray before = Contents(path);
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 16;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved = WriteLoanFile(path, Texts("15", "12.5", std::string(100, '9').c_str(), "1", "", ""));
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(Contents(path), before);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
+}
+
+} // namespace
+} // namespace tarvelo
