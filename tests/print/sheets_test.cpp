@@ -261,6 +261,23 @@ TEST_F(SheetTest, PageFilledByTheLastRowAddsAPageOfHeadingsOnly) {
   EXPECT_EQ(oneShort[0].back(), NumberedLine(firstPageRows - 1));
 }
 
+// The geometry is in 600 dpi units whatever resolution the caller's printer
+// was made with: the same sheet breaks its pages at the same rows.
+TEST_F(SheetTest, SheetLayoutDoesNotDependOnThePrintersResolution) {
+  QList<QList<QStringList>> runs;
+  for (auto mode : {QPrinter::ScreenResolution, QPrinter::PrinterResolution, QPrinter::HighResolution}) {
+    QPrinter printer(mode);
+    lastPdf_ = NextPdf();
+    SetUpPdf(printer, lastPdf_);
+    sheets_.PrintSchedule(printer, NumberedRows(150), WorkedExampleInput());
+    EXPECT_EQ(printer.resolution(), 600);
+    runs << PdfPages(lastPdf_);
+  }
+  ASSERT_GE(runs[0].size(), 2);
+  EXPECT_EQ(runs[0], runs[1]);
+  EXPECT_EQ(runs[0], runs[2]);
+}
+
 struct LogoCase {
   const char* name;
   friend void PrintTo(const LogoCase& c, std::ostream* os) { *os << c.name; }
