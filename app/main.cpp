@@ -186,7 +186,7 @@ void TForm1::BuildToolBar() {
   ToolBar1->setIconSize(QSize(16, 16));
   ToolBar1->setContentsMargins(0, 0, 0, 0);
   QFont toolbarFont = WorksheetFont();
-  toolbarFont.setPixelSize(12);
+  toolbarFont.setPixelSize(11);
   ToolBar1->setFont(toolbarFont);
   addToolBar(Qt::TopToolBarArea, ToolBar1);
 
@@ -297,9 +297,9 @@ void TForm1::BuildLoanPanel() {
   canadian = Check(GroupBox2, "canadian", {8, 47, 80, 18});
 
   GroupBox3 = Box(Panel1, "GroupBox3", QStringLiteral("Loan Amount"), {252, 2, 105, 75});
-  amount = Edit(GroupBox3, "amount", {7, 17, 91, 20}, QStringLiteral("Enter the mortgage amount"));
+  amount = Edit(GroupBox3, "amount", {7, 18, 91, 19}, QStringLiteral("Enter the mortgage amount"));
   Label1 = Caption(GroupBox3, "Label1", QStringLiteral("Current Balance"), {8, 38});
-  currBalance = Edit(GroupBox3, "currBalance", {7, 51, 91, 20}, QStringLiteral("Enter the current balance of the loan"));
+  currBalance = Edit(GroupBox3, "currBalance", {7, 51, 91, 19}, QStringLiteral("Enter the current balance of the loan"));
 
   GroupBox4 = Box(Panel1, "GroupBox4", QStringLiteral("Additional Payment"), {376, 2, 125, 75});
   Label4 = Caption(GroupBox4, "Label4", QStringLiteral("Monthly"), {7, 23});
@@ -820,10 +820,9 @@ void TForm1::SaveAs1Click() {
 void TForm1::SettleLayout() {
   // Geometry follows a show or hide only when the layouts run; the panel
   // routines read widths, so let them run now.
-  if (layout())
-    layout()->activate();
-  if (centralWidget() && centralWidget()->layout())
-    centralWidget()->layout()->activate();
+  for (QWidget* widget : {static_cast<QWidget*>(this), centralWidget(), static_cast<QWidget*>(ToolBar1)})
+    if (widget && widget->layout())
+      widget->layout()->activate();
 }
 
 void TForm1::LayoutLoanPanel() {

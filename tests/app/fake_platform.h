@@ -1,0 +1,55 @@
+#pragma once
+// A desktop that answers the window's dialogs from queues and records what the
+// window asked of it, so tests drive the commands without showing anything.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <deque>
+#include <optional>
+
+#include "platform.h"
+
+class FakePlatform : public tarvelo::Platform {
+public:
+  struct Error {
+    QString title;
+    QString message;
+  };
+
+  std::deque<std::optional<QString>> openAnswers; // nullopt = Cancel
+  std::deque<std::optional<QString>> saveAnswers;
+  QStringList openProposed; // what each dialog proposed when shown
+  QStringList saveProposed;
+  QList<QUrl> opened;
+  QList<Error> errors;
+  int quits = 0;
+  int printDialogs = 0;
+
+  std::optional<QString> GetOpenFileName(QWidget*, const QString& current) override {
+    openProposed << current;
+    return Next(openAnswers);
+  }
+  std::optional<QString> GetSaveFileName(QWidget*, const QString& current) override {
+    saveProposed << current;
+    return Next(saveAnswers);
+  }
+  bool ChoosePrinter(QWidget*, QPrinter&) override {
+    ++printDialogs;
+    return false;
+  }
+  void OpenUrl(const QUrl& url) override { opened << url; }
+  void ShowError(QWidget*, const QString& title, const QString& message) override {
+    errors << Error{title, message};
+  }
+  void Quit() override { ++quits; }
+
+private:
+  static std::optional<QString> Next(std::deque<std::optional<QString>>& answers) {
+    if (answers.empty())
+      return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};

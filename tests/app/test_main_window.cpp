@@ -1,0 +1,1079 @@
+// The main window driven as a user drives it: keystrokes, list choices, check
+// box and radio clicks, toolbar buttons and menu commands. Every test runs in a
+// scratch working directory of its own, since the reports land there.
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "fake_platform.h"
+#include "fields.h"
+#include "main.h"
+#include "report/viewer.h"
+#include "support.h"
+
+using tarvelo::EditCombo;
+
+namespace {
+
+const QByteArray kPageHead = "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n";
+const QByteArray kScheduleTableHead =
+    "<table bgcolor=#FFFFFF border=0 cellspacing=0 cellpadding=0 width=100% height=90%>"
+    "<tr bgcolor=#CCCCCC><th>&nbsp<th>&nbsp<td>&nbsp<th>Additional<th>Combined<th>&nbsp"
+    "<th>&nbsp<th>Principal</tr>"
+    "<tr bgcolor=#CCCCCC><th>Year<th>Month<th>Payment<th>Payment<th>Payment"
+    "<th>Principal<th>Interest<th>Balance</tr>"
+    "<tr height=100%><td>&nbsp";
+const QByteArray kBlankSchedulePage = kPageHead + "<BODY> \r\n" + kScheduleTableHead;
+const QByteArray kBlankRefinancePage = kPageHead + "<BODY > \r\n";
+
+using Row = std::array<const char*, 8>;
+
+QByteArray ScheduleRows(const std::vector<Row>& rows) {
+  QByteArray bytes;
+  for (const Row& row : rows) {
+    bytes += "<tr>";
+    for (const char* cell : row)
+      bytes += QByteArray("<td align=center>") + cell;
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+const Row kEmptyRow = {"", "", "", "", "", "", "", ""};
+
+QByteArray FileBytes(const QString& name) {
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly))
+    return "<missing>";
+  return file.readAll();
+}
+
+void WriteFile(const QString& name, const QByteArray& bytes) {
+  QFile file(name);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+void WriteBanner(const QString& name, QSize size) {
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(Qt::darkCyan);
+  QVERIFY(picture.save(name, "BMP"));
+}
+
+QLineEdit* EditOf(QWidget* field) {
+  if (auto* combo = qobject_cast<QComboBox*>(field))
+    return combo->lineEdit();
+  return qobject_cast<QLineEdit*>(field);
+}
+
+// Replaces a field's text by typing: select all, then one keystroke per
+// character (an empty text erases the selection).
+void Type(QWidget* field, const QString& text) {
+  QLineEdit* edit = EditOf(field);
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  if (text.isEmpty())
+    QTest::keyClick(edit, Qt::Key_Backspace);
+  else
+    QTest::keyClicks(edit, text);
+}
+
+// Chooses a list entry with the mouse from the dropped-down list.
+void ChooseFromList(EditCombo* combo, const QString& entry) {
+  const int index = combo->findText(entry);
+  QVERIFY2(index >= 0, qPrintable(entry));
+  combo->showPopup();
+  QAbstractItemView* view = combo->view();
+  const QModelIndex item = view->model()->index(index, 0);
+  view->scrollTo(item);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+  QTRY_VERIFY(!view->isVisible());
+}
+
+QStringList Entries(const QComboBox* combo) {
+  QStringList entries;
+  for (int i = 0; i < combo->count(); ++i)
+    entries << combo->itemText(i);
+  return entries;
+}
+
+QStringList Counting(int from, int to) {
+  QStringList list;
+  for (int i = from; from <= to ? i <= to : i >= to; i += from <= to ? 1 : -1)
+    list << QString::number(i);
+  return list;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  QString home_;
+  std::unique_ptr<FakePlatform> platform_;
+  std::unique_ptr<TForm1> window_;
+
+  // The window, created on first use, after the test has laid out its files.
+  TForm1& W() {
+    if (!window_) {
+      window_ = std::make_unique<TForm1>(platform_.get());
+      window_->show();
+      if (!QTest::qWaitForWindowExposed(window_.get()))
+        qWarning("window not exposed");
+    }
+    return *window_;
+  }
+  FakePlatform& P() { return *platform_; }
+  QString Here(const QString& name) const { return QDir::current().absoluteFilePath(name); }
+
+private slots:
+  void init() {
+    home_ = QDir::currentPath();
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QVERIFY(QDir::setCurrent(dir_->path()));
+    platform_ = std::make_unique<FakePlatform>();
+  }
+  void cleanup() {
+    window_.reset();
+    QDir::setCurrent(home_);
+    dir_.reset();
+    QLocale::setDefault(QLocale::c());
+  }
+
+  // ------------------------------------------------------------ start-up
+
+  void startUpState() {
+    TForm1& w = W();
+    QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
+    QCOMPARE(w.DocFileName, QString("Untitled"));
+    QVERIFY(w.radio_tarvelo->isChecked());
+    QVERIFY(!w.radio_refinance->isChecked());
+    QVERIFY(w.Panel1->isVisibleTo(&w));
+    QVERIFY(!w.refinance_panel->isVisibleTo(&w));
+    QVERIFY(!w.pictureFrame->isVisibleTo(&w));
+    QCOMPARE(w.term->Text(), QString("30"));
+    QCOMPARE(w.rate->Text(), QString("8.000"));
+    QVERIFY(!w.canadian->isChecked());
+    for (QLineEdit* empty : {w.amount, w.currBalance, w.extraMonthly, w.extraAnnual, w.o_amount,
+                             w.o_payment, w.o_pmi, w.n_amount, w.n_payment, w.n_pmi,
+                             w.n_downpayment, w.n_closing})
+      QVERIFY2(empty->text().isEmpty(), qPrintable(empty->objectName()));
+    QCOMPARE(w.paymentTxt->text(), QString("0.00"));
+    QCOMPARE(w.CurrentPayment, 0.0);
+    QCOMPARE(w.o_term->Text(), QString("30"));
+    QCOMPARE(w.o_rate->Text(), QString("8.000"));
+    QCOMPARE(w.n_term->Text(), QString("30"));
+    QCOMPARE(w.n_rate->Text(), QString("8.000"));
+    QCOMPARE(w.n_length->Text(), QString("30"));
+    QCOMPARE(Entries(w.n_length), Counting(30, 1));
+    QVERIFY(!w.GroupBox16->isVisibleTo(&w));
+    QCOMPARE(w.o_payments_made->Text(), QString("0"));
+    QCOMPARE(Entries(w.o_payments_made), Counting(0, 360));
+    QVERIFY(w.FullAmorization1->isChecked());
+    QVERIFY(!w.Summary1->isChecked());
+    QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage);
+    QCOMPARE(w.HTMLGrid->LoadedFile(), QString("tarvelo.html"));
+    QVERIFY(!QFile::exists("refi.html"));
+    QCOMPARE(w.pos(), QPoint(0, 0));
+    QCOMPARE(w.size(), QSize(658, 495));
+  }
+
+  void rateListsHoldEveryEighthFromOneToTwentyFour() {
+    TForm1& w = W();
+    for (EditCombo* list : {w.rate, w.o_rate, w.n_rate}) {
+      const QStringList entries = Entries(list);
+      QCOMPARE(entries.size(), 185);
+      QCOMPARE(entries.first(), QString("1.000"));
+      QCOMPARE(entries.at(1), QString("1.125"));
+      QCOMPARE(entries.at(2), QString("1.250"));
+      QCOMPARE(entries.at(56), QString("8.000"));
+      QCOMPARE(entries.last(), QString("24.000"));
+    }
+    QCOMPARE(Entries(w.term), (QStringList{"30", "25", "15", "10", "5"}));
+    QCOMPARE(Entries(w.o_term), Entries(w.term));
+    QCOMPARE(Entries(w.n_term), Entries(w.term));
+  }
+
+  void captionsAndTooltips_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tip");
+    auto row = [](const char* name, const char* caption, const char* tip) {
+      QTest::newRow(name) << QString(name) << QString(caption) << QString(tip);
+    };
+    row("ToolButton1", "New", "Start a new loan");
+    row("ToolButton2", "Open", "Open an existing loan");
+    row("ToolButton5", "Print", "Print an amorization report");
+    row("ToolButton3", "Save", "Save the loan");
+    row("ToolButton8", "Calculate", "Calculate the amortization");
+    row("radio_tarvelo", "Loan Tarvelo", "");
+    row("radio_refinance", "Should I Refinance?", "");
+    row("GroupBox1", "Term of Loan", "");
+    row("GroupBox2", "Interest Rate", "");
+    row("GroupBox3", "Loan Amount", "");
+    row("GroupBox4", "Additional Payment", "");
+    row("GroupBox5", "Payment", "");
+    row("GroupBox6", "Term of Loan", "");
+    row("GroupBox9", "Interest Rate", "");
+    row("GroupBox8", "Loan Amount", "");
+    row("GroupBox10", "Payment", "");
+    row("GroupBox15", "PMI Payment", "");
+    row("GroupBox7", "Payments Made", "");
+    row("GroupBox12", "Term of Loan", "");
+    row("GroupBox13", "Interest Rate", "");
+    row("GroupBox11", "Loan Amount", "");
+    row("GroupBox14", "Payment", "");
+    row("GroupBox17", "PMI Payment", "");
+    row("GroupBox18", "Down Payment", "");
+    row("GroupBox19", "Closing Cost", "");
+    row("GroupBox16", "Length of Loan", "");
+    row("Label1", "Current Balance", "");
+    row("Label2", "%", "");
+    row("Label4", "Monthly", "");
+    row("Label5", "Annually", "");
+    row("Label6", "Original Loan Information", "");
+    row("Label7", "New Loan Information", "");
+    row("Label8", "%", "");
+    row("Label9", "%", "");
+    row("canadian", "Canadian", "");
+    row("o_canadian", "Canadian", "");
+    row("n_canadian", "Canadian", "");
+    row("term", "", "Enter the term of the loan in years");
+    row("rate", "", "");
+    row("amount", "", "Enter the mortgage amount");
+    row("currBalance", "", "Enter the current balance of the loan");
+    row("extraMonthly", "", "Enter the extra monthly payment");
+    row("extraAnnual", "", "Enter the extra annual payment");
+    row("paymentTxt", "", "The calculated monthly loan payment");
+    row("o_term", "", "Enter the term of the loan in years");
+    row("o_amount", "", "Enter the mortgage amount");
+    row("o_payment", "", "The calculated monthly loan payment");
+    row("o_pmi", "", "Enter the PMI Payment");
+    row("o_payments_made", "", "Enter the number of payments made to date");
+    row("n_term", "", "Enter the term of the loan in years");
+    row("n_rate", "", "");
+    row("n_amount", "", "Enter the mortgage amount");
+    row("n_payment", "", "The calculated monthly loan payment");
+    row("n_pmi", "", "Enter the PMI Payment");
+    row("n_downpayment", "", "Enter the Amount used as a  Down Payment");
+    row("n_closing", "", "Enter the Closing Cost of the Loan");
+    row("n_length", "",
+        "Select the length you plan on having the mortgage (Years).  Used to calculate how much "
+        "saved for short term loans.");
+  }
+  void captionsAndTooltips() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, tip);
+    QWidget* widget = W().findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QString text;
+    if (auto* b = qobject_cast<QAbstractButton*>(widget))
+      text = b->text();
+    else if (auto* g = qobject_cast<QGroupBox*>(widget))
+      text = g->title();
+    else if (auto* l = qobject_cast<QLabel*>(widget))
+      text = l->text();
+    QCOMPARE(text, caption);
+    QCOMPARE(widget->toolTip(), tip);
+  }
+
+  void menuCaptions() {
+    TForm1& w = W();
+    auto texts = [](const QList<QAction*>& actions) {
+      QStringList list;
+      for (QAction* a : actions)
+        list << a->text();
+      return list;
+    };
+    QCOMPARE(texts(w.MainMenu1->actions()),
+             (QStringList{"&File", "&Edit", "&View", "&T && D", "&Q && A", "&About Tarvelo"}));
+    QCOMPARE(texts(w.File1->actions()),
+             (QStringList{"&New", "&Open", "&Save", "Save &As", "&Print", "&Exit"}));
+    QCOMPARE(texts(w.Edit1->actions()), QStringList{"&Calculate Amortization"});
+    QCOMPARE(texts(w.View1->actions()), (QStringList{"&Full Amortization", "Summary "}));
+    QCOMPARE(w.TD1->toolTip(), QString("Terms and Definitions"));
+    QCOMPARE(w.QA1->toolTip(), QString("Questions and Answers"));
+    QCOMPARE(w.About1->toolTip(), QString("About Loan Tarvelo"));
+    // Menu hints are never displayed: the status bar stays empty.
+    QVERIFY(w.TD1->statusTip().isEmpty());
+    QVERIFY(w.StatusBar1->currentMessage().isEmpty());
+  }
+
+  void groupBoxesKeepTheirDesignSizesAndRows() {
+    TForm1& w = W();
+    const std::vector<std::pair<QWidget*, QRect>> boxes = {
+        {w.GroupBox1, {0, 2, 97, 75}},   {w.GroupBox2, {0, 2, 93, 75}},
+        {w.GroupBox3, {0, 2, 105, 75}},  {w.GroupBox4, {0, 2, 125, 75}},
+        {w.GroupBox5, {0, 2, 101, 75}},  {w.GroupBox6, {0, 18, 81, 61}},
+        {w.GroupBox9, {0, 20, 89, 61}},  {w.GroupBox8, {0, 20, 90, 61}},
+        {w.GroupBox10, {0, 20, 79, 61}}, {w.GroupBox15, {0, 20, 81, 61}},
+        {w.GroupBox7, {0, 20, 89, 61}},  {w.GroupBox12, {0, 96, 79, 61}},
+        {w.GroupBox13, {0, 96, 83, 61}}, {w.GroupBox11, {0, 96, 77, 61}},
+        {w.GroupBox14, {0, 96, 67, 61}}, {w.GroupBox17, {0, 96, 81, 61}},
+        {w.GroupBox18, {0, 96, 81, 61}}, {w.GroupBox19, {0, 96, 81, 61}},
+        {w.GroupBox16, {558, 96, 85, 61}}};
+    for (const auto& [box, place] : boxes) {
+      QCOMPARE(box->size(), place.size());
+      QCOMPARE(box->y(), place.y());
+    }
+    QCOMPARE(w.GroupBox16->x(), 558); // hidden, never moved
+    QCOMPARE(w.Panel1->height(), 83);
+    QCOMPARE(w.refinance_panel->height(), 166);
+    QCOMPARE(w.ToolBar1->height(), 40);
+    QCOMPARE(w.ToolButton1->size(), QSize(51, 36));
+    QCOMPARE(w.Panel4->size(), QSize(140, 36));
+    QCOMPARE(w.ToolButton4->width(), 8);
+    QCOMPARE(w.ToolButton9->width(), 14);
+    QCOMPARE(w.ToolButton6->width(), 8);
+    QCOMPARE(w.ToolButton13->width(), 29);
+    QCOMPARE(w.StatusBar1->height(), 22);
+  }
+
+  // ------------------------------------------------------------ payments
+
+  void paymentFollowsEveryKeystroke_data() {
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<bool>("canadian");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QStringList>("payments"); // after each keystroke of the amount
+    QTest::newRow("900 over 30 at 8") << "30" << "8.000" << false << "900" << QStringList{"0.07", "0.66", "6.60"};
+    QTest::newRow("Canadian") << "30" << "8.000" << true << "900" << QStringList{"0.07", "0.65", "6.52"};
+    QTest::newRow("one year at 12") << "1" << "12" << false << "600" << QStringList{"0.53", "5.33", "53.31"};
+    QTest::newRow("zero rate") << "30" << "0" << false << "900" << QStringList{"0.03", "0.25", "2.50"};
+    QTest::newRow("empty rate") << "30" << "" << false << "900" << QStringList{"0.03", "0.25", "2.50"};
+    QTest::newRow("negative term") << "-5" << "8" << false << "900" << QStringList{"-0.12", "-1.22", "-12.25"};
+    QTest::newRow("interest only beyond 1e16") << "30" << "1000" << false << "900"
+                                                << QStringList{"7.50", "75.00", "750.00"};
+    QTest::newRow("trailing word, percent, thousands") << "15 years" << "8.5%" << false << "1,0"
+                                                        << QStringList{"0.07", "0.07", "0.07"};
+  }
+  void paymentFollowsEveryKeystroke() {
+    QFETCH(QString, term);
+    QFETCH(QString, rate);
+    QFETCH(bool, canadian);
+    QFETCH(QString, amount);
+    QFETCH(QStringList, payments);
+    TForm1& w = W();
+    Type(w.term, term);
+    Type(w.rate, rate);
+    if (canadian)
+      QTest::mouseClick(w.canadian, Qt::LeftButton);
+    QCOMPARE(w.canadian->isChecked(), canadian);
+    w.amount->setFocus();
+    QStringList seen;
+    for (QChar key : amount) {
+      QTest::keyClicks(w.amount, QString(key));
+      seen << w.paymentTxt->text();
+    }
+    QCOMPARE(seen, payments);
+    QCOMPARE(w.paymentTxt->text(), payments.last());
+    QCOMPARE(QString::number(w.CurrentPayment, 'f', 2), payments.last());
+  }
+
+  // Texts are put in by program (no event), then a click of the Canadian box
+  // runs the calculator: a failure keeps the payment and CurrentPayment.
+  void aFailedCalculationKeepsThePayment_data() {
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<bool>("canadian"); // after the click
+    QTest::newRow("empty term") << "" << "8.000" << false;
+    QTest::newRow("zero term") << "0" << "8.000" << true;
+    QTest::newRow("rate below -200") << "30" << "-300" << false;
+    QTest::newRow("rate below -200, Canadian") << "30" << "-300" << true;
+    QTest::newRow("rate -200, Canadian") << "30" << "-200" << true;
+    QTest::newRow("monthly rate -100 %") << "30" << "-1200" << false;
+  }
+  void aFailedCalculationKeepsThePayment() {
+    QFETCH(QString, term);
+    QFETCH(QString, rate);
+    QFETCH(bool, canadian);
+    TForm1& w = W();
+    Type(w.amount, "900");
+    QCOMPARE(w.paymentTxt->text(), QString("6.60"));
+    const double before = w.CurrentPayment;
+    w.term->SetText(term);
+    w.rate->SetText(rate);
+    w.canadian->setChecked(!canadian);
+    QTest::mouseClick(w.canadian, Qt::LeftButton);
+    QCOMPARE(w.canadian->isChecked(), canadian);
+    QCOMPARE(w.paymentTxt->text(), QString("6.60"));
+    QCOMPARE(w.CurrentPayment, before);
+  }
+
+  void rateMinus200ComputesOnlyWithoutCanadian() {
+    TForm1& w = W();
+    Type(w.amount, "900");
+    w.rate->SetText("-200");
+    QTest::mouseClick(w.canadian, Qt::LeftButton); // checked: monthly rate -1 fails
+    QCOMPARE(w.paymentTxt->text(), QString("6.60"));
+    QTest::mouseClick(w.canadian, Qt::LeftButton); // clear: computes
+    QVERIFY(w.paymentTxt->text() != QString("6.60"));
+  }
+
+  void balanceFollowsTheAmountUntilSetApart() {
+    TForm1& w = W();
+    w.amount->setFocus();
+    QStringList balances;
+    for (QChar key : QString("500")) {
+      QTest::keyClicks(w.amount, QString(key));
+      balances << w.currBalance->text();
+    }
+    QCOMPARE(balances, (QStringList{"5", "50", "500"}));
+    Type(w.currBalance, "400");
+    Type(w.amount, "600");
+    QCOMPARE(w.currBalance->text(), QString("400"));
+    Type(w.currBalance, "");
+    Type(w.amount, "700");
+    QCOMPARE(w.currBalance->text(), QString("700"));
+    QCOMPARE(w.LastAmountText, QString("700"));
+  }
+
+  void canadianRecomputesOnlyItsOwnLoan_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("changes");
+    QTest::newRow("canadian") << "canadian" << "paymentTxt";
+    QTest::newRow("o_canadian") << "o_canadian" << "o_payment";
+    QTest::newRow("n_canadian") << "n_canadian" << "n_payment";
+  }
+  void canadianRecomputesOnlyItsOwnLoan() {
+    QFETCH(QString, box);
+    QFETCH(QString, changes);
+    TForm1& w = W();
+    Type(w.amount, "900");
+    w.radio_refinance->click();
+    Type(w.o_amount, "900");
+    Type(w.n_amount, "900");
+    QCOMPARE(w.o_payment->text(), QString("6.60"));
+    QCOMPARE(w.n_payment->text(), QString("6.60"));
+    const double current = w.CurrentPayment;
+    if (box == "canadian")
+      w.radio_tarvelo->click();
+    auto* check = w.findChild<QCheckBox*>(box);
+    QTest::mouseClick(check, Qt::LeftButton);
+    for (const char* payment : {"paymentTxt", "o_payment", "n_payment"}) {
+      const QString text = w.findChild<QLineEdit*>(payment)->text();
+      QCOMPARE(text, QString(changes == payment ? "6.52" : "6.60"));
+    }
+    if (box != "canadian")
+      QCOMPARE(w.CurrentPayment, current);
+    QTest::mouseClick(check, Qt::LeftButton); // every toggle raises the click
+    QCOMPARE(w.findChild<QLineEdit*>(changes)->text(), QString("6.60"));
+  }
+
+  void programAssignmentsToListsRaiseNothing() {
+    TForm1& w = W();
+    Type(w.amount, "900");
+    // A combo box assigned, emptied or filled by program runs no handler...
+    w.term->SetText("15");
+    w.term->ClearList();
+    w.term->AddItems({"1"});
+    w.o_term->SetText("1");
+    w.n_term->SetText("x");
+    QCOMPARE(w.paymentTxt->text(), QString("6.60"));
+    QCOMPARE(Entries(w.o_payments_made).size(), 361);
+    QVERIFY(P().errors.isEmpty());
+    QCOMPARE(w.n_length->Text(), QString("30"));
+    // ...while an edit box assigned a different text does, and the same text not.
+    w.amount->setText("900");
+    QCOMPARE(w.paymentTxt->text(), QString("6.60"));
+    w.amount->setText("1800");
+    QCOMPARE(w.paymentTxt->text(), QString("17.20")); // 15 years now
+    QCOMPARE(w.currBalance->text(), QString("1800"));
+  }
+
+  void paymentsMadeChangeRecomputesTheScheduleLoan() {
+    TForm1& w = W();
+    Type(w.amount, "900");
+    w.term->SetText("15"); // no event: the payment still shows 30 years
+    QCOMPARE(w.paymentTxt->text(), QString("6.60"));
+    w.radio_refinance->click();
+    const QString oPayment = w.o_payment->text();
+    Type(w.o_payments_made, "12");
+    QCOMPARE(w.paymentTxt->text(), QString("8.60"));
+    QCOMPARE(w.o_payment->text(), oPayment);
+  }
+
+  void choosingAListEntryPutsItsTextFirst() {
+    TForm1& w = W();
+    Type(w.amount, "900");
+    Type(w.term, "1"); // a text that is no entry
+    ChooseFromList(w.term, "15");
+    QCOMPARE(w.term->Text(), QString("15"));
+    QCOMPARE(w.paymentTxt->text(), QString("8.60"));
+    // Choosing the entry already current still puts its text back.
+    Type(w.term, "3");
+    ChooseFromList(w.term, "15");
+    QCOMPARE(w.term->Text(), QString("15"));
+    QCOMPARE(w.paymentTxt->text(), QString("8.60"));
+    ChooseFromList(w.rate, "12.000");
+    QCOMPARE(w.rate->Text(), QString("12.000"));
+    QCOMPARE(w.paymentTxt->text(), QString("10.80"));
+  }
+
+  void arrowKeysChooseEntriesToo() {
+    TForm1& w = W();
+    Type(w.amount, "900");
+    w.term->setCurrentIndex(0);
+    w.term->SetText("30");
+    QTest::keyClick(w.term->lineEdit(), Qt::Key_Down); // 25
+    QCOMPARE(w.term->Text(), QString("25"));
+    QCOMPARE(w.paymentTxt->text(), QString("6.95"));
+    // Enter neither re-selects nor recomputes.
+    w.term->SetText("15");
+    QTest::keyClick(w.term->lineEdit(), Qt::Key_Return);
+    QCOMPARE(w.term->Text(), QString("15"));
+    QCOMPARE(w.paymentTxt->text(), QString("6.95"));
+    QCOMPARE(w.term->count(), 5);
+  }
+
+  void originalTermRebuildsPaymentsMade() {
+    TForm1& w = W();
+    w.radio_refinance->click();
+    Type(w.o_amount, "900");
+    ChooseFromList(w.o_term, "15");
+    QCOMPARE(w.o_term->Text(), QString("15"));
+    QCOMPARE(w.o_payment->text(), QString("8.60"));
+    QCOMPARE(w.o_payments_made->Text(), QString());
+    QCOMPARE(Entries(w.o_payments_made), Counting(1, 180));
+    // Not a whole number: the list stays empty and nothing is said.
+    Type(w.o_term, "1x");
+    QCOMPARE(w.o_payments_made->count(), 0);
+    QCOMPARE(w.o_payments_made->Text(), QString());
+    QVERIFY(P().errors.isEmpty());
+    // A huge term neither hangs nor fills memory.
+    Type(w.o_term, "999999999");
+    QVERIFY(w.o_payments_made->count() <= tarvelo::kMaxListEntries);
+  }
+
+  void newTermRebuildsTheLengthList() {
+    TForm1& w = W();
+    w.radio_refinance->click();
+    Type(w.n_amount, "900");
+    ChooseFromList(w.n_term, "15");
+    QCOMPARE(w.n_payment->text(), QString("8.60"));
+    QCOMPARE(w.n_length->Text(), QString("15"));
+    QCOMPARE(Entries(w.n_length), Counting(15, 1));
+    QVERIFY(P().errors.isEmpty());
+  }
+
+  void newTermNotWholeShowsTheErrorBox_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("erased") << "" << "'' is not a valid integer value.";
+    QTest::newRow("letter") << "x" << "'x' is not a valid integer value.";
+    QTest::newRow("trailing blank") << "15 " << "'15 ' is not a valid integer value.";
+  }
+  void newTermNotWholeShowsTheErrorBox() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    TForm1& w = W();
+    w.radio_refinance->click();
+    Type(w.n_amount, "900");
+    ChooseFromList(w.n_term, "15");
+    P().errors.clear();
+    Type(w.n_term, text);
+    QCOMPARE(P().errors.size(), 1);
+    QCOMPARE(P().errors[0].message, message);
+    QCOMPARE(P().errors[0].title, QCoreApplication::applicationName());
+    // The payment was recomputed first (or kept when that failed too); the
+    // length list stays empty and n_length keeps its text.
+    QCOMPARE(w.n_payment->text(), QString("8.60"));
+    QCOMPARE(w.n_length->count(), 0);
+    QCOMPARE(w.n_length->Text(), QString("15"));
+  }
+
+  // ------------------------------------------------------------ modes and pages
+
+  void modeSwitchShowsTheModesEmptyPage() {
+    TForm1& w = W();
+    Type(w.amount, "900");
+    QTest::mouseClick(w.radio_refinance, Qt::LeftButton);
+    QVERIFY(w.refinance_panel->isVisibleTo(&w));
+    QVERIFY(!w.Panel1->isVisibleTo(&w));
+    QCOMPARE(FileBytes("refi.html"), kBlankRefinancePage);
+    QCOMPARE(w.HTMLGrid->LoadedFile(), QString("refi.html"));
+    // The refinance sheet's labels went into the table.
+    QVERIFY(!w.grid.Cell(0, 0).empty() || !w.grid.Cell(1, 0).empty());
+    // Clicking the selected mode again does nothing.
+    QFile::remove("refi.html");
+    QTest::mouseClick(w.radio_refinance, Qt::LeftButton);
+    QVERIFY(!QFile::exists("refi.html"));
+    QFile::remove("tarvelo.html");
+    QTest::mouseClick(w.radio_tarvelo, Qt::LeftButton);
+    QVERIFY(w.Panel1->isVisibleTo(&w));
+    QVERIFY(!w.refinance_panel->isVisibleTo(&w));
+    QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage);
+    QCOMPARE(w.HTMLGrid->LoadedFile(), QString("tarvelo.html"));
+    QCOMPARE(w.amount->text(), QString("900"));
+    QCOMPARE(w.paymentTxt->text(), QString("6.60"));
+  }
+
+  void calculateWritesTheSchedulePage() {
+    TForm1& w = W();
+    Type(w.term, "1");
+    Type(w.rate, "12");
+    Type(w.amount, "600");
+    Type(w.extraMonthly, "50");
+    QCOMPARE(w.paymentTxt->text(), QString("53.31"));
+    QTest::mouseClick(w.ToolButton8, Qt::LeftButton);
+    const QByteArray rows = ScheduleRows({
+        {"", "", "", "", "", "", "", "$ 600"},
+        {"", " 1", "$ 53.31", "$ 50.00", "$ 103.31", "$ 97.31", "$ 6.00", "$ 502.69"},
+        {"", " 2", "$ 53.31", "$ 50.00", "$ 103.31", "$ 98.28", "$ 5.03", "$ 404.41"},
+        {"", " 3", "$ 53.31", "$ 50.00", "$ 103.31", "$ 99.27", "$ 4.04", "$ 305.14"},
+        {"", " 4", "$ 53.31", "$ 50.00", "$ 103.31", "$ 100.26", "$ 3.05", "$ 204.89"},
+        {"", " 5", "$ 53.31", "$ 50.00", "$ 103.31", "$ 101.26", "$ 2.05", "$ 103.62"},
+        {"", " 6", "$ 53.31", "$ 50.00", "$ 103.31", "$ 102.27", "$ 1.04", "$ 1.35"},
+        {"", " 7", "$ 1.37", "$ 50.00", "$ 1.37", "$ 1.35", "$ 0.01", "$ 0.00"},
+        kEmptyRow,
+        {"Totals", "7", "", "", "$ 621.22", "$ 600.00", "$ 21.22", ""},
+        kEmptyRow,
+        {"Without", "12", "", "", "$ 639.71", "$ 600.00", "$ 39.71", ""},
+        {"Extra", "", "", "", "", "", "", ""},
+        {"Savings", "05 Mths", "", "", "", "", "$ 18.49", ""},
+        {"", "0.42 Yrs", "", "", "", "", "", ""},
+        kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
+    });
+    QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage + rows);
+    QCOMPARE(w.HTMLGrid->LoadedFile(), QString("tarvelo.html"));
+    QVERIFY(!QFile::exists("refi.html"));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+
+    // The summary view, from the View menu.
+    w.Summary1->trigger();
+    QVERIFY(!w.FullAmorization1->isChecked());
+    QVERIFY(w.Summary1->isChecked());
+    const QByteArray summary = ScheduleRows({
+        {"Totals", "7", "", "", "$ 621.22", "$ 600.00", "$ 21.22", ""},
+        kEmptyRow,
+        {"Without", "12", "", "", "$ 639.71", "$ 600.00", "$ 39.71", ""},
+        {"Extra", "", "", "", "", "", "", ""},
+        {"Savings", "05 Mths", "", "", "", "", "$ 18.49", ""},
+        {"", "0.42 Yrs", "", "", "", "", "", ""},
+        kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
+    });
+    QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage + summary);
+    // Choosing the checked item again recomputes as well.
+    QFile::remove("tarvelo.html");
+    w.Summary1->trigger();
+    QVERIFY(w.Summary1->isChecked());
+    QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage + summary);
+    w.FullAmorization1->trigger();
+    QVERIFY(w.FullAmorization1->isChecked());
+    QVERIFY(!w.Summary1->isChecked());
+    QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage + rows);
+  }
+
+  void scheduleMenuCommandsRunInRefinanceModeToo() {
+    TForm1& w = W();
+    Type(w.term, "1");
+    Type(w.rate, "12");
+    Type(w.amount, "600");
+    w.radio_refinance->click();
+    QFile::remove("tarvelo.html");
+    w.CalculateAmorization1->trigger();
+    QVERIFY(w.refinance_panel->isVisibleTo(&w));
+    QCOMPARE(w.HTMLGrid->LoadedFile(), QString("tarvelo.html"));
+    const QByteArray page = FileBytes("tarvelo.html");
+    QVERIFY(page.startsWith(kBlankSchedulePage + ScheduleRows({{"", "", "", "", "", "", "", "$ 600"}})));
+    QVERIFY(page.contains("<td align=center>Totals<td align=center>12<td align=center>"
+                          "<td align=center><td align=center>$ 639.71"));
+  }
+
+  void aScheduleThatFailsKeepsTheViewersPage() {
+    TForm1& w = W();
+    Type(w.amount, "600");
+    Type(w.extraMonthly, "50");
+    Type(w.rate, "-300"); // the payment stays, the schedule's root fails
+    QTest::mouseClick(w.ToolButton8, Qt::LeftButton);
+    QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage);
+    QCOMPARE(w.HTMLGrid->LoadedFile(), QString("tarvelo.html"));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+  }
+
+  void calculateWritesTheRefinancePage() {
+    TForm1& w = W();
+    QTest::mouseClick(w.radio_refinance, Qt::LeftButton);
+    Type(w.o_term, "2");
+    Type(w.o_payments_made, "12");
+    Type(w.o_payment, "60.00");
+    Type(w.n_term, "1");
+    Type(w.n_payment, "50.00");
+    Type(w.n_closing, "30");
+    QFile::remove("tarvelo.html");
+    QTest::mouseClick(w.ToolButton8, Qt::LeftButton);
+    const QByteArray body =
+        "<center><b>Full Term Loan Savings</b><table width=80%>"
+        "<tr><th>&nbsp<th>Original Loan<th>New Loan<th>Savings/Loss</tr>"
+        "<tr><th>Total Payments<td align=center>$ 720.00<td align=center>$ 600.00"
+        "<td align=center>$ 120.00"
+        "<tr><th>Closing Costs<td align=center>&nbsp<td align=center>$ 30.00"
+        "<td align=center>( $ -30.00 )"
+        "<tr><th>Amount Put Down<td align=center>&nbsp<td align=center>$ 0.00"
+        "<td align=center>( $ 0.00 )"
+        "<tr><th>Totals<td align=center>$ 720.00<td align=center>$ 600.00"
+        "<td align=center><font color=#009900><b>$ 120.00"
+        "</table><table width=80%>"
+        "<tr><td><font color=#009900><b>Yes!, go ahead and refinance"
+        "</table><br><center><b>Break Even Calculation</b><br><table width=80%>"
+        "<tr><td><b>Closing Costs: $ 30.00"
+        "<tr><td><b>Monthly Savings: $ 10.00"
+        "<tr><td><b>Break Even Point: 3.00 Months or <b>0.25 Years"
+        "<tr><td>&nbsp</table>";
+    QCOMPARE(FileBytes("refi.html"), kBlankRefinancePage + body);
+    QCOMPARE(w.HTMLGrid->LoadedFile(), QString("refi.html"));
+    QVERIFY(!QFile::exists("tarvelo.html"));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+  }
+
+  void localeChangeSwitchesTheDecimalSeparator() {
+    TForm1& w = W();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(&w, &change);
+    Type(w.amount, "900");
+    QCOMPARE(w.paymentTxt->text(), QString("6,60"));
+  }
+
+  // ------------------------------------------------------------ documents
+
+  void saveNewLoanThenSaveAgainWithoutDialog() {
+    TForm1& w = W();
+    Type(w.amount, "900");
+    const QByteArray expected("30\r\n8.000\r\n900\r\n900\r\n\r\n\r\n\x1a", 26);
+
+    P().saveAnswers = {std::nullopt}; // Cancel
+    QTest::mouseClick(w.ToolButton3, Qt::LeftButton);
+    QCOMPARE(P().saveProposed, QStringList{"Untitled"});
+    QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
+    QCOMPARE(QDir::current().entryList(QDir::Files).filter(".mtg"), QStringList{});
+
+    P().saveAnswers = {Here("loan.mtg")};
+    w.Save1->trigger();
+    QCOMPARE(P().saveProposed.size(), 2);
+    QCOMPARE(P().saveProposed[1], QString("Untitled"));
+    QCOMPARE(w.DocFileName, Here("loan.mtg"));
+    QCOMPARE(w.windowTitle(), "Loan Tarvelo - " + Here("loan.mtg"));
+    QCOMPARE(FileBytes("loan.mtg"), expected);
+
+    // Saved once: Save writes the same file again, asking nothing.
+    Type(w.extraAnnual, "100");
+    QTest::mouseClick(w.ToolButton3, Qt::LeftButton);
+    QCOMPARE(P().saveProposed.size(), 2);
+    QCOMPARE(FileBytes("loan.mtg"), QByteArray("30\r\n8.000\r\n900\r\n900\r\n\r\n100\r\n\x1a", 29));
+  }
+
+  void saveAsProposesTheSaveDialogsLastName() {
+    TForm1& w = W();
+    Type(w.amount, "900");
+    P().saveAnswers = {Here("first.mtg")};
+    w.SaveAs1->trigger();
+    QCOMPARE(P().saveProposed, QStringList{""});
+    QCOMPARE(w.windowTitle(), "Loan Tarvelo - " + Here("first.mtg"));
+    WriteFile("other.mtg", "5\r\n6\r\n700\r\n650\r\n\r\n\r\n\x1a");
+    P().openAnswers = {Here("other.mtg")};
+    w.Open1->trigger();
+    QCOMPARE(w.DocFileName, Here("other.mtg"));
+    P().saveAnswers = {std::nullopt};
+    w.SaveAs1->trigger();
+    QCOMPARE(P().saveProposed.last(), Here("first.mtg"));
+    QCOMPARE(w.DocFileName, Here("other.mtg")); // cancelled: nothing changes
+    // A typed name with blanks and markup goes in and out unchanged.
+    Type(w.extraMonthly, " 1 <&> x");
+    P().saveAnswers = {Here("second.mtg")};
+    w.SaveAs1->trigger();
+    QCOMPARE(FileBytes("second.mtg"),
+             QByteArray("5\r\n6\r\n700\r\n650\r\n 1 <&> x\r\n\r\n\x1a"));
+  }
+
+  void saveThatCannotWriteStillRenames() {
+    TForm1& w = W();
+    Type(w.amount, "900");
+    const QString target = Here("missing/loan.mtg");
+    P().saveAnswers = {target};
+    w.Save1->trigger();
+    QCOMPARE(w.DocFileName, target);
+    QCOMPARE(w.windowTitle(), "Loan Tarvelo - " + target);
+    QVERIFY(!QFile::exists(target));
+  }
+
+  void openAssignsTheSixFieldsInOrder_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("fields"); // term, rate, amount, balance, monthly, annual
+    QTest::addColumn<QString>("payment");
+    QTest::newRow("saved file") << QByteArray("15\r\n12\r\n1800\r\n1700\r\n10\r\n20\r\n\x1a")
+                                << QStringList{"15", "12", "1800", "1700", "10", "20"} << "21.60";
+    QTest::newRow("two lines") << QByteArray("15\r\n12\r\n") << QStringList{"15", "12", "", "", "", ""}
+                               << "0.00";
+    QTest::newRow("LF only is one line") << QByteArray("15\n12\n1800\n")
+                                         << QStringList{"15\n12\n1800\n", "", "", "", "", ""} << "0.00";
+    QTest::newRow("end mark stops the data") << QByteArray("15\r\n12\x1a" "1800\r\n")
+                                             << QStringList{"15", "12", "", "", "", ""} << "0.00";
+  }
+  void openAssignsTheSixFieldsInOrder() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, payment);
+    TForm1& w = W();
+    Type(w.amount, "900");
+    WriteFile("loan.kyr", bytes);
+    P().openAnswers = {Here("loan.kyr")};
+    QTest::mouseClick(w.ToolButton2, Qt::LeftButton);
+    QCOMPARE(P().openProposed, QStringList{""});
+    const QStringList got{w.term->Text(),      w.rate->Text(),         w.amount->text(),
+                          w.currBalance->text(), w.extraMonthly->text(), w.extraAnnual->text()};
+    QCOMPARE(got, fields);
+    QCOMPARE(w.paymentTxt->text(), payment);
+    QCOMPARE(w.DocFileName, Here("loan.kyr"));
+    QCOMPARE(w.windowTitle(), "Loan Tarvelo - " + Here("loan.kyr"));
+  }
+
+  void openWithTheSameAmountKeepsThePayment() {
+    TForm1& w = W();
+    Type(w.amount, "900");
+    WriteFile("loan.mtg", "15\r\n12\r\n900\r\n900\r\n\r\n\r\n\x1a");
+    P().openAnswers = {Here("loan.mtg")};
+    w.Open1->trigger();
+    QCOMPARE(w.term->Text(), QString("15"));
+    QCOMPARE(w.rate->Text(), QString("12"));
+    QCOMPARE(w.paymentTxt->text(), QString("6.60")); // nothing recomputed
+    QCOMPARE(QString::number(w.CurrentPayment, 'f', 2), QString("6.60"));
+  }
+
+  void openMissingFileKeepsFieldsButTakesTheName() {
+    TForm1& w = W();
+    Type(w.amount, "900");
+    P().openAnswers = {std::nullopt};
+    w.Open1->trigger();
+    QCOMPARE(w.DocFileName, QString("Untitled"));
+    P().openAnswers = {Here("nothing.mtg")};
+    QTest::mouseClick(w.ToolButton2, Qt::LeftButton);
+    QCOMPARE(w.amount->text(), QString("900"));
+    QCOMPARE(w.term->Text(), QString("30"));
+    QCOMPARE(w.DocFileName, Here("nothing.mtg"));
+    QCOMPARE(w.windowTitle(), "Loan Tarvelo - " + Here("nothing.mtg"));
+    // The open dialog keeps the name it last held.
+    P().openAnswers = {std::nullopt};
+    w.Open1->trigger();
+    QCOMPARE(P().openProposed.last(), Here("nothing.mtg"));
+    // A later Save writes that file without asking.
+    w.Save1->trigger();
+    QCOMPARE(FileBytes("nothing.mtg"), QByteArray("30\r\n8.000\r\n900\r\n900\r\n\r\n\r\n\x1a", 26));
+  }
+
+  void newResetsTheScheduleLoanOnly() {
+    TForm1& w = W();
+    Type(w.term, "1");
+    Type(w.rate, "12");
+    QTest::mouseClick(w.canadian, Qt::LeftButton);
+    Type(w.amount, "600");
+    Type(w.extraMonthly, "50");
+    Type(w.extraAnnual, "5");
+    w.radio_refinance->click();
+    Type(w.o_amount, "900");
+    w.radio_tarvelo->click();
+    QTest::mouseClick(w.ToolButton8, Qt::LeftButton);
+    QVERIFY(!w.grid.Cell(7, 2).empty());
+    P().saveAnswers = {Here("loan.mtg")};
+    w.Save1->trigger();
+
+    QTest::mouseClick(w.ToolButton1, Qt::LeftButton);
+    QCOMPARE(w.term->Text(), QString("30"));
+    QCOMPARE(w.amount->text(), QString());
+    QCOMPARE(w.currBalance->text(), QString()); // followed the amount
+    QCOMPARE(w.extraMonthly->text(), QString());
+    QCOMPARE(w.extraAnnual->text(), QString());
+    QCOMPARE(w.paymentTxt->text(), QString("0.00"));
+    QCOMPARE(w.CurrentPayment, 0.0);
+    QCOMPARE(w.rate->Text(), QString("12"));
+    QVERIFY(w.canadian->isChecked());
+    QCOMPARE(w.o_amount->text(), QString("900"));
+    QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
+    for (int row = 2; row < w.grid.RowCount(); ++row)
+      for (int col = 0; col < 8; ++col)
+        QVERIFY(w.grid.Cell(col, row).empty());
+    // The menu item does the same.
+    Type(w.amount, "700");
+    w.New1->trigger();
+    QCOMPARE(w.amount->text(), QString());
+    QCOMPARE(w.currBalance->text(), QString());
+  }
+
+  void newKeepsABalanceTypedApart() {
+    TForm1& w = W();
+    Type(w.amount, "900");
+    Type(w.currBalance, "800");
+    w.New1->trigger();
+    // Emptied by NewLoan itself after amountChange left it alone.
+    QCOMPARE(w.currBalance->text(), QString());
+    QCOMPARE(w.LastAmountText, QString());
+  }
+
+  // ------------------------------------------------------------ layout
+
+  void resizeSpreadsThePanelsAndTheSpacer() {
+    TForm1& w = W();
+    QCOMPARE(w.MinFormWidth, 658);
+    QCOMPARE(w.SpacerWidth, 29);
+    QCOMPARE(w.Panel1->width(), 658);
+    auto lefts = [](const std::vector<QWidget*>& boxes) {
+      std::vector<int> xs;
+      for (QWidget* b : boxes)
+        xs.push_back(b->x());
+      return xs;
+    };
+    const std::vector<QWidget*> loan = {w.GroupBox1, w.GroupBox2, w.GroupBox3, w.GroupBox4, w.GroupBox5};
+    const std::vector<QWidget*> first = {w.GroupBox6, w.GroupBox9, w.GroupBox8,
+                                         w.GroupBox10, w.GroupBox15, w.GroupBox7};
+    const std::vector<QWidget*> second = {w.GroupBox12, w.GroupBox13, w.GroupBox11, w.GroupBox14,
+                                          w.GroupBox17, w.GroupBox18, w.GroupBox19};
+    QCOMPARE(lefts(loan), (std::vector<int>{22, 141, 256, 383, 530}));
+    const int spacerLeft = w.ToolButton13->x();
+    QCOMPARE(w.SpacerLeft, spacerLeft);
+
+    w.resize(758, 495);
+    QTRY_COMPARE(w.width(), 758);
+    QCOMPARE(w.ToolButton13->width(), 129);
+    QCOMPARE(w.ToolButton13->x(), spacerLeft);
+    QCOMPARE(lefts(loan), (std::vector<int>{39, 175, 307, 451, 615}));
+
+    // The hidden panel is spread for the current width when its mode is applied.
+    QTest::mouseClick(w.radio_refinance, Qt::LeftButton);
+    QCOMPARE(w.refinance_panel->width(), 758);
+    QCOMPARE(lefts(first), (std::vector<int>{35, 151, 275, 400, 514, 630}));
+    QCOMPARE(lefts(second), (std::vector<int>{10, 102, 198, 288, 368, 462, 556}));
+    QCOMPARE(w.Label6->x(), 758 / 2 - w.Label6->width() / 2);
+    QCOMPARE(w.Label7->x(), 758 / 2 - w.Label7->width() / 2);
+
+    // Never narrower than at start-up.
+    w.resize(600, 495);
+    QTest::qWait(20);
+    QCOMPARE(w.width(), 658);
+    QVERIFY(!w.FormCanResize(657, 800));
+    QVERIFY(w.FormCanResize(658, 100));
+  }
+
+  // ------------------------------------------------------------ banners and links
+
+  void bannersShowWhenTheirPicturesExist_data() {
+    QTest::addColumn<bool>("picture1");
+    QTest::addColumn<bool>("picture2");
+    QTest::addColumn<QByteArray>("text1"); // "-" = no file
+    QTest::addColumn<QByteArray>("text2");
+    QTest::newRow("neither") << false << false << QByteArray("http://one.example\r\n")
+                             << QByteArray("-");
+    QTest::newRow("only banner 2") << false << true << QByteArray("-") << QByteArray("http://two.example");
+    QTest::newRow("both") << true << true << QByteArray("http://one.example\r\nsecond line\r\n")
+                          << QByteArray("two.pdf");
+    QTest::newRow("banner 1 without text") << true << false << QByteArray("-") << QByteArray("-");
+  }
+  void bannersShowWhenTheirPicturesExist() {
+    QFETCH(bool, picture1);
+    QFETCH(bool, picture2);
+    QFETCH(QByteArray, text1);
+    QFETCH(QByteArray, text2);
+    if (picture1)
+      WriteBanner("kyr3.bmp", {189, 60});
+    if (picture2)
+      WriteBanner("kyr4.bmp", {189, 50});
+    if (text1 != "-")
+      WriteFile("kyr1.txt", text1);
+    if (text2 != "-")
+      WriteFile("kyr2.txt", text2);
+    TForm1& w = W();
+    QCOMPARE(w.pictureFrame->isVisible(), picture1 || picture2);
+    QCOMPARE(w.pictureFrame1->isVisible(), picture1);
+    QCOMPARE(w.pictureFrame2->isVisible(), picture2);
+    const int strip = w.pictureFrame->width();
+    if (picture1) {
+      QCOMPARE(w.pictureFrame1->size(), QSize(191, 62));
+      QCOMPARE(w.Image1->size(), QSize(189, 60));
+      QCOMPARE(w.pictureFrame->height(), 62);
+    } else {
+      QVERIFY(w.pictureFrame1->toolTip().isEmpty()); // its text file is not read
+    }
+    if (picture2)
+      QCOMPARE(w.pictureFrame2->size(), QSize(191, 52));
+    if (picture1 && picture2) {
+      const int gap = (strip - 191 - 191) / 3;
+      QCOMPARE(w.pictureFrame1->x(), gap);
+      QCOMPARE(w.pictureFrame2->x(), 191 + 2 * gap);
+    } else if (picture2) {
+      QCOMPARE(w.pictureFrame2->x(), strip / 2 - 191 / 2);
+    } else if (picture1) {
+      QCOMPARE(w.pictureFrame1->x(), strip / 2 - 191 / 2);
+    }
+
+    // A click on the frame and on the picture opens the same link.
+    if (picture1) {
+      const QString link = text1 == "-" ? QString() : QString("http://one.example");
+      QCOMPARE(w.pictureFrame1->toolTip(), link);
+      QTest::mouseClick(w.Image1, Qt::LeftButton);
+      QTest::mouseClick(w.pictureFrame1, Qt::LeftButton, {}, QPoint(0, 0));
+      if (link.isEmpty())
+        QVERIFY(P().opened.isEmpty());
+      else
+        QCOMPARE(P().opened, (QList<QUrl>{QUrl(link), QUrl(link)}));
+    }
+    if (picture2) {
+      P().opened.clear();
+      QTest::mouseClick(w.Image2, Qt::LeftButton);
+      QCOMPARE(P().opened.size(), 1);
+      if (text2.startsWith("http"))
+        QCOMPARE(P().opened[0], QUrl(QString(text2)));
+      else
+        QCOMPARE(P().opened[0], QUrl::fromLocalFile(Here(QString(text2))));
+    }
+  }
+
+  void helpPagesOpenFromTheWorkingDirectory() {
+    TForm1& w = W();
+    w.TD1->trigger();
+    w.QA1->trigger();
+    QCOMPARE(P().opened, (QList<QUrl>{QUrl::fromLocalFile(Here("terms.html")),
+                                      QUrl::fromLocalFile(Here("help.html"))}));
+  }
+
+  void exitAndAbout() {
+    TForm1& w = W();
+    QWidget about;
+    w.helpFrm = &about;
+    w.About1->trigger();
+    QVERIFY(about.isVisible());
+    Type(w.amount, "900");
+    w.Exit1->trigger();
+    QCOMPARE(P().quits, 1);
+    QVERIFY(P().saveProposed.isEmpty()); // nothing asked, nothing saved
+  }
+
+  void printCommandsDoNothingYet() {
+    TForm1& w = W();
+    QTest::mouseClick(w.ToolButton5, Qt::LeftButton);
+    w.Print1->trigger();
+    QCOMPARE(P().printDialogs, 0);
+    QVERIFY(!QFile::exists("payrep.html"));
+  }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
