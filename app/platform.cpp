@@ -16,10 +16,7 @@ QStringList LoanFileFilters() {
   return {QStringLiteral("(*.kyr) (*.kyr)"), QStringLiteral("All files (*.*) (*)")};
 }
 
-namespace {
-
-std::optional<QString> RunFileDialog(QWidget* owner, const QString& current, bool save) {
-  QFileDialog dialog(owner);
+void SetUpLoanFileDialog(QFileDialog& dialog, bool save, const QString& current) {
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setOption(QFileDialog::HideNameFilterDetails, true);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
@@ -31,6 +28,13 @@ std::optional<QString> RunFileDialog(QWidget* owner, const QString& current, boo
   dialog.setSizeGripEnabled(true);
   if (!current.isEmpty())
     dialog.selectFile(current);
+}
+
+namespace {
+
+std::optional<QString> RunFileDialog(QWidget* owner, const QString& current, bool save) {
+  QFileDialog dialog(owner);
+  SetUpLoanFileDialog(dialog, save, current);
   if (dialog.exec() != QDialog::Accepted)
     return std::nullopt;
   const QStringList files = dialog.selectedFiles();

@@ -1,7 +1,9 @@
 #pragma once
 #include <optional>
 #include <QString>
+#include <QStringList>
 
+class QFileDialog;
 class QPrinter;
 class QUrl;
 class QWidget;
@@ -49,5 +51,7 @@ Platform& TheDesktopPlatform();
 // Filter entries of both loan-file dialogs; the visible descriptions are
 // "(*.kyr)" and "All files (*.*)".
 QStringList LoanFileFilters();
+// The settings both loan-file dialogs share, proposing `current`.
+void SetUpLoanFileDialog(QFileDialog& dialog, bool save, const QString& current);
 
 } // namespace tarvelo

@@ -1,0 +1,56 @@
+// The real loan-file dialogs' settings, checked on a live (offscreen) dialog.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform.h"
+
+class TestPlatform : public QObject {
+  Q_OBJECT
+private slots:
+  void dialogsShowTheTwoFiltersAndAppendMtg_data() {
+    QTest::addColumn<bool>("save");
+    QTest::newRow("open") << false;
+    QTest::newRow("save") << true;
+  }
+  void dialogsShowTheTwoFiltersAndAppendMtg() {
+    QFETCH(bool, save);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFileDialog dialog;
+    dialog.setDirectory(dir.path());
+    tarvelo::SetUpLoanFileDialog(dialog, save, QString());
+    QVERIFY(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    QCOMPARE(dialog.fileMode(), QFileDialog::AnyFile); // a missing file is accepted
+    QCOMPARE(dialog.defaultSuffix(), QString("mtg"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    QVERIFY(types);
+    QCOMPARE(types->count(), 2);
+    QCOMPARE(types->itemText(0).trimmed(), QString("(*.kyr)"));
+    QCOMPARE(types->itemText(1).trimmed(), QString("All files (*.*)"));
+    QCOMPARE(types->currentIndex(), 0);
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name);
+    name->setText("loan");
+    static_cast<QDialog&>(dialog).accept(); // as the Save or Open button does
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.selectedFiles(), QStringList{QDir(dir.path()).absoluteFilePath("loan.mtg")});
+  }
+
+  void dialogProposesTheNameItHeld() {
+    QTemporaryDir dir;
+    QFileDialog dialog;
+    const QString held = QDir(dir.path()).absoluteFilePath("kept.mtg");
+    tarvelo::SetUpLoanFileDialog(dialog, true, held);
+    QCOMPARE(dialog.selectedFiles(), QStringList{held});
+  }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "test_platform.moc"
