@@ -454,6 +454,8 @@ void TForm1::Connect() {
       n_termChange();
     } catch (const std::exception& failure) {
       ShowFailure(QString::fromStdString(failure.what()));
+    } catch (...) {
+      // Nothing to tell: a failure without a message ends the handler quietly.
     }
   });
   connect(radio_tarvelo, &QRadioButton::toggled, this, [this](bool on) {

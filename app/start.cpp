@@ -8,6 +8,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   // No title is set: the error box's caption is the program file's name.
   QApplication::setApplicationName(tarvelo::ApplicationTitle(QApplication::applicationFilePath()));
+  QGuiApplication::setDesktopFileName(QStringLiteral("tarvelo"));
   TForm1 Form1;
   ThelpFrm helpFrm(&Form1);
   helpFrm.hide();
