@@ -781,6 +781,15 @@ private slots:
     QTest::mouseClick(w.ToolButton3, Qt::LeftButton);
     QCOMPARE(P().saveProposed.size(), 2);
     QCOMPARE(FileBytes("loan.mtg"), QByteArray("30\r\n8.000\r\n900\r\n900\r\n\r\n100\r\n\x1a", 29));
+
+    // Opened again after New, the six texts come back exactly, empty ones too.
+    w.New1->trigger();
+    P().openAnswers = {Here("loan.mtg")};
+    w.Open1->trigger();
+    const QStringList got{w.term->Text(),      w.rate->Text(),         w.amount->text(),
+                          w.currBalance->text(), w.extraMonthly->text(), w.extraAnnual->text()};
+    QCOMPARE(got, (QStringList{"30", "8.000", "900", "900", "", "100"}));
+    QCOMPARE(w.paymentTxt->text(), QString("6.60"));
   }
 
   void saveAsProposesTheSaveDialogsLastName() {
