@@ -1,18 +1,94 @@
 #include <QApplication>
 
+#include <cstdio>
+#include <iostream>
+
+#include "batch.h"
+#include "cli.h"
 #include "help.h"
 #include "main.h"
 #include "support.h"
 
-int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+namespace {
+
+void PrepareApplication() {
   // No title is set: the error box's caption is the program file's name.
   QApplication::setApplicationName(tarvelo::ApplicationTitle(QApplication::applicationFilePath()));
+  QApplication::setApplicationVersion(QLatin1String(tarvelo::kVersion));
   QGuiApplication::setDesktopFileName(QStringLiteral("tarvelo"));
-  TForm1 Form1;
+}
+
+int UsageError(const QString& message) {
+  std::cerr << "tarvelo: " << message.toStdString() << " (see tarvelo --help)" << std::endl;
+  return tarvelo::kExitUsage;
+}
+
+QStringList Arguments(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i)
+    arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+// Standard error of a scripted run carries its own lines only, not the
+// toolkit's notes about the environment.
+void QuietToolkit(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << std::endl;
+}
+
+int RunScripted(char* program, const std::vector<tarvelo::Step>& steps) {
+  // Never shown, so no display is needed.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietToolkit);
+  // Qt sees no arguments of the run: a step's file could look like a Qt option.
+  int qtArgc = 1;
+  char* qtArgv[] = {program, nullptr};
+  QApplication application(qtArgc, qtArgv);
+  PrepareApplication();
+  tarvelo::BatchPlatform platform(std::cerr);
+  TForm1 Form1(&platform);
+  return tarvelo::RunBatch(Form1, platform, steps, std::cout, std::cerr);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  const auto parsed = tarvelo::ParseCommandLine(Arguments(argc, argv));
+  if (const auto* line = std::get_if<tarvelo::CommandLine>(&parsed)) {
+    switch (line->action) {
+    case tarvelo::CommandLine::Action::Help:
+      std::cout << tarvelo::HelpText().toStdString() << std::flush;
+      return 0;
+    case tarvelo::CommandLine::Action::Version:
+      std::cout << tarvelo::VersionText().toStdString() << std::flush;
+      return 0;
+    case tarvelo::CommandLine::Action::Batch:
+      return RunScripted(argv[0], line->steps);
+    case tarvelo::CommandLine::Action::Window:
+      break;
+    }
+  } else if (!Arguments(argc, argv).isEmpty() && Arguments(argc, argv).first() == "--batch") {
+    return UsageError(std::get<QString>(parsed));
+  }
+
+  QApplication application(argc, argv);
+  PrepareApplication();
+  // Qt has taken its own options (-style, -session, ...) out; what is left is ours.
+  const auto window = tarvelo::ParseCommandLine(QApplication::arguments().mid(1));
+  if (const auto* error = std::get_if<QString>(&window))
+    return UsageError(*error);
+  const tarvelo::CommandLine& line = std::get<tarvelo::CommandLine>(window);
+  if (line.action != tarvelo::CommandLine::Action::Window)
+    return UsageError(QStringLiteral("--batch, --help and --version must come first"));
+
+  tarvelo::StartupPlatform platform(tarvelo::TheDesktopPlatform());
+  TForm1 Form1(&platform);
   ThelpFrm helpFrm(&Form1);
   helpFrm.hide();
   Form1.helpFrm = &helpFrm;
+  if (!line.file.isEmpty())
+    tarvelo::OpenAtStart(Form1, platform, line.file);
   Form1.show();
   return application.exec();
 }

@@ -1,0 +1,73 @@
+#pragma once
+#include <QString>
+#include <iosfwd>
+#include <optional>
+#include <vector>
+
+#include "cli.h"
+#include "platform.h"
+
+class QLineEdit;
+class TForm1;
+
+namespace tarvelo {
+
+// The desktop of a scripted run: a file or print dialog answers with the name
+// the current step gives (once; any further dialog is cancelled), the print
+// dialog choosing a PDF file; the error box becomes one line on `errors`.
+class BatchPlatform : public Platform {
+public:
+  explicit BatchPlatform(std::ostream& errors);
+
+  // Relative names are taken against the working directory, as a dialog would.
+  void AnswerNextDialog(const QString& fileName);
+  void ForgetAnswer();
+
+  std::optional<QString> GetOpenFileName(QWidget* owner, const QString& current) override;
+  std::optional<QString> GetSaveFileName(QWidget* owner, const QString& current) override;
+  bool ChoosePrinter(QWidget* owner, QPrinter& printer) override;
+  void OpenUrl(const QUrl& url) override;
+  void ShowError(QWidget* owner, const QString& title, const QString& message) override;
+  void Quit() override;
+
+private:
+  std::optional<QString> TakeAnswer();
+
+  std::ostream& errors_;
+  std::optional<QString> answer_;
+};
+
+// Runs `steps` in order through the window's own controls, as a user would.
+// `window` must have been made with `platform`. --get lines go to `out`.
+// Returns the exit status: 0, or kExitStepFailed when a --choose names an
+// entry its list lacks (reported on `err`; the later steps do not run).
+int RunBatch(TForm1& window, BatchPlatform& platform, const std::vector<Step>& steps,
+             std::ostream& out, std::ostream& err);
+
+// Types `text` over the whole text of a line edit, one keystroke per
+// character (an empty text erases it with Backspace).
+void TypeOver(QLineEdit* edit, const QString& text);
+
+// The real desktop, except that the next open dialog may be answered by the
+// program itself: how `tarvelo FILE` opens its file through File > Open.
+class StartupPlatform : public Platform {
+public:
+  explicit StartupPlatform(Platform& desktop) : desktop_(desktop) {}
+  void AnswerNextOpen(const QString& fileName);
+
+  std::optional<QString> GetOpenFileName(QWidget* owner, const QString& current) override;
+  std::optional<QString> GetSaveFileName(QWidget* owner, const QString& current) override;
+  bool ChoosePrinter(QWidget* owner, QPrinter& printer) override;
+  void OpenUrl(const QUrl& url) override;
+  void ShowError(QWidget* owner, const QString& title, const QString& message) override;
+  void Quit() override;
+
+private:
+  Platform& desktop_;
+  std::optional<QString> openAnswer_;
+};
+
+// File > Open of `fileName` in a window made with `platform`.
+void OpenAtStart(TForm1& window, StartupPlatform& platform, const QString& fileName);
+
+} // namespace tarvelo
