@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QStatusBar>
@@ -35,6 +36,7 @@
 #include "layout.h"
 #include "platform.h"
 #include "print/labels.h"
+#include "print/sheets.h"
 #include "report/pages.h"
 #include "report/viewer.h"
 #include "support.h"
@@ -164,6 +166,8 @@ TForm1::TForm1(tarvelo::Platform* platform, QWidget* parent)
   HTMLReport = new tarvelo::ReportViewer(this);
   HTMLReport->setObjectName(QStringLiteral("HTMLReport"));
   HTMLReport->hide();
+  PrintDialog1 = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  Sheets = std::make_unique<tarvelo::SheetPrinter>();
   BuildStatusBar();
 
   move(0, 0);
@@ -733,9 +737,54 @@ void TForm1::AboutClick() {
   helpFrm->activateWindow();
 }
 
-// Printing is wired by the printing work; until then both commands do nothing.
-void TForm1::ToolButton5Click() {}
-void TForm1::Print1Click() {}
+// ---------------------------------------------------------------- printing
+
+// The printable report: written whole first, so a report whose writing failed
+// is never printed; a cut-short refinance analysis still prints.
+void TForm1::ToolButton5Click() {
+  Quietly([this] {
+    if (!platform_->ChoosePrinter(this, *PrintDialog1))
+      return;
+    const tarvelo::Logos logos = tarvelo::LogosPresent();
+    if (radio_tarvelo->isChecked()) {
+      tarvelo::WriteScheduleReport(grid, ScheduleFields(), logos);
+      PrintReport();
+    }
+    if (radio_refinance->isChecked()) {
+      tarvelo::WriteRefinanceReport(RefinanceFieldsNow(), logos, DecimalSep);
+      PrintReport();
+    }
+  });
+}
+
+void TForm1::PrintReport() {
+  const QString name = QString::fromLatin1(tarvelo::kPrintableReport);
+  if (HTMLReport->LoadFromFile(name))
+    HTMLReport->PrintPages(*PrintDialog1, 1, 100);
+}
+
+void TForm1::Print1Click() {
+  Quietly([this] {
+    if (radio_tarvelo->isChecked())
+      PrintSchedule();
+    if (radio_refinance->isChecked())
+      PrintRefinance();
+  });
+}
+
+void TForm1::PrintSchedule() {
+  Hourglass cursor;
+  if (!platform_->ChoosePrinter(this, *PrintDialog1))
+    return;
+  Sheets->PrintSchedule(*PrintDialog1, grid, ScheduleFields());
+}
+
+void TForm1::PrintRefinance() {
+  Hourglass cursor;
+  if (!platform_->ChoosePrinter(this, *PrintDialog1))
+    return;
+  Sheets->PrintRefinance(*PrintDialog1, grid, RefinanceFieldsNow(), DecimalSep);
+}
 
 // ---------------------------------------------------------------- documents
 

@@ -2,6 +2,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
+
 #include "calc/grid.h"
 #include "calc/refinance.h"
 #include "calc/schedule.h"
@@ -14,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPrinter;
 class QRadioButton;
 class QStatusBar;
 class QToolBar;
@@ -25,6 +28,7 @@ class ClickImage;
 class EditCombo;
 class Platform;
 class ReportViewer;
+class SheetPrinter;
 } // namespace tarvelo
 
 // The main window: the whole worksheet of both modes, the toolbar and menus,
@@ -139,6 +143,11 @@ public:
   tarvelo::ReportViewer* HTMLReport = nullptr;
   QStatusBar* StatusBar1 = nullptr;
 
+  // The current printer: the print dialog's choice, kept between prints. The
+  // sheet printer keeps the font and column widths a printer would keep.
+  std::unique_ptr<QPrinter> PrintDialog1;
+  std::unique_ptr<tarvelo::SheetPrinter> Sheets;
+
   // The About box, created after the window; shown by AboutClick.
   QWidget* helpFrm = nullptr;
 
@@ -223,6 +232,9 @@ public:
   void ShowBanner2();
   void LoadBanner1Hint();
   void LoadBanner2Hint();
+  void PrintReport();
+  void PrintSchedule();
+  void PrintRefinance();
 
 protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -129,13 +129,15 @@ void ReportViewer::PrintPages(QPrinter& printer, int firstPage, int lastPage) {
   std::unique_ptr<QTextDocument> doc(d_->view->document()->clone());
   QPainter painter(&printer);
   if (!painter.isActive()) return;
-  doc->documentLayout()->setPaintDevice(&printer);
+  // Laid out as on a 96 dpi screen and scaled onto the page: tables laid out
+  // directly at a printer's resolution come out at a fraction of their width.
+  const qreal scale = printer.logicalDpiX() / 96.0;
   doc->setDefaultFont(PageFont());
-  // The body margin of the page scales with the printer's resolution.
-  doc->setDocumentMargin(8.0 * printer.logicalDpiX() / 96.0);
+  doc->setDocumentMargin(8);
   const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-  const QSizeF size(page.width(), page.height());
+  const QSizeF size(page.width() / scale, page.height() / scale);
   doc->setPageSize(size);
+  painter.scale(scale, scale);
   const int last = std::min(lastPage, doc->pageCount());
   for (int p = firstPage; p <= last; ++p) {
     if (p > firstPage) printer.newPage();

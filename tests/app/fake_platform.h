@@ -2,6 +2,7 @@
 // A desktop that answers the window's dialogs from queues and records what the
 // window asked of it, so tests drive the commands without showing anything.
 #include <QList>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -19,6 +20,8 @@ public:
 
   std::deque<std::optional<QString>> openAnswers; // nullopt = Cancel
   std::deque<std::optional<QString>> saveAnswers;
+  // Each print dialog confirmed with a PDF file to print into; nullopt = Cancel.
+  std::deque<std::optional<QString>> printAnswers;
   QStringList openProposed; // what each dialog proposed when shown
   QStringList saveProposed;
   QList<QUrl> opened;
@@ -34,9 +37,14 @@ public:
     saveProposed << current;
     return Next(saveAnswers);
   }
-  bool ChoosePrinter(QWidget*, QPrinter&) override {
+  bool ChoosePrinter(QWidget*, QPrinter& printer) override {
     ++printDialogs;
-    return false;
+    const std::optional<QString> pdf = Next(printAnswers);
+    if (!pdf)
+      return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*pdf);
+    return true;
   }
   void OpenUrl(const QUrl& url) override { opened << url; }
   void ShowError(QWidget*, const QString& title, const QString& message) override {

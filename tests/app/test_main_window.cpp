@@ -21,6 +21,7 @@
 
 #include <memory>
 
+#include "drive.h"
 #include "fake_platform.h"
 #include "fields.h"
 #include "main.h"
@@ -56,55 +57,6 @@ QByteArray ScheduleRows(const std::vector<Row>& rows) {
 }
 
 const Row kEmptyRow = {"", "", "", "", "", "", "", ""};
-
-QByteArray FileBytes(const QString& name) {
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly))
-    return "<missing>";
-  return file.readAll();
-}
-
-void WriteFile(const QString& name, const QByteArray& bytes) {
-  QFile file(name);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-void WriteBanner(const QString& name, QSize size) {
-  QImage picture(size, QImage::Format_RGB32);
-  picture.fill(Qt::darkCyan);
-  QVERIFY(picture.save(name, "BMP"));
-}
-
-QLineEdit* EditOf(QWidget* field) {
-  if (auto* combo = qobject_cast<QComboBox*>(field))
-    return combo->lineEdit();
-  return qobject_cast<QLineEdit*>(field);
-}
-
-// Replaces a field's text by typing: select all, then one keystroke per
-// character (an empty text erases the selection).
-void Type(QWidget* field, const QString& text) {
-  QLineEdit* edit = EditOf(field);
-  edit->setFocus();
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  if (text.isEmpty())
-    QTest::keyClick(edit, Qt::Key_Backspace);
-  else
-    QTest::keyClicks(edit, text);
-}
-
-// Chooses a list entry with the mouse from the dropped-down list.
-void ChooseFromList(EditCombo* combo, const QString& entry) {
-  const int index = combo->findText(entry);
-  QVERIFY2(index >= 0, qPrintable(entry));
-  combo->showPopup();
-  QAbstractItemView* view = combo->view();
-  const QModelIndex item = view->model()->index(index, 0);
-  view->scrollTo(item);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-  QTRY_VERIFY(!view->isVisible());
-}
 
 QStringList Entries(const QComboBox* combo) {
   QStringList entries;
@@ -1075,13 +1027,6 @@ private slots:
     QVERIFY(P().saveProposed.isEmpty()); // nothing asked, nothing saved
   }
 
-  void printCommandsDoNothingYet() {
-    TForm1& w = W();
-    QTest::mouseClick(w.ToolButton5, Qt::LeftButton);
-    w.Print1->trigger();
-    QCOMPARE(P().printDialogs, 0);
-    QVERIFY(!QFile::exists("payrep.html"));
-  }
 };
 
 QTEST_MAIN(TestMainWindow)
