@@ -114,6 +114,10 @@ std::optional<QString> BatchPlatform::GetSaveFileName(QWidget*, const QString&) 
   return TakeAnswer();
 }
 
+std::optional<QString> BatchPlatform::GetCsvFileName(QWidget*, const QString&) {
+  return TakeAnswer();
+}
+
 bool BatchPlatform::ChoosePrinter(QWidget*, QPrinter& printer) {
   const std::optional<QString> file = TakeAnswer();
   if (!file)
@@ -202,8 +206,7 @@ int RunBatch(TForm1& w, BatchPlatform& platform, const std::vector<Step>& steps,
       break;
     case StepKind::ExportCsv:
       platform.AnswerNextDialog(step.value);
-      if (auto* action = w.findChild<QAction*>(QStringLiteral("ExportCsv1")))
-        action->trigger();
+      w.ExportCsv1->trigger();
       break;
     case StepKind::Get:
       if (auto* box = qobject_cast<QCheckBox*>(field))
@@ -233,6 +236,10 @@ std::optional<QString> StartupPlatform::GetOpenFileName(QWidget* owner, const QS
 
 std::optional<QString> StartupPlatform::GetSaveFileName(QWidget* owner, const QString& current) {
   return desktop_.GetSaveFileName(owner, current);
+}
+
+std::optional<QString> StartupPlatform::GetCsvFileName(QWidget* owner, const QString& current) {
+  return desktop_.GetCsvFileName(owner, current);
 }
 
 bool StartupPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer) {

@@ -25,6 +25,7 @@ public:
 
   std::optional<QString> GetOpenFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetSaveFileName(QWidget* owner, const QString& current) override;
+  std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) override;
   bool ChoosePrinter(QWidget* owner, QPrinter& printer) override;
   void OpenUrl(const QUrl& url) override;
   void ShowError(QWidget* owner, const QString& title, const QString& message) override;
@@ -57,6 +58,7 @@ public:
 
   std::optional<QString> GetOpenFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetSaveFileName(QWidget* owner, const QString& current) override;
+  std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) override;
   bool ChoosePrinter(QWidget* owner, QPrinter& printer) override;
   void OpenUrl(const QUrl& url) override;
   void ShowError(QWidget* owner, const QString& title, const QString& message) override;

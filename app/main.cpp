@@ -32,11 +32,13 @@
 #include "calc/payment.h"
 #include "doc/loanfile.h"
 #include "fields.h"
+#include "helppages.h"
 #include "icons.h"
 #include "layout.h"
 #include "platform.h"
 #include "print/labels.h"
 #include "print/sheets.h"
+#include "report/csv.h"
 #include "report/pages.h"
 #include "report/viewer.h"
 #include "support.h"
@@ -256,8 +258,15 @@ void TForm1::BuildMenu() {
   Open1 = item(File1, "Open1", QStringLiteral("&Open"));
   Save1 = item(File1, "Save1", QStringLiteral("&Save"));
   SaveAs1 = item(File1, "SaveAs1", QStringLiteral("Save &As"));
+  ExportCsv1 = item(File1, "ExportCsv1", QStringLiteral("Export Schedule as CSV\u2026"));
   Print1 = item(File1, "Print1", QStringLiteral("&Print"));
   Exit1 = item(File1, "Exit1", QStringLiteral("&Exit"));
+  New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  Print1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   Edit1 = MainMenu1->addMenu(QStringLiteral("&Edit"));
   Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -281,6 +290,12 @@ void TForm1::BuildMenu() {
   TD1 = command("TD1", QStringLiteral("&T && D"), QStringLiteral("Terms and Definitions"));
   QA1 = command("QA1", QStringLiteral("&Q && A"), QStringLiteral("Questions and Answers"));
   About1 = command("About1", QStringLiteral("&About Tarvelo"), QStringLiteral("About Loan Tarvelo"));
+
+  CalculateKeys = new QAction(this);
+  CalculateKeys->setObjectName(QStringLiteral("CalculateKeys"));
+  CalculateKeys->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                               QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  addAction(CalculateKeys);
 }
 
 void TForm1::BuildLoanPanel() {
@@ -480,6 +495,8 @@ void TForm1::Connect() {
   connect(Open1, &QAction::triggered, this, &TForm1::Open1Click);
   connect(Save1, &QAction::triggered, this, &TForm1::Save1Click);
   connect(SaveAs1, &QAction::triggered, this, &TForm1::SaveAs1Click);
+  connect(ExportCsv1, &QAction::triggered, this, &TForm1::ExportCsv1Click);
+  connect(CalculateKeys, &QAction::triggered, ToolButton8, &QToolButton::click);
   connect(Print1, &QAction::triggered, this, &TForm1::Print1Click);
   connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
   connect(CalculateAmorization1, &QAction::triggered, this, &TForm1::CalculateAmorization1Click);
@@ -866,6 +883,19 @@ void TForm1::SaveAs1Click() {
   });
 }
 
+void TForm1::ExportCsv1Click() {
+  Quietly([this] {
+    const std::optional<QString> name = platform_->GetCsvFileName(this, CsvDialogFileName);
+    if (!name)
+      return;
+    CsvDialogFileName = *name;
+    QString reason;
+    // Unlike the loan file, a failed export is told: nothing else shows it.
+    if (!tarvelo::WriteScheduleCsv(grid, CsvDialogFileName, DecimalSep, &reason))
+      ShowFailure(QStringLiteral("Could not write %1: %2").arg(CsvDialogFileName, reason));
+  });
+}
+
 // ---------------------------------------------------------------- layout
 
 void TForm1::SettleLayout() {
@@ -1006,5 +1036,9 @@ void TForm1::pictureFrame1Click() { OpenLink(pictureFrame1->toolTip()); }
 void TForm1::Image1Click() { OpenLink(pictureFrame1->toolTip()); }
 void TForm1::pictureFrame2Click() { OpenLink(pictureFrame2->toolTip()); }
 void TForm1::Image2Click() { OpenLink(pictureFrame2->toolTip()); }
-void TForm1::TD1Click() { OpenLink(QStringLiteral("file:terms.html")); }
-void TForm1::QA1Click() { OpenLink(QStringLiteral("file:help.html")); }
+void TForm1::TD1Click() {
+  OpenLink(tarvelo::HelpPageLink(QStringLiteral("terms.html"), QCoreApplication::applicationDirPath()));
+}
+void TForm1::QA1Click() {
+  OpenLink(tarvelo::HelpPageLink(QStringLiteral("help.html"), QCoreApplication::applicationDirPath()));
+}

@@ -65,6 +65,7 @@ public:
   QAction* Open1 = nullptr;
   QAction* Save1 = nullptr;
   QAction* SaveAs1 = nullptr;
+  QAction* ExportCsv1 = nullptr;
   QAction* Print1 = nullptr;
   QAction* Exit1 = nullptr;
   QAction* CalculateAmorization1 = nullptr;
@@ -73,6 +74,8 @@ public:
   QAction* TD1 = nullptr;
   QAction* QA1 = nullptr;
   QAction* About1 = nullptr;
+  // The Calculate button's keys (F9, Ctrl+Return); in no menu.
+  QAction* CalculateKeys = nullptr;
 
   // Schedule-mode worksheet.
   QFrame* Panel1 = nullptr;
@@ -158,6 +161,7 @@ public:
   QString LastAmountText;
   QString OpenDialog1FileName; // each dialog keeps the name it last held
   QString SaveDialog1FileName;
+  QString CsvDialogFileName;
   char DecimalSep = '.';
   int MinFormWidth = 0;
   int SpacerWidth = 0;
@@ -194,6 +198,7 @@ public slots:
   void ToolButton3Click();
   void Save1Click();
   void SaveAs1Click();
+  void ExportCsv1Click();
   void ToolButton5Click();
   void Print1Click();
   void ToolButton8Click();

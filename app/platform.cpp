@@ -53,6 +53,20 @@ std::optional<QString> DesktopPlatform::GetSaveFileName(QWidget* owner, const QS
   return RunFileDialog(owner, current, true);
 }
 
+std::optional<QString> DesktopPlatform::GetCsvFileName(QWidget* owner, const QString& current) {
+  QFileDialog dialog(owner);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QStringLiteral("csv"));
+  dialog.setNameFilters({QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")});
+  dialog.setWindowTitle(QStringLiteral("Export Schedule as CSV"));
+  if (!current.isEmpty())
+    dialog.selectFile(current);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
 bool DesktopPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer) {
   QPrintDialog dialog(&printer, owner);
   return dialog.exec() == QDialog::Accepted;

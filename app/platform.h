@@ -22,6 +22,9 @@ public:
   virtual std::optional<QString> GetOpenFileName(QWidget* owner, const QString& current) = 0;
   // The save dialog, proposing `current`; never asks before overwriting.
   virtual std::optional<QString> GetSaveFileName(QWidget* owner, const QString& current) = 0;
+  // The save dialog of the schedule's CSV export, proposing `current`; asks
+  // before overwriting. Nothing when the user cancels.
+  virtual std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) = 0;
   // The print dialog; false when the user cancels.
   virtual bool ChoosePrinter(QWidget* owner, QPrinter& printer) = 0;
   // Opens an address or document with its associated program; the result is
@@ -39,6 +42,7 @@ class DesktopPlatform : public Platform {
 public:
   std::optional<QString> GetOpenFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetSaveFileName(QWidget* owner, const QString& current) override;
+  std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) override;
   bool ChoosePrinter(QWidget* owner, QPrinter& printer) override;
   void OpenUrl(const QUrl& url) override;
   void ShowError(QWidget* owner, const QString& title, const QString& message) override;

@@ -20,10 +20,12 @@ public:
 
   std::deque<std::optional<QString>> openAnswers; // nullopt = Cancel
   std::deque<std::optional<QString>> saveAnswers;
+  std::deque<std::optional<QString>> csvAnswers;
   // Each print dialog confirmed with a PDF file to print into; nullopt = Cancel.
   std::deque<std::optional<QString>> printAnswers;
   QStringList openProposed; // what each dialog proposed when shown
   QStringList saveProposed;
+  QStringList csvProposed;
   QList<QUrl> opened;
   QList<Error> errors;
   int quits = 0;
@@ -36,6 +38,10 @@ public:
   std::optional<QString> GetSaveFileName(QWidget*, const QString& current) override {
     saveProposed << current;
     return Next(saveAnswers);
+  }
+  std::optional<QString> GetCsvFileName(QWidget*, const QString& current) override {
+    csvProposed << current;
+    return Next(csvAnswers);
   }
   bool ChoosePrinter(QWidget*, QPrinter& printer) override {
     ++printDialogs;

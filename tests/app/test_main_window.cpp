@@ -259,7 +259,8 @@ private slots:
     QCOMPARE(texts(w.MainMenu1->actions()),
              (QStringList{"&File", "&Edit", "&View", "&T && D", "&Q && A", "&About Tarvelo"}));
     QCOMPARE(texts(w.File1->actions()),
-             (QStringList{"&New", "&Open", "&Save", "Save &As", "&Print", "&Exit"}));
+             (QStringList{"&New", "&Open", "&Save", "Save &As", "Export Schedule as CSV\u2026",
+                          "&Print", "&Exit"}));
     QCOMPARE(texts(w.Edit1->actions()), QStringList{"&Calculate Amortization"});
     QCOMPARE(texts(w.View1->actions()), (QStringList{"&Full Amortization", "Summary "}));
     QCOMPARE(w.TD1->toolTip(), QString("Terms and Definitions"));

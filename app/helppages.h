@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+namespace tarvelo {
+
+// The link a help command opens for `page` ("terms.html", "help.html"): the
+// page in the working directory ("file:terms.html"), as always; when it is not
+// there, the copy installed with the program (`programDir`/../share/tarvelo/),
+// so that a program started from the desktop menu still finds its help.
+QString HelpPageLink(const QString& page, const QString& programDir);
+
+} // namespace tarvelo

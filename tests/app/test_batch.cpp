@@ -1,0 +1,501 @@
+// Scripted runs: the command line, and the steps run through the window's own
+// controls, checked against the same actions done by hand on a window.
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+#include <sstream>
+
+#include "batch.h"
+#include "cli.h"
+#include "drive.h"
+#include "fake_platform.h"
+#include "fields.h"
+#include "main.h"
+
+using tarvelo::CommandLine;
+using tarvelo::Step;
+using tarvelo::StepKind;
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+std::vector<Step> StepsOf(const QStringList& arguments) {
+  const auto parsed = tarvelo::ParseCommandLine(QStringList{"--batch"} + arguments);
+  if (const auto* error = std::get_if<QString>(&parsed))
+    qFatal("bad steps: %s", qPrintable(*error));
+  return std::get<CommandLine>(parsed).steps;
+}
+
+// A scripted run in-process, in the working directory, on a window never shown.
+Outcome RunInProcess(const QStringList& arguments, std::unique_ptr<TForm1>* keep = nullptr) {
+  std::ostringstream out, err;
+  tarvelo::BatchPlatform platform(err);
+  auto window = std::make_unique<TForm1>(&platform);
+  Outcome outcome;
+  outcome.status = tarvelo::RunBatch(*window, platform, StepsOf(arguments), out, err);
+  outcome.out = QByteArray::fromStdString(out.str());
+  outcome.err = QByteArray::fromStdString(err.str());
+  if (keep)
+    *keep = std::move(window);
+  return outcome;
+}
+
+// The program's environment: a runtime directory of its own, as a desktop
+// session gives, so the toolkit has no complaint to print.
+QProcessEnvironment SessionEnvironment() {
+  static QTemporaryDir runtime;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_RUNTIME_DIR", runtime.path());
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  return environment;
+}
+
+// The built program, run in `dir`.
+Outcome RunProgram(const QStringList& arguments, const QString& dir,
+                   const QProcessEnvironment& environment = SessionEnvironment()) {
+  QProcess process;
+  process.setWorkingDirectory(dir);
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(TARVELO_BINARY), arguments);
+  Outcome outcome;
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    process.waitForFinished();
+    return outcome;
+  }
+  outcome.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  outcome.out = process.readAllStandardOutput();
+  outcome.err = process.readAllStandardError();
+  return outcome;
+}
+
+QWidget* Field(TForm1& w, const QString& name) {
+  QWidget* field = w.findChild<QWidget*>(name);
+  if (!field)
+    qFatal("no field %s", qPrintable(name));
+  return field;
+}
+
+QString TextOf(TForm1& w, const QString& name) {
+  QWidget* field = Field(w, name);
+  if (auto* box = qobject_cast<QCheckBox*>(field))
+    return box->isChecked() ? "on" : "off";
+  return EditOf(field)->text();
+}
+
+// The same step done by hand: keystrokes, mouse clicks, menu commands, and
+// the dialogs answered by the fake desktop.
+void DoByHand(TForm1& w, FakePlatform& p, const Step& step) {
+  const QString file = QDir::current().absoluteFilePath(step.value);
+  switch (step.kind) {
+  case StepKind::New:
+    w.New1->trigger();
+    break;
+  case StepKind::Open:
+    p.openAnswers.push_back(file);
+    w.Open1->trigger();
+    break;
+  case StepKind::Save:
+    p.saveAnswers.push_back(file);
+    w.SaveAs1->trigger();
+    break;
+  case StepKind::Set:
+    Type(Field(w, step.field), step.value);
+    break;
+  case StepKind::Check: {
+    auto* box = qobject_cast<QCheckBox*>(Field(w, step.field));
+    if (box->isChecked() != (step.value == "on"))
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    break;
+  }
+  case StepKind::Choose:
+    ChooseFromList(qobject_cast<tarvelo::EditCombo*>(Field(w, step.field)), step.value);
+    break;
+  case StepKind::Mode: {
+    QRadioButton* radio = step.value == "schedule" ? w.radio_tarvelo : w.radio_refinance;
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+    break;
+  }
+  case StepKind::View:
+    (step.value == "full" ? w.FullAmorization1 : w.Summary1)->trigger();
+    break;
+  case StepKind::Calculate:
+    QTest::mouseClick(w.ToolButton8, Qt::LeftButton);
+    break;
+  case StepKind::CalculateMenu:
+    w.CalculateAmorization1->trigger();
+    break;
+  case StepKind::PrintReport:
+    p.printAnswers.push_back(file);
+    QTest::mouseClick(w.ToolButton5, Qt::LeftButton);
+    break;
+  case StepKind::PrintSheet:
+    p.printAnswers.push_back(file);
+    w.Print1->trigger();
+    break;
+  case StepKind::ExportCsv:
+    p.csvAnswers.push_back(file);
+    w.ExportCsv1->trigger();
+    break;
+  default:
+    QFAIL("no hand-made counterpart for this step");
+  }
+}
+
+// A PDF's text with its layout; its bytes hold the time it was made.
+QByteArray PdfText(const QString& file) {
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {"-layout", file, "-"});
+  if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+    return "<unreadable PDF>";
+  return pdftotext.readAllStandardOutput();
+}
+
+// Every file of a directory with its bytes (PDFs: their text).
+QMap<QString, QByteArray> Files(const QString& dir) {
+  QMap<QString, QByteArray> files;
+  for (const QString& name : QDir(dir).entryList(QDir::Files)) {
+    const QString path = QDir(dir).filePath(name);
+    files[name] = name.endsWith(".pdf") ? PdfText(path) : FileBytes(path);
+  }
+  return files;
+}
+
+const QStringList kWorkedExample = {"--set", "term=1",  "--set", "rate=12",
+                                    "--set", "amount=600", "--set", "extraMonthly=50"};
+
+} // namespace
+
+class TestBatch : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  QString home_;
+
+  QString Sub(const QString& name) const {
+    const QString path = QDir(dir_->path()).filePath(name);
+    QDir().mkpath(path);
+    return path;
+  }
+
+private slots:
+  void init() {
+    home_ = QDir::currentPath();
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QVERIFY(QDir::setCurrent(dir_->path()));
+  }
+  void cleanup() {
+    QDir::setCurrent(home_);
+    dir_.reset();
+  }
+
+  // ------------------------------------------------------------ the same as by hand
+
+  void scriptedRunWritesWhatTheWindowWrites_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("worked example") << QStringList{
+        "--set", "term=1", "--set", "rate=12", "--set", "amount=600", "--set", "extraMonthly=50",
+        "--calculate"};
+    QTest::newRow("summary, Canadian, annual extra, balance of its own") << QStringList{
+        "--check", "canadian=on", "--set", "amount=250000", "--set", "currBalance=200000",
+        "--set", "extraAnnual=1000", "--choose", "rate=6.500", "--choose", "term=15",
+        "--view", "summary", "--view", "full", "--view", "summary"};
+    QTest::newRow("typed over a choice, then the same entry chosen again") << QStringList{
+        "--choose", "rate=1.000", "--set", "rate=9", "--choose", "rate=1.000", "--set",
+        "amount=1000", "--set", "extraMonthly=5", "--set", "extraMonthly=", "--calculate"};
+    QTest::newRow("refinance") << QStringList{
+        "--mode", "refinance", "--set", "o_amount=200000", "--choose", "o_rate=7.500",
+        "--choose", "o_term=15", "--choose", "o_payments_made=24", "--set", "o_pmi=50",
+        "--set", "n_amount=180000", "--set", "n_rate=5.25", "--check", "n_canadian=on",
+        "--choose", "n_term=25", "--set", "n_closing=3000", "--set", "n_downpayment=1000",
+        "--set", "n_pmi=20", "--calculate"};
+    QTest::newRow("schedule from the menu in refinance mode") << QStringList{
+        "--set", "amount=1000", "--mode", "refinance", "--set", "o_amount=5", "--calculate-menu",
+        "--mode", "schedule", "--mode", "schedule"};
+    QTest::newRow("printed and exported, schedule") << kWorkedExample + QStringList{
+        "--calculate", "--print-sheet", "sheet.pdf", "--print-report", "report.pdf",
+        "--export-csv", "schedule.csv"};
+    QTest::newRow("printed, refinance") << QStringList{
+        "--mode", "refinance", "--set", "o_amount=100000", "--choose", "o_payments_made=12",
+        "--set", "n_amount=90000", "--set", "n_rate=6", "--calculate", "--print-sheet",
+        "sheet.pdf", "--print-report", "report.pdf"};
+    QTest::newRow("save, new, open") << QStringList{
+        "--set", "amount=900", "--set", "extraAnnual=12 and more", "--save", "loan.mtg", "--new",
+        "--open", "loan.mtg", "--calculate", "--open", "missing.mtg"};
+  }
+  void scriptedRunWritesWhatTheWindowWrites() {
+    QFETCH(QStringList, steps);
+    const QString byHand = Sub("hand");
+    const QString scripted = Sub("script");
+
+    QVERIFY(QDir::setCurrent(byHand));
+    FakePlatform fake;
+    TForm1 window(&fake);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const Step& step : StepsOf(steps)) {
+      DoByHand(window, fake, step);
+      if (QTest::currentTestFailed())
+        return;
+    }
+    QCOMPARE(fake.errors.size(), 0);
+
+    QVERIFY(QDir::setCurrent(scripted));
+    std::unique_ptr<TForm1> run;
+    const Outcome outcome = RunInProcess(steps, &run);
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.err, QByteArray());
+
+    const auto expected = Files(byHand);
+    QVERIFY(expected.contains("tarvelo.html"));
+    for (const Step& step : StepsOf(steps))
+      if (step.kind == StepKind::PrintReport || step.kind == StepKind::PrintSheet ||
+          step.kind == StepKind::ExportCsv || step.kind == StepKind::Save)
+        QVERIFY2(expected.value(step.value).size() > 20 &&
+                     expected.value(step.value) != "<unreadable PDF>",
+                 qPrintable(step.value));
+    QCOMPARE(Files(scripted), expected);
+    for (const QString& name : tarvelo::FieldNames())
+      QCOMPARE(TextOf(*run, name), TextOf(window, name));
+    QCOMPARE(QDir(scripted).relativeFilePath(run->DocFileName),
+             QDir(byHand).relativeFilePath(window.DocFileName));
+    QCOMPARE(run->CurrentPayment, window.CurrentPayment);
+    QCOMPARE(run->FullAmorization1->isChecked(), window.FullAmorization1->isChecked());
+    QCOMPARE(run->radio_refinance->isChecked(), window.radio_refinance->isChecked());
+  }
+
+  // Typing over a field raises the change events keystrokes raise, one per
+  // character that changes the text.
+  void typingRaisesTheEventsOfKeystrokes_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("combo box") << "term" << "125";
+    QTest::newRow("combo box erased") << "term" << "";
+    QTest::newRow("edit box") << "amount" << "12.5";
+    QTest::newRow("edit box, same text again") << "paymentTxt" << "0.00";
+    QTest::newRow("characters no key can give") << "extraMonthly" << "7\t8";
+  }
+  void typingRaisesTheEventsOfKeystrokes() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    FakePlatform fake;
+    TForm1 window(&fake);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto counts = [&](auto type) {
+      QLineEdit* edit = EditOf(Field(window, field));
+      const QString before = edit->text();
+      QSignalSpy edited(edit, &QLineEdit::textEdited);
+      QSignalSpy changed(edit, &QLineEdit::textChanged);
+      std::unique_ptr<QSignalSpy> combo;
+      if (auto* c = qobject_cast<tarvelo::EditCombo*>(Field(window, field)))
+        combo = std::make_unique<QSignalSpy>(c, &tarvelo::EditCombo::Change);
+      type(Field(window, field));
+      const QString after = edit->text();
+      edit->setText(before);
+      return QList<QVariant>{edited.count(), changed.count(), combo ? combo->count() : -1, after};
+    };
+    const auto byHand = counts([&](QWidget* w) { Type(w, text); });
+    const auto scripted = counts([&](QWidget* w) { tarvelo::TypeOver(EditOf(w), text); });
+    QCOMPARE(scripted, byHand);
+  }
+
+  void exportedCsvOfTheWorkedExample() {
+    const Outcome outcome =
+        RunInProcess(kWorkedExample + QStringList{"--calculate", "--export-csv", "out.csv"});
+    QCOMPARE(outcome.status, 0);
+    const QByteArray empty = ",,,,,,,,,,,,,\r\n";
+    const QByteArray expected =
+        "Year,Month,Payment,Additional Payment,Combined Payment,Principal,Interest,"
+        "Principal Balance,Payment (number),Additional Payment (number),"
+        "Combined Payment (number),Principal (number),Interest (number),"
+        "Principal Balance (number)\r\n"
+        ",,,,,,,$ 600,,,,,,600\r\n"
+        ", 1,$ 53.31,$ 50.00,$ 103.31,$ 97.31,$ 6.00,$ 502.69,53.31,50.00,103.31,97.31,6.00,502.69\r\n"
+        ", 2,$ 53.31,$ 50.00,$ 103.31,$ 98.28,$ 5.03,$ 404.41,53.31,50.00,103.31,98.28,5.03,404.41\r\n"
+        ", 3,$ 53.31,$ 50.00,$ 103.31,$ 99.27,$ 4.04,$ 305.14,53.31,50.00,103.31,99.27,4.04,305.14\r\n"
+        ", 4,$ 53.31,$ 50.00,$ 103.31,$ 100.26,$ 3.05,$ 204.89,53.31,50.00,103.31,100.26,3.05,204.89\r\n"
+        ", 5,$ 53.31,$ 50.00,$ 103.31,$ 101.26,$ 2.05,$ 103.62,53.31,50.00,103.31,101.26,2.05,103.62\r\n"
+        ", 6,$ 53.31,$ 50.00,$ 103.31,$ 102.27,$ 1.04,$ 1.35,53.31,50.00,103.31,102.27,1.04,1.35\r\n"
+        ", 7,$ 1.37,$ 50.00,$ 1.37,$ 1.35,$ 0.01,$ 0.00,1.37,50.00,1.37,1.35,0.01,0.00\r\n" +
+        empty + "Totals,7,,,$ 621.22,$ 600.00,$ 21.22,,,,621.22,600.00,21.22,\r\n" + empty +
+        "Without,12,,,$ 639.71,$ 600.00,$ 39.71,,,,639.71,600.00,39.71,\r\n"
+        "Extra,,,,,,,,,,,,,\r\n"
+        "Savings,05 Mths,,,,,$ 18.49,,,,,,18.49,\r\n"
+        ",0.42 Yrs,,,,,,,,,,,,\r\n" +
+        empty + empty + empty + empty;
+    QCOMPARE(FileBytes("out.csv"), expected);
+  }
+
+  // The export's dialog keeps its name; a failed export is told and keeps the old file.
+  void exportThroughTheMenu() {
+    FakePlatform fake;
+    TForm1 window(&fake);
+    WriteFile("old.csv", "old");
+    fake.csvAnswers = {std::nullopt, QDir::current().absoluteFilePath("a.csv"),
+                       QDir::current().absoluteFilePath("no/such/dir/b.csv")};
+    window.ExportCsv1->trigger();
+    QVERIFY(!QFile::exists("a.csv"));
+    window.ExportCsv1->trigger();
+    QVERIFY(FileBytes("a.csv").startsWith("Year,Month,"));
+    QCOMPARE(fake.errors.size(), 0);
+    window.ExportCsv1->trigger();
+    QCOMPARE(fake.csvProposed,
+             (QStringList{"", "", QDir::current().absoluteFilePath("a.csv")}));
+    QCOMPARE(fake.errors.size(), 1);
+    QVERIFY2(fake.errors[0].message.startsWith(
+                 "Could not write " + QDir::current().absoluteFilePath("no/such/dir/b.csv") + ": "),
+             qPrintable(fake.errors[0].message));
+    QVERIFY(fake.errors[0].message.endsWith("."));
+    QCOMPARE(FileBytes("old.csv"), QByteArray("old"));
+    // In a scripted run the same box is a line on standard error, and the run goes on.
+    const Outcome outcome = RunInProcess({"--export-csv", "no/such/dir/c.csv", "--get", "term"});
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.err.count('\n'), 1);
+    QVERIFY2(outcome.err.contains(": Could not write "), outcome.err.constData());
+    QCOMPARE(outcome.out, QByteArray("30\n"));
+  }
+
+  // ------------------------------------------------------------ output and errors
+
+  void getPrintsTextsAndCheckStates() {
+    const Outcome outcome = RunInProcess({"--get", "canadian", "--check", "canadian=on", "--get",
+                                          "canadian", "--get", "term", "--set", "amount=500",
+                                          "--get", "currBalance", "--get", "paymentTxt", "--get",
+                                          "n_length", "--get", "o_payment"});
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.out, QByteArray("off\non\n30\n500\n3.62\n30\n\n"));
+    QCOMPARE(outcome.err, QByteArray());
+  }
+
+  void errorBoxGoesToStandardErrorAndTheRunGoesOn() {
+    const Outcome outcome =
+        RunProgram({"--batch", "--mode", "refinance", "--set", "n_term=", "--get", "n_payment",
+                    "--set", "n_term=15", "--get", "n_length", "--calculate"},
+                   dir_->path());
+    QCOMPARE(outcome.err, QByteArray("Tarvelo: '' is not a valid integer value.\n"));
+    QCOMPARE(outcome.out, QByteArray("\n15\n"));
+    QCOMPARE(outcome.status, 0);
+    QVERIFY(FileBytes("refi.html").size() > 100); // the calculation after the error ran
+  }
+
+  void commandLineErrorsStopBeforeAnything_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+    auto row = [](const char* name, QStringList arguments, const char* message) {
+      QTest::newRow(name) << arguments << QByteArray(message);
+    };
+    row("unknown option", {"--batch", "--calculate", "--bogus"}, "unknown option '--bogus'");
+    row("unknown field", {"--batch", "--set", "Amount=5"}, "--set: unknown field 'Amount'");
+    row("unknown field to get", {"--batch", "--calculate", "--get", "payment"},
+        "--get: unknown field 'payment'");
+    row("set on a check box", {"--batch", "--set", "canadian=on"},
+        "--set: 'canadian' is not a field that is typed into");
+    row("set on the hidden length", {"--batch", "--set", "n_length=5"},
+        "--set: 'n_length' is not a field that is typed into");
+    row("check on an edit box", {"--batch", "--check", "amount=on"},
+        "--check: 'amount' is not a check box");
+    row("bad check state", {"--batch", "--check", "canadian=yes"},
+        "--check: 'yes' is not one of on, off");
+    row("choose from an edit box", {"--batch", "--choose", "amount=5"},
+        "--choose: 'amount' is not a field with a list");
+    row("no equals sign", {"--batch", "--set", "amount"}, "--set: 'amount' is not FIELD=TEXT");
+    row("bad mode", {"--batch", "--mode", "Refinance"},
+        "--mode: 'Refinance' is not one of schedule, refinance");
+    row("bad view", {"--batch", "--view", "short"}, "--view: 'short' is not one of full, summary");
+    row("missing at the end", {"--batch", "--calculate", "--export-csv"},
+        "--export-csv: missing argument");
+    row("option instead of a file", {"--batch", "--save", "--new"}, "--save: missing argument");
+    row("empty file name", {"--batch", "--open", ""}, "--open: missing argument");
+    row("two loan files", {"a.mtg", "b.mtg"}, "only one loan file can be opened");
+    row("batch not first", {"a.mtg", "--batch"}, "--batch must come first");
+  }
+  void commandLineErrorsStopBeforeAnything() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    const Outcome outcome = RunProgram(arguments, dir_->path());
+    QCOMPARE(outcome.status, tarvelo::kExitUsage);
+    QCOMPARE(outcome.err, "tarvelo: " + message + " (see tarvelo --help)\n");
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+  }
+
+  void chooseOfAMissingEntryStopsTheRun() {
+    const Outcome outcome = RunProgram(
+        {"--batch", "--get", "term", "--choose", "term=7", "--get", "term", "--calculate"},
+        dir_->path());
+    QCOMPARE(outcome.status, tarvelo::kExitStepFailed);
+    QCOMPARE(outcome.err, QByteArray("tarvelo: --choose term: no entry '7' in the list; stopped\n"));
+    QCOMPARE(outcome.out, QByteArray("30\n"));
+  }
+
+  void helpAndVersionNeedNoDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("--version") << QStringList{"--version"} << QByteArray("Loan Tarvelo 2.3\n");
+    QTest::newRow("--help") << QStringList{"--help"} << QByteArray("Usage: tarvelo [FILE]\n");
+    QTest::newRow("-h after a file") << QStringList{"loan.mtg", "-h"} << QByteArray("Usage: tarvelo [FILE]\n");
+  }
+  void helpAndVersionNeedNoDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, start);
+    QProcessEnvironment bare = SessionEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+      bare.remove(name);
+    const Outcome outcome = RunProgram(arguments, dir_->path(), bare);
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.err, QByteArray());
+    QVERIFY2(outcome.out.startsWith(start), outcome.out.constData());
+    if (arguments.first() == "--version")
+      QCOMPARE(outcome.out, start);
+    else
+      for (const char* option : {"--batch", "--open", "--save", "--new", "--set", "--check",
+                                 "--choose", "--mode", "--view", "--calculate ",
+                                 "--calculate-menu", "--print-report", "--print-sheet",
+                                 "--export-csv", "--get", "o_payments_made", "n_closing"})
+        QVERIFY2(outcome.out.contains(option), option);
+    QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
+  }
+
+  // ------------------------------------------------------------ tarvelo FILE
+
+  void fileOnTheCommandLineOpensAsFileOpen() {
+    WriteFile("loan.mtg", "1\r\n12\r\n600\r\n550\r\n50\r\n\r\n\x1a");
+    FakePlatform desktop;
+    tarvelo::StartupPlatform platform(desktop);
+    TForm1 window(&platform);
+    tarvelo::OpenAtStart(window, platform, "loan.mtg");
+    const QString full = QDir::current().absoluteFilePath("loan.mtg");
+    QCOMPARE(window.DocFileName, full);
+    QCOMPARE(window.windowTitle(), "Loan Tarvelo - " + full);
+    QCOMPARE(window.OpenDialog1FileName, full);
+    QCOMPARE(window.term->Text(), QString("1"));
+    QCOMPARE(window.rate->Text(), QString("12"));
+    QCOMPARE(window.amount->text(), QString("600"));
+    QCOMPARE(window.currBalance->text(), QString("550"));
+    QCOMPARE(window.extraMonthly->text(), QString("50"));
+    QCOMPARE(window.paymentTxt->text(), QString("53.31"));
+    QVERIFY(desktop.openProposed.isEmpty()); // no dialog was shown
+    // Later Opens are the desktop's own dialogs again, proposing the file.
+    window.Open1->trigger();
+    QCOMPARE(desktop.openProposed, QStringList{full});
+    QCOMPARE(window.DocFileName, full);
+  }
+};
+
+QTEST_MAIN(TestBatch)
+#include "test_batch.moc"
