@@ -2,7 +2,8 @@
 # Installs what building, running and testing need on Debian 12, only when missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev poppler-utils fonts-dejavu-core fonts-liberation2 dpkg-dev file)
+          libbenchmark-dev poppler-utils fonts-dejavu-core fonts-liberation2 dpkg-dev file
+          desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
