@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QMenu>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -18,6 +19,7 @@
 #include "drive.h"
 #include "fake_platform.h"
 #include "fields.h"
+#include "helppages.h"
 #include "main.h"
 
 using tarvelo::CommandLine;
@@ -469,6 +471,86 @@ private slots:
                                  "--export-csv", "--get", "o_payments_made", "n_closing"})
         QVERIFY2(outcome.out.contains(option), option);
     QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
+  }
+
+  // ------------------------------------------------------------ desktop
+
+  // Each key runs its command, typed in a field as well; menus show the keys.
+  void keysRunTheirCommands_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("command"); // what the fake desktop or the window records
+    QTest::newRow("Ctrl+N") << QKeySequence("Ctrl+N") << "new";
+    QTest::newRow("Ctrl+O") << QKeySequence("Ctrl+O") << "open";
+    QTest::newRow("Ctrl+S") << QKeySequence("Ctrl+S") << "save";
+    QTest::newRow("Ctrl+Shift+S") << QKeySequence("Ctrl+Shift+S") << "save as";
+    QTest::newRow("Ctrl+P") << QKeySequence("Ctrl+P") << "print";
+    QTest::newRow("Ctrl+Q") << QKeySequence("Ctrl+Q") << "exit";
+    QTest::newRow("F9") << QKeySequence("F9") << "calculate";
+    QTest::newRow("Ctrl+Return") << QKeySequence("Ctrl+Return") << "calculate";
+    QTest::newRow("Ctrl+Enter") << QKeySequence(Qt::CTRL | Qt::Key_Enter) << "calculate";
+  }
+  void keysRunTheirCommands() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, command);
+    FakePlatform fake;
+    TForm1 window(&fake);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Type(window.term, "1");
+    Type(window.rate, "12");
+    Type(window.amount, "600");
+    window.DocFileName = "kept.mtg";
+    const QByteArray blank = FileBytes("tarvelo.html");
+    QTest::keySequence(window.amount, keys);
+    QCOMPARE(window.DocFileName == "Untitled", command == "new");
+    QCOMPARE(fake.openProposed.size(), command == "open" ? 1 : 0);
+    QCOMPARE(fake.saveProposed.size(), command == "save as" ? 1 : 0);
+    QCOMPARE(QFile::exists("kept.mtg"), command == "save"); // Save of a named loan asks nothing
+    QCOMPARE(fake.printDialogs, command == "print" ? 1 : 0);
+    QCOMPARE(fake.quits, command == "exit" ? 1 : 0);
+    QCOMPARE(FileBytes("tarvelo.html") != blank, command == "calculate");
+    if (command == "calculate")
+      QVERIFY(FileBytes("tarvelo.html").contains("<td align=center>$ 53.31"));
+  }
+
+  void menusShowTheirKeys() {
+    TForm1 window;
+    const QList<std::pair<QAction*, QString>> items = {
+        {window.New1, "Ctrl+N"},   {window.Open1, "Ctrl+O"}, {window.Save1, "Ctrl+S"},
+        {window.SaveAs1, "Ctrl+Shift+S"}, {window.Print1, "Ctrl+P"}, {window.Exit1, "Ctrl+Q"}};
+    for (const auto& [action, keys] : items) {
+      QVERIFY(window.File1->actions().contains(action));
+      QCOMPARE(action->shortcut().toString(), keys);
+    }
+    QVERIFY(window.ExportCsv1->shortcut().isEmpty());
+    QCOMPARE(window.File1->actions().indexOf(window.ExportCsv1),
+             window.File1->actions().indexOf(window.SaveAs1) + 1);
+  }
+
+  void helpPagesFallBackToTheInstalledCopies_data() {
+    QTest::addColumn<bool>("here");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("link"); // "<installed>" for the installed copy's address
+    QTest::newRow("in the working directory") << true << true << "file:terms.html";
+    QTest::newRow("installed only") << false << true << "<installed>";
+    QTest::newRow("nowhere") << false << false << "file:terms.html";
+  }
+  void helpPagesFallBackToTheInstalledCopies() {
+    QFETCH(bool, here);
+    QFETCH(bool, installed);
+    QFETCH(QString, link);
+    const QString prefix = Sub("usr");
+    QDir().mkpath(prefix + "/bin");
+    QDir().mkpath(prefix + "/share/tarvelo");
+    if (installed)
+      WriteFile(prefix + "/share/tarvelo/terms.html", "installed");
+    QVERIFY(QDir::setCurrent(Sub("work")));
+    if (here)
+      WriteFile("terms.html", "here");
+    if (link == "<installed>")
+      link = QUrl::fromLocalFile(prefix + "/share/tarvelo/terms.html").toString();
+    QCOMPARE(tarvelo::HelpPageLink("terms.html", prefix + "/bin"), link);
   }
 
   // ------------------------------------------------------------ tarvelo FILE
