@@ -36,6 +36,7 @@
 #include "icons.h"
 #include "layout.h"
 #include "platform.h"
+#include "print/jobprinter.h"
 #include "print/labels.h"
 #include "print/sheets.h"
 #include "report/csv.h"
@@ -777,7 +778,7 @@ void TForm1::ToolButton5Click() {
 void TForm1::PrintReport() {
   const QString name = QString::fromLatin1(tarvelo::kPrintableReport);
   if (HTMLReport->LoadFromFile(name))
-    HTMLReport->PrintPages(*PrintDialog1, 1, 100);
+    HTMLReport->PrintPages(*tarvelo::JobPrinter(*PrintDialog1), 1, 100);
 }
 
 void TForm1::Print1Click() {
@@ -793,14 +794,15 @@ void TForm1::PrintSchedule() {
   Hourglass cursor;
   if (!platform_->ChoosePrinter(this, *PrintDialog1))
     return;
-  Sheets->PrintSchedule(*PrintDialog1, grid, ScheduleFields());
+  Sheets->PrintSchedule(*tarvelo::JobPrinter(*PrintDialog1), grid, ScheduleFields());
 }
 
 void TForm1::PrintRefinance() {
   Hourglass cursor;
   if (!platform_->ChoosePrinter(this, *PrintDialog1))
     return;
-  Sheets->PrintRefinance(*PrintDialog1, grid, RefinanceFieldsNow(), DecimalSep);
+  Sheets->PrintRefinance(*tarvelo::JobPrinter(*PrintDialog1), grid, RefinanceFieldsNow(),
+                         DecimalSep);
 }
 
 // ---------------------------------------------------------------- documents

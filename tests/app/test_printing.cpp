@@ -203,6 +203,19 @@ private slots:
     QVERIFY(!QFile::exists("payrep.html"));
   }
 
+  // The chosen printer serves one job after another, whatever the last drew.
+  void aSheetAfterAReportKeepsItsText() {
+    CalculateWorkedLoan();
+    P().printAnswers.push_back(QDir::current().absoluteFilePath("report.pdf"));
+    QTest::mouseClick(W().ToolButton5, Qt::LeftButton);
+    P().printAnswers.push_back(QDir::current().absoluteFilePath("sheet.pdf"));
+    W().Print1->trigger();
+    P().printAnswers.push_back(QDir::current().absoluteFilePath("again.pdf"));
+    QTest::mouseClick(W().ToolButton5, Qt::LeftButton);
+    QVERIFY(PdfText("sheet.pdf").contains("Loan Amount: 600"));
+    QVERIFY(PdfText("again.pdf").contains("$ 502.69"));
+  }
+
   void printedRefinanceSheet() {
     TypeRefinanceExample();
     P().printAnswers.push_back(QDir::current().absoluteFilePath("sheet.pdf"));
