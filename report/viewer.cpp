@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 #include "legacyhtml.h"
@@ -71,6 +73,17 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent), d_(new Impl) {
   d_->view->document()->setDefaultFont(PageFont());
   d_->view->document()->setDocumentMargin(8);
   layout->addWidget(d_->view);
+  // Following the viewport's width by hand: Qt's own width-following mode lays
+  // the page out two pixels wider than the viewport, which shows a useless
+  // horizontal scroll bar under a full-width table.
+  d_->view->setLineWrapMode(QTextEdit::FixedPixelWidth);
+  d_->view->viewport()->installEventFilter(this);
+}
+
+bool ReportViewer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == d_->view->viewport() && event->type() == QEvent::Resize)
+    d_->view->setLineWrapColumnOrWidth(std::max(1, d_->view->viewport()->width() - 2));
+  return QWidget::eventFilter(watched, event);
 }
 
 ReportViewer::~ReportViewer() { delete d_; }

@@ -29,6 +29,9 @@ public:
   QTextDocument* Document() const;
   QTextEdit* View() const;
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   void ScheduleNextPart(int generation);
   struct Impl;

@@ -73,6 +73,20 @@ TEST_F(Viewer, SchedulePageShowsBlankSpacerCellsAndGreyHeadings) {
   EXPECT_EQ(shot.pixelColor(20, shot.height() - 20), QColor(Qt::white));
 }
 
+// Eight full-width columns fit the window's viewer: no horizontal scroll bar.
+TEST_F(Viewer, FullWidthScheduleNeedsNoHorizontalScrolling) {
+  Grid grid;
+  grid.SetRowCount(4);
+  const char* row[] = {" 1", "12", "$ 53.31", "$ 50.00", "$ 103.31", "$ 100.26", "$ 6.00", "$ 502.69"};
+  for (int c = 0; c < 8; ++c) grid.SetCell(c, 2, row[c]);
+  WriteSchedulePage(grid);
+  viewer_.resize(658, 300); // the viewer of the window at its narrowest
+  ASSERT_TRUE(viewer_.LoadFromFile(kSchedulePage));
+  viewer_.Document();
+  QApplication::processEvents();
+  EXPECT_EQ(viewer_.View()->horizontalScrollBar()->maximum(), 0);
+}
+
 TEST_F(Viewer, VerdictIsGreenOrRed) {
   struct Case {
     const char* newPayment;
