@@ -226,6 +226,22 @@ void AppendPadded(std::string& out, const Directive& d, const char* body, size_t
   out.append(d.suffix);
 }
 
+// Sizes `out` for the prefix, padding, sign, `digitsLen` characters of number
+// and the suffix; writes all but the number and suffix and returns where the
+// number goes.
+char* StartOutput(std::string& out, const Directive& d, bool minus, size_t digitsLen) {
+  const size_t bodyLen = (minus ? 1 : 0) + digitsLen;
+  const size_t pad = d.width > static_cast<int>(bodyLen) ? d.width - bodyLen : 0;
+  out.resize(d.prefix.size() + pad + bodyLen + d.suffix.size());
+  char* w = out.data();
+  std::memcpy(w, d.prefix.data(), d.prefix.size());
+  w += d.prefix.size();
+  std::memset(w, ' ', pad);
+  w += pad;
+  if (minus) *w++ = '-';
+  return w;
+}
+
 } // namespace
 
 std::string FormatReal(std::string_view format, long double value, char decimalSep) {
@@ -256,16 +272,8 @@ std::string FormatReal(std::string_view format, long double value, char decimalS
       }
       n += prec;
     }
-    const size_t bodyLen = (minus ? 1 : 0) + n;
-    const size_t pad = d.width > static_cast<int>(bodyLen) ? d.width - bodyLen : 0;
     std::string out;
-    out.resize(d.prefix.size() + pad + bodyLen + d.suffix.size());
-    char* w = out.data();
-    std::memcpy(w, d.prefix.data(), d.prefix.size());
-    w += d.prefix.size();
-    std::memset(w, ' ', pad);
-    w += pad;
-    if (minus) *w++ = '-';
+    char* w = StartOutput(out, d, minus, n);
     std::memcpy(w, digits, n);
     std::memcpy(w + n, d.suffix.data(), d.suffix.size());
     return out;
@@ -309,16 +317,8 @@ std::string FormatReal(std::string_view format, long double value, char decimalS
   // no minus sign ("0.00", not "-0.00").
   const bool minus = negative && !zero;
   const int intLen = point > 0 ? point : 1;
-  const size_t bodyLen = (minus ? 1 : 0) + intLen + (prec > 0 ? 1 + prec : 0);
-  const size_t pad = d.width > static_cast<int>(bodyLen) ? d.width - bodyLen : 0;
   std::string out;
-  out.resize(d.prefix.size() + pad + bodyLen + d.suffix.size());
-  char* w = out.data();
-  std::memcpy(w, d.prefix.data(), d.prefix.size());
-  w += d.prefix.size();
-  std::memset(w, ' ', pad);
-  w += pad;
-  if (minus) *w++ = '-';
+  char* w = StartOutput(out, d, minus, intLen + (prec > 0 ? 1 + prec : 0));
   if (point <= 0) {
     *w++ = '0';
   } else {
