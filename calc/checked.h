@@ -1,11 +1,29 @@
 #pragma once
+#include <cmath>
 
 namespace tarvelo {
 
 // Floating-point failures end a computation: these throw Failure instead of
 // yielding an infinity or NaN ("Floating point overflow", "Floating point
 // division by zero", "Invalid floating point operation").
-double Checked(long double value);
+[[noreturn]] void ThrowOverflow();
+[[noreturn]] void ThrowInvalid();
+[[noreturn]] void ThrowDivisionByZero();
+
+// Inline on purpose: an 80-bit value passed to a call goes through memory,
+// and the keystroke path checks a dozen of them.
+[[gnu::always_inline]] inline long double CheckedExtended(long double value) {
+  if (std::isnan(value)) ThrowInvalid();
+  if (std::isinf(value)) ThrowOverflow();
+  return value;
+}
+
+[[gnu::always_inline]] inline double Checked(long double value) {
+  const double narrowed = static_cast<double>(CheckedExtended(value));
+  if (std::isinf(narrowed)) ThrowOverflow();
+  return narrowed;
+}
+
 double CheckedDiv(long double num, long double den);
 
 } // namespace tarvelo

@@ -10,13 +10,7 @@ namespace tarvelo {
 
 namespace {
 
-[[noreturn]] void Overflow() { throw Failure("Floating point overflow"); }
-
-long double Finite(long double v) {
-  if (std::isnan(v)) throw Failure("Invalid floating point operation");
-  if (std::isinf(v)) Overflow();
-  return v;
-}
+[[gnu::always_inline]] inline long double Finite(long double v) { return CheckedExtended(v); }
 
 // (1 + rate)^periods by repeated squaring on |periods|; an overflow on the way
 // is a failure, a result that underflows to 0 for a negative power divides by 0.
@@ -30,7 +24,7 @@ long double GrowthPower(long double base, int32_t periods) {
     if (n) square = Finite(square * square);
   }
   if (periods < 0) {
-    if (result == 0) throw Failure("Floating point division by zero");
+    if (result == 0) ThrowDivisionByZero();
     result = Finite(1 / result);
   }
   return result;
@@ -64,8 +58,8 @@ long double Payment(long double rate, int32_t periods, long double presentValue,
   if (a.G > 1e16L) return Finite(-presentValue * rate / (1 + timing * rate));
   const long double num = Finite(Finite(-presentValue * a.G) - futureValue);
   if (a.F == 0) {
-    if (num == 0) throw Failure("Invalid floating point operation");
-    throw Failure("Floating point division by zero");
+    if (num == 0) ThrowInvalid();
+    ThrowDivisionByZero();
   }
   return Finite(num / a.F);
 }
@@ -76,7 +70,7 @@ namespace {
 double SixthRoot(double yearlyPercent) {
   const long double base = 1 + static_cast<long double>(yearlyPercent) / 200;
   if (base == 0) return 0;
-  if (base < 0) throw Failure("Invalid floating point operation");
+  if (base < 0) ThrowInvalid();
   return Checked(std::exp(std::log(base) * (1.0L / 6.0L)));
 }
 

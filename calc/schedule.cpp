@@ -14,13 +14,11 @@ namespace {
 
 constexpr int32_t kMaxMonthsWithoutExtra = 1200000;
 
-[[noreturn]] void Overflow() { throw Failure("Floating point overflow"); }
-
 // Month-loop arithmetic stays in doubles; any infinity or NaN ends the run.
 inline double Chk(double v) {
   if (!std::isfinite(v)) {
-    if (std::isnan(v)) throw Failure("Invalid floating point operation");
-    Overflow();
+    if (std::isnan(v)) ThrowInvalid();
+    ThrowOverflow();
   }
   return v;
 }
@@ -32,12 +30,12 @@ NoExtraRun InterestWithoutExtra(double balance, double payment, double monthlyRa
   double b = Chk(balance);
   while (b > 0) {
     // A balance that does not fall would never reach 0 (or grows until it overflows).
-    if (run.months >= kMaxMonthsWithoutExtra) Overflow();
+    if (run.months >= kMaxMonthsWithoutExtra) ThrowOverflow();
     ++run.months;
     const double interest = Chk(b * monthlyRate);
     run.interest = Chk(run.interest + interest);
     const double next = Chk(Chk(b + interest) - payment);
-    if (!(next < b)) Overflow();
+    if (!(next < b)) ThrowOverflow();
     b = next;
   }
   return run;
