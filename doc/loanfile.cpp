@@ -11,6 +11,9 @@ constexpr char kCR = 13;
 constexpr char kLF = 10;
 constexpr char kEnd = 26;
 constexpr qint64 kChunk = 64 * 1024;
+// A pipe or device has no size to end the read; past this much data without
+// six line ends or the end mark it is not taken as a loan file.
+constexpr qsizetype kMaxSequentialBytes = qsizetype(64) << 20;
 } // namespace
 
 std::string FormatLoanFile(const LoanTexts& texts) {
@@ -62,6 +65,7 @@ bool ReadLoanFile(const QString& path, LoanTexts& out) {
     data.append(chunk);
     lineEnds += static_cast<int>(chunk.count(kCR));
     if (chunk.contains(kEnd) || lineEnds >= 6) break;
+    if (file.isSequential() && data.size() > kMaxSequentialBytes) return false;
   }
   out = ParseLoanFile(std::string_view(data.constData(), static_cast<size_t>(data.size())));
   return true;

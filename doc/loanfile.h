@@ -14,7 +14,8 @@ using LoanTexts = std::array<QString, 6>;
 std::string FormatLoanFile(const LoanTexts& texts);
 LoanTexts ParseLoanFile(std::string_view bytes);
 
-// False when the file cannot be opened or read; `out` is then untouched.
+// False when the file cannot be opened or read, or is a pipe or device that
+// runs on without ending the data; `out` is then untouched.
 bool ReadLoanFile(const QString& path, LoanTexts& out);
 // Writes to a temporary file and replaces `path` atomically: on failure (false)
 // the old file is left intact.

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstdio>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -130,6 +131,42 @@ TEST_F(LoanFileDiskTest, ReadStopsAtTheEndMark) {
   LoanTexts texts;
   ASSERT_TRUE(ReadLoanFile(path, texts));
   ExpectTexts(texts, Texts("7", "", "", "", "", ""));
+}
+
+// A device that never ends (picked in the dialog or named on the command line)
+// must not be read until memory runs out; the address-space limit turns a
+// regression into a failed allocation instead of exhausting the machine.
+TEST_F(LoanFileDiskTest, EndlessDeviceIsNotReadForever) {
+  long pages = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+    std::fclose(statm);
+  }
+  ASSERT_GT(pages, 0);
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_AS, &old), 0);
+  rlimit bounded = old;
+  bounded.rlim_cur = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (rlim_t(1) << 30);
+  ASSERT_EQ(::setrlimit(RLIMIT_AS, &bounded), 0);
+  LoanTexts texts = Texts("a", "b", "c", "d", "e", "f");
+  bool read = true;
+  EXPECT_NO_THROW(read = ReadLoanFile(QStringLiteral("/dev/zero"), texts));
+  ::setrlimit(RLIMIT_AS, &old);
+  EXPECT_FALSE(read);
+  ExpectTexts(texts, Texts("a", "b", "c", "d", "e", "f"));
+}
+
+TEST_F(LoanFileDiskTest, ReadsFromAPipe) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const std::string bytes = "15\r\n7.5\r\n200\r\n150\r\n\r\n10\r\n\x1a";
+  ASSERT_EQ(::write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  ::close(fds[1]);
+  LoanTexts texts;
+  const bool read = ReadLoanFile(QStringLiteral("/dev/fd/%1").arg(fds[0]), texts);
+  ::close(fds[0]);
+  ASSERT_TRUE(read);
+  ExpectTexts(texts, Texts("15", "7.5", "200", "150", "", "10"));
 }
 
 TEST_F(LoanFileDiskTest, TargetIsADirectory) {
