@@ -12,6 +12,9 @@ EditCombo::EditCombo(QWidget* parent) : QComboBox(parent) {
   // Inline completion would rewrite the text behind the user's keystrokes.
   setCompleter(nullptr);
   lineEdit()->installEventFilter(this);
+  // Qt re-selects a matching entry when editing finishes (focus leaving the
+  // field) and reports it as a choice; leaving a field is no user change.
+  disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
   connect(lineEdit(), &QLineEdit::textEdited, this, &EditCombo::Change);
   connect(this, &QComboBox::activated, this, [this](int index) {
     if (index >= 0 && lineEdit()->text() != itemText(index))

@@ -10,7 +10,7 @@ namespace tarvelo {
 // keystroke that changes its text, or the choice of a list entry (by mouse,
 // arrow keys or wheel), the entry's text being in the field before Change is
 // raised. Assigning the text, emptying the list or adding entries raises
-// nothing, and keeps the text unless said otherwise.
+// nothing, and keeps the text unless said otherwise; so does leaving the field.
 class EditCombo : public QComboBox {
   Q_OBJECT
 public:

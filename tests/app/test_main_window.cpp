@@ -499,6 +499,32 @@ private slots:
     QCOMPARE(w.term->count(), 5);
   }
 
+  // Leaving a combo box is no keystroke and no choice: a text that matches an
+  // entry other than the last one chosen must not raise Change on the way out.
+  void leavingAComboBoxRaisesNothing() {
+    TForm1& w = W();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    Type(w.amount, "900");
+    WriteFile("loan.mtg", "15\r\n12\r\n900\r\n900\r\n\r\n\r\n\x1a");
+    P().openAnswers = {Here("loan.mtg")};
+    w.Open1->trigger();
+    QCOMPARE(w.paymentTxt->text(), QString("6.60")); // same amount: not recomputed
+    w.radio_refinance->click();
+    w.o_term->SetText("15");
+    w.o_payments_made->SetText("12");
+    const QStringList paymentsMade = Entries(w.o_payments_made);
+    for (EditCombo* combo : {w.term, w.rate, w.o_term, w.o_payments_made}) {
+      combo->lineEdit()->setFocus(Qt::MouseFocusReason);
+      QVERIFY(combo->lineEdit()->hasFocus());
+      w.o_pmi->setFocus(Qt::MouseFocusReason);
+      QVERIFY(!combo->lineEdit()->hasFocus());
+    }
+    QCOMPARE(w.paymentTxt->text(), QString("6.60"));
+    QCOMPARE(w.o_payments_made->Text(), QString("12"));
+    QCOMPARE(Entries(w.o_payments_made), paymentsMade);
+  }
+
   void originalTermRebuildsPaymentsMade() {
     TForm1& w = W();
     w.radio_refinance->click();
