@@ -1,7 +1,6 @@
 #include "reportfile.h"
 
 #include <dirent.h>
-#include <fnmatch.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,20 +16,43 @@ namespace {
   throw Failure(what + " " + name + ": " + std::strerror(err));
 }
 
+// '*' stands for any run of characters, '?' for exactly one; every other
+// character, '[' and '\\' included, only for itself.
+bool Matches(const char* pattern, const char* name) {
+  const char* star = nullptr; // the last '*' seen, to retry from
+  const char* resume = nullptr;
+  while (*name) {
+    if (*pattern == '*') {
+      star = pattern++;
+      resume = name;
+    } else if (*pattern == '?' || *pattern == *name) {
+      ++pattern;
+      ++name;
+    } else if (star) {
+      pattern = star + 1;
+      name = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (*pattern == '*') ++pattern;
+  return *pattern == 0;
+}
+
 } // namespace
 
 void DeleteReportFile(const std::string& name) {
-  // The name may hold wildcards; every matching entry goes, whatever kind it
-  // is, as far as unlink allows (a directory stays and later blocks the open).
-  const bool wild = name.find_first_of("*?[") != std::string::npos;
-  if (!wild) {
+  // Every matching entry goes, hidden ones included, as far as unlink allows
+  // (a directory stays and later blocks the open).
+  if (name.find_first_of("*?") == std::string::npos) {
     ::unlink(name.c_str());
     return;
   }
   DIR* dir = ::opendir(".");
   if (!dir) return;
   while (dirent* e = ::readdir(dir)) {
-    if (::fnmatch(name.c_str(), e->d_name, FNM_PERIOD) == 0) ::unlink(e->d_name);
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    if (Matches(name.c_str(), e->d_name)) ::unlink(e->d_name);
   }
   ::closedir(dir);
 }

@@ -5,8 +5,10 @@
 
 namespace tarvelo {
 
-// Removes every directory entry named `name` in the working directory, as far
-// as the file system allows; a delete that fails is not a failure.
+// Removes every directory entry in the working directory that `name` matches
+// ('*' any run of characters, '?' one character, all else literal), hidden
+// ones included, as far as the file system allows; a delete that fails is not
+// a failure.
 void DeleteReportFile(const std::string& name);
 
 // The one text file through which every report is written, piece by piece,

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <string>
+#include <vector>
 
 #include "calc/failure.h"
 #include "report_support.h"
@@ -68,6 +70,37 @@ TEST_F(ReportFileTest, DeleteRemovesFilesWhateverTheirModeButNotDirectories) {
   EXPECT_FALSE(Exists("a2.html"));
   EXPECT_TRUE(Exists("b1.html"));
 }
+
+// Only '*' and '?' are wildcards; every other character stands for itself, and
+// a hidden (dot) entry matches like any other.
+struct DeleteCase {
+  const char* name;
+  const char* pattern;
+  std::vector<std::string> gone, kept;
+  friend void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DeleteMatchTest : public ReportFileTest, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(DeleteMatchTest, DeletesExactlyTheMatchingEntries) {
+  const DeleteCase& c = GetParam();
+  for (const auto& n : c.gone) WriteAll(n, "x");
+  for (const auto& n : c.kept) WriteAll(n, "x");
+  DeleteReportFile(c.pattern);
+  for (const auto& n : c.gone) EXPECT_FALSE(Exists(n)) << n;
+  for (const auto& n : c.kept) EXPECT_TRUE(Exists(n)) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, DeleteMatchTest,
+    ::testing::Values(
+        DeleteCase{"BracketsAreLiteral", "a[1].html", {"a[1].html"}, {"a1.html"}},
+        DeleteCase{"BracketRangeIsLiteral", "r[a-z].html", {"r[a-z].html"}, {"rb.html"}},
+        DeleteCase{"BackslashIsLiteral", "a\\*.html", {"a\\1.html", "a\\.html"}, {"a1.html"}},
+        DeleteCase{"StarTakesHiddenEntries", "*.html", {".hidden.html", "x.html"}, {"x.htm"}},
+        DeleteCase{"QuestionMarkIsOneCharacter", "?.html", {"a.html", "..html"}, {"ab.html", ".html"}},
+        DeleteCase{"StarInTheMiddle", "t*o.html", {"to.html", "tarvelo.html"}, {"tarvelo.htm", "xto.html"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReportFileTest, OpenFailsWhenADirectoryIsInTheWay) {
   mkdir("r.html", 0755);
