@@ -14,9 +14,10 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 
-bool Exists(const char* name) {
+// A file by that name; a directory of that name is none.
+bool FileExists(const char* name) {
   struct stat st;
-  return ::stat(name, &st) == 0;
+  return ::stat(name, &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 // The hourglass for the length of an analysis, when there is a screen to show it on.
@@ -56,7 +57,7 @@ std::string SavingCell(double v, char sep) { return v >= 0 ? Plain(v, sep) : Bra
 
 } // namespace
 
-Logos LogosPresent() { return Logos{Exists("kyr1.bmp"), Exists("kyr2.bmp")}; }
+Logos LogosPresent() { return Logos{FileExists("kyr1.bmp"), FileExists("kyr2.bmp")}; }
 
 void WritePageHead(ReportFile& f, BodyTag tag) {
   WriteHeadLines(f, tag == BodyTag::Schedule ? "<BODY> " : "<BODY > ");

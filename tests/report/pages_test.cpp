@@ -516,6 +516,13 @@ TEST_F(PrintableReport, LogosPresentLooksInTheWorkingDirectory) {
   EXPECT_TRUE(LogosPresent().left);
 }
 
+TEST_F(PrintableReport, ADirectoryNamedLikeALogoIsNoLogo) {
+  ASSERT_EQ(mkdir("kyr1.bmp", 0755), 0);
+  ASSERT_EQ(mkdir("kyr2.bmp", 0755), 0);
+  EXPECT_FALSE(LogosPresent().left);
+  EXPECT_FALSE(LogosPresent().right);
+}
+
 TEST_F(PrintableReport, UnwritableReportThrowsAndLeavesOtherPagesAlone) {
   WriteBlankSchedulePage();
   ASSERT_EQ(mkdir(kPrintableReport, 0755), 0);
