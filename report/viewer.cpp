@@ -108,7 +108,12 @@ bool ReportViewer::LoadFromFile(const QString& name) {
   // Images resolve beside the page, in the working directory at load time.
   doc->setBaseUrl(QUrl::fromLocalFile(QFileInfo(name).absoluteDir().absolutePath() + QLatin1Char('/')));
   doc->setHtml(parts.takeFirst());
-  d_->view->setDocument(doc); // the editor deletes the document it replaces
+  // The editor only frees a document of its own; the pages set here belong to
+  // the view and would otherwise pile up until the viewer goes.
+  QTextDocument* const replaced = d_->view->document();
+  const bool ours = replaced && replaced->parent() == d_->view;
+  d_->view->setDocument(doc);
+  if (ours) delete replaced;
   d_->pending = std::move(parts);
   const int generation = ++d_->generation;
   if (!d_->pending.isEmpty()) ScheduleNextPart(generation);

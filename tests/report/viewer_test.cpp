@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPointer>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -113,6 +114,16 @@ TEST_F(Viewer, UnreadableFileKeepsThePageShown) {
   EXPECT_FALSE(viewer_.LoadFromFile(QStringLiteral("missing.html")));
   EXPECT_EQ(viewer_.LoadedFile(), QString(kSchedulePage));
   EXPECT_EQ(viewer_.Document()->toPlainText(), shown);
+}
+
+// Each schedule run loads a page; the pages replaced must not pile up.
+TEST_F(Viewer, AReplacedPageIsFreed) {
+  WriteBlankSchedulePage();
+  ASSERT_TRUE(viewer_.LoadFromFile(kSchedulePage));
+  const QPointer<QTextDocument> first = viewer_.Document();
+  ASSERT_TRUE(viewer_.LoadFromFile(kSchedulePage));
+  EXPECT_NE(viewer_.Document(), first.data());
+  EXPECT_TRUE(first.isNull());
 }
 
 TEST_F(Viewer, LogosResolveInTheWorkingDirectory) {
