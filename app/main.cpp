@@ -59,18 +59,25 @@ void Quietly(Steps steps) {
   }
 }
 
-// The hourglass for a long command, set back on every path.
+// The hourglass for a long command, on the main window and over every control
+// in it, set back on every path.
 class Hourglass {
 public:
-  Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  explicit Hourglass(QWidget* window) : window_(window) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    window_->setCursor(Qt::WaitCursor);
+  }
   ~Hourglass() { Restore(); }
   void Restore() {
-    if (on_)
+    if (on_) {
+      window_->unsetCursor();
       QApplication::restoreOverrideCursor();
+    }
     on_ = false;
   }
 
 private:
+  QWidget* window_;
   bool on_ = true;
 };
 
@@ -611,7 +618,7 @@ tarvelo::RefinanceFields TForm1::RefinanceFieldsNow() const {
 }
 
 void TForm1::CalcAmortization() {
-  Hourglass cursor;
+  Hourglass cursor(this);
   tarvelo::FillSchedule(grid, ScheduleFields(), DecimalSep);
   cursor.Restore();
   WriteSchedulePage();
@@ -645,7 +652,7 @@ void TForm1::ToolButton8Click() {
       CalcAmortization();
     if (radio_refinance->isChecked()) {
       {
-        Hourglass cursor;
+        Hourglass cursor(this);
         tarvelo::WriteRefinancePage(RefinanceFieldsNow(), DecimalSep);
       }
       HTMLGrid->LoadFromFile(QString::fromLatin1(tarvelo::kRefinancePage));
@@ -769,7 +776,10 @@ void TForm1::ToolButton5Click() {
       PrintReport();
     }
     if (radio_refinance->isChecked()) {
-      tarvelo::WriteRefinanceReport(RefinanceFieldsNow(), logos, DecimalSep);
+      {
+        Hourglass cursor(this); // the refinance analysis is a long command
+        tarvelo::WriteRefinanceReport(RefinanceFieldsNow(), logos, DecimalSep);
+      }
       PrintReport();
     }
   });
@@ -791,14 +801,14 @@ void TForm1::Print1Click() {
 }
 
 void TForm1::PrintSchedule() {
-  Hourglass cursor;
+  Hourglass cursor(this);
   if (!platform_->ChoosePrinter(this, *PrintDialog1))
     return;
   Sheets->PrintSchedule(*tarvelo::JobPrinter(*PrintDialog1), grid, ScheduleFields());
 }
 
 void TForm1::PrintRefinance() {
-  Hourglass cursor;
+  Hourglass cursor(this);
   if (!platform_->ChoosePrinter(this, *PrintDialog1))
     return;
   Sheets->PrintRefinance(*tarvelo::JobPrinter(*PrintDialog1), grid, RefinanceFieldsNow(),

@@ -725,6 +725,55 @@ private slots:
     QVERIFY(QApplication::overrideCursor() == nullptr);
   }
 
+  // Each long command shows the hourglass on the main window while it runs and
+  // the normal cursor afterwards, cancelled print dialogs included.
+  void longCommandsShowTheHourglass_data() {
+    QTest::addColumn<bool>("refinance");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("confirmPrint");
+    QTest::newRow("Calculate, schedule") << false << "ToolButton8" << false;
+    QTest::newRow("Calculate, refinance") << true << "ToolButton8" << false;
+    QTest::newRow("Edit menu schedule") << true << "CalculateAmorization1" << false;
+    QTest::newRow("toolbar Print, refinance analysis") << true << "ToolButton5" << true;
+    QTest::newRow("File Print, schedule sheet") << false << "Print1" << true;
+    QTest::newRow("File Print, refinance sheet") << true << "Print1" << true;
+    QTest::newRow("File Print cancelled") << false << "Print1" << false;
+  }
+  void longCommandsShowTheHourglass() {
+    QFETCH(bool, refinance);
+    QFETCH(QString, command);
+    QFETCH(bool, confirmPrint);
+    TForm1& w = W();
+    Type(w.amount, "600");
+    if (refinance)
+      w.radio_refinance->click();
+    P().printAnswers = {confirmPrint ? std::optional<QString>(Here("out.pdf")) : std::nullopt};
+
+    struct Watch : QObject {
+      QWidget* window;
+      QList<Qt::CursorShape> shapes;
+      explicit Watch(QWidget* w) : window(w) {}
+      bool eventFilter(QObject*, QEvent* event) override {
+        // Qt may tell the same change more than once.
+        if (event->type() == QEvent::CursorChange &&
+            (shapes.isEmpty() || shapes.last() != window->cursor().shape()))
+          shapes << window->cursor().shape();
+        return false;
+      }
+    } watch(&w);
+    w.installEventFilter(&watch);
+    if (auto* button = w.findChild<QToolButton*>(command))
+      button->click();
+    else
+      w.findChild<QAction*>(command)->trigger();
+    w.removeEventFilter(&watch);
+
+    QCOMPARE(watch.shapes, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor}));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    if (command == "ToolButton5")
+      QVERIFY(FileBytes("payrep.html").contains("Full Term Loan Savings"));
+  }
+
   void localeChangeSwitchesTheDecimalSeparator() {
     TForm1& w = W();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
