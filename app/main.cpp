@@ -350,7 +350,7 @@ void TForm1::BuildRefinancePanel() {
   Label6 = Caption(refinance_panel, "Label6", QStringLiteral("Original Loan Information"), {254, 2});
   Label6->setFont(heading);
   Label6->adjustSize();
-  Label7 = Caption(refinance_panel, "Label7", QStringLiteral("New Loan Information"), {258, 82});
+  Label7 = Caption(refinance_panel, "Label7", QStringLiteral("New Loan Information"), {258, 84});
   Label7->setFont(heading);
   Label7->adjustSize();
 

@@ -289,6 +289,8 @@ private slots:
       QCOMPARE(box->y(), place.y());
     }
     QCOMPARE(w.GroupBox16->x(), 558); // hidden, never moved
+    QCOMPARE(w.Label6->y(), 2);       // the row captions keep their heights
+    QCOMPARE(w.Label7->y(), 84);
     QCOMPARE(w.Panel1->height(), 83);
     QCOMPARE(w.refinance_panel->height(), 166);
     QCOMPARE(w.ToolBar1->height(), 40);
