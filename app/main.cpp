@@ -309,7 +309,7 @@ void TForm1::BuildMenu() {
 void TForm1::BuildLoanPanel() {
   Panel1 = new QFrame(centralWidget());
   Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken); // lowered outer, raised inner bevel
   Panel1->setFixedHeight(83);
 
   GroupBox1 = Box(Panel1, "GroupBox1", QStringLiteral("Term of Loan"), {26, 2, 97, 75});
@@ -341,7 +341,7 @@ void TForm1::BuildLoanPanel() {
 void TForm1::BuildRefinancePanel() {
   refinance_panel = new QFrame(centralWidget());
   refinance_panel->setObjectName(QStringLiteral("refinance_panel"));
-  refinance_panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  refinance_panel->setFrameStyle(QFrame::Box | QFrame::Sunken); // lowered outer, raised inner bevel
   refinance_panel->setFixedHeight(166);
   refinance_panel->hide();
 

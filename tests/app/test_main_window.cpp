@@ -303,6 +303,24 @@ private slots:
     QCOMPARE(w.StatusBar1->height(), 22);
   }
 
+  // Both input panels: a lowered outer bevel around a raised inner one, so the
+  // outer line is dark at the top left and light at the bottom right, the inner
+  // line the other way round.
+  void inputPanelsHaveLoweredOuterAndRaisedInnerBevels() {
+    TForm1& w = W();
+    for (QWidget* panel : {static_cast<QWidget*>(w.Panel1), static_cast<QWidget*>(w.refinance_panel)}) {
+      panel->resize(w.width(), panel->height());
+      const QImage picture = panel->grab().toImage();
+      const int x = picture.width() - 1, y = picture.height() - 1, midX = x / 2, midY = y / 2;
+      auto grey = [&](int px, int py) { return qGray(picture.pixel(px, py)); };
+      const QString name = panel->objectName();
+      QVERIFY2(grey(0, midY) < grey(1, midY), qPrintable(name + " left"));
+      QVERIFY2(grey(midX, 0) < grey(midX, 1), qPrintable(name + " top"));
+      QVERIFY2(grey(x, midY) > grey(x - 1, midY), qPrintable(name + " right"));
+      QVERIFY2(grey(midX, y) > grey(midX, y - 1), qPrintable(name + " bottom"));
+    }
+  }
+
   // ------------------------------------------------------------ payments
 
   void paymentFollowsEveryKeystroke_data() {
