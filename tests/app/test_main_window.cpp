@@ -321,6 +321,21 @@ private slots:
     }
   }
 
+  void statusBarHoldsFourEmptyPanels() {
+    TForm1& w = W();
+    QList<QLabel*> panels = w.StatusBar1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    std::sort(panels.begin(), panels.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    QCOMPARE(panels.size(), 4);
+    const int widths[] = {150, 50, 50, 100};
+    for (int i = 0; i < 4; ++i) {
+      QVERIFY(panels[i]->isVisible());
+      QCOMPARE(panels[i]->width(), widths[i]);
+      QCOMPARE(panels[i]->frameShape(), QFrame::NoFrame);
+      QCOMPARE(panels[i]->text(), QString(i == 3 ? "     " : ""));
+    }
+    QVERIFY(panels[3]->alignment() & Qt::AlignRight);
+  }
+
   // ------------------------------------------------------------ payments
 
   void paymentFollowsEveryKeystroke_data() {
