@@ -184,24 +184,20 @@ const QStringList kWorkedExample = {"--set", "term=1",  "--set", "rate=12",
 class TestBatch : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  QString home_;
+  std::unique_ptr<ScratchWorkingDir> dir_;
 
   QString Sub(const QString& name) const {
-    const QString path = QDir(dir_->path()).filePath(name);
+    const QString path = QDir(dir_->Path()).filePath(name);
     QDir().mkpath(path);
     return path;
   }
 
 private slots:
   void init() {
-    home_ = QDir::currentPath();
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    QVERIFY(QDir::setCurrent(dir_->path()));
+    dir_ = std::make_unique<ScratchWorkingDir>();
+    QVERIFY(dir_->Entered());
   }
   void cleanup() {
-    QDir::setCurrent(home_);
     dir_.reset();
   }
 
@@ -388,7 +384,7 @@ private slots:
     const Outcome outcome =
         RunProgram({"--batch", "--mode", "refinance", "--set", "n_term=", "--get", "n_payment",
                     "--set", "n_term=15", "--get", "n_length", "--calculate"},
-                   dir_->path());
+                   dir_->Path());
     QCOMPARE(outcome.err, QByteArray("Tarvelo: '' is not a valid integer value.\n"));
     QCOMPARE(outcome.out, QByteArray("\n15\n"));
     QCOMPARE(outcome.status, 0);
@@ -429,17 +425,17 @@ private slots:
   void commandLineErrorsStopBeforeAnything() {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, message);
-    const Outcome outcome = RunProgram(arguments, dir_->path());
+    const Outcome outcome = RunProgram(arguments, dir_->Path());
     QCOMPARE(outcome.status, tarvelo::kExitUsage);
     QCOMPARE(outcome.err, "tarvelo: " + message + " (see tarvelo --help)\n");
     QCOMPARE(outcome.out, QByteArray());
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(dir_->Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
   }
 
   void chooseOfAMissingEntryStopsTheRun() {
     const Outcome outcome = RunProgram(
         {"--batch", "--get", "term", "--choose", "term=7", "--get", "term", "--calculate"},
-        dir_->path());
+        dir_->Path());
     QCOMPARE(outcome.status, tarvelo::kExitStepFailed);
     QCOMPARE(outcome.err, QByteArray("tarvelo: --choose term: no entry '7' in the list; stopped\n"));
     QCOMPARE(outcome.out, QByteArray("30\n"));
@@ -458,7 +454,7 @@ private slots:
     QProcessEnvironment bare = SessionEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
       bare.remove(name);
-    const Outcome outcome = RunProgram(arguments, dir_->path(), bare);
+    const Outcome outcome = RunProgram(arguments, dir_->Path(), bare);
     QCOMPARE(outcome.status, 0);
     QCOMPARE(outcome.err, QByteArray());
     QVERIFY2(outcome.out.startsWith(start), outcome.out.constData());
@@ -470,7 +466,7 @@ private slots:
                                  "--calculate-menu", "--print-report", "--print-sheet",
                                  "--export-csv", "--get", "o_payments_made", "n_closing"})
         QVERIFY2(outcome.out.contains(option), option);
-    QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(dir_->Path()).entryList(QDir::Files).isEmpty());
   }
 
   // ------------------------------------------------------------ desktop

@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -77,8 +76,7 @@ QStringList Counting(int from, int to) {
 class TestMainWindow : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  QString home_;
+  std::unique_ptr<ScratchWorkingDir> dir_;
   std::unique_ptr<FakePlatform> platform_;
   std::unique_ptr<TForm1> window_;
 
@@ -97,15 +95,12 @@ class TestMainWindow : public QObject {
 
 private slots:
   void init() {
-    home_ = QDir::currentPath();
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    QVERIFY(QDir::setCurrent(dir_->path()));
+    dir_ = std::make_unique<ScratchWorkingDir>();
+    QVERIFY(dir_->Entered());
     platform_ = std::make_unique<FakePlatform>();
   }
   void cleanup() {
     window_.reset();
-    QDir::setCurrent(home_);
     dir_.reset();
     QLocale::setDefault(QLocale::c());
   }

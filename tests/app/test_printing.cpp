@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QProcess>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -45,8 +44,7 @@ QString PdfText(const QString& pdf) {
 class TestPrinting : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  QString home_;
+  std::unique_ptr<ScratchWorkingDir> dir_;
   std::unique_ptr<FakePlatform> platform_;
   std::unique_ptr<TForm1> window_;
 
@@ -80,15 +78,12 @@ class TestPrinting : public QObject {
 
 private slots:
   void init() {
-    home_ = QDir::currentPath();
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    QVERIFY(QDir::setCurrent(dir_->path()));
+    dir_ = std::make_unique<ScratchWorkingDir>();
+    QVERIFY(dir_->Entered());
     platform_ = std::make_unique<FakePlatform>();
   }
   void cleanup() {
     window_.reset();
-    QDir::setCurrent(home_);
     dir_.reset();
   }
 
