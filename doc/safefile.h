@@ -1,0 +1,18 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace tarvelo {
+
+// Files that come from outside (loan files, banners, logos, pictures a page
+// names) are read only when they are regular files no larger than `maxBytes`,
+// opened without blocking so that a named pipe or a device cannot hang us.
+// On failure `out` is untouched and `reason` (when given) says why, in the
+// system's words where the system gave one.
+bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& out,
+                     QString* reason = nullptr);
+
+// True when `path` names a regular file (links followed) of at most `maxBytes`.
+bool IsRegularFileWithin(const QString& path, qint64 maxBytes);
+
+} // namespace tarvelo
