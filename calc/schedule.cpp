@@ -51,9 +51,9 @@ void FillSchedule(Grid& grid, const ScheduleInput& in, char decimalSep) {
   const double startBalance = ParseWhole(in.currBalance);
   const int64_t rows = months + 10;
   grid.SetRowCount(rows < 1 ? 1 : static_cast<int>(rows));
-  const double yearly = Checked(ParseReal(in.rate));
-  const double monthlyExtra = Checked(ParseReal(in.extraMonthly));
-  const double annualExtra = Checked(ParseReal(in.extraAnnual));
+  const double yearly = Checked(ParseReal(in.rate, decimalSep));
+  const double monthlyExtra = Checked(ParseReal(in.extraMonthly, decimalSep));
+  const double annualExtra = Checked(ParseReal(in.extraAnnual, decimalSep));
   const double rate = ScheduleMonthlyRate(yearly, in.canadian);
   const double plain = Chk(in.plainPayment);
 

@@ -20,7 +20,8 @@ struct ScheduleInput {
 
 // Fills columns 0..7 from row 2 and sets the row count. On a failure it throws
 // Failure, leaving the cells written so far and the row count as last set.
-// `decimalSep` is the regional separator for the formatted cells.
+// `decimalSep` is the regional separator: written in the formatted cells and
+// accepted in the field texts.
 void FillSchedule(Grid& grid, const ScheduleInput& in, char decimalSep = '.');
 
 struct NoExtraRun {

@@ -88,7 +88,7 @@ void WriteScheduleRows(ReportFile& f, const Grid& grid) {
 void WriteRefinanceAnalysis(ReportFile& f, const RefinanceFields& fields, char sep) {
   BusyCursor busy;
   try {
-    const RefinanceAnalysis a(fields);
+    const RefinanceAnalysis a(fields, sep);
 
     f.Write("<center>");
     f.Write("<b>Full Term Loan Savings</b>");
@@ -97,14 +97,15 @@ void WriteRefinanceAnalysis(ReportFile& f, const RefinanceFields& fields, char s
     f.Write("<tr><th>Total Payments<td align=center>" + Plain(a.OriginalTotal(), sep));
     f.Write("<td align=center>" + Plain(a.NewTotal(), sep));
     f.Write("<td align=center>" + SavingCell(a.PaymentSaving(), sep));
+    // Each read just before its row, so a failure cuts the page before the row.
+    const double closing = a.ClosingCosts();
     f.Write("<tr><th>Closing Costs");
     f.Write("<td align=center>&nbsp");
-    const double closing = a.ClosingCosts();
     f.Write("<td align=center>" + Plain(closing, sep));
     f.Write("<td align=center>" + Bracketed(0 - closing, sep));
+    const double down = a.DownPayment();
     f.Write("<tr><th>Amount Put Down");
     f.Write("<td align=center>&nbsp");
-    const double down = a.DownPayment();
     f.Write("<td align=center>" + Plain(down, sep));
     f.Write("<td align=center>" + Bracketed(0 - down, sep));
     f.Write("<tr><th>Totals");
