@@ -249,7 +249,8 @@ std::string FormatReal(std::string_view format, long double value, char decimalS
   if (d.type != 'f') BadFormat(format);
   if (!std::isfinite(value)) throw Failure("Invalid floating point operation");
   const int prec = d.precision < 0 ? 2 : d.precision;
-  const bool negative = std::signbit(value);
+  // Exact zero has no sign to show, whatever its sign bit; anything below zero does.
+  const bool negative = value < 0;
   const long double a = std::fabs(value);
 
   uint64_t fastWhole, fastShown;
