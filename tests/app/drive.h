@@ -11,6 +11,10 @@
 #include <QtTest>
 
 #include "fields.h"
+#include "find.h"
+
+using testsupport::Find;
+using tarvelo::EditCombo;
 
 namespace {
 

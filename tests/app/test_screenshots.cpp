@@ -17,11 +17,15 @@
 
 #include "fake_platform.h"
 #include "fields.h"
-#include "main.h"
+#include "find.h"
+#include "mainwindow.h"
 
 #ifndef TARVELO_SCREENSHOT_DIR
 #define TARVELO_SCREENSHOT_DIR "screenshots"
 #endif
+
+using testsupport::Find;
+using tarvelo::EditCombo;
 
 namespace {
 
@@ -87,34 +91,34 @@ private slots:
     TForm1 w(&platform);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    CheckCaptionsFit(w.Panel1);
-    for (QToolButton* button : w.ToolBar1->findChildren<QToolButton*>()) {
+    CheckCaptionsFit(Find<QFrame>(w, "Panel1"));
+    for (QToolButton* button : Find<QToolBar>(w, "ToolBar1")->findChildren<QToolButton*>()) {
       if (button->text().isEmpty() || !button->isVisible())
         continue; // the toolbar's own extension button
       QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text()) <= button->width() - 2,
                qPrintable(button->text()));
     }
-    for (QRadioButton* radio : {w.radio_tarvelo, w.radio_refinance})
+    for (QRadioButton* radio : {Find<QRadioButton>(w, "radio_tarvelo"), Find<QRadioButton>(w, "radio_refinance")})
       QVERIFY2(radio->sizeHint().width() <= radio->width(), qPrintable(radio->text()));
     Save(w, "startup.png");
 
-    Type(w.term, "1");
-    Type(w.rate, "12");
-    Type(w.amount, "600");
-    Type(w.extraMonthly, "50");
-    QTest::mouseClick(w.ToolButton8, Qt::LeftButton);
+    Type(Find<EditCombo>(w, "term"), "1");
+    Type(Find<EditCombo>(w, "rate"), "12");
+    Type(Find<QLineEdit>(w, "amount"), "600");
+    Type(Find<QLineEdit>(w, "extraMonthly"), "50");
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
     Save(w, "schedule.png");
 
-    QTest::mouseClick(w.radio_refinance, Qt::LeftButton);
-    CheckCaptionsFit(w.refinance_panel);
-    QTest::mouseClick(w.o_canadian, Qt::LeftButton);
-    Type(w.o_term, "2");
-    Type(w.o_payments_made, "12");
-    Type(w.o_payment, "60.00");
-    Type(w.n_term, "1");
-    Type(w.n_payment, "50.00");
-    Type(w.n_closing, "30");
-    QTest::mouseClick(w.ToolButton8, Qt::LeftButton);
+    QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
+    CheckCaptionsFit(Find<QFrame>(w, "refinance_panel"));
+    QTest::mouseClick(Find<QCheckBox>(w, "o_canadian"), Qt::LeftButton);
+    Type(Find<EditCombo>(w, "o_term"), "2");
+    Type(Find<EditCombo>(w, "o_payments_made"), "12");
+    Type(Find<QLineEdit>(w, "o_payment"), "60.00");
+    Type(Find<EditCombo>(w, "n_term"), "1");
+    Type(Find<QLineEdit>(w, "n_payment"), "50.00");
+    Type(Find<QLineEdit>(w, "n_closing"), "30");
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
     Save(w, "refinance.png");
   }
 };
