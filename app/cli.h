@@ -7,7 +7,8 @@
 
 namespace tarvelo {
 
-inline constexpr const char* kVersion = "2.3";
+// Set by the build from the project version.
+inline constexpr const char* kVersion = TARVELO_VERSION;
 
 // Exit statuses of the command line.
 inline constexpr int kExitUsage = 2;      // bad command line; nothing ran
@@ -61,6 +62,6 @@ struct CommandLine {
 std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments);
 
 QString HelpText();    // several lines, ends in a line end
-QString VersionText(); // "Loan Tarvelo 2.3" and a line end
+QString VersionText(); // "Loan Tarvelo ", kVersion and a line end
 
 } // namespace tarvelo
