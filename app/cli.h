@@ -21,7 +21,7 @@ enum class FieldKind {
   Check,     // clicked on or off
   ReadOnly,  // read by --get only (the hidden length of the new loan)
 };
-// The kind of the worksheet field with this design name; nothing when there is none.
+// The kind of the worksheet field with this objectName; nothing when there is none.
 std::optional<FieldKind> KindOfField(const QString& name);
 // Every field name a scripted run knows, in worksheet order.
 QStringList FieldNames();

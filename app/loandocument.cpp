@@ -44,15 +44,13 @@ void LoanDocument::Open() {
   UpdateCaption();
 }
 
+// An untitled loan is saved as Save As does, its dialog proposing "Untitled".
 void LoanDocument::Save() {
   saveDialogName_ = fileName_;
   if (fileName_ == kUntitled) {
-    const std::optional<QString> name = platform_.GetSaveFileName(&window_, saveDialogName_);
-    if (!name)
-      return;
-    saveDialogName_ = *name;
+    SaveAs();
+    return;
   }
-  fileName_ = saveDialogName_;
   UpdateCaption();
   WriteLoanFile();
 }

@@ -72,6 +72,17 @@ inline void Type(QWidget* field, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
+// The worked refinance example: a 2-year loan, 12 payments of 60.00 made,
+// refinanced over 1 year at 50.00 a month with 30 closing costs.
+inline void TypeRefinanceExample(QWidget& w) {
+  Type(Find<EditCombo>(w, "o_term"), "2");
+  Type(Find<EditCombo>(w, "o_payments_made"), "12");
+  Type(Find<QLineEdit>(w, "o_payment"), "60.00");
+  Type(Find<EditCombo>(w, "n_term"), "1");
+  Type(Find<QLineEdit>(w, "n_payment"), "50.00");
+  Type(Find<QLineEdit>(w, "n_closing"), "30");
+}
+
 // Chooses a list entry with the mouse from the dropped-down list.
 inline void ChooseFromList(tarvelo::EditCombo* combo, const QString& entry) {
   const int index = combo->findText(entry);

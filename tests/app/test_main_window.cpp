@@ -268,7 +268,7 @@ private slots:
     QVERIFY(Find<QStatusBar>(w, "StatusBar1")->currentMessage().isEmpty());
   }
 
-  void groupBoxesKeepTheirDesignSizesAndRows() {
+  void groupBoxesKeepTheirSizesAndRows() {
     TForm1& w = W();
     const std::vector<std::pair<QWidget*, QRect>> boxes = {
         {Find<QGroupBox>(w, "GroupBox1"), {0, 2, 97, 75}},   {Find<QGroupBox>(w, "GroupBox2"), {0, 2, 93, 75}},
@@ -725,12 +725,7 @@ private slots:
   void calculateWritesTheRefinancePage() {
     TForm1& w = W();
     QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
-    Type(Find<EditCombo>(w, "o_term"), "2");
-    Type(Find<EditCombo>(w, "o_payments_made"), "12");
-    Type(Find<QLineEdit>(w, "o_payment"), "60.00");
-    Type(Find<EditCombo>(w, "n_term"), "1");
-    Type(Find<QLineEdit>(w, "n_payment"), "50.00");
-    Type(Find<QLineEdit>(w, "n_closing"), "30");
+    TypeRefinanceExample(w);
     QFile::remove("tarvelo.html");
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
     const QByteArray body =

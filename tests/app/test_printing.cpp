@@ -65,15 +65,10 @@ class TestPrinting : public QObject {
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
   }
 
-  void TypeRefinanceExample() {
+  void EnterRefinanceExample() {
     TForm1& w = W();
     QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
-    Type(Find<EditCombo>(w, "o_term"), "2");
-    Type(Find<EditCombo>(w, "o_payments_made"), "12");
-    Type(Find<QLineEdit>(w, "o_payment"), "60.00");
-    Type(Find<EditCombo>(w, "n_term"), "1");
-    Type(Find<QLineEdit>(w, "n_payment"), "50.00");
-    Type(Find<QLineEdit>(w, "n_closing"), "30");
+    TypeRefinanceExample(w);
   }
 
 private slots:
@@ -120,7 +115,7 @@ private slots:
   }
 
   void refinanceReportIsWrittenAndPrinted() {
-    TypeRefinanceExample();
+    EnterRefinanceExample();
     TForm1& w = W();
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
     const QByteArray analysis = FileBytes("refi.html").mid(kReportHead.size());
@@ -149,7 +144,7 @@ private slots:
 
   // An analysis cut short still prints: the inputs, and no analysis.
   void refinanceReportWithoutAWholePaymentCountPrintsTheInputs() {
-    TypeRefinanceExample();
+    EnterRefinanceExample();
     TForm1& w = W();
     Type(Find<EditCombo>(w, "o_payments_made"), "12x");
     P().printAnswers.push_back(QDir::current().absoluteFilePath("report.pdf"));
@@ -212,7 +207,7 @@ private slots:
   }
 
   void printedRefinanceSheet() {
-    TypeRefinanceExample();
+    EnterRefinanceExample();
     P().printAnswers.push_back(QDir::current().absoluteFilePath("sheet.pdf"));
     Find<QAction>(W(), "Print1")->trigger();
     const QString text = PdfText("sheet.pdf");

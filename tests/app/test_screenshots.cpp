@@ -10,32 +10,23 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
+#include <optional>
+
+#include "drive.h"
 #include "fake_platform.h"
 #include "fields.h"
-#include "find.h"
 #include "mainwindow.h"
 
 #ifndef TARVELO_SCREENSHOT_DIR
 #define TARVELO_SCREENSHOT_DIR "screenshots"
 #endif
 
-using testsupport::Find;
-using tarvelo::EditCombo;
 
 namespace {
-
-void Type(QWidget* field, const QString& text) {
-  QLineEdit* edit = qobject_cast<QLineEdit*>(field);
-  if (auto* combo = qobject_cast<QComboBox*>(field))
-    edit = combo->lineEdit();
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(edit, text);
-}
 
 // Every caption of a visible panel fits inside its control.
 void CheckCaptionsFit(QWidget* panel) {
@@ -65,8 +56,7 @@ void CheckCaptionsFit(QWidget* panel) {
 
 class TestScreenshots : public QObject {
   Q_OBJECT
-  QTemporaryDir dir_;
-  QString home_;
+  std::optional<ScratchWorkingDir> dir_;
   QString out_;
 
   void Save(QWidget& window, const QString& name) {
@@ -78,13 +68,12 @@ class TestScreenshots : public QObject {
 
 private slots:
   void initTestCase() {
-    home_ = QDir::currentPath();
-    QVERIFY(dir_.isValid());
-    QVERIFY(QDir::setCurrent(dir_.path()));
+    dir_.emplace();
+    QVERIFY(dir_->Entered());
     out_ = QString::fromUtf8(TARVELO_SCREENSHOT_DIR);
     QVERIFY(QDir().mkpath(out_));
   }
-  void cleanupTestCase() { QDir::setCurrent(home_); }
+  void cleanupTestCase() { dir_.reset(); }
 
   void windowAtWork() {
     FakePlatform platform;
@@ -112,12 +101,7 @@ private slots:
     QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
     CheckCaptionsFit(Find<QFrame>(w, "refinance_panel"));
     QTest::mouseClick(Find<QCheckBox>(w, "o_canadian"), Qt::LeftButton);
-    Type(Find<EditCombo>(w, "o_term"), "2");
-    Type(Find<EditCombo>(w, "o_payments_made"), "12");
-    Type(Find<QLineEdit>(w, "o_payment"), "60.00");
-    Type(Find<EditCombo>(w, "n_term"), "1");
-    Type(Find<QLineEdit>(w, "n_payment"), "50.00");
-    Type(Find<QLineEdit>(w, "n_closing"), "30");
+    TypeRefinanceExample(w);
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
     Save(w, "refinance.png");
   }
