@@ -214,7 +214,8 @@ TEST_F(RefinancePage, AFailingStepBetweenIsPassedOnWithTheFileClosed) {
   EXPECT_EQ(ReadAll(kRefinancePage), kSpacedHead);
 }
 
-// The comparison fragment, items 1 to 23, 24 to 31 and 32 to 38.
+// The comparison fragment in three parts: the full-term savings table with its
+// verdict, the break-even costs and savings, and the tail (break-even point, PMI hint).
 struct Fragment {
   std::string fullTerm, breakEven, tail;
 };
