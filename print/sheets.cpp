@@ -20,6 +20,7 @@
 
 #include "calc/failure.h"
 #include "calc/format.h"
+#include "doc/safefile.h"
 #include "print/labels.h"
 
 namespace tarvelo {
@@ -66,6 +67,10 @@ constexpr int kTitleSize = 16;
 constexpr int kInfoSize = 14;
 const QColor kHeadingColour(0, 0, 255);
 
+// Logos lie beside the program: only a regular file this size or smaller is
+// read (without blocking); anything else counts as no logo.
+constexpr qint64 kMaxLogoBytes = qint64(16) << 20;
+
 // A grid row count no schedule can reach: refused before a page is started.
 constexpr int kMaxPrintRows = 100000;
 
@@ -85,6 +90,12 @@ int64_t GridTotalWidth(const Grid& grid) {
 }
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+QImage LoadLogo(const QString& name) {
+  QByteArray bytes;
+  if (!ReadRegularFile(name, kMaxLogoBytes, bytes)) return {};
+  return QImage::fromData(bytes);
+}
 
 class Job {
 public:
@@ -337,8 +348,8 @@ SheetPrinter::~SheetPrinter() = default;
 void SheetPrinter::PrintSchedule(QPrinter& printer, const Grid& grid, const ScheduleInput& fields) {
   if (grid.RowCount() > kMaxPrintRows) throw Failure("The schedule is too long to print");
   Columns cols{kScheduleWidths, kScheduleHeadings, &grid, grid.RowCount()};
-  const QImage leftLogo(QStringLiteral("kyr1.bmp"));
-  const QImage rightLogo(QStringLiteral("kyr2.bmp"));
+  const QImage leftLogo = LoadLogo(QStringLiteral("kyr1.bmp"));
+  const QImage rightLogo = LoadLogo(QStringLiteral("kyr2.bmp"));
 
   RunJob(printer, *s_, [&](Job& job) {
     ChooseFont(job);
