@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -72,7 +73,13 @@ void ReportFile::Open(const std::string& name) {
 void ReportFile::Create(const std::string& name) {
   Close();
   const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) throw FileFailure(name, Reason(errno));
+  if (fd < 0) {
+    int err = errno;
+    // "Is a directory" tells the user more than "File exists".
+    struct stat st {};
+    if (err == EEXIST && ::lstat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) err = EISDIR;
+    throw FileFailure(name, Reason(err));
+  }
   file_ = ::fdopen(fd, "wb");
   if (!file_) {
     const int err = errno;

@@ -109,7 +109,12 @@ TEST_F(ReportFileTest, OpenFailsWhenADirectoryIsInTheWay) {
   mkdir("r.html", 0755);
   WriteAll("r.html/keep", "k");
   ReportFile f;
-  EXPECT_THROW(f.Open("r.html"), Failure);
+  try {
+    f.Open("r.html");
+    ADD_FAILURE() << "opened";
+  } catch (const FileFailure& e) {
+    EXPECT_STREQ(e.what(), "Cannot write r.html: Is a directory");
+  }
   EXPECT_FALSE(f.IsOpen());
   EXPECT_THROW(f.Write("x"), Failure);
 }
