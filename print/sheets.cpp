@@ -97,9 +97,13 @@ QImage LoadLogo(const QString& name) {
   return QImage::fromData(bytes);
 }
 
+// Thrown when the progress hook asks to stop; the job is then aborted.
+struct Cancelled {};
+
 class Job {
 public:
-  Job(QPrinter& printer, SheetState& state) : printer_(printer), s_(state) {}
+  Job(QPrinter& printer, SheetState& state, const SheetProgress& progress)
+      : printer_(printer), s_(state), progress_(progress) {}
   Job(const Job&) = delete;
   Job& operator=(const Job&) = delete;
   ~Job() {
@@ -185,6 +189,9 @@ public:
   }
 
   void BodyRows(const Columns& cols) {
+    const int pageCount = PageCount(cols);
+    int page = 1;
+    Progress(page, pageCount);
     std::vector<QString> texts(cols.Count());
     for (int r = 2; r < cols.bodyEnd; ++r) {
       SetSize(kBodySize, Qt::black);
@@ -193,6 +200,7 @@ public:
       y += lh_;
       // Tested after the last row too: a sheet may end on a page of headings.
       if (y + kBottomAllowance > H_) {
+        Progress(++page, pageCount);
         if (!printer_.newPage()) throw Failure("The printer could not start a new page");
         y = kBottomAllowance;
         SetSize(kHeadingSize, kHeadingColour);
@@ -207,6 +215,27 @@ public:
   }
 
 private:
+  void Progress(int page, int pageCount) {
+    if (progress_ && !progress_(page, pageCount)) throw Cancelled{};
+  }
+
+  // The pages BodyRows will fill from the current y, by the same steps.
+  int PageCount(const Columns& cols) {
+    if (cols.bodyEnd <= 2) return 1;
+    SetSize(kHeadingSize, kHeadingColour);
+    const int continuationTop = kBottomAllowance + 2 * lh_ + kRuleGap;
+    SetSize(kBodySize, Qt::black);
+    int pages = 1;
+    for (int r = 2, top = y; r < cols.bodyEnd; ++r) {
+      top += lh_;
+      if (top + kBottomAllowance > H_) {
+        ++pages;
+        top = continuationTop;
+      }
+    }
+    return pages;
+  }
+
   void ApplyFont() {
     QFont font = s_.fontName == QLatin1String("System") ? QGuiApplication::font() : QFont(s_.fontName);
     font.setPointSize(s_.fontSize);
@@ -234,6 +263,7 @@ private:
 
   QPrinter& printer_;
   SheetState& s_;
+  const SheetProgress& progress_;
   QPainter painter_;
   int W_ = 0, H_ = 0, lh_ = 0;
 };
@@ -323,11 +353,15 @@ Grid RefinanceSheetCells(const RefinanceFields& f, char sep) {
   return sheet;
 }
 
-template <class Draw> void RunJob(QPrinter& printer, SheetState& state, Draw draw) {
-  Job job(printer, state);
+template <class Draw>
+bool RunJob(QPrinter& printer, SheetState& state, const SheetProgress& progress, Draw draw) {
+  Job job(printer, state, progress);
   job.Begin();
   try {
     draw(job);
+  } catch (const Cancelled&) {
+    job.Abort();
+    return false;
   } catch (const Failure&) {
     job.Abort();
     throw;
@@ -336,6 +370,7 @@ template <class Draw> void RunJob(QPrinter& printer, SheetState& state, Draw dra
     throw Failure(e.what());
   }
   job.End();
+  return true;
 }
 
 } // namespace
@@ -345,13 +380,14 @@ struct SheetPrinter::State : SheetState {};
 SheetPrinter::SheetPrinter() : s_(std::make_unique<State>()) {}
 SheetPrinter::~SheetPrinter() = default;
 
-void SheetPrinter::PrintSchedule(QPrinter& printer, const Grid& grid, const ScheduleInput& fields) {
+bool SheetPrinter::PrintSchedule(QPrinter& printer, const Grid& grid, const ScheduleInput& fields,
+                                 const SheetProgress& progress) {
   if (grid.RowCount() > kMaxPrintRows) throw Failure("The schedule is too long to print");
   Columns cols{kScheduleWidths, kScheduleHeadings, &grid, grid.RowCount()};
   const QImage leftLogo = LoadLogo(QStringLiteral("kyr1.bmp"));
   const QImage rightLogo = LoadLogo(QStringLiteral("kyr2.bmp"));
 
-  RunJob(printer, *s_, [&](Job& job) {
+  return RunJob(printer, *s_, progress, [&](Job& job) {
     ChooseFont(job);
     const int W = job.W();
     const auto leftRect = LeftLogoRect(leftLogo, W);
@@ -387,8 +423,8 @@ void SheetPrinter::PrintSchedule(QPrinter& printer, const Grid& grid, const Sche
   });
 }
 
-void SheetPrinter::PrintRefinance(QPrinter& printer, const Grid& grid, const RefinanceFields& fields,
-                                  char decimalSep) {
+bool SheetPrinter::PrintRefinance(QPrinter& printer, const Grid& grid, const RefinanceFields& fields,
+                                  char decimalSep, const SheetProgress& progress) {
   if (GridTotalWidth(grid) <= 0) throw Failure("The table's column widths add up to nothing");
   const Grid sheet = RefinanceSheetCells(fields, decimalSep);
   Columns cols;
@@ -398,7 +434,7 @@ void SheetPrinter::PrintRefinance(QPrinter& printer, const Grid& grid, const Ref
   cols.body = &sheet;
   cols.bodyEnd = sheet.RowCount();
 
-  RunJob(printer, *s_, [&](Job& job) {
+  return RunJob(printer, *s_, progress, [&](Job& job) {
     ChooseFont(job);
     const int W = job.W();
     job.y = kLogoBandBottom;

@@ -377,6 +377,49 @@ TEST_F(SheetTest, FailedPageEndsTheJobAndLeavesNoHalfFile) {
   EXPECT_EQ(PdfPages(file).size(), 1);
 }
 
+// The hook hears of every page in order, each time with the count the sheet
+// then prints, including a last page of headings only.
+TEST_F(SheetTest, ProgressCountsThePagesAsPrinted) {
+  const int firstPageRows = static_cast<int>(Schedule(NumberedRows(200), WorkedExampleInput())[0].size()) - 6;
+  for (int months : {0, 1, firstPageRows - 1, firstPageRows, 240, 1000}) {
+    std::vector<std::pair<int, int>> calls;
+    QPrinter printer(QPrinter::HighResolution);
+    lastPdf_ = NextPdf();
+    SetUpPdf(printer, lastPdf_);
+    EXPECT_TRUE(sheets_.PrintSchedule(printer, NumberedRows(months), WorkedExampleInput(), [&](int page, int count) {
+      calls.emplace_back(page, count);
+      return true;
+    }));
+    const int pages = static_cast<int>(PdfPages(lastPdf_).size());
+    ASSERT_EQ(static_cast<int>(calls.size()), pages) << months << " months";
+    for (int i = 0; i < pages; ++i) EXPECT_EQ(calls[i], std::make_pair(i + 1, pages)) << months << " months";
+  }
+  std::vector<int> refinancePages;
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdf(printer, NextPdf());
+  EXPECT_TRUE(sheets_.PrintRefinance(printer, RefinanceGrid(), DesignExample(), '.', [&](int page, int count) {
+    refinancePages.push_back(page * 100 + count);
+    return true;
+  }));
+  EXPECT_EQ(refinancePages, std::vector<int>{101});
+}
+
+TEST_F(SheetTest, CancelledSheetEndsTheJobAndLeavesNoFile) {
+  QPrinter printer(QPrinter::HighResolution);
+  const QString file = NextPdf();
+  SetUpPdf(printer, file);
+  int asked = 0;
+  EXPECT_FALSE(sheets_.PrintSchedule(printer, NumberedRows(1000), WorkedExampleInput(), [&](int page, int) {
+    ++asked;
+    return page < 3;
+  }));
+  EXPECT_EQ(asked, 3);
+  EXPECT_NE(printer.printerState(), QPrinter::Active);
+  EXPECT_FALSE(QFile::exists(file));
+  // The next sheet prints as usual.
+  EXPECT_EQ(Schedule(WorkedExample(), WorkedExampleInput()).size(), 1);
+}
+
 TEST_F(SheetTest, ImpossibleRowCountIsRefusedBeforeAnyPage) {
   Grid grid;
   grid.SetRowCount(2'000'000'000);
