@@ -4,16 +4,17 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <sys/stat.h>
+
+#include "doc/safefile.h"
+
 namespace tarvelo {
 
 namespace {
 constexpr char kCR = 13;
 constexpr char kLF = 10;
 constexpr char kEnd = 26;
-constexpr qint64 kChunk = 64 * 1024;
-// A pipe or device has no size to end the read; past this much data without
-// six line ends or the end mark it is not taken as a loan file.
-constexpr qsizetype kMaxSequentialBytes = qsizetype(64) << 20;
 } // namespace
 
 std::string FormatLoanFile(const LoanTexts& texts) {
@@ -50,39 +51,39 @@ LoanTexts ParseLoanFile(std::string_view bytes) {
   return texts;
 }
 
-bool ReadLoanFile(const QString& path, LoanTexts& out) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  // Read no further than the data reaches: six line ends or the end mark.
+bool ReadLoanFile(const QString& path, LoanTexts& out, QString* reason) {
   QByteArray data;
-  int lineEnds = 0;
-  for (;;) {
-    const QByteArray chunk = file.read(kChunk);
-    if (chunk.isEmpty()) {
-      if (file.error() != QFileDevice::NoError) return false;
-      break;
-    }
-    data.append(chunk);
-    lineEnds += static_cast<int>(chunk.count(kCR));
-    if (chunk.contains(kEnd) || lineEnds >= 6) break;
-    if (file.isSequential() && data.size() > kMaxSequentialBytes) return false;
+  QString why;
+  if (!ReadRegularFile(path, kMaxLoanFileBytes, data, &why)) {
+    struct stat info {};
+    // Links followed: a dangling link names no file either.
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT) why.clear();
+    if (reason) *reason = why;
+    return false;
   }
   out = ParseLoanFile(std::string_view(data.constData(), static_cast<size_t>(data.size())));
   return true;
 }
 
-bool WriteLoanFile(const QString& path, const LoanTexts& texts) {
+bool WriteLoanFile(const QString& path, const LoanTexts& texts, QString* reason) {
   const std::string bytes = FormatLoanFile(texts);
   QSaveFile file(path);
-  // Unbuffered, so that a short write shows here rather than being lost in the
-  // flush on commit, which would then put a cut file in place of the old one.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-      file.error() != QFileDevice::NoError) {
+  const auto fail = [&] {
+    if (reason) *reason = file.errorString();
     file.cancelWriting();
     return false;
+  };
+  // Unbuffered, so that a short write shows here rather than being lost in the
+  // flush on commit, which would then put a cut file in place of the old one.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail();
+  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+      file.error() != QFileDevice::NoError)
+    return fail();
+  if (!file.commit()) {
+    if (reason) *reason = file.errorString();
+    return false;
   }
-  return file.commit();
+  return true;
 }
 
 } // namespace tarvelo

@@ -14,11 +14,17 @@ using LoanTexts = std::array<QString, 6>;
 std::string FormatLoanFile(const LoanTexts& texts);
 LoanTexts ParseLoanFile(std::string_view bytes);
 
-// False when the file cannot be opened or read, or is a pipe or device that
-// runs on without ending the data; `out` is then untouched.
-bool ReadLoanFile(const QString& path, LoanTexts& out);
+// A loan file larger than this is refused unread.
+constexpr qint64 kMaxLoanFileBytes = qint64(64) << 20;
+
+// Reads only a regular file of at most kMaxLoanFileBytes, opened without
+// blocking. False when it is anything else or cannot be read; `out` is then
+// untouched and `reason` (when given) says why in the system's words, or is
+// emptied when the name does not exist at all (not an error: a later save
+// creates it).
+bool ReadLoanFile(const QString& path, LoanTexts& out, QString* reason = nullptr);
 // Writes to a temporary file and replaces `path` atomically: on failure (false)
-// the old file is left intact.
-bool WriteLoanFile(const QString& path, const LoanTexts& texts);
+// the old file is left intact and `reason` (when given) says why.
+bool WriteLoanFile(const QString& path, const LoanTexts& texts, QString* reason = nullptr);
 
 } // namespace tarvelo

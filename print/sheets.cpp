@@ -21,6 +21,7 @@
 #include "calc/failure.h"
 #include "calc/format.h"
 #include "calc/money.h"
+#include "doc/safefile.h"
 #include "print/labels.h"
 
 namespace tarvelo {
@@ -67,6 +68,10 @@ constexpr int kTitleSize = 16;
 constexpr int kInfoSize = 14;
 const QColor kHeadingColour(0, 0, 255);
 
+// Logos lie beside the program: only a regular file this size or smaller is
+// read (without blocking); anything else counts as no logo.
+constexpr qint64 kMaxLogoBytes = qint64(16) << 20;
+
 // A grid row count no schedule can reach: refused before a page is started.
 constexpr int kMaxPrintRows = 100000;
 
@@ -87,9 +92,19 @@ int64_t GridTotalWidth(const Grid& grid) {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
+QImage LoadLogo(const QString& name) {
+  QByteArray bytes;
+  if (!ReadRegularFile(name, kMaxLogoBytes, bytes)) return {};
+  return QImage::fromData(bytes);
+}
+
+// Thrown when the progress hook asks to stop; the job is then aborted.
+struct Cancelled {};
+
 class Job {
 public:
-  Job(QPrinter& printer, SheetState& state) : printer_(printer), s_(state) {}
+  Job(QPrinter& printer, SheetState& state, const SheetProgress& progress)
+      : printer_(printer), s_(state), progress_(progress) {}
   Job(const Job&) = delete;
   Job& operator=(const Job&) = delete;
   ~Job() {
@@ -175,6 +190,9 @@ public:
   }
 
   void BodyRows(const Columns& cols) {
+    const int pageCount = PageCount(cols);
+    int page = 1;
+    Progress(page, pageCount);
     std::vector<QString> texts(cols.Count());
     for (int r = 2; r < cols.bodyEnd; ++r) {
       SetSize(kBodySize, Qt::black);
@@ -183,6 +201,7 @@ public:
       y += lh_;
       // Tested after the last row too: a sheet may end on a page of headings.
       if (y + kBottomAllowance > H_) {
+        Progress(++page, pageCount);
         if (!printer_.newPage()) throw Failure("The printer could not start a new page");
         y = kBottomAllowance;
         SetSize(kHeadingSize, kHeadingColour);
@@ -197,6 +216,27 @@ public:
   }
 
 private:
+  void Progress(int page, int pageCount) {
+    if (progress_ && !progress_(page, pageCount)) throw Cancelled{};
+  }
+
+  // The pages BodyRows will fill from the current y, by the same steps.
+  int PageCount(const Columns& cols) {
+    if (cols.bodyEnd <= 2) return 1;
+    SetSize(kHeadingSize, kHeadingColour);
+    const int continuationTop = kBottomAllowance + 2 * lh_ + kRuleGap;
+    SetSize(kBodySize, Qt::black);
+    int pages = 1;
+    for (int r = 2, top = y; r < cols.bodyEnd; ++r) {
+      top += lh_;
+      if (top + kBottomAllowance > H_) {
+        ++pages;
+        top = continuationTop;
+      }
+    }
+    return pages;
+  }
+
   void ApplyFont() {
     QFont font = s_.fontName == QLatin1String("System") ? QGuiApplication::font() : QFont(s_.fontName);
     font.setPointSize(s_.fontSize);
@@ -224,6 +264,7 @@ private:
 
   QPrinter& printer_;
   SheetState& s_;
+  const SheetProgress& progress_;
   QPainter painter_;
   int W_ = 0, H_ = 0, lh_ = 0;
 };
@@ -310,16 +351,21 @@ Grid RefinanceSheetCells(const RefinanceFields& f, char sep) {
   return sheet;
 }
 
-template <class Draw> void RunJob(QPrinter& printer, SheetState& state, Draw draw) {
-  Job job(printer, state);
+template <class Draw>
+bool RunJob(QPrinter& printer, SheetState& state, const SheetProgress& progress, Draw draw) {
+  Job job(printer, state, progress);
   job.Begin();
   try {
     draw(job);
+  } catch (const Cancelled&) {
+    job.Abort();
+    return false;
   } catch (...) {
     job.Abort();
     throw;
   }
   job.End();
+  return true;
 }
 
 } // namespace
@@ -329,13 +375,14 @@ struct SheetPrinter::State : SheetState {};
 SheetPrinter::SheetPrinter() : s_(std::make_unique<State>()) {}
 SheetPrinter::~SheetPrinter() = default;
 
-void SheetPrinter::PrintSchedule(QPrinter& printer, const Grid& grid, const ScheduleInput& fields) {
+bool SheetPrinter::PrintSchedule(QPrinter& printer, const Grid& grid, const ScheduleInput& fields,
+                                 const SheetProgress& progress) {
   if (grid.RowCount() > kMaxPrintRows) throw Failure("The schedule is too long to print");
   Columns cols{kScheduleWidths, kScheduleHeadings, &grid, grid.RowCount()};
-  const QImage leftLogo(QStringLiteral("kyr1.bmp"));
-  const QImage rightLogo(QStringLiteral("kyr2.bmp"));
+  const QImage leftLogo = LoadLogo(QStringLiteral("kyr1.bmp"));
+  const QImage rightLogo = LoadLogo(QStringLiteral("kyr2.bmp"));
 
-  RunJob(printer, *s_, [&](Job& job) {
+  return RunJob(printer, *s_, progress, [&](Job& job) {
     ChooseFont(job);
     const int W = job.W();
     const auto leftRect = LeftLogoRect(leftLogo, W);
@@ -371,8 +418,8 @@ void SheetPrinter::PrintSchedule(QPrinter& printer, const Grid& grid, const Sche
   });
 }
 
-void SheetPrinter::PrintRefinance(QPrinter& printer, const Grid& grid, const RefinanceFields& fields,
-                                  char decimalSep) {
+bool SheetPrinter::PrintRefinance(QPrinter& printer, const Grid& grid, const RefinanceFields& fields,
+                                  char decimalSep, const SheetProgress& progress) {
   if (GridTotalWidth(grid) <= 0) throw Failure("The table's column widths add up to nothing");
   const Grid sheet = RefinanceSheetCells(fields, decimalSep);
   Columns cols;
@@ -382,7 +429,7 @@ void SheetPrinter::PrintRefinance(QPrinter& printer, const Grid& grid, const Ref
   cols.body = &sheet;
   cols.bodyEnd = sheet.RowCount();
 
-  RunJob(printer, *s_, [&](Job& job) {
+  return RunJob(printer, *s_, progress, [&](Job& job) {
     ChooseFont(job);
     const int W = job.W();
     job.y = kLogoBandBottom;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include "calc/grid.h"
@@ -10,6 +11,10 @@
 class QPrinter;
 
 namespace tarvelo {
+
+// Told of each page as it is started (from 1, with the sheet's page count);
+// returning false cancels the job.
+using SheetProgress = std::function<bool(int page, int pageCount)>;
 
 // First "Arial" from index 1 on, else "Black Arial", else "System".
 QString ChoosePrinterFont(const QStringList& printerFonts);
@@ -31,14 +36,18 @@ public:
   SheetPrinter(const SheetPrinter&) = delete;
   SheetPrinter& operator=(const SheetPrinter&) = delete;
 
+  // Both return false when `progress` cancelled the job: it is then aborted
+  // (a file the printer was writing is removed) and nothing is thrown.
+
   // The summary of `fields`, then all eight schedule columns of grid rows 2
   // onwards under the schedule's own two heading rows.
-  void PrintSchedule(QPrinter& printer, const Grid& grid, const ScheduleInput& fields);
+  bool PrintSchedule(QPrinter& printer, const Grid& grid, const ScheduleInput& fields,
+                     const SheetProgress& progress = {});
   // The title block, then every refinance label with the comparison's figures
   // beside it, in columns scaled by `grid`'s column widths. `decimalSep` is the
   // regional separator for the figures.
-  void PrintRefinance(QPrinter& printer, const Grid& grid, const RefinanceFields& fields,
-                      char decimalSep);
+  bool PrintRefinance(QPrinter& printer, const Grid& grid, const RefinanceFields& fields,
+                      char decimalSep, const SheetProgress& progress = {});
 
 private:
   struct State;

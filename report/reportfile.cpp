@@ -1,20 +1,20 @@
 #include "reportfile.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "calc/failure.h"
-
 namespace tarvelo {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& what, const std::string& name, int err) {
-  throw Failure(what + " " + name + ": " + std::strerror(err));
-}
+// The system's words for `err`; a stream error that left no errno behind is
+// an input/output error.
+std::string Reason(int err) { return std::strerror(err != 0 ? err : EIO); }
 
 // '*' stands for any run of characters, '?' for exactly one; every other
 // character, '[' and '\\' included, only for itself.
@@ -57,6 +57,9 @@ void DeleteReportFile(const std::string& name) {
   ::closedir(dir);
 }
 
+FileFailure::FileFailure(const std::string& file, const std::string& reason)
+    : Failure("Cannot write " + file + ": " + reason), file_(file), reason_(reason) {}
+
 ReportFile::~ReportFile() {
   if (file_) std::fclose(file_);
 }
@@ -64,8 +67,26 @@ ReportFile::~ReportFile() {
 void ReportFile::Open(const std::string& name) {
   Close();
   DeleteReportFile(name);
-  file_ = std::fopen(name.c_str(), "wb");
-  if (!file_) Fail("Cannot create", name, errno);
+  Create(name);
+}
+
+void ReportFile::Create(const std::string& name) {
+  Close();
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    int err = errno;
+    // "Is a directory" tells the user more than "File exists".
+    struct stat st {};
+    if (err == EEXIST && ::lstat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) err = EISDIR;
+    throw FileFailure(name, Reason(err));
+  }
+  file_ = ::fdopen(fd, "wb");
+  if (!file_) {
+    const int err = errno;
+    ::close(fd);
+    throw FileFailure(name, Reason(err));
+  }
+  name_ = name;
   // Large buffer: a 1,000-year schedule is a few hundred thousand pieces.
   std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
 }
@@ -73,8 +94,9 @@ void ReportFile::Open(const std::string& name) {
 void ReportFile::Write(std::string_view piece) {
   if (!file_) throw Failure("File not open");
   if (piece.empty()) return;
+  errno = 0;
   if (std::fwrite(piece.data(), 1, piece.size(), file_) != piece.size() || std::ferror(file_))
-    throw Failure(std::string("Write failed: ") + std::strerror(errno));
+    throw FileFailure(name_, Reason(errno));
 }
 
 void ReportFile::Close() {
@@ -82,7 +104,8 @@ void ReportFile::Close() {
   std::FILE* f = file_;
   file_ = nullptr;
   const bool bad = std::ferror(f) != 0;
-  if (std::fclose(f) != 0 || bad) throw Failure(std::string("Write failed: ") + std::strerror(errno));
+  errno = 0;
+  if (std::fclose(f) != 0 || bad) throw FileFailure(name_, Reason(errno));
 }
 
 } // namespace tarvelo

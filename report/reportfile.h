@@ -3,7 +3,23 @@
 #include <string>
 #include <string_view>
 
+#include "calc/failure.h"
+
 namespace tarvelo {
+
+// A report file that cannot be created, written or closed. Unlike a failed
+// calculation it is worth telling the user: it names the file and gives the
+// system's reason.
+class FileFailure : public Failure {
+public:
+  FileFailure(const std::string& file, const std::string& reason);
+  const std::string& File() const { return file_; }
+  const std::string& Reason() const { return reason_; }
+
+private:
+  std::string file_;
+  std::string reason_;
+};
 
 // Removes every directory entry in the working directory that `name` matches
 // ('*' any run of characters, '?' one character, all else literal), hidden
@@ -21,17 +37,21 @@ public:
   // Closes without throwing; a failed flush is lost (use Close to see it).
   ~ReportFile();
 
-  // DeleteReportFile(name), then creates it anew and empty. Throws Failure
-  // when it cannot be created.
+  // DeleteReportFile(name), then Create(name).
   void Open(const std::string& name);
-  // Throws Failure when the file is not open or the write fails.
+  // Creates `name` anew and empty, exclusively: any entry still under that
+  // name (one the delete could not remove, a link planted by someone else)
+  // makes it throw FileFailure rather than write through it.
+  void Create(const std::string& name);
+  // Throws FileFailure when the write fails, Failure when the file is not open.
   void Write(std::string_view piece);
-  // Closes the file; throws Failure when buffered bytes cannot be flushed.
+  // Closes the file; throws FileFailure when buffered bytes cannot be flushed.
   void Close();
   bool IsOpen() const { return file_ != nullptr; }
 
 private:
   std::FILE* file_ = nullptr;
+  std::string name_;
 };
 
 } // namespace tarvelo

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tarvelo {
@@ -113,12 +114,69 @@ TEST_F(LoanFileDiskTest, SaveReplacesALongerFileWhole) {
   EXPECT_EQ(Contents(path), QByteArray("1\r\n\r\n\r\n\r\n\r\n\r\n\x1a"));
 }
 
-TEST_F(LoanFileDiskTest, MissingFileLeavesTextsUntouched) {
+// A name that does not exist is no error (the caller keeps it as the document
+// name); anything else that is not a readable regular file within the cap is
+// refused with the system's reason, and returns at once.
+TEST_F(LoanFileDiskTest, RefusedFilesLeaveTextsUntouchedAndSayWhy) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.mtg")).constData(), 0600), 0);
+  {
+    QFile big(Path("big.mtg"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.write("30\r\n"));
+    ASSERT_TRUE(big.resize(kMaxLoanFileBytes + 1)); // sparse: no disk used
+  }
+  ASSERT_EQ(::symlink("nowhere.mtg", QFile::encodeName(Path("dangling.mtg")).constData()), 0);
+  struct Case {
+    QString path;
+    bool missing;
+    const char* what;
+  };
+  const Case cases[] = {
+      {Path("nowhere.mtg"), true, "a name that does not exist"},
+      {Path("dangling.mtg"), true, "a link to nothing"},
+      {Path("folder"), false, "a directory"},
+      {Path("fifo.mtg"), false, "a named pipe with no writer"},
+      {QStringLiteral("/dev/zero"), false, "an endless device"},
+      {Path("big.mtg"), false, "a regular file over the cap"},
+      {QStringLiteral("/proc/self/mem"), false, "a file whose read fails"},
+  };
+  for (const Case& c : cases) {
+    LoanTexts texts = Texts("a", "b", "c", "d", "e", "f");
+    QString reason = QStringLiteral("unset");
+    EXPECT_FALSE(ReadLoanFile(c.path, texts, &reason)) << c.what;
+    ExpectTexts(texts, Texts("a", "b", "c", "d", "e", "f"));
+    EXPECT_EQ(reason.isEmpty(), c.missing) << c.what << ": " << reason.toStdString();
+  }
+}
+
+// A pipe is refused even while data is waiting in it: only regular files are
+// loan files.
+TEST_F(LoanFileDiskTest, RefusesAPipeWithData) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const std::string bytes = "15\r\n7.5\r\n200\r\n150\r\n\r\n10\r\n\x1a";
+  ASSERT_EQ(::write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   LoanTexts texts = Texts("a", "b", "c", "d", "e", "f");
-  EXPECT_FALSE(ReadLoanFile(Path("nowhere.mtg"), texts));
+  QString reason;
+  const bool read = ReadLoanFile(QStringLiteral("/dev/fd/%1").arg(fds[0]), texts, &reason);
+  ::close(fds[0]);
+  ::close(fds[1]);
+  EXPECT_FALSE(read);
+  EXPECT_FALSE(reason.isEmpty());
   ExpectTexts(texts, Texts("a", "b", "c", "d", "e", "f"));
-  EXPECT_FALSE(ReadLoanFile(dir.path(), texts)); // a directory
-  ExpectTexts(texts, Texts("a", "b", "c", "d", "e", "f"));
+}
+
+TEST_F(LoanFileDiskTest, ReadsAFileAtTheCap) {
+  QFile f(Path("full.mtg"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(f.write("15\r\n7.5\r\n"));
+  ASSERT_TRUE(f.resize(kMaxLoanFileBytes)); // the rest NUL bytes, read as part of the third line
+  f.close();
+  LoanTexts texts;
+  ASSERT_TRUE(ReadLoanFile(f.fileName(), texts));
+  EXPECT_EQ(texts[1], "7.5");
+  EXPECT_EQ(texts[2].size(), kMaxLoanFileBytes - 9);
 }
 
 TEST_F(LoanFileDiskTest, ReadStopsAtTheEndMark) {
@@ -156,30 +214,21 @@ TEST_F(LoanFileDiskTest, EndlessDeviceIsNotReadForever) {
   ExpectTexts(texts, Texts("a", "b", "c", "d", "e", "f"));
 }
 
-TEST_F(LoanFileDiskTest, ReadsFromAPipe) {
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
-  const std::string bytes = "15\r\n7.5\r\n200\r\n150\r\n\r\n10\r\n\x1a";
-  ASSERT_EQ(::write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  ::close(fds[1]);
-  LoanTexts texts;
-  const bool read = ReadLoanFile(QStringLiteral("/dev/fd/%1").arg(fds[0]), texts);
-  ::close(fds[0]);
-  ASSERT_TRUE(read);
-  ExpectTexts(texts, Texts("15", "7.5", "200", "150", "", "10"));
-}
-
 TEST_F(LoanFileDiskTest, TargetIsADirectory) {
   const QString path = Path("sub");
   ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
   ASSERT_TRUE(WriteLoanFile(Path("sub/inside.mtg"), Texts("1", "", "", "", "", "")));
-  EXPECT_FALSE(WriteLoanFile(path, Texts("2", "", "", "", "", "")));
+  QString reason;
+  EXPECT_FALSE(WriteLoanFile(path, Texts("2", "", "", "", "", ""), &reason));
+  EXPECT_FALSE(reason.isEmpty());
   EXPECT_TRUE(QFileInfo(path).isDir());
   EXPECT_EQ(Contents(Path("sub/inside.mtg")), QByteArray("1\r\n\r\n\r\n\r\n\r\n\r\n\x1a"));
 }
 
 TEST_F(LoanFileDiskTest, NoSuchDirectory) {
-  EXPECT_FALSE(WriteLoanFile(Path("missing/loan.mtg"), Texts("1", "", "", "", "", "")));
+  QString reason;
+  EXPECT_FALSE(WriteLoanFile(Path("missing/loan.mtg"), Texts("1", "", "", "", "", ""), &reason));
+  EXPECT_FALSE(reason.isEmpty());
   EXPECT_FALSE(QFileInfo::exists(Path("missing")));
 }
 
@@ -194,7 +243,9 @@ TEST_F(LoanFileDiskTest, FailedSaveLeavesTheOldFileIntact) {
     QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     GTEST_SKIP() << "permissions do not bind the superuser";
   }
-  EXPECT_FALSE(WriteLoanFile(path, Texts("15", "", "", "", "", "")));
+  QString reason;
+  EXPECT_FALSE(WriteLoanFile(path, Texts("15", "", "", "", "", ""), &reason));
+  EXPECT_FALSE(reason.isEmpty());
   QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_EQ(Contents(path), before);
   EXPECT_EQ(QDir(sub).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
@@ -211,10 +262,12 @@ TEST_F(LoanFileDiskTest, SaveCutShortLeavesTheOldFileIntact) {
   small.rlim_cur = 16;
   const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool saved = WriteLoanFile(path, Texts("15", "12.5", std::string(100, '9').c_str(), "1", "", ""));
+  QString reason;
+  const bool saved = WriteLoanFile(path, Texts("15", "12.5", std::string(100, '9').c_str(), "1", "", ""), &reason);
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(saved);
+  EXPECT_FALSE(reason.isEmpty());
   EXPECT_EQ(Contents(path), before);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
 }

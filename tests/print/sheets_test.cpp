@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "calc/failure.h"
 #include "pdf_text.h"
 #include "print/labels.h"
@@ -278,29 +281,53 @@ TEST_F(SheetTest, SheetLayoutDoesNotDependOnThePrintersResolution) {
   EXPECT_EQ(runs[0], runs[2]);
 }
 
+// What lies under the left logo's name.
+enum class LeftLogo { None, Picture, Corrupt, Fifo, Device, Oversized };
+
 struct LogoCase {
   const char* name;
   friend void PrintTo(const LogoCase& c, std::ostream* os) { *os << c.name; }
-  bool left, right, leftCorrupt;
+  LeftLogo left;
+  bool right;
   int images;
 };
 
 class ScheduleLogoTest : public SheetTest, public ::testing::WithParamInterface<LogoCase> {};
 
+// Only regular files of bounded size are read as logos: a pipe with no writer
+// would hang the print, a device would be read without end.
 TEST_P(ScheduleLogoTest, DrawsTheLogosThatLoad) {
   const LogoCase& p = GetParam();
   QImage picture(60, 30, QImage::Format_RGB32);
   picture.fill(Qt::darkGreen);
-  if (p.left) {
-    ASSERT_TRUE(picture.save("kyr1.bmp", "BMP"));
-  }
   if (p.right) {
     ASSERT_TRUE(picture.save("kyr2.bmp", "BMP"));
   }
-  if (p.leftCorrupt) {
+  switch (p.left) {
+  case LeftLogo::None:
+    break;
+  case LeftLogo::Picture:
+    ASSERT_TRUE(picture.save("kyr1.bmp", "BMP"));
+    break;
+  case LeftLogo::Corrupt: {
     QFile bad("kyr1.bmp");
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("BM this is not a picture");
+    break;
+  }
+  case LeftLogo::Fifo:
+    ASSERT_EQ(::mkfifo("kyr1.bmp", 0600), 0);
+    break;
+  case LeftLogo::Device:
+    ASSERT_EQ(::symlink("/dev/zero", "kyr1.bmp"), 0);
+    break;
+  case LeftLogo::Oversized: {
+    // A good picture with trailing bytes past the cap (sparse, no disk used).
+    ASSERT_TRUE(picture.save("kyr1.bmp", "BMP"));
+    QFile big("kyr1.bmp");
+    ASSERT_TRUE(big.resize((qint64(16) << 20) + 1));
+    break;
+  }
   }
   const auto pages = Schedule(WorkedExample(), WorkedExampleInput());
   ASSERT_EQ(pages.size(), 1);
@@ -310,11 +337,14 @@ TEST_P(ScheduleLogoTest, DrawsTheLogosThatLoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ScheduleLogoTest,
-                         ::testing::Values(LogoCase{"None", false, false, false, 0},
-                                           LogoCase{"LeftOnly", true, false, false, 1},
-                                           LogoCase{"RightOnly", false, true, false, 1},
-                                           LogoCase{"Both", true, true, false, 2},
-                                           LogoCase{"UnreadableLeft", false, true, true, 1}),
+                         ::testing::Values(LogoCase{"None", LeftLogo::None, false, 0},
+                                           LogoCase{"LeftOnly", LeftLogo::Picture, false, 1},
+                                           LogoCase{"RightOnly", LeftLogo::None, true, 1},
+                                           LogoCase{"Both", LeftLogo::Picture, true, 2},
+                                           LogoCase{"UnreadableLeft", LeftLogo::Corrupt, true, 1},
+                                           LogoCase{"LeftIsANamedPipe", LeftLogo::Fifo, true, 1},
+                                           LogoCase{"LeftIsADevice", LeftLogo::Device, true, 1},
+                                           LogoCase{"LeftOverTheCap", LeftLogo::Oversized, true, 1}),
                          [](const ::testing::TestParamInfo<LogoCase>& info) { return info.param.name; });
 
 TEST_F(SheetTest, EmptyScheduleHasHeadingsAndNoRows) {
@@ -345,6 +375,49 @@ TEST_F(SheetTest, FailedPageEndsTheJobAndLeavesNoHalfFile) {
   SetUpPdf(good, file);
   sheets_.PrintSchedule(good, WorkedExample(), WorkedExampleInput());
   EXPECT_EQ(PdfPages(file).size(), 1);
+}
+
+// The hook hears of every page in order, each time with the count the sheet
+// then prints, including a last page of headings only.
+TEST_F(SheetTest, ProgressCountsThePagesAsPrinted) {
+  const int firstPageRows = static_cast<int>(Schedule(NumberedRows(200), WorkedExampleInput())[0].size()) - 6;
+  for (int months : {0, 1, firstPageRows - 1, firstPageRows, 240, 1000}) {
+    std::vector<std::pair<int, int>> calls;
+    QPrinter printer(QPrinter::HighResolution);
+    lastPdf_ = NextPdf();
+    SetUpPdf(printer, lastPdf_);
+    EXPECT_TRUE(sheets_.PrintSchedule(printer, NumberedRows(months), WorkedExampleInput(), [&](int page, int count) {
+      calls.emplace_back(page, count);
+      return true;
+    }));
+    const int pages = static_cast<int>(PdfPages(lastPdf_).size());
+    ASSERT_EQ(static_cast<int>(calls.size()), pages) << months << " months";
+    for (int i = 0; i < pages; ++i) EXPECT_EQ(calls[i], std::make_pair(i + 1, pages)) << months << " months";
+  }
+  std::vector<int> refinancePages;
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdf(printer, NextPdf());
+  EXPECT_TRUE(sheets_.PrintRefinance(printer, RefinanceGrid(), RefinanceExample(), '.', [&](int page, int count) {
+    refinancePages.push_back(page * 100 + count);
+    return true;
+  }));
+  EXPECT_EQ(refinancePages, std::vector<int>{101});
+}
+
+TEST_F(SheetTest, CancelledSheetEndsTheJobAndLeavesNoFile) {
+  QPrinter printer(QPrinter::HighResolution);
+  const QString file = NextPdf();
+  SetUpPdf(printer, file);
+  int asked = 0;
+  EXPECT_FALSE(sheets_.PrintSchedule(printer, NumberedRows(1000), WorkedExampleInput(), [&](int page, int) {
+    ++asked;
+    return page < 3;
+  }));
+  EXPECT_EQ(asked, 3);
+  EXPECT_NE(printer.printerState(), QPrinter::Active);
+  EXPECT_FALSE(QFile::exists(file));
+  // The next sheet prints as usual.
+  EXPECT_EQ(Schedule(WorkedExample(), WorkedExampleInput()).size(), 1);
 }
 
 TEST_F(SheetTest, ImpossibleRowCountIsRefusedBeforeAnyPage) {

@@ -2,8 +2,11 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,7 +109,12 @@ TEST_F(ReportFileTest, OpenFailsWhenADirectoryIsInTheWay) {
   mkdir("r.html", 0755);
   WriteAll("r.html/keep", "k");
   ReportFile f;
-  EXPECT_THROW(f.Open("r.html"), Failure);
+  try {
+    f.Open("r.html");
+    ADD_FAILURE() << "opened";
+  } catch (const FileFailure& e) {
+    EXPECT_STREQ(e.what(), "Cannot write r.html: Is a directory");
+  }
   EXPECT_FALSE(f.IsOpen());
   EXPECT_THROW(f.Write("x"), Failure);
 }
@@ -141,6 +149,143 @@ TEST_F(ReportFileTest, DestructorClosesWithoutThrowing) {
     f.Write("kept");
   }
   EXPECT_EQ(ReadAll("r.html"), "kept");
+}
+
+TEST_F(ReportFileTest, NewFileGetsTheUsualModeUnderTheUmask) {
+  const mode_t mask = ::umask(022);
+  ReportFile f;
+  f.Open("r.html");
+  f.Close();
+  ::umask(mask);
+  struct stat st {};
+  ASSERT_EQ(::stat("r.html", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
+// An entry left under the report's name is never written through: a link to
+// another file, or to a name that does not exist yet (which a plain create
+// would make).
+TEST_F(ReportFileTest, CreateRefusesALinkLeftInPlace) {
+  WriteAll("precious.txt", "precious");
+  struct Case {
+    const char* target;
+    const char* what;
+  };
+  for (const Case& c : {Case{"precious.txt", "link to a file"}, Case{"made.txt", "dangling link"}}) {
+    ASSERT_EQ(::symlink(c.target, "r.html"), 0) << c.what;
+    ReportFile f;
+    EXPECT_THROW(f.Create("r.html"), FileFailure) << c.what;
+    EXPECT_FALSE(f.IsOpen()) << c.what;
+    ::unlink("r.html");
+  }
+  EXPECT_EQ(ReadAll("precious.txt"), "precious");
+  EXPECT_FALSE(Exists("made.txt"));
+}
+
+// Runs `body` in a child process, as an unprivileged user when we are the
+// superuser (so that folder permissions bind). Returns the child's exit code;
+// 77 means no unprivileged user could be taken.
+int InChild(const std::function<int()>& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(77);
+    ::_exit(body());
+  }
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// Exit codes of a child that expects a FileFailure naming `name`.
+enum Outcome { kRightFailure, kNoFailure, kOtherFailure, kWrongName, kNoReason };
+
+int ExpectFileFailure(const std::string& name, const std::function<void(ReportFile&)>& steps) {
+  ReportFile f;
+  try {
+    steps(f);
+  } catch (const FileFailure& e) {
+    if (e.File() != name) return kWrongName;
+    return e.Reason().empty() ? kNoReason : kRightFailure;
+  } catch (...) {
+    return kOtherFailure;
+  }
+  return kNoFailure;
+}
+
+// A page that cannot be written is told apart from a failed calculation: each
+// way a write can fail throws FileFailure naming the file, with a reason.
+struct WriteFailureCase {
+  const char* name;
+  friend void PrintTo(const WriteFailureCase& c, std::ostream* os) { *os << c.name; }
+  std::function<void()> arrange; // in the parent, in the scratch folder
+  std::function<int()> act;      // in the child
+};
+
+class WriteFailureTest : public ReportFileTest, public ::testing::WithParamInterface<WriteFailureCase> {};
+
+TEST_P(WriteFailureTest, ThrowsFileFailureNamingTheFile) {
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0); // the unprivileged child must get in
+  GetParam().arrange();
+  const int outcome = InChild(GetParam().act);
+  if (outcome == 77) GTEST_SKIP() << "no unprivileged user to run as";
+  EXPECT_EQ(outcome, kRightFailure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WriteFailureTest,
+    ::testing::Values(
+        WriteFailureCase{"DirectoryInTheWay", [] { ::mkdir("tarvelo.html", 0755); },
+                         [] { return ExpectFileFailure("tarvelo.html", [](ReportFile& f) { f.Open("tarvelo.html"); }); }},
+        WriteFailureCase{"ReadOnlyFolder", [] { ::mkdir("ro", 0555); },
+                         [] {
+                           if (::chdir("ro") != 0) return 99;
+                           return ExpectFileFailure("refi.html", [](ReportFile& f) { f.Open("refi.html"); });
+                         }},
+        WriteFailureCase{"FileSizeLimit", [] {},
+                         [] {
+                           std::signal(SIGXFSZ, SIG_IGN);
+                           const rlimit small{10, RLIM_INFINITY};
+                           if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 99;
+                           return ExpectFileFailure("payrep.html", [](ReportFile& f) {
+                             f.Open("payrep.html");
+                             f.Write(std::string(100, 'x'));
+                             f.Close();
+                           });
+                         }},
+        WriteFailureCase{"LimitReachedOnlyByTheLastFlush", [] {},
+                         [] {
+                           std::signal(SIGXFSZ, SIG_IGN);
+                           const rlimit small{10, RLIM_INFINITY};
+                           if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 99;
+                           return ExpectFileFailure("r.html", [](ReportFile& f) {
+                             f.Open("r.html");
+                             f.Write("0123456789abc"); // stays in the buffer
+                             f.Close();
+                           });
+                         }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// In a shared folder with the sticky bit another user's link cannot be
+// deleted by us; the page must then fail, not overwrite the link's target.
+TEST_F(ReportFileTest, PlantedLinkInAStickyFolderIsNotWrittenThrough) {
+  if (::geteuid() != 0) GTEST_SKIP() << "planting another user's link needs the superuser";
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir("shared", 0777), 0);
+  ASSERT_EQ(::chmod("shared", 01777), 0);
+  WriteAll("precious.txt", "precious");
+  ASSERT_EQ(::chmod("precious.txt", 0666), 0); // writable by the victim
+  ASSERT_EQ(::symlink("../precious.txt", "shared/tarvelo.html"), 0);
+  const int outcome = InChild([] {
+    if (::chdir("shared") != 0) return 99;
+    return ExpectFileFailure("tarvelo.html", [](ReportFile& f) {
+      f.Open("tarvelo.html");
+      f.Write("<HTML>\r\n");
+      f.Close();
+    });
+  });
+  if (outcome == 77) GTEST_SKIP() << "no unprivileged user to run as";
+  EXPECT_EQ(outcome, kRightFailure);
+  EXPECT_EQ(ReadAll("precious.txt"), "precious");
 }
 
 } // namespace

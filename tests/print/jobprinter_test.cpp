@@ -1,0 +1,182 @@
+#include "print/jobprinter.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "calc/failure.h"
+#include "pdf_text.h"
+#include "print/sheets.h"
+
+namespace tarvelo {
+namespace {
+
+Grid Rows(int months) {
+  Grid grid;
+  for (int m = 1; m <= months; ++m) grid.SetCell(1, m + 1, std::to_string(m));
+  grid.SetRowCount(months + 2);
+  return grid;
+}
+
+// Prints `months` schedule rows through `job`; returns Finish's result.
+bool PrintThrough(SheetPrinter& sheets, PrintJob& job, int months, const SheetProgress& progress = {}) {
+  bool completed = false;
+  try {
+    completed = sheets.PrintSchedule(job.Printer(), Rows(months), ScheduleInput(), progress);
+  } catch (const Failure&) {
+  }
+  return job.Finish(completed);
+}
+
+class PrintJobTest : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+  QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+  QStringList Entries() const {
+    return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
+  void WritePrevious(const QString& path) const {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("previous");
+  }
+  static QByteArray Contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+  }
+  // The printer the print dialog would hand over for a PDF file.
+  const QPrinter& PdfTo(const QString& file) {
+    chosen_.setOutputFormat(QPrinter::PdfFormat);
+    chosen_.setOutputFileName(file);
+    return chosen_;
+  }
+  bool PrintThrough(PrintJob& job, int months, const SheetProgress& progress = {}) {
+    return tarvelo::PrintThrough(sheets_, job, months, progress);
+  }
+
+  QTemporaryDir dir_;
+  QPrinter chosen_;
+  SheetPrinter sheets_;
+};
+
+TEST_F(PrintJobTest, CompletedJobReplacesTheFileKeepingItsPermissions) {
+  const QString out = Path("out.pdf");
+  WritePrevious(out);
+  ASSERT_EQ(::chmod(QFile::encodeName(out).constData(), 0640), 0);
+  PrintJob job(PdfTo(out));
+  ASSERT_TRUE(job.Ready());
+  EXPECT_NE(job.Printer().outputFileName(), out); // never printed in place
+  ASSERT_TRUE(PrintThrough(job, 100)) << job.Error().toStdString();
+  EXPECT_TRUE(job.Error().isEmpty());
+  EXPECT_GE(testing::PdfPages(out).size(), 2);
+  EXPECT_EQ(Entries(), QStringList{"out.pdf"});
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(out).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(PrintJobTest, NewFileGetsTheUsualModeUnderTheUmask) {
+  const mode_t mask = ::umask(022);
+  PrintJob job(PdfTo(Path("new.pdf")));
+  const bool ok = PrintThrough(job, 3);
+  ::umask(mask);
+  ASSERT_TRUE(ok) << job.Error().toStdString();
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(Path("new.pdf")).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+// A link at the chosen name is replaced by the printout, never written through.
+TEST_F(PrintJobTest, LinkAtTheTargetIsReplacedNotWrittenThrough) {
+  WritePrevious(Path("precious.txt"));
+  ASSERT_EQ(::symlink("precious.txt", QFile::encodeName(Path("out.pdf")).constData()), 0);
+  PrintJob job(PdfTo(Path("out.pdf")));
+  ASSERT_TRUE(PrintThrough(job, 3)) << job.Error().toStdString();
+  EXPECT_EQ(Contents(Path("precious.txt")), QByteArray("previous"));
+  EXPECT_FALSE(QFileInfo(Path("out.pdf")).isSymLink());
+  EXPECT_EQ(testing::PdfPages(Path("out.pdf")).size(), 1);
+}
+
+// A job that does not deliver leaves no half-written file, keeps the previous
+// one, and says so naming the file.
+struct UndeliveredCase {
+  const char* name;
+  friend void PrintTo(const UndeliveredCase& c, std::ostream* os) { *os << c.name; }
+  std::function<bool(SheetPrinter&, PrintJob&)> run; // returns Finish's result
+};
+
+class UndeliveredJobTest : public PrintJobTest, public ::testing::WithParamInterface<UndeliveredCase> {};
+
+TEST_P(UndeliveredJobTest, KeepsThePreviousFileAndSaysWhy) {
+  const QString out = Path("out.pdf");
+  WritePrevious(out);
+  {
+    PrintJob job(PdfTo(out));
+    ASSERT_TRUE(job.Ready());
+    EXPECT_FALSE(GetParam().run(sheets_, job));
+    EXPECT_TRUE(job.Error().contains(out)) << job.Error().toStdString();
+  }
+  EXPECT_EQ(Contents(out), QByteArray("previous"));
+  EXPECT_EQ(Entries(), QStringList{"out.pdf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, UndeliveredJobTest,
+    ::testing::Values(
+        UndeliveredCase{"CancelledOnPageTwo",
+                        [](SheetPrinter& sheets, PrintJob& job) {
+                          return PrintThrough(sheets, job, 300, [](int page, int) { return page < 2; });
+                        }},
+        UndeliveredCase{"CancelledBeforeTheFirstPage",
+                        [](SheetPrinter& sheets, PrintJob& job) {
+                          return PrintThrough(sheets, job, 300, [](int, int) { return false; });
+                        }},
+        // A full disk, as a file size limit: the printer's end does not see it.
+        UndeliveredCase{"DiskFull",
+                        [](SheetPrinter& sheets, PrintJob& job) {
+                          rlimit old{};
+                          ::getrlimit(RLIMIT_FSIZE, &old);
+                          rlimit small = old;
+                          small.rlim_cur = 8192;
+                          const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+                          ::setrlimit(RLIMIT_FSIZE, &small);
+                          const bool ok = PrintThrough(sheets, job, 300);
+                          ::setrlimit(RLIMIT_FSIZE, &old);
+                          std::signal(SIGXFSZ, handler);
+                          return ok;
+                        }},
+        UndeliveredCase{"FailedElsewhere", [](SheetPrinter&, PrintJob& job) { return job.Finish(false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Printed whole, then abandoned: the temporary goes with the job.
+TEST_F(PrintJobTest, UnfinishedJobLeavesNothingBehind) {
+  const QString out = Path("out.pdf");
+  WritePrevious(out);
+  {
+    PrintJob job(PdfTo(out));
+    ASSERT_TRUE(sheets_.PrintSchedule(job.Printer(), Rows(3), ScheduleInput()));
+  }
+  EXPECT_EQ(Contents(out), QByteArray("previous"));
+  EXPECT_EQ(Entries(), QStringList{"out.pdf"});
+}
+
+TEST_F(PrintJobTest, FolderThatCannotTakeTheFileIsToldBeforePrinting) {
+  PrintJob job(PdfTo(Path("missing/out.pdf")));
+  EXPECT_FALSE(job.Ready());
+  EXPECT_FALSE(job.Finish(false));
+  EXPECT_TRUE(job.Error().contains("missing/out.pdf")) << job.Error().toStdString();
+  EXPECT_TRUE(job.Error().contains("No such file or directory")) << job.Error().toStdString();
+}
+
+} // namespace
+} // namespace tarvelo
