@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
+#include <QColor>
 
 namespace tarvelo {
 namespace {
 
-QString Norm(const char* page, int split = 0) {
-  LegacyHtmlOptions o;
-  o.splitRows = split;
-  return NormaliseLegacyHtml(QByteArray(page), o);
-}
+QString Norm(const char* page) { return NormaliseLegacyHtml(QByteArray(page)); }
 
 struct MarkupCase {
   const char* name;
@@ -40,68 +36,193 @@ const MarkupCase kMarkupCases[] = {
     {"line break between blocks stays", "<table><tr><td>a</table><br><table><tr><td>b</table>", "</table><br><table", nullptr},
     {"unclosed comment swallows the rest", "a<!-- b <table>", "a", "table"},
     {"script is not shown", "a<script>alert(1)</script>b", "ab", "alert"},
+    {"style sheets are not read", "<link rel=stylesheet href=/dev/zero><style>b{}</style>x", "x", "zero"},
 };
 
 TEST(LegacyHtml, ReadsMarkupAsABrowserDoes) {
   for (const MarkupCase& c : kMarkupCases) {
     const QString out = Norm(c.page);
     EXPECT_TRUE(out.contains(QString::fromUtf8(c.contains))) << c.name << "\n" << out.toStdString();
-    if (c.absent) EXPECT_FALSE(out.contains(QString::fromUtf8(c.absent))) << c.name << "\n" << out.toStdString();
+    if (c.absent) {
+      EXPECT_FALSE(out.contains(QString::fromUtf8(c.absent))) << c.name << "\n" << out.toStdString();
+    }
   }
 }
 
-TEST(LegacyHtml, BytesThatAreNotUtf8AreLatin1) {
-  EXPECT_EQ(DecodePageBytes(QByteArray("caf\xC3\xA9")), QString::fromUtf8("caf\xC3\xA9"));
+// The pages are written one byte per character, as the loan file is.
+TEST(LegacyHtml, PagesAreReadOneBytePerCharacter) {
   EXPECT_EQ(DecodePageBytes(QByteArray("caf\xE9")), QString::fromUtf8("caf\xC3\xA9"));
+  EXPECT_EQ(DecodePageBytes(QByteArray("caf\xC3\xA9")), QString::fromUtf8("caf\xC3\x83\xC2\xA9"));
+  EXPECT_TRUE(Norm("caf\xE9").contains(QString::fromUtf8("caf\xC3\xA9")));
 }
 
-QByteArray ScheduleLike(int rows) {
-  QByteArray page = "<BODY> <table cellspacing=0 cellpadding=0 width=100%><tr><th>Year<th>Month<tr><td>&nbsp";
-  for (int r = 0; r < rows; ++r) page += "<tr><td align=center>" + QByteArray::number(r) + "<td align=center>x\r\n";
+// ---- reading a page with a schedule table --------------------------------
+
+const char kTableHead[] =
+    "<table bgcolor=#FFFFFF border=0 cellspacing=0 cellpadding=0 width=100% height=90%>"
+    "<tr bgcolor=#CCCCCC><th>&nbsp<th>&nbsp<td>&nbsp<th>Additional<th>Combined<th>&nbsp"
+    "<th>&nbsp<th>Principal</tr>"
+    "<tr bgcolor=#CCCCCC><th>Year<th>Month<th>Payment<th>Payment<th>Payment"
+    "<th>Principal<th>Interest<th>Balance</tr>"
+    "<tr height=100%><td>&nbsp";
+const QByteArray kHead = "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY> \r\n" + QByteArray(kTableHead);
+
+QByteArray Row(std::initializer_list<const char*> cells) {
+  QByteArray row = "<tr>";
+  for (const char* c : cells) row += QByteArray("<td align=center>") + c;
+  return row + "\r\n";
+}
+
+QByteArray SchedulePage(int rows) {
+  QByteArray page = kHead;
+  for (int r = 0; r < rows; ++r) {
+    const QByteArray m = QByteArray::number(r + 1);
+    page += Row({"", m.constData(), "$ 53.31", "$ 50.00", "$ 103.31", "$ 97.31", "$ 6.00", "$ 502.69"});
+  }
   return page;
 }
 
-TEST(LegacyHtml, SplitTablesShareColumnWidthsAndKeepEveryRow) {
-  LegacyHtmlOptions o;
-  o.splitRows = 12;
-  const QString out = NormaliseLegacyHtml(ScheduleLike(100), o);
-  EXPECT_EQ(out.count(QLatin1String("<table")), 9); // 102 rows in parts of 12
-  EXPECT_EQ(out.count(QLatin1String("<tr")), 102);
-  // Each part states the same widths on its first full row.
-  const QRegularExpression width(QStringLiteral("width=\"([0-9.]+%)\""));
-  QStringList widths;
-  for (auto it = width.globalMatch(out); it.hasNext();) widths << it.next().captured(1);
-  widths.removeAll(QStringLiteral("100%"));
-  ASSERT_EQ(widths.size(), 9 * 2);
-  for (int i = 2; i < widths.size(); ++i) EXPECT_EQ(widths[i], widths[i % 2]);
-  EXPECT_TRUE(out.contains(QLatin1String(">99</td>")));
+QString CellText(const PageTable& t, int row, int column) {
+  const PageTable::Cell* c = t.At(row, column);
+  return c ? t.Text(*c).toString() : QStringLiteral("<none>");
 }
 
-TEST(LegacyHtml, PartsAreWellFormedAndAddUpToTheWhole) {
-  LegacyHtmlOptions o;
-  o.splitRows = 12;
-  o.firstPartRows = 24;
-  o.partRows = 36;
-  const QByteArray page = "<center>" + ScheduleLike(200);
-  const QStringList parts = NormaliseLegacyHtmlParts(page, o);
-  ASSERT_GT(parts.size(), 3);
-  int rows = 0;
-  for (const QString& p : parts) {
-    EXPECT_EQ(p.count(QLatin1String("<div")), p.count(QLatin1String("</div>")));
-    EXPECT_EQ(p.count(QLatin1String("<table")), p.count(QLatin1String("</table>")));
-    rows += int(p.count(QLatin1String("<tr")));
+TEST(PageReader, SchedulePageRowsGoToTheTableWithTheirLook) {
+  PageReader reader(SchedulePage(3));
+  ASSERT_TRUE(reader.Read());
+  ASSERT_TRUE(reader.HasTable());
+  const PageTable& t = reader.Table();
+  ASSERT_EQ(t.RowCount(), 2 + 1 + 3);
+  EXPECT_EQ(t.ColumnCount(), 8);
+  EXPECT_EQ(t.HeaderRows(), 2);
+  struct Case {
+    int row, column;
+    const char* text;
+    bool heading;
+    PageTable::Align align;
+    bool grey;
+  };
+  const Case cases[] = {
+      {0, 0, "\xC2\xA0", true, PageTable::Align::Center, true},
+      {0, 2, "\xC2\xA0", false, PageTable::Align::Left, true}, // the one data cell of the upper heading row
+      {0, 3, "Additional", true, PageTable::Align::Center, true},
+      {1, 7, "Balance", true, PageTable::Align::Center, true},
+      {2, 0, "\xC2\xA0", false, PageTable::Align::Left, false}, // the spacer row
+      {3, 0, "", false, PageTable::Align::Center, false},
+      {3, 1, "1", false, PageTable::Align::Center, false},
+      {5, 7, "$ 502.69", false, PageTable::Align::Center, false}, // its line end is not part of it
+  };
+  for (const Case& c : cases) {
+    const PageTable::Cell* cell = t.At(c.row, c.column);
+    ASSERT_NE(cell, nullptr) << c.row << "," << c.column;
+    EXPECT_EQ(t.Text(*cell).toString(), QString::fromUtf8(c.text)) << c.row << "," << c.column;
+    EXPECT_EQ(cell->heading, c.heading) << c.row << "," << c.column;
+    EXPECT_EQ(cell->align, c.align) << c.row << "," << c.column;
+    EXPECT_EQ(t.Background(c.row, c.column) == QColor(0xCC, 0xCC, 0xCC), c.grey) << c.row << "," << c.column;
   }
-  EXPECT_EQ(rows, 202);
+  EXPECT_EQ(t.CellCount(2), 1);
+  EXPECT_EQ(t.At(2, 1), nullptr);
+  EXPECT_TRUE(reader.Before().trimmed().isEmpty()) << reader.Before().toStdString();
+  EXPECT_TRUE(reader.After().trimmed().isEmpty()) << reader.After().toStdString();
+}
+
+TEST(PageReader, CellTextIsReadAsABrowserShowsIt) {
+  struct Case {
+    const char* cell; // bytes after <td align=center>
+    const char* text; // shown
+    bool rich;
+  };
+  const Case cases[] = {
+      {"  $ 1.00 \r\n", "$ 1.00", false},
+      {"a  b\tc", "a b c", false},
+      {"R&amp;D &lt;x&gt;", "R&D <x>", false},
+      {"a<!-- note -->b", "ab", false},
+      {"&nbsp", "\xC2\xA0", false},
+      {"$ 1<b>00</b>", "$ 100", true},
+      {"x<img src=/dev/zero>", "x", true},
+  };
+  for (const Case& c : cases) {
+    PageReader reader(kHead + Row({c.cell}));
+    ASSERT_TRUE(reader.Read());
+    const PageTable& t = reader.Table();
+    ASSERT_EQ(t.RowCount(), 4) << c.cell;
+    const PageTable::Cell* cell = t.At(3, 0);
+    ASSERT_NE(cell, nullptr) << c.cell;
+    EXPECT_EQ(t.Text(*cell).toString(), QString::fromUtf8(c.text)) << c.cell;
+    EXPECT_EQ(cell->rich, c.rich) << c.cell;
+  }
+  PageReader reader(kHead + Row({"x<img src=/dev/zero>"}));
+  reader.Read();
+  EXPECT_TRUE(reader.Table().Markup(*reader.Table().At(3, 0)).contains(QLatin1String("<img src=\"/dev/zero\">")));
+}
+
+// A page is read in slices between rows; the slices make up the whole.
+TEST(PageReader, SlicesAddUpToTheWholeTable) {
+  const QByteArray page = SchedulePage(50);
+  PageReader whole(page);
+  whole.Read();
+  PageReader sliced(page);
+  int slices = 0;
+  int lastRows = 0;
+  while (!sliced.Read(QDeadlineTimer(0))) { // expired: one row per slice
+    ++slices;
+    EXPECT_GT(sliced.Table().RowCount(), lastRows);
+    lastRows = sliced.Table().RowCount();
+    ASSERT_LT(slices, 1000);
+  }
+  EXPECT_GE(slices, 40);
+  ASSERT_EQ(sliced.Table().RowCount(), whole.Table().RowCount());
+  for (int r = 0; r < whole.Table().RowCount(); ++r)
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(CellText(sliced.Table(), r, c), CellText(whole.Table(), r, c));
+}
+
+TEST(PageReader, MarkupAroundTheTableIsKeptBeforeAndAfterIt) {
+  struct Case {
+    const char* name;
+    QByteArray page;
+    const char* before; // in Before()
+    const char* after;  // in After()
+    int rows;
+  };
+  const Case cases[] = {
+      {"printable report: banner before", "<BODY > <table width=100%</table><center><h2>TARVELO</h2>" + QByteArray(kTableHead) + Row({"1"}), "TARVELO", "", 4},
+      {"text between rows goes in front of the table", kHead + Row({"1"}) + "</tr>stray" + Row({"2"}), "stray", "", 5},
+      {"a cell that ends the table leaves the rest after it", kHead + Row({"1</table>later"}) + Row({"2"}), "", "later", 4},
+      {"a second schedule table is an ordinary one", kHead + Row({"1</table>"}) + QByteArray(kTableHead) + Row({"second"}), "", "second", 4},
+  };
+  for (const Case& c : cases) {
+    PageReader reader(c.page);
+    ASSERT_TRUE(reader.Read()) << c.name;
+    ASSERT_TRUE(reader.HasTable()) << c.name;
+    EXPECT_TRUE(reader.Before().contains(QLatin1String(c.before))) << c.name << ": " << reader.Before().toStdString();
+    EXPECT_TRUE(reader.After().contains(QLatin1String(c.after))) << c.name << ": " << reader.After().toStdString();
+    EXPECT_EQ(reader.Table().RowCount(), c.rows) << c.name;
+  }
+}
+
+// Only a schedule table outside any cell is read as one: the same text typed
+// into a field of the printable report's banner stays inside its cell.
+TEST(PageReader, PagesWithoutAScheduleTableAreReadWhole) {
+  const QByteArray pages[] = {
+      "<BODY > <center><b>Full Term Loan Savings</b><table width=80%><tr><th>&nbsp<th>Original Loan</table>",
+      "<table width=100% border=1><tr><td align=center>" + QByteArray(kTableHead) + "</table>",
+  };
+  for (const QByteArray& page : pages) {
+    PageReader reader(page);
+    ASSERT_TRUE(reader.Read(QDeadlineTimer(0)));
+    EXPECT_FALSE(reader.HasTable());
+    EXPECT_EQ(reader.Before(), NormaliseLegacyHtml(page));
+  }
 }
 
 TEST(LegacyHtml, HostileInputEndsQuickly) {
   QByteArray deep;
   for (int i = 0; i < 100000; ++i) deep += "<b><font><table><td>";
   deep += QByteArray(100000, '<') + QByteArray(1000, '&') + "&#99999999999;&#x;<a b='";
-  LegacyHtmlOptions o;
-  o.splitRows = 12;
-  const QString out = NormaliseLegacyHtml(deep, o);
-  EXPECT_FALSE(out.isNull());
+  EXPECT_FALSE(NormaliseLegacyHtml(deep).isNull());
+  PageReader reader(kHead + deep);
+  EXPECT_TRUE(reader.Read());
+  EXPECT_TRUE(reader.HasTable());
 }
 
 } // namespace
