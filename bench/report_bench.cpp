@@ -56,38 +56,34 @@ void BM_WriteSchedulePage(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteSchedulePage)->Arg(30)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-void BM_LoadToFirstPaint(benchmark::State& state) {
-  tarvelo::WriteSchedulePage(ScheduleGrid(int(state.range(0))));
+// A fresh viewer as the window's loads the page; `whole`: and then waits,
+// the event loop running as in the window, until the page is in whole.
+void LoadInFreshViewer(benchmark::State& state, bool whole) {
   for (auto _ : state) {
     auto* viewer = new tarvelo::ReportViewer;
     viewer->resize(640, 300);
     viewer->show();
     viewer->LoadFromFile(tarvelo::kSchedulePage);
+    while (whole && viewer->Loading()) QCoreApplication::processEvents();
     benchmark::DoNotOptimize(viewer->grab());
     state.PauseTiming(); // the viewer's teardown is not part of the load
     delete viewer;
     state.ResumeTiming();
   }
+}
+
+void BM_LoadToFirstPaint(benchmark::State& state) {
+  tarvelo::WriteSchedulePage(ScheduleGrid(int(state.range(0))));
+  LoadInFreshViewer(state, false);
   state.SetLabel(std::to_string(state.range(0)) + " rows");
 }
 BENCHMARK(BM_LoadToFirstPaint)->Arg(360)->Arg(1200)->Arg(12000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// From the load until the whole page is in, laid out and painted, the event
-// loop running as in the window.
+// Until the whole page is in, laid out and painted.
 void BM_PageFullLoad(benchmark::State& state) {
   const int rows = int(state.range(0));
   tarvelo::WriteSchedulePage(ScheduleGrid(rows));
-  for (auto _ : state) {
-    auto* viewer = new tarvelo::ReportViewer;
-    viewer->resize(640, 300);
-    viewer->show();
-    viewer->LoadFromFile(tarvelo::kSchedulePage);
-    while (viewer->Loading()) QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(viewer->grab());
-    state.PauseTiming();
-    delete viewer;
-    state.ResumeTiming();
-  }
+  LoadInFreshViewer(state, true);
   // Seconds per row: flat from short pages to long ones when loading scales linearly.
   state.counters["per_row"] =
       benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -145,11 +145,7 @@ struct PagedDocument {
     painter.save();
     const QRectF view(0, index * page.height(), page.width(), page.height());
     painter.translate(0, -view.top());
-    painter.setClipRect(view);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = view;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    doc->documentLayout()->draw(&painter, context);
+    DrawDocument(painter, *doc, view, Qt::black);
     painter.restore();
   }
 };

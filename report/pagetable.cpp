@@ -99,6 +99,16 @@ qreal TableStyle::TextWidth(QStringView text, bool heading, qreal* widestWord) c
   return std::ceil(sum) + 1;
 }
 
+void DrawDocument(QPainter& painter, const QTextDocument& doc, const QRectF& clip, const QColor& colour) {
+  painter.save();
+  painter.setClipRect(clip, Qt::IntersectClip);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.clip = clip;
+  context.palette.setColor(QPalette::Text, colour);
+  doc.documentLayout()->draw(&painter, context);
+  painter.restore();
+}
+
 void PaintCell(QPainter& painter, const QRectF& rect, const PageTable& table, int row, int column,
                const TableStyle& style, const QTextDocument* rich, bool background) {
   const PageTable::Cell* cell = table.At(row, column);
@@ -112,12 +122,7 @@ void PaintCell(QPainter& painter, const QRectF& rect, const PageTable& table, in
     painter.save();
     const qreal top = rect.top() + std::max<qreal>(0, (rect.height() - rich->size().height()) / 2);
     painter.translate(rect.left(), top);
-    const QRectF clip(0, 0, rect.width(), rect.height());
-    painter.setClipRect(clip, Qt::IntersectClip);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = clip;
-    context.palette.setColor(QPalette::Text, painter.pen().color());
-    rich->documentLayout()->draw(&painter, context);
+    DrawDocument(painter, *rich, QRectF(0, 0, rect.width(), rect.height()), painter.pen().color());
     painter.restore();
     return;
   }

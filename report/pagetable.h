@@ -86,6 +86,10 @@ private:
   qreal lineHeight_ = 0;
 };
 
+// Draws `doc` with its top left at the painter's origin, clipped to `clip`,
+// its text in `colour` where the markup gives none.
+void DrawDocument(QPainter& painter, const QTextDocument& doc, const QRectF& clip, const QColor& colour);
+
 // Draws one cell's background (unless told not to) and content into `rect`,
 // text in the painter's pen colour. `rich` is the laid-out markup of a rich
 // cell (nullptr otherwise).

@@ -2,7 +2,6 @@
 
 #include <QAbstractTableModel>
 #include <QAbstractTextDocumentLayout>
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
@@ -35,8 +34,9 @@ namespace {
 constexpr qreal kPrintMarginMm = 20.0;
 // Far more than the longest schedule page takes.
 constexpr qint64 kMaxPageBytes = 64 * 1024 * 1024;
-// How long one slice of reading a long page may hold the event loop.
-constexpr int kSliceMs = 6;
+// How long one slice of reading a long page may take; showing the rows read
+// adds about a third to it, painting a few milliseconds.
+constexpr int kSliceMs = 4;
 
 QPalette PagePalette(QPalette pal) {
   pal.setColor(QPalette::Base, Qt::white);
@@ -102,6 +102,7 @@ private:
 };
 
 struct ReportViewer::Impl {
+  ReportViewer* self = nullptr;
   QTextEdit* text = nullptr;   // pages without a schedule table
   QTableView* table = nullptr; // pages with one
   std::unique_ptr<LoadedPage> page;
@@ -118,9 +119,10 @@ struct ReportViewer::Impl {
   std::vector<qreal> widths;   // as laid out
   std::vector<int> tallRows;   // rows laid out taller than a line
 
-  // As the rich-text view lays a page out (two pixels narrower than its
-  // viewport, see FollowWidth), so both kinds of page line up alike.
-  qreal ContentWidth() const { return std::max(1, table->viewport()->width() - 2 - 2 * kPageMargin); }
+  // The page's right margin, with the two pixels the rich-text view leaves
+  // spare (see FollowWidth), so both kinds of page line up alike.
+  static constexpr int kRightMargin = kPageMargin + 2;
+  qreal ContentWidth() const { return std::max(1, table->viewport()->width() - kPageMargin - kRightMargin); }
 
   std::unique_ptr<SafeDocument> PartDocument(const QString& markup) {
     if (IsBlankMarkup(markup)) return nullptr;
@@ -220,7 +222,7 @@ struct ReportViewer::Impl {
         // Whole pixels that add up to the viewport's width: no scroll bar
         // for a table that fits.
         const qreal end = x + widths[c];
-        const int extra = (c == 0 ? kPageMargin : 0) + (c + 1 == widths.size() ? kPageMargin + 2 : 0);
+        const int extra = (c == 0 ? kPageMargin : 0) + (c + 1 == widths.size() ? kRightMargin : 0);
         table->setColumnWidth(int(c), int(std::round(end)) - int(std::round(x)) + extra);
         x = end;
       }
@@ -243,6 +245,22 @@ struct ReportViewer::Impl {
     // the viewport, which shows a useless horizontal scroll bar under a
     // full-width table.
     text->setLineWrapColumnOrWidth(std::max(1, text->viewport()->width() - 2));
+  }
+
+  // The loaded page laid out for the printer's pages, with the page margins
+  // set; `scale` takes it from 96-dpi pixels to the printer's.
+  std::unique_ptr<PrintLayout> PrintLayoutFor(QPrinter& printer, qreal& scale) {
+    self->FinishLoading();
+    printer.setFullPage(false);
+    printer.setPageMargins(QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
+                           QPageLayout::Millimeter);
+    // Laid out as on a 96 dpi screen and scaled onto the page: tables laid out
+    // directly at a printer's resolution come out at a fraction of their width.
+    scale = printer.logicalDpiX() / 96.0;
+    const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+    const PageReader& reader = page->reader;
+    return std::make_unique<PrintLayout>(page->folder, reader.Before(), reader.HasTable() ? &reader.Table() : nullptr,
+                                         reader.After(), QSizeF(area.width() / scale, area.height() / scale));
   }
 
   QString RowText(int modelRow) const {
@@ -286,18 +304,14 @@ public:
         const QRectF area = QRectF(option.rect).adjusted(kPageMargin, row < 0 ? kPageMargin : 0, 0, 0);
         if (selected) painter->fillRect(area, option.palette.color(QPalette::Highlight).lighter(160));
         painter->translate(area.topLeft());
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, 0, area.width(), area.height());
-        context.palette.setColor(QPalette::Text, Qt::black);
-        painter->setClipRect(context.clip, Qt::IntersectClip);
-        doc->documentLayout()->draw(painter, context);
+        DrawDocument(*painter, *doc, QRectF(0, 0, area.width(), area.height()), Qt::black);
       }
       painter->restore();
       return;
     }
     QRectF cell(option.rect);
     if (index.column() == 0) cell.setLeft(cell.left() + kPageMargin);
-    if (index.column() == model->columnCount() - 1) cell.setRight(cell.right() - kPageMargin - 2);
+    if (index.column() == model->columnCount() - 1) cell.setRight(cell.right() - ReportViewer::Impl::kRightMargin);
     const PageTable& t = d_.page->reader.Table();
     if (selected) {
       painter->fillRect(cell, option.palette.color(QPalette::Highlight));
@@ -312,6 +326,7 @@ private:
 };
 
 ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent), d_(new Impl) {
+  d_->self = this;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
 
@@ -377,11 +392,13 @@ bool ReportViewer::eventFilter(QObject* watched, QEvent* event) {
 ReportViewer::~ReportViewer() { delete d_; }
 
 bool ReportViewer::LoadFromFile(const QString& name) {
+  // Reading the file counts towards the first slice.
+  const QDeadlineTimer slice(kSliceMs);
   QByteArray bytes;
   if (!ReadRegularFile(name, kMaxPageBytes, bytes)) return false;
   auto page = std::make_unique<LoadedPage>(name, bytes);
   // Up to the schedule table's rows nothing stops; then a first slice of rows.
-  const bool done = page->reader.Read(QDeadlineTimer(kSliceMs));
+  const bool done = page->reader.Read(slice);
   const int generation = ++d_->generation;
   d_->DropSchedule();
   d_->page = std::move(page);
@@ -463,35 +480,18 @@ void ReportViewer::Copy() {
 
 int ReportViewer::PrintedPageCount(QPrinter& printer) {
   if (!d_->page) return 0;
-  FinishLoading();
-  printer.setFullPage(false);
-  printer.setPageMargins(QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
-                         QPageLayout::Millimeter);
-  const qreal scale = printer.logicalDpiX() / 96.0;
-  const QRectF area = printer.pageRect(QPrinter::DevicePixel);
-  const PageReader& reader = d_->page->reader;
-  return PrintLayout(d_->page->folder, reader.Before(), reader.HasTable() ? &reader.Table() : nullptr,
-                     reader.After(), QSizeF(area.width() / scale, area.height() / scale))
-      .PageCount();
+  qreal scale = 1;
+  return d_->PrintLayoutFor(printer, scale)->PageCount();
 }
 
 bool ReportViewer::PrintPages(QPrinter& printer, int firstPage, int lastPage,
                               const std::function<bool(int, int)>& progress) {
   if (!d_->page) return false;
-  FinishLoading();
   firstPage = std::max(firstPage, 1);
-  printer.setFullPage(false);
-  printer.setPageMargins(QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
-                         QPageLayout::Millimeter);
-  // Laid out as on a 96 dpi screen and scaled onto the page: tables laid out
-  // directly at a printer's resolution come out at a fraction of their width.
-  const qreal scale = printer.logicalDpiX() / 96.0;
-  const QRectF area = printer.pageRect(QPrinter::DevicePixel);
-  const PageReader& reader = d_->page->reader;
-  PrintLayout layout(d_->page->folder, reader.Before(), reader.HasTable() ? &reader.Table() : nullptr,
-                     reader.After(), QSizeF(area.width() / scale, area.height() / scale));
+  qreal scale = 1;
+  const std::unique_ptr<PrintLayout> layout = d_->PrintLayoutFor(printer, scale);
   int last = firstPage - 1;
-  while (last < lastPage && layout.HasPage(last)) ++last;
+  while (last < lastPage && layout->HasPage(last)) ++last;
   if (last < firstPage) return false; // nothing of the range exists
   QPainter painter;
   if (!painter.begin(&printer)) return false;
@@ -508,7 +508,7 @@ bool ReportViewer::PrintPages(QPrinter& printer, int firstPage, int lastPage,
     }
     painter.save();
     painter.scale(scale, scale);
-    layout.Paint(painter, p - 1);
+    layout->Paint(painter, p - 1);
     painter.restore();
   }
   return painter.end() && printer.printerState() != QPrinter::Error;

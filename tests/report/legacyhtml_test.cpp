@@ -4,6 +4,11 @@
 
 #include <QColor>
 
+#include <string>
+
+#include "report/pages.h"
+#include "report_support.h"
+
 namespace tarvelo {
 namespace {
 
@@ -58,37 +63,46 @@ TEST(LegacyHtml, PagesAreReadOneBytePerCharacter) {
 
 // ---- reading a page with a schedule table --------------------------------
 
-const char kTableHead[] =
-    "<table bgcolor=#FFFFFF border=0 cellspacing=0 cellpadding=0 width=100% height=90%>"
-    "<tr bgcolor=#CCCCCC><th>&nbsp<th>&nbsp<td>&nbsp<th>Additional<th>Combined<th>&nbsp"
-    "<th>&nbsp<th>Principal</tr>"
-    "<tr bgcolor=#CCCCCC><th>Year<th>Month<th>Payment<th>Payment<th>Payment"
-    "<th>Principal<th>Interest<th>Balance</tr>"
-    "<tr height=100%><td>&nbsp";
-const QByteArray kHead = "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY> \r\n" + QByteArray(kTableHead);
-
-QByteArray Row(std::initializer_list<const char*> cells) {
-  QByteArray row = "<tr>";
-  for (const char* c : cells) row += QByteArray("<td align=center>") + c;
-  return row + "\r\n";
-}
-
-QByteArray SchedulePage(int rows) {
-  QByteArray page = kHead;
-  for (int r = 0; r < rows; ++r) {
-    const QByteArray m = QByteArray::number(r + 1);
-    page += Row({"", m.constData(), "$ 53.31", "$ 50.00", "$ 103.31", "$ 97.31", "$ 6.00", "$ 502.69"});
+// Pages as the writers write them, in a scratch working directory.
+class PageReaderTest : public testing::ScratchDir {
+protected:
+  static QByteArray Bytes(const char* name) { return QByteArray::fromStdString(testing::ReadAll(name)); }
+  static QByteArray PageOf(const Grid& g) {
+    WriteSchedulePage(g);
+    return Bytes(kSchedulePage);
   }
-  return page;
-}
+  // A page whose one schedule row holds `text` in its first cell.
+  static QByteArray OneCell(const std::string& text) {
+    Grid g;
+    g.SetRowCount(3);
+    g.SetCell(0, 2, text);
+    return PageOf(g);
+  }
+  static QByteArray Months(int months) {
+    Grid g;
+    g.SetRowCount(2 + months);
+    for (int r = 2; r < g.RowCount(); ++r) {
+      const char* row[] = {"", "", "$ 53.31", "$ 50.00", "$ 103.31", "$ 97.31", "$ 6.00", "$ 502.69"};
+      for (int c = 0; c < 8; ++c) g.SetCell(c, r, row[c]);
+      g.SetCell(1, r, std::to_string(r - 1));
+    }
+    return PageOf(g);
+  }
+  // The schedule table's head as the pages carry it.
+  static std::string TableHead() {
+    WriteBlankSchedulePage();
+    const std::string page = testing::ReadAll(kSchedulePage);
+    return page.substr(page.find("<table"));
+  }
+};
 
 QString CellText(const PageTable& t, int row, int column) {
   const PageTable::Cell* c = t.At(row, column);
   return c ? t.Text(*c).toString() : QStringLiteral("<none>");
 }
 
-TEST(PageReader, SchedulePageRowsGoToTheTableWithTheirLook) {
-  PageReader reader(SchedulePage(3));
+TEST_F(PageReaderTest, SchedulePageRowsGoToTheTableWithTheirLook) {
+  PageReader reader(Months(3));
   ASSERT_TRUE(reader.Read());
   ASSERT_TRUE(reader.HasTable());
   const PageTable& t = reader.Table();
@@ -126,14 +140,14 @@ TEST(PageReader, SchedulePageRowsGoToTheTableWithTheirLook) {
   EXPECT_TRUE(reader.After().trimmed().isEmpty()) << reader.After().toStdString();
 }
 
-TEST(PageReader, CellTextIsReadAsABrowserShowsIt) {
+TEST_F(PageReaderTest, CellTextIsReadAsABrowserShowsIt) {
   struct Case {
-    const char* cell; // bytes after <td align=center>
+    const char* cell; // the grid cell's text
     const char* text; // shown
     bool rich;
   };
   const Case cases[] = {
-      {"  $ 1.00 \r\n", "$ 1.00", false},
+      {"  $ 1.00 ", "$ 1.00", false},
       {"a  b\tc", "a b c", false},
       {"R&amp;D &lt;x&gt;", "R&D <x>", false},
       {"a<!-- note -->b", "ab", false},
@@ -142,7 +156,7 @@ TEST(PageReader, CellTextIsReadAsABrowserShowsIt) {
       {"x<img src=/dev/zero>", "x", true},
   };
   for (const Case& c : cases) {
-    PageReader reader(kHead + Row({c.cell}));
+    PageReader reader(OneCell(c.cell));
     ASSERT_TRUE(reader.Read());
     const PageTable& t = reader.Table();
     ASSERT_EQ(t.RowCount(), 4) << c.cell;
@@ -151,14 +165,14 @@ TEST(PageReader, CellTextIsReadAsABrowserShowsIt) {
     EXPECT_EQ(t.Text(*cell).toString(), QString::fromUtf8(c.text)) << c.cell;
     EXPECT_EQ(cell->rich, c.rich) << c.cell;
   }
-  PageReader reader(kHead + Row({"x<img src=/dev/zero>"}));
+  PageReader reader(OneCell("x<img src=/dev/zero>"));
   reader.Read();
   EXPECT_TRUE(reader.Table().Markup(*reader.Table().At(3, 0)).contains(QLatin1String("<img src=\"/dev/zero\">")));
 }
 
 // A page is read in slices between rows; the slices make up the whole.
-TEST(PageReader, SlicesAddUpToTheWholeTable) {
-  const QByteArray page = SchedulePage(50);
+TEST_F(PageReaderTest, SlicesAddUpToTheWholeTable) {
+  const QByteArray page = Months(50);
   PageReader whole(page);
   whole.Read();
   PageReader sliced(page);
@@ -176,7 +190,12 @@ TEST(PageReader, SlicesAddUpToTheWholeTable) {
     for (int c = 0; c < 8; ++c) EXPECT_EQ(CellText(sliced.Table(), r, c), CellText(whole.Table(), r, c));
 }
 
-TEST(PageReader, MarkupAroundTheTableIsKeptBeforeAndAfterIt) {
+TEST_F(PageReaderTest, MarkupAroundTheTableIsKeptBeforeAndAfterIt) {
+  Grid two;
+  two.SetRowCount(3);
+  ScheduleInput banner;
+  banner.term = "30";
+  WriteScheduleReport(two, banner, {});
   struct Case {
     const char* name;
     QByteArray page;
@@ -185,10 +204,10 @@ TEST(PageReader, MarkupAroundTheTableIsKeptBeforeAndAfterIt) {
     int rows;
   };
   const Case cases[] = {
-      {"printable report: banner before", "<BODY > <table width=100%</table><center><h2>TARVELO</h2>" + QByteArray(kTableHead) + Row({"1"}), "TARVELO", "", 4},
-      {"text between rows goes in front of the table", kHead + Row({"1"}) + "</tr>stray" + Row({"2"}), "stray", "", 5},
-      {"a cell that ends the table leaves the rest after it", kHead + Row({"1</table>later"}) + Row({"2"}), "", "later", 4},
-      {"a second schedule table is an ordinary one", kHead + Row({"1</table>"}) + QByteArray(kTableHead) + Row({"second"}), "", "second", 4},
+      {"printable report: banner before", Bytes(kPrintableReport), "Term of Loan", "", 4},
+      {"text between rows goes in front of the table", OneCell("1</tr>stray"), "stray", "", 5}, // the cells after it open a row
+      {"a cell that ends the table leaves the rest after it", OneCell("1</table>later"), "", "later", 4},
+      {"a second schedule table is an ordinary one", OneCell("1</table>" + TableHead() + "<tr><td>second"), "", "second", 4},
   };
   for (const Case& c : cases) {
     PageReader reader(c.page);
@@ -200,14 +219,22 @@ TEST(PageReader, MarkupAroundTheTableIsKeptBeforeAndAfterIt) {
   }
 }
 
-// Only a schedule table outside any cell is read as one: the same text typed
-// into a field of the printable report's banner stays inside its cell.
-TEST(PageReader, PagesWithoutAScheduleTableAreReadWhole) {
-  const QByteArray pages[] = {
-      "<BODY > <center><b>Full Term Loan Savings</b><table width=80%><tr><th>&nbsp<th>Original Loan</table>",
-      "<table width=100% border=1><tr><td align=center>" + QByteArray(kTableHead) + "</table>",
-  };
-  for (const QByteArray& page : pages) {
+// Only a schedule table outside any cell is read as one. The table head typed
+// into a field opens a table inside that field's cell, as in a browser, and
+// the schedule report's own table then follows inside it too.
+TEST_F(PageReaderTest, PagesWithoutAScheduleTableAreReadWhole) {
+  RefinanceFields f;
+  f.o_term = TableHead();
+  WriteRefinanceReport(f, {}, '.');
+  const QByteArray refinanceReport = Bytes(kPrintableReport);
+  ScheduleInput banner;
+  banner.term = TableHead();
+  Grid two;
+  two.SetRowCount(3);
+  WriteScheduleReport(two, banner, {});
+  const QByteArray scheduleReport = Bytes(kPrintableReport);
+  WriteRefinancePage(f, '.');
+  for (const QByteArray& page : {refinanceReport, scheduleReport, Bytes(kRefinancePage)}) {
     PageReader reader(page);
     ASSERT_TRUE(reader.Read(QDeadlineTimer(0)));
     EXPECT_FALSE(reader.HasTable());
@@ -220,7 +247,12 @@ TEST(LegacyHtml, HostileInputEndsQuickly) {
   for (int i = 0; i < 100000; ++i) deep += "<b><font><table><td>";
   deep += QByteArray(100000, '<') + QByteArray(1000, '&') + "&#99999999999;&#x;<a b='";
   EXPECT_FALSE(NormaliseLegacyHtml(deep).isNull());
-  PageReader reader(kHead + deep);
+}
+
+TEST_F(PageReaderTest, HostileRowsEndQuickly) {
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += "<b><font><table><td>";
+  PageReader reader(OneCell(deep + std::string(100000, '<') + "<a b='"));
   EXPECT_TRUE(reader.Read());
   EXPECT_TRUE(reader.HasTable());
 }

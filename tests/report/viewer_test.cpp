@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -309,14 +310,15 @@ TEST_F(Viewer, ALoadWhileLoadingReplacesThePageComing) {
   EXPECT_TRUE(viewer_.PageText().contains(QLatin1String("Yes!, go ahead and refinance")));
 }
 
+// By the keys or by the calls the window's menus make.
 TEST_F(Viewer, SelectAllAndCopyGiveThePageWithRowsTabSeparated) {
   Grid g = Schedule("30");
   ScheduleInput banner;
   banner.term = "30";
   WriteScheduleReport(g, banner, {});
   ASSERT_TRUE(viewer_.LoadFromFile(kPrintableReport));
-  viewer_.SelectAll();
-  viewer_.Copy();
+  QTest::keyClick(viewer_.Table(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(viewer_.Table(), Qt::Key_C, Qt::ControlModifier);
   const QString copied = QApplication::clipboard()->text();
   EXPECT_EQ(copied, viewer_.PageText());
   EXPECT_TRUE(copied.startsWith(QLatin1String("TARVELO"))) << copied.left(200).toStdString();
@@ -330,6 +332,9 @@ TEST_F(Viewer, SelectAllAndCopyGiveThePageWithRowsTabSeparated) {
   viewer_.Copy();
   EXPECT_EQ(QApplication::clipboard()->text(),
             QLatin1String("\t1\t$ 1199.10\t$ 50.00\t$ 1249.10\t$ 249.10\t$ 1000.00\t$ 199750.90\n"));
+  viewer_.SelectAll();
+  viewer_.Copy();
+  EXPECT_EQ(QApplication::clipboard()->text(), copied);
 }
 
 // Pages are written one byte per character and read back the same way.
