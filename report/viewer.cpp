@@ -208,9 +208,14 @@ struct ReportViewer::Impl {
   // Column widths for the viewport's width; the heights of the rows from
   // `fromRow` on that hold rich text, and of the parts above and below.
   void LayOutColumns(int fromRow) {
-    if (!model) return;
+    // A hidden viewer (the one that prints) lays nothing out for the screen;
+    // being shown brings it here.
+    if (!model || !table->isVisible()) return;
     std::vector<qreal> fitted = measure.Fit(ContentWidth());
     QHeaderView* rows = table->verticalHeader();
+    // Each resized row would otherwise have Qt find every row's position
+    // again to repaint it: quadratic in a long, narrow table.
+    rows->setUpdatesEnabled(false);
     if (fitted != widths) fromRow = 0;
     if (fromRow == 0)
       for (int r : std::exchange(tallRows, {})) rows->resizeSection(r + 1, int(style->LineHeight()));
@@ -238,6 +243,7 @@ struct ReportViewer::Impl {
       if (doc) doc->setTextWidth(ContentWidth());
     rows->resizeSection(0, kPageMargin + (before ? int(std::ceil(before->size().height())) : 0));
     rows->resizeSection(model->rowCount() - 1, kPageMargin + (after ? int(std::ceil(after->size().height())) : 0));
+    rows->setUpdatesEnabled(true);
   }
 
   void FollowWidth() {
@@ -374,7 +380,8 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent), d_(new Impl) {
 
 bool ReportViewer::eventFilter(QObject* watched, QEvent* event) {
   if (watched == d_->text->viewport() && event->type() == QEvent::Resize) d_->FollowWidth();
-  if (watched == d_->table->viewport() && event->type() == QEvent::Resize && d_->model) d_->LayOutColumns(0);
+  if (watched == d_->table->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    d_->LayOutColumns(0);
   if (watched == d_->table && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->matches(QKeySequence::Copy)) {
