@@ -41,7 +41,8 @@ public:
   // to its end without error.
   bool PrintPages(QPrinter& printer, int firstPage, int lastPage,
                   const std::function<bool(int page, int pageCount)>& progress = {});
-  // How many pages the loaded page takes on that printer (0 when none is loaded).
+  // How many pages the loaded page takes on that printer (0 when none is
+  // loaded); sets the printer's page margins as printing does.
   int PrintedPageCount(QPrinter& printer);
 
   // The whole page as text, as Select All and Copy give it: rich text as
