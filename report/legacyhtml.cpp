@@ -1,10 +1,8 @@
 #include "legacyhtml.h"
 
-#include <QFontMetricsF>
-#include <QStringDecoder>
+#include <QColor>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -32,18 +30,22 @@ constexpr Entity kEntities[] = {
     {"mdash", 0x2014, false}, {"hellip", 0x2026, false}, {"trade", 0x2122, false},
 };
 
+using Attrs = std::vector<std::pair<QString, QString>>;
+
+QString FindAttr(const Attrs& attrs, const char* key) {
+  for (const auto& [k, v] : attrs)
+    if (k == QLatin1String(key)) return v;
+  return {};
+}
+
 struct Node {
   bool isText = false;
   QString name; // lower-case tag name, or the decoded text
-  std::vector<std::pair<QString, QString>> attrs;
+  Attrs attrs;
   std::vector<int> kids;
   int parent = -1;
 
-  QString Attr(const char* key) const {
-    for (const auto& [k, v] : attrs)
-      if (k == QLatin1String(key)) return v;
-    return {};
-  }
+  QString Attr(const char* key) const { return FindAttr(attrs, key); }
   bool Has(const char* key) const {
     for (const auto& a : attrs)
       if (a.first == QLatin1String(key)) return true;
@@ -120,204 +122,6 @@ QString DecodeText(QStringView s, bool inAttribute) {
   return out;
 }
 
-class TreeBuilder {
-public:
-  TreeBuilder() {
-    nodes_.emplace_back(); // the body
-    stack_.push_back(0);
-  }
-  std::vector<Node> Take() { return std::move(nodes_); }
-
-  void Parse(QStringView s) {
-    const qsizetype n = s.size();
-    qsizetype i = 0;
-    qsizetype textStart = 0;
-    auto flushText = [&](qsizetype end) {
-      if (end > textStart) AddText(DecodeText(s.mid(textStart, end - textStart), false));
-    };
-    while (i < n) {
-      if (s[i] != u'<' || i + 1 >= n) { ++i; continue; }
-      const QChar c = s[i + 1];
-      if (c == u'!' || c == u'?') { // comment, doctype, processing instruction
-        flushText(i);
-        qsizetype end;
-        if (s.mid(i, 4) == QLatin1String("<!--")) {
-          end = s.indexOf(QLatin1String("-->"), i + 4);
-          end = end < 0 ? n : end + 3;
-        } else {
-          end = s.indexOf(u'>', i + 2);
-          end = end < 0 ? n : end + 1;
-        }
-        i = textStart = end;
-        continue;
-      }
-      const bool close = c == u'/';
-      if (!IsAsciiAlpha(close ? (i + 2 < n ? s[i + 2] : QChar()) : c)) { ++i; continue; }
-      flushText(i);
-      qsizetype j = i + (close ? 2 : 1);
-      const qsizetype nameStart = j;
-      while (j < n && !IsSpace(s[j]) && s[j] != u'/' && s[j] != u'>') ++j;
-      QString name = s.mid(nameStart, j - nameStart).toString().toLower();
-      std::vector<std::pair<QString, QString>> attrs;
-      // Attributes as a browser tokenises them: an unquoted value runs to the
-      // next blank or '>', so "<table width=100%</table>" is one start tag.
-      while (j < n && s[j] != u'>') {
-        if (IsSpace(s[j]) || s[j] == u'/') { ++j; continue; }
-        const qsizetype a = j;
-        ++j; // a name may start with '='
-        while (j < n && !IsSpace(s[j]) && s[j] != u'/' && s[j] != u'>' && s[j] != u'=') ++j;
-        QString key = s.mid(a, j - a).toString().toLower();
-        QString value;
-        while (j < n && IsSpace(s[j])) ++j;
-        if (j < n && s[j] == u'=') {
-          ++j;
-          while (j < n && IsSpace(s[j])) ++j;
-          if (j < n && (s[j] == u'"' || s[j] == u'\'')) {
-            const QChar q = s[j++];
-            const qsizetype v = j;
-            while (j < n && s[j] != q) ++j;
-            value = DecodeText(s.mid(v, j - v), true);
-            if (j < n) ++j;
-          } else {
-            const qsizetype v = j;
-            while (j < n && !IsSpace(s[j]) && s[j] != u'>') ++j;
-            value = DecodeText(s.mid(v, j - v), true);
-          }
-        }
-        if (attrs.size() < 32 && std::none_of(attrs.begin(), attrs.end(),
-                                              [&](const auto& p) { return p.first == key; }))
-          attrs.emplace_back(std::move(key), std::move(value));
-      }
-      i = textStart = j < n ? j + 1 : n;
-      if (close) {
-        EndTag(name);
-      } else if (IsOneOf(name, {"script", "style", "title", "textarea", "xmp"})) {
-        // Raw text: skipped up to its end tag.
-        const QString endTag = QLatin1String("</") + name;
-        const qsizetype end = s.indexOf(endTag, i, Qt::CaseInsensitive);
-        i = end < 0 ? n : end;
-        textStart = i;
-      } else {
-        StartTag(std::move(name), std::move(attrs));
-      }
-    }
-    flushText(n);
-  }
-
-private:
-  const QString& Name(int idx) const { return nodes_[size_t(idx)].name; }
-  int Top() const { return stack_.back(); }
-
-  // Where new content goes: into the current node, or in front of the open
-  // table when the current node is a table or row (content outside any cell).
-  void Insert(int idx, bool tablePart = false) {
-    const int top = Top();
-    if (!tablePart && (Name(top) == QLatin1String("table") || Name(top) == QLatin1String("tr"))) {
-      int table = -1;
-      for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
-        if (Name(*it) == QLatin1String("table")) { table = *it; break; }
-      const int parent = nodes_[size_t(table)].parent;
-      auto& kids = nodes_[size_t(parent)].kids;
-      auto pos = std::find(kids.rbegin(), kids.rend(), table).base() - 1;
-      nodes_[size_t(idx)].parent = parent;
-      if (nodes_[size_t(idx)].isText && pos != kids.begin() && nodes_[size_t(*(pos - 1))].isText) {
-        nodes_[size_t(*(pos - 1))].name += nodes_[size_t(idx)].name;
-        nodes_.pop_back();
-        return;
-      }
-      kids.insert(pos, idx);
-      return;
-    }
-    nodes_[size_t(idx)].parent = top;
-    nodes_[size_t(top)].kids.push_back(idx);
-  }
-
-  int NewNode() {
-    nodes_.emplace_back();
-    return int(nodes_.size() - 1);
-  }
-
-  void AddText(QString text) {
-    const int top = Top();
-    const bool inTable = Name(top) == QLatin1String("table") || Name(top) == QLatin1String("tr");
-    if (inTable && std::all_of(text.begin(), text.end(), IsSpace)) return;
-    auto& kids = nodes_[size_t(top)].kids;
-    if (!inTable && !kids.empty() && nodes_[size_t(kids.back())].isText) {
-      nodes_[size_t(kids.back())].name += text;
-      return;
-    }
-    const int idx = NewNode();
-    nodes_[size_t(idx)].isText = true;
-    nodes_[size_t(idx)].name = std::move(text);
-    Insert(idx);
-  }
-
-  void Open(QString name, std::vector<std::pair<QString, QString>> attrs, bool push) {
-    if (push && stack_.size() >= size_t(kMaxDepth)) return;
-    const bool tablePart = name == QLatin1String("tr") || IsCell(name);
-    const int idx = NewNode();
-    nodes_[size_t(idx)].name = std::move(name);
-    nodes_[size_t(idx)].attrs = std::move(attrs);
-    Insert(idx, tablePart);
-    if (push) stack_.push_back(idx);
-  }
-
-  // Index into stack_ of the nearest open table, -1 when none.
-  int NearestTable() const {
-    for (int k = int(stack_.size()) - 1; k > 0; --k)
-      if (Name(stack_[size_t(k)]) == QLatin1String("table")) return k;
-    return -1;
-  }
-  void PopTo(int depth) { stack_.resize(size_t(std::max(1, depth))); } // keeps stack_[0..depth)
-
-  void StartTag(QString name, std::vector<std::pair<QString, QString>> attrs) {
-    if (IsIgnoredWrapper(name)) return;
-    if (name == QLatin1String("table")) {
-      // A table start outside any cell of the open table ends that table first.
-      for (int k = int(stack_.size()) - 1; k > 0; --k) {
-        const QString& t = Name(stack_[size_t(k)]);
-        if (IsCell(t)) break;
-        if (t == QLatin1String("table")) { PopTo(k); break; }
-      }
-      Open(std::move(name), std::move(attrs), true);
-    } else if (name == QLatin1String("tr")) {
-      const int t = NearestTable();
-      if (t < 0) return;
-      PopTo(t + 1);
-      Open(std::move(name), std::move(attrs), true);
-    } else if (IsCell(name)) {
-      const int t = NearestTable();
-      if (t < 0) return;
-      int k = int(stack_.size()) - 1;
-      while (k > t && Name(stack_[size_t(k)]) != QLatin1String("tr")) --k;
-      PopTo(k + 1);
-      if (k == t) Open(QStringLiteral("tr"), {}, true);
-      Open(std::move(name), std::move(attrs), true);
-    } else {
-      const bool isVoid = IsVoid(name);
-      Open(std::move(name), std::move(attrs), !isVoid);
-    }
-  }
-
-  void EndTag(const QString& name) {
-    if (IsIgnoredWrapper(name)) return;
-    if (name == QLatin1String("br")) { Open(QStringLiteral("br"), {}, false); return; }
-    const bool tableish = name == QLatin1String("table") || name == QLatin1String("tr") || IsCell(name);
-    for (int k = int(stack_.size()) - 1; k > 0; --k) {
-      const QString& t = Name(stack_[size_t(k)]);
-      if (t == name) { PopTo(k); return; }
-      if (t == QLatin1String("table") || (!tableish && IsCell(t))) return;
-      if (name == QLatin1String("td") && t == QLatin1String("th")) return;
-      if (name == QLatin1String("th") && t == QLatin1String("td")) return;
-    }
-  }
-
-  std::vector<Node> nodes_;
-  std::vector<int> stack_;
-};
-
-// ---- writing the tree as markup QTextDocument reads -------------------------
-
 QString Dimension(const QString& v) { // "100%", "80", "100%<tr" -> "100%"
   qsizetype i = 0;
   while (i < v.size() && IsSpace(v[i])) ++i;
@@ -371,16 +175,429 @@ void AppendAttr(QString& out, const char* key, const QString& value) {
   out += u'"';
 }
 
+// A colour attribute as a browser reads it; invalid when it names none.
+QColor ColourOf(const QString& attr) {
+  const QString name = Colour(attr);
+  return name.isEmpty() ? QColor() : QColor::fromString(name);
+}
+
+// The opening tag of our schedule table, as the page writers write it; the
+// rows of the first such table outside any cell are read into a PageTable.
+constexpr QStringView kScheduleTableStart =
+    u"<table bgcolor=#FFFFFF border=0 cellspacing=0 cellpadding=0 width=100% height=90%>";
+// The row and cell tags of a schedule row, read without tokenising them.
+constexpr QStringView kPlainRow = u"<tr>";
+constexpr QStringView kCentredCell = u"<td align=center>";
+
+bool IsAllSpace(QStringView s) { return std::all_of(s.begin(), s.end(), IsSpace); }
+
+// A cell's text as shown: runs of white space as one blank, none at the ends.
+QString CollapseSpace(QStringView s) {
+  QString out;
+  out.reserve(s.size());
+  bool blank = false;
+  for (QChar c : s) {
+    if (IsSpace(c)) {
+      blank = !out.isEmpty();
+      continue;
+    }
+    if (blank) out += u' ';
+    blank = false;
+    out += c;
+  }
+  return out;
+}
+
+// Trims `s` in place when that alone collapses its white space.
+bool TrimsClean(QStringView& s) {
+  while (!s.isEmpty() && IsSpace(s.front())) s = s.mid(1);
+  while (!s.isEmpty() && IsSpace(s.back())) s.chop(1);
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    const QChar c = s[i];
+    if (c == u'&' || (IsSpace(c) && (c != u' ' || (i + 1 < s.size() && s[i + 1] == u' ')))) return false;
+  }
+  return true;
+}
+
+QString MarkupOf(const std::vector<Node>& nodes, int node);
+
+class TreeBuilder {
+public:
+  // With `table`, the rows of the schedule table go there instead of the tree.
+  TreeBuilder(QStringView s, PageTable* table) : s_(s), table_(table) {
+    nodes_.emplace_back(); // the body
+    stack_.push_back(0);
+    if (table_) {
+      rowNode_ = NewNode();
+      nodes_[size_t(rowNode_)].name = QStringLiteral("tr");
+      cellNode_ = NewNode();
+    }
+  }
+  const std::vector<Node>& Nodes() const { return nodes_; }
+  int DivertedTable() const { return divertedTable_; }
+
+  // Reads on; inside the diverted table it stops before a row once
+  // `deadline` has passed. True when everything is read.
+  bool Parse(const QDeadlineTimer& deadline) {
+    const QStringView s = s_;
+    const qsizetype n = s.size();
+    bool rowRead = false; // each call reads at least one row
+    while (i_ < n) {
+      qsizetype lt = s.indexOf(u'<', i_);
+      if (lt < 0 || lt + 1 >= n) { i_ = n; break; }
+      i_ = lt;
+      if (tableOpen_ && (Top() == rowNode_ || Top() == cellNode_)) {
+        const QStringView rest = s.mid(i_);
+        if (rest.startsWith(kPlainRow)) {
+          FlushText(i_);
+          if (rowRead && deadline.hasExpired()) {
+            FinishCell();
+            return false;
+          }
+          rowRead = true;
+          PopTo(tableDepth_ + 1);
+          StartRow(QColor());
+          Skip(kPlainRow.size());
+          continue;
+        }
+        if (rest.startsWith(kCentredCell)) {
+          FlushText(i_);
+          if (Top() == cellNode_) stack_.pop_back();
+          StartCell(false, PageTable::Align::Center, QColor());
+          Skip(kCentredCell.size());
+          continue;
+        }
+      }
+      const QChar c = s[i_ + 1];
+      if (c == u'!' || c == u'?') { // comment, doctype, processing instruction
+        FlushText(i_);
+        qsizetype end;
+        if (s.mid(i_, 4) == QLatin1String("<!--")) {
+          end = s.indexOf(QLatin1String("-->"), i_ + 4);
+          end = end < 0 ? n : end + 3;
+        } else {
+          end = s.indexOf(u'>', i_ + 2);
+          end = end < 0 ? n : end + 1;
+        }
+        i_ = textStart_ = end;
+        continue;
+      }
+      const bool close = c == u'/';
+      if (!IsAsciiAlpha(close ? (i_ + 2 < n ? s[i_ + 2] : QChar()) : c)) { ++i_; continue; }
+      FlushText(i_);
+      const qsizetype tagStart = i_;
+      qsizetype j = i_ + (close ? 2 : 1);
+      const qsizetype nameStart = j;
+      while (j < n && !IsSpace(s[j]) && s[j] != u'/' && s[j] != u'>') ++j;
+      QString name = s.mid(nameStart, j - nameStart).toString().toLower();
+      Attrs attrs;
+      // Attributes as a browser tokenises them: an unquoted value runs to the
+      // next blank or '>', so "<table width=100%</table>" is one start tag.
+      while (j < n && s[j] != u'>') {
+        if (IsSpace(s[j]) || s[j] == u'/') { ++j; continue; }
+        const qsizetype a = j;
+        ++j; // a name may start with '='
+        while (j < n && !IsSpace(s[j]) && s[j] != u'/' && s[j] != u'>' && s[j] != u'=') ++j;
+        QString key = s.mid(a, j - a).toString().toLower();
+        QString value;
+        while (j < n && IsSpace(s[j])) ++j;
+        if (j < n && s[j] == u'=') {
+          ++j;
+          while (j < n && IsSpace(s[j])) ++j;
+          if (j < n && (s[j] == u'"' || s[j] == u'\'')) {
+            const QChar q = s[j++];
+            const qsizetype v = j;
+            while (j < n && s[j] != q) ++j;
+            value = DecodeText(s.mid(v, j - v), true);
+            if (j < n) ++j;
+          } else {
+            const qsizetype v = j;
+            while (j < n && !IsSpace(s[j]) && s[j] != u'>') ++j;
+            value = DecodeText(s.mid(v, j - v), true);
+          }
+        }
+        if (attrs.size() < 32 && std::none_of(attrs.begin(), attrs.end(),
+                                              [&](const auto& p) { return p.first == key; }))
+          attrs.emplace_back(std::move(key), std::move(value));
+      }
+      i_ = textStart_ = j < n ? j + 1 : n;
+      if (close) {
+        EndTag(name);
+      } else if (IsOneOf(name, {"script", "style", "title", "textarea", "xmp"})) {
+        // Raw text: skipped up to its end tag.
+        const QString endTag = QLatin1String("</") + name;
+        const qsizetype end = s.indexOf(endTag, i_, Qt::CaseInsensitive);
+        i_ = textStart_ = end < 0 ? n : end;
+      } else {
+        StartTag(std::move(name), std::move(attrs), tagStart);
+      }
+      if (tableOpen_ && stack_.size() <= tableDepth_) { // the table has ended
+        FinishCell();
+        tableOpen_ = false;
+      }
+    }
+    FlushText(n);
+    FinishCell();
+    return true;
+  }
+
+private:
+  const QString& Name(int idx) const { return nodes_[size_t(idx)].name; }
+  int Top() const { return stack_.back(); }
+  void Skip(qsizetype length) { i_ = textStart_ = i_ + length; }
+
+  void FlushText(qsizetype end) {
+    if (end <= textStart_) return;
+    const QStringView raw = s_.mid(textStart_, end - textStart_);
+    textStart_ = end;
+    const int top = Top();
+    if (top == cellNode_) {
+      if (!cellHasText_) {
+        cellRaw_ = raw;
+        cellHasText_ = true;
+      } else {
+        if (!cellPieces_) cellText_ = DecodeText(cellRaw_, false);
+        cellPieces_ = true;
+        cellText_ += DecodeText(raw, false);
+      }
+      return;
+    }
+    if ((Name(top) == QLatin1String("table") || Name(top) == QLatin1String("tr")) && IsAllSpace(raw)) return;
+    AddText(DecodeText(raw, false));
+  }
+
+  // Where new content goes: into the current node, or in front of the open
+  // table when the current node is a table or row (content outside any cell).
+  void Insert(int idx, bool tablePart = false) {
+    const int top = Top();
+    if (!tablePart && (Name(top) == QLatin1String("table") || Name(top) == QLatin1String("tr"))) {
+      int table = -1;
+      for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
+        if (Name(*it) == QLatin1String("table")) { table = *it; break; }
+      const int parent = nodes_[size_t(table)].parent;
+      auto& kids = nodes_[size_t(parent)].kids;
+      auto pos = std::find(kids.rbegin(), kids.rend(), table).base() - 1;
+      nodes_[size_t(idx)].parent = parent;
+      if (nodes_[size_t(idx)].isText && pos != kids.begin() && nodes_[size_t(*(pos - 1))].isText) {
+        nodes_[size_t(*(pos - 1))].name += nodes_[size_t(idx)].name;
+        nodes_.pop_back();
+        return;
+      }
+      kids.insert(pos, idx);
+      return;
+    }
+    nodes_[size_t(idx)].parent = top;
+    nodes_[size_t(top)].kids.push_back(idx);
+  }
+
+  int NewNode() {
+    nodes_.emplace_back();
+    return int(nodes_.size() - 1);
+  }
+
+  void AddText(QString text) {
+    const int top = Top();
+    const bool inTable = Name(top) == QLatin1String("table") || Name(top) == QLatin1String("tr");
+    if (inTable && IsAllSpace(text)) return;
+    auto& kids = nodes_[size_t(top)].kids;
+    if (!inTable && !kids.empty() && nodes_[size_t(kids.back())].isText) {
+      nodes_[size_t(kids.back())].name += text;
+      return;
+    }
+    const int idx = NewNode();
+    nodes_[size_t(idx)].isText = true;
+    nodes_[size_t(idx)].name = std::move(text);
+    Insert(idx);
+  }
+
+  void Open(QString name, Attrs attrs, bool push) {
+    if (push && stack_.size() >= size_t(kMaxDepth)) return;
+    if (Top() == cellNode_) MakeCellRich();
+    const bool tablePart = name == QLatin1String("tr") || IsCell(name);
+    const int idx = NewNode();
+    nodes_[size_t(idx)].name = std::move(name);
+    nodes_[size_t(idx)].attrs = std::move(attrs);
+    Insert(idx, tablePart);
+    if (push) stack_.push_back(idx);
+  }
+
+  // Index into stack_ of the nearest open table, -1 when none.
+  int NearestTable() const {
+    for (int k = int(stack_.size()) - 1; k > 0; --k)
+      if (Name(stack_[size_t(k)]) == QLatin1String("table")) return k;
+    return -1;
+  }
+  bool InCell() const {
+    return std::any_of(stack_.begin(), stack_.end(), [this](int k) { return IsCell(Name(k)); });
+  }
+  void PopTo(int depth) { stack_.resize(size_t(std::max(1, depth))); } // keeps stack_[0..depth)
+
+  void StartTag(QString name, Attrs attrs, qsizetype tagStart) {
+    if (IsIgnoredWrapper(name)) return;
+    if (name == QLatin1String("table")) {
+      // A table start outside any cell of the open table ends that table first.
+      for (int k = int(stack_.size()) - 1; k > 0; --k) {
+        const QString& t = Name(stack_[size_t(k)]);
+        if (IsCell(t)) break;
+        if (t == QLatin1String("table")) { PopTo(k); break; }
+      }
+      if (tableOpen_ && stack_.size() <= tableDepth_) {
+        FinishCell();
+        tableOpen_ = false;
+      }
+      const bool divert = table_ && divertedTable_ < 0 && !InCell() &&
+                          s_.mid(tagStart).startsWith(kScheduleTableStart);
+      const size_t depth = stack_.size();
+      Open(std::move(name), std::move(attrs), true);
+      if (divert && stack_.size() > depth) {
+        divertedTable_ = Top();
+        tableDepth_ = stack_.size() - 1;
+        tableOpen_ = true;
+      }
+    } else if (name == QLatin1String("tr")) {
+      const int t = NearestTable();
+      if (t < 0) return;
+      PopTo(t + 1);
+      if (Top() == divertedTable_) StartRow(ColourOf(FindAttr(attrs, "bgcolor")));
+      else Open(std::move(name), std::move(attrs), true);
+    } else if (IsCell(name)) {
+      const int t = NearestTable();
+      if (t < 0) return;
+      int k = int(stack_.size()) - 1;
+      while (k > t && Name(stack_[size_t(k)]) != QLatin1String("tr")) --k;
+      PopTo(k + 1);
+      if (stack_[size_t(t)] == divertedTable_ && tableOpen_) {
+        if (k == t) StartRow(QColor());
+        const bool heading = name == QLatin1String("th");
+        const QString align = Alignment(FindAttr(attrs, "align"));
+        StartCell(heading,
+                  align == QLatin1String("center") ? PageTable::Align::Center
+                  : align == QLatin1String("right") ? PageTable::Align::Right
+                  : align.isEmpty() && heading      ? PageTable::Align::Center
+                                                    : PageTable::Align::Left,
+                  ColourOf(FindAttr(attrs, "bgcolor")));
+        return;
+      }
+      if (k == t) Open(QStringLiteral("tr"), {}, true);
+      Open(std::move(name), std::move(attrs), true);
+    } else {
+      const bool isVoid = IsVoid(name);
+      Open(std::move(name), std::move(attrs), !isVoid);
+    }
+  }
+
+  void EndTag(const QString& name) {
+    if (IsIgnoredWrapper(name)) return;
+    if (name == QLatin1String("br")) { Open(QStringLiteral("br"), {}, false); return; }
+    const bool tableish = name == QLatin1String("table") || name == QLatin1String("tr") || IsCell(name);
+    for (int k = int(stack_.size()) - 1; k > 0; --k) {
+      const QString& t = Name(stack_[size_t(k)]);
+      if (t == name) { PopTo(k); return; }
+      if (t == QLatin1String("table") || (!tableish && IsCell(t))) return;
+      if (name == QLatin1String("td") && t == QLatin1String("th")) return;
+      if (name == QLatin1String("th") && t == QLatin1String("td")) return;
+    }
+  }
+
+  // ---- rows of the diverted table ----
+  void StartRow(const QColor& background) {
+    FinishCell();
+    table_->AddRow(background);
+    stack_.push_back(rowNode_);
+  }
+
+  void StartCell(bool heading, PageTable::Align align, const QColor& background) {
+    FinishCell();
+    cell_ = PageTable::Cell{};
+    cell_.heading = heading;
+    cell_.align = align;
+    if (background.isValid()) cell_.background = table_->AddColour(background);
+    cellOpen_ = true;
+    nodes_[size_t(cellNode_)].name = heading ? QStringLiteral("th") : QStringLiteral("td");
+    stack_.push_back(cellNode_);
+  }
+
+  // Markup inside a diverted cell: from here on the cell is a subtree of its own.
+  void MakeCellRich() {
+    const int idx = NewNode();
+    nodes_[size_t(idx)].name = Name(cellNode_);
+    stack_.back() = idx;
+    richCell_ = idx;
+    QString text = cellPieces_ ? cellText_ : DecodeText(cellRaw_, false);
+    ClearCellText();
+    if (!text.isEmpty()) AddText(std::move(text));
+  }
+
+  void FinishCell() {
+    if (!cellOpen_) return;
+    cellOpen_ = false;
+    if (richCell_ >= 0) {
+      const Node& cell = nodes_[size_t(richCell_)];
+      QString plain;
+      AppendPlain(cell, plain);
+      cell_.rich = true;
+      cell_.start = table_->AddMarkup(MarkupOf(nodes_, richCell_), CollapseSpace(plain));
+      richCell_ = -1;
+    } else {
+      QStringView raw = cellRaw_;
+      if (!cellPieces_ && TrimsClean(raw)) {
+        cell_.start = std::uint32_t(raw.data() - s_.data());
+        cell_.length = std::uint32_t(raw.size());
+      } else {
+        cell_.ownText = true;
+        cell_.start = table_->AddOwnText(CollapseSpace(cellPieces_ ? cellText_ : DecodeText(cellRaw_, false)));
+      }
+    }
+    ClearCellText();
+    table_->AddCell(cell_);
+  }
+
+  void ClearCellText() {
+    cellRaw_ = {};
+    cellText_.clear();
+    cellHasText_ = cellPieces_ = false;
+  }
+
+  void AppendPlain(const Node& n, QString& out) const {
+    if (n.isText) { out += n.name; return; }
+    if (n.name == QLatin1String("br")) out += u' ';
+    for (int k : n.kids) AppendPlain(nodes_[size_t(k)], out);
+  }
+
+  QStringView s_;
+  PageTable* table_;
+  std::vector<Node> nodes_;
+  std::vector<int> stack_;
+  qsizetype i_ = 0, textStart_ = 0;
+  // The diverted table and the cell being read in it.
+  int rowNode_ = -1, cellNode_ = -1; // stand-ins kept out of the tree
+  int divertedTable_ = -1;
+  size_t tableDepth_ = 0;
+  bool tableOpen_ = false;
+  bool cellOpen_ = false;
+  PageTable::Cell cell_;
+  QStringView cellRaw_; // the cell's first piece of text, undecoded
+  QString cellText_;    // all its pieces decoded, once there is more than one
+  bool cellHasText_ = false, cellPieces_ = false;
+  int richCell_ = -1;
+};
+
+// ---- writing the tree as markup QTextDocument reads -------------------------
+
 class Writer {
 public:
-  Writer(const std::vector<Node>& nodes, const LegacyHtmlOptions& opt) : nodes_(nodes), opt_(opt) {}
+  // The markup is cut in two at node `cut` (left out), each part well-formed
+  // on its own: the wrappers open there are closed, and opened again after it.
+  explicit Writer(const std::vector<Node>& nodes, int cut = -1) : nodes_(nodes), cut_(cut) {}
 
   QStringList Run() {
-    out_.reserve(4096);
-    nextCut_ = opt_.firstPartRows;
     Kids(0, false, 0);
     parts_.push_back(std::move(out_));
     return std::move(parts_);
+  }
+  QString Content(int node) {
+    Kids(node, false, 0);
+    return std::move(out_);
   }
 
 private:
@@ -406,6 +623,7 @@ private:
   void Emit(int idx, bool centred, int depth) {
     const Node& n = N(idx);
     if (n.isText) { AppendEscaped(out_, n.name); return; }
+    if (idx == cut_) { Cut(); return; }
     if (depth > kMaxDepth + 8) return;
     const QString& t = n.name;
     if (t == QLatin1String("center")) {
@@ -466,53 +684,6 @@ private:
     return s.isEmpty() ? 1 : std::clamp(s.toInt(), 1, kMaxColumns);
   }
 
-  QString PlainText(int idx) const {
-    const Node& n = N(idx);
-    if (n.isText) return n.name;
-    QString s;
-    for (int k : n.kids) s += PlainText(k);
-    return s;
-  }
-
-  // Column widths in percent shared by the parts of a split table, found as a
-  // browser's automatic table layout does: each column's widest content,
-  // spare width given out in proportion to it.
-  std::vector<double> ColumnPercents(const Node& table, int padding) const {
-    std::vector<QString> widest(kMaxColumns);
-    std::vector<bool> bold(kMaxColumns);
-    int cols = 0;
-    for (int row : table.kids) {
-      int c = 0;
-      for (int cell : N(row).kids) {
-        if (c >= kMaxColumns) break;
-        const Node& cn = N(cell);
-        if (!IsCell(cn.name)) continue;
-        const int span = Span(cn);
-        if (span == 1) {
-          QString text = PlainText(cell).simplified();
-          if (text.size() > widest[size_t(c)].size()) {
-            widest[size_t(c)] = std::move(text);
-            bold[size_t(c)] = cn.name == QLatin1String("th");
-          }
-        }
-        c += span;
-      }
-      cols = std::max(cols, std::min(c, kMaxColumns));
-    }
-    QFont boldFont = opt_.font;
-    boldFont.setBold(true);
-    const QFontMetricsF plain(opt_.font), strong(boldFont);
-    std::vector<double> w(static_cast<size_t>(cols));
-    double sum = 0;
-    for (int c = 0; c < cols; ++c) {
-      const auto& fm = bold[size_t(c)] ? strong : plain;
-      w[size_t(c)] = fm.horizontalAdvance(widest[size_t(c)]) + 2 * padding + 1;
-      sum += w[size_t(c)];
-    }
-    for (double& x : w) x = x * 100.0 / sum;
-    return w;
-  }
-
   void TableOpen(const Node& n, bool centred) {
     out_ += QLatin1String("<table");
     AppendAttr(out_, "width", Dimension(n.Attr("width")));
@@ -529,7 +700,7 @@ private:
     out_ += u'>';
   }
 
-  void Row(int row, int depth, const std::vector<double>* percents) {
+  void Row(int row, int depth) {
     const Node& r = N(row);
     const QString rowBg = Colour(r.Attr("bgcolor"));
     out_ += QLatin1String("<tr");
@@ -552,10 +723,7 @@ private:
       AppendAttr(out_, "bgcolor", bg.isEmpty() ? rowBg : bg);
       if (span > 1) AppendAttr(out_, "colspan", QString::number(span));
       AppendAttr(out_, "rowspan", Number(cn.Attr("rowspan"), 1000));
-      if (percents && span == 1 && c < int(percents->size()))
-        AppendAttr(out_, "width", QString::number((*percents)[size_t(c)], 'f', 3) + u'%');
-      else
-        AppendAttr(out_, "width", Dimension(cn.Attr("width")));
+      AppendAttr(out_, "width", Dimension(cn.Attr("width")));
       if (cn.Has("nowrap")) out_ += QLatin1String(" nowrap");
       out_ += u'>';
       Kids(cell, false, depth + 1);
@@ -566,46 +734,13 @@ private:
   }
 
   void Table(int idx, bool centred, int depth) {
-    ++tableDepth_;
-    TableBody(idx, centred, depth);
-    --tableDepth_;
-  }
-
-  void TableBody(int idx, bool centred, int depth) {
     const Node& n = N(idx);
-    const int rows = int(n.kids.size());
-    const int split = opt_.splitRows;
-    if (split <= 0 || rows <= split * 2) {
-      TableOpen(n, centred);
-      for (int r : n.kids) Row(r, depth, nullptr);
-      out_ += QLatin1String("</table>");
-      return;
-    }
-    const QString pad = Number(n.Attr("cellpadding"), 50);
-    const auto percents = ColumnPercents(n, pad.isEmpty() ? 1 : pad.toInt());
-    const size_t cols = percents.size();
-    for (int first = 0; first < rows; first += split) {
-      TableOpen(n, centred);
-      bool widthsGiven = false;
-      for (int r = first; r < std::min(rows, first + split); ++r) {
-        // Widths go on the first row that fills every column.
-        size_t filled = 0;
-        if (!widthsGiven)
-          for (int cell : N(n.kids[size_t(r)]).kids) filled += size_t(Span(N(cell)));
-        const bool give = !widthsGiven && filled >= cols;
-        Row(n.kids[size_t(r)], depth, give ? &percents : nullptr);
-        widthsGiven = widthsGiven || give;
-      }
-      out_ += QLatin1String("</table>");
-      if (first + split < rows) MaybeCut(first + split);
-    }
+    TableOpen(n, centred);
+    for (int r : n.kids) Row(r, depth);
+    out_ += QLatin1String("</table>");
   }
 
-  // Ends the current part between two top-level tables: the wrappers open
-  // here are closed, and opened again at the start of the next part.
-  void MaybeCut(int rowsDone) {
-    if (opt_.partRows <= 0 || tableDepth_ > 1 || rowsDone < nextCut_) return;
-    nextCut_ = rowsDone + opt_.partRows;
+  void Cut() {
     for (auto it = open_.rbegin(); it != open_.rend(); ++it) out_ += it->second;
     parts_.push_back(std::move(out_));
     out_.clear();
@@ -621,34 +756,46 @@ private:
   }
 
   const std::vector<Node>& nodes_;
-  const LegacyHtmlOptions& opt_;
+  const int cut_;
   QString out_;
   QStringList parts_;
   std::vector<std::pair<QString, QString>> open_;
-  int tableDepth_ = 0;
-  int nextCut_ = 0;
 };
+
+QString MarkupOf(const std::vector<Node>& nodes, int node) { return Writer(nodes).Content(node); }
 
 } // namespace
 
-QString DecodePageBytes(const QByteArray& page) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(page);
-  if (!utf8.hasError()) return text;
-  return QString::fromLatin1(page);
+QString DecodePageBytes(const QByteArray& page) { return QString::fromLatin1(page); }
+
+QString NormaliseLegacyHtml(const QByteArray& page) {
+  const QString text = DecodePageBytes(page);
+  TreeBuilder builder(text, nullptr);
+  builder.Parse(QDeadlineTimer(QDeadlineTimer::Forever));
+  return Writer(builder.Nodes()).Run().join(QString());
 }
 
-QStringList NormaliseLegacyHtmlParts(const QByteArray& page, const LegacyHtmlOptions& options) {
+struct PageReader::Impl {
+  explicit Impl(const QByteArray& page) : text(DecodePageBytes(page)), table(text), builder(text, &table) {}
+  const QString text;
+  PageTable table;
   TreeBuilder builder;
-  builder.Parse(DecodePageBytes(page));
-  const std::vector<Node> nodes = builder.Take();
-  return Writer(nodes, options).Run();
-}
+  bool done = false;
 
-QString NormaliseLegacyHtml(const QByteArray& page, const LegacyHtmlOptions& options) {
-  LegacyHtmlOptions whole = options;
-  whole.partRows = 0;
-  return NormaliseLegacyHtmlParts(page, whole).join(QString());
+  QStringList Parts() const { return Writer(builder.Nodes(), builder.DivertedTable()).Run(); }
+};
+
+PageReader::PageReader(const QByteArray& page) : d_(std::make_unique<Impl>(page)) {}
+PageReader::~PageReader() = default;
+
+bool PageReader::Read(const QDeadlineTimer& deadline) {
+  if (!d_->done) d_->done = d_->builder.Parse(deadline);
+  return d_->done;
 }
+bool PageReader::Done() const { return d_->done; }
+bool PageReader::HasTable() const { return d_->builder.DivertedTable() >= 0; }
+const PageTable& PageReader::Table() const { return d_->table; }
+QString PageReader::Before() const { return d_->Parts().value(0); }
+QString PageReader::After() const { return d_->Parts().value(1); }
 
 } // namespace tarvelo

@@ -1,5 +1,5 @@
-// The legacy-markup normaliser over any page bytes, whole and in parts.
-// Byte 0 picks the table splitting.
+// The legacy-markup normaliser and the page reader over any page bytes; the
+// reader is read whole, or in slices that stop between rows (byte 0 odd).
 #include <QByteArray>
 #include <QGuiApplication>
 
@@ -22,13 +22,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const uint8_t pick = data[0];
   const QByteArray page(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
-  LegacyHtmlOptions options;
-  options.splitRows = (pick & 1) ? 1 + (pick >> 1) % 8 : 0;
-  options.firstPartRows = (pick >> 4) % 4;
-  options.partRows = (pick >> 6) % 4;
-  NormaliseLegacyHtml(page, options);
-  const QStringList parts = NormaliseLegacyHtmlParts(page, options);
-  if (parts.isEmpty()) __builtin_trap();
+  NormaliseLegacyHtml(page);
   DecodePageBytes(page);
+  PageReader reader(page);
+  if (pick & 1) {
+    // An expired deadline: every call reads at least one row or ends.
+    int calls = 0;
+    while (!reader.Read(QDeadlineTimer(0)))
+      if (++calls > int(size) + 16) __builtin_trap();
+  } else if (!reader.Read()) {
+    __builtin_trap();
+  }
+  if (!reader.Done()) __builtin_trap();
+  const PageTable& table = reader.Table();
+  for (int row = 0; row < table.RowCount(); ++row)
+    for (int column = 0; column < table.ColumnCount(); ++column)
+      if (const PageTable::Cell* cell = table.At(row, column)) table.Text(*cell);
   return 0;
 }
