@@ -1,5 +1,6 @@
 #include "batch.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,7 +14,7 @@
 #include <ostream>
 
 #include "fields.h"
-#include "main.h"
+#include "mainwindow.h"
 
 namespace tarvelo {
 
@@ -50,37 +51,15 @@ QLineEdit* EditOf(QWidget* field) {
   return qobject_cast<QLineEdit*>(field);
 }
 
+// A worksheet field by its name; null for a name the command line does not know.
 QWidget* FieldWidget(TForm1& w, const QString& name) {
-  const std::pair<const char*, QWidget*> fields[] = {
-      {"term", w.term},
-      {"rate", w.rate},
-      {"canadian", w.canadian},
-      {"amount", w.amount},
-      {"currBalance", w.currBalance},
-      {"extraMonthly", w.extraMonthly},
-      {"extraAnnual", w.extraAnnual},
-      {"paymentTxt", w.paymentTxt},
-      {"o_term", w.o_term},
-      {"o_rate", w.o_rate},
-      {"o_canadian", w.o_canadian},
-      {"o_amount", w.o_amount},
-      {"o_payment", w.o_payment},
-      {"o_pmi", w.o_pmi},
-      {"o_payments_made", w.o_payments_made},
-      {"n_term", w.n_term},
-      {"n_rate", w.n_rate},
-      {"n_canadian", w.n_canadian},
-      {"n_amount", w.n_amount},
-      {"n_payment", w.n_payment},
-      {"n_pmi", w.n_pmi},
-      {"n_downpayment", w.n_downpayment},
-      {"n_closing", w.n_closing},
-      {"n_length", w.n_length},
-  };
-  for (const auto& [fieldName, widget] : fields)
-    if (name == QLatin1String(fieldName))
-      return widget;
-  return nullptr;
+  return KindOfField(name) ? w.findChild<QWidget*>(name) : nullptr;
+}
+
+// A command or button of the window by its objectName.
+QAction& Command(TForm1& w, const char* name) { return *w.findChild<QAction*>(QLatin1String(name)); }
+QAbstractButton& Button(TForm1& w, const char* name) {
+  return *w.findChild<QAbstractButton*>(QLatin1String(name));
 }
 
 // As the dropped-down list does when the user picks an entry.
@@ -155,15 +134,15 @@ int RunBatch(TForm1& w, BatchPlatform& platform, const std::vector<Step>& steps,
     QWidget* field = step.field.isEmpty() ? nullptr : FieldWidget(w, step.field);
     switch (step.kind) {
     case StepKind::New:
-      w.New1->trigger();
+      Command(w, "New1").trigger();
       break;
     case StepKind::Open:
       platform.AnswerNextDialog(step.value);
-      w.Open1->trigger();
+      Command(w, "Open1").trigger();
       break;
     case StepKind::Save:
       platform.AnswerNextDialog(step.value);
-      w.SaveAs1->trigger();
+      Command(w, "SaveAs1").trigger();
       break;
     case StepKind::Set:
       TypeOver(EditOf(field), step.value);
@@ -185,28 +164,28 @@ int RunBatch(TForm1& w, BatchPlatform& platform, const std::vector<Step>& steps,
       break;
     }
     case StepKind::Mode:
-      (step.value == QLatin1String("schedule") ? w.radio_tarvelo : w.radio_refinance)->click();
+      Button(w, step.value == QLatin1String("schedule") ? "radio_tarvelo" : "radio_refinance").click();
       break;
     case StepKind::View:
-      (step.value == QLatin1String("full") ? w.FullAmorization1 : w.Summary1)->trigger();
+      Command(w, step.value == QLatin1String("full") ? "FullAmorization1" : "Summary1").trigger();
       break;
     case StepKind::Calculate:
-      w.ToolButton8->click();
+      Button(w, "ToolButton8").click();
       break;
     case StepKind::CalculateMenu:
-      w.CalculateAmorization1->trigger();
+      Command(w, "CalculateAmorization1").trigger();
       break;
     case StepKind::PrintReport:
       platform.AnswerNextDialog(step.value);
-      w.ToolButton5->click();
+      Button(w, "ToolButton5").click();
       break;
     case StepKind::PrintSheet:
       platform.AnswerNextDialog(step.value);
-      w.Print1->trigger();
+      Command(w, "Print1").trigger();
       break;
     case StepKind::ExportCsv:
       platform.AnswerNextDialog(step.value);
-      w.ExportCsv1->trigger();
+      Command(w, "ExportCsv1").trigger();
       break;
     case StepKind::Get:
       if (auto* box = qobject_cast<QCheckBox*>(field))
@@ -256,7 +235,7 @@ void StartupPlatform::Quit() { desktop_.Quit(); }
 
 void OpenAtStart(TForm1& window, StartupPlatform& platform, const QString& fileName) {
   platform.AnswerNextOpen(fileName);
-  window.Open1->trigger();
+  Command(window, "Open1").trigger();
 }
 
 } // namespace tarvelo

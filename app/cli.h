@@ -7,7 +7,8 @@
 
 namespace tarvelo {
 
-inline constexpr const char* kVersion = "2.3";
+// Set by the build from the project version.
+inline constexpr const char* kVersion = TARVELO_VERSION;
 
 // Exit statuses of the command line.
 inline constexpr int kExitUsage = 2;      // bad command line; nothing ran
@@ -20,7 +21,7 @@ enum class FieldKind {
   Check,     // clicked on or off
   ReadOnly,  // read by --get only (the hidden length of the new loan)
 };
-// The kind of the worksheet field with this design name; nothing when there is none.
+// The kind of the worksheet field with this objectName; nothing when there is none.
 std::optional<FieldKind> KindOfField(const QString& name);
 // Every field name a scripted run knows, in worksheet order.
 QStringList FieldNames();
@@ -61,6 +62,6 @@ struct CommandLine {
 std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments);
 
 QString HelpText();    // several lines, ends in a line end
-QString VersionText(); // "Loan Tarvelo 2.3" and a line end
+QString VersionText(); // "Loan Tarvelo ", kVersion and a line end
 
 } // namespace tarvelo

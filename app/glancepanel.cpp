@@ -26,6 +26,7 @@
 #include <limits>
 
 #include "calc/format.h"
+#include "calc/money.h"
 
 namespace tarvelo {
 
@@ -482,7 +483,7 @@ void GlancePanel::Show(QWidget* page) {
 }
 
 QString GlancePanel::Money(double value) const {
-  return QString::fromStdString(FormatReal("$ %2.2f", value, decimalSep_));
+  return QString::fromStdString(MoneyCell(value, decimalSep_));
 }
 
 void GlancePanel::SetFigure(QLabel* label, const QString& key, const QString& shown,
@@ -536,9 +537,7 @@ void GlancePanel::ShowRefinance(const RefinanceGlance& g) {
   money(down_, "down_payment", g.downPayment);
   lines_ << QStringLiteral("new_total_with_down_payment=") + Plain(g.newTotalWithDown);
   // A saving below zero in brackets, as the comparison page writes it.
-  SetFigure(net_, QStringLiteral("net_saving"),
-            g.netSaving >= 0 ? Money(g.netSaving)
-                             : QString::fromStdString(FormatReal("( $ %2.2f )", g.netSaving, decimalSep_)),
+  SetFigure(net_, QStringLiteral("net_saving"), QString::fromStdString(SavingCell(g.netSaving, decimalSep_)),
             Plain(g.netSaving));
   money(monthly_, "monthly_saving", g.monthlySaving);
   if (g.hasBreakEven) {

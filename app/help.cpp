@@ -1,5 +1,6 @@
 #include "help.h"
 
+#include "cli.h"
 #include "icons.h"
 
 #include <QCloseEvent>
@@ -55,7 +56,7 @@ ThelpFrm::ThelpFrm(QWidget* parent) : QDialog(parent) {
   ProductName->setGeometry(textLeft, margin + 8, textWidth,
                            QFontMetrics(ProductName->font()).height() + 4);
 
-  Version = new QLabel("Version 2.3", this);
+  Version = new QLabel(QStringLiteral("Version ") + QLatin1String(tarvelo::kVersion), this);
   Version->setObjectName("Version");
   Version->setGeometry(textLeft, ProductName->geometry().bottom() + 8, textWidth,
                        fontMetrics().height() + 4);

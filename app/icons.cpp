@@ -250,6 +250,15 @@ QIcon ToolbarIcon(int index) {
   return IconOf(kToolbar[index]);
 }
 
+QIcon ToolbarIcon(ToolbarPicture picture) {
+  // Freedesktop icon names; the spare pictures have none.
+  static constexpr const char* kThemeNames[ToolbarIconCount] = {
+      "document-new", "document-open", "document-save", "document-print", nullptr, "accessories-calculator", nullptr};
+  const int index = static_cast<int>(picture);
+  const QIcon drawn = ToolbarIcon(index);
+  return kThemeNames[index] ? QIcon::fromTheme(QLatin1String(kThemeNames[index]), drawn) : drawn;
+}
+
 QIcon WindowIcon() {
   return IconOf(DrawWindow);
 }

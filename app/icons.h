@@ -7,9 +7,12 @@
 namespace tarvelo {
 
 // The program's own pictures, drawn in code so they stay crisp at any scale.
-// Toolbar image list indices 0..6: 0 new, 1 open, 2 save, 3 print,
-// 4 (spare: print sheet), 5 calculate, 6 (spare: refinance).
+// The toolbar's image list, in index order; the spare pictures have no button.
+enum class ToolbarPicture { New, Open, Save, Print, PrintSheet, Calculate, Refinance };
+// The drawn picture at `index` (a ToolbarPicture's value); null outside the list.
 QIcon ToolbarIcon(int index);
+// A toolbar button's icon: the desktop theme's, falling back to the drawn picture.
+QIcon ToolbarIcon(ToolbarPicture picture);
 QIcon WindowIcon();
 // The About box picture.
 QPixmap AboutPicture(QSize size);

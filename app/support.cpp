@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include "calc/parse.h"
+
 #include <cstdint>
 
 namespace tarvelo {
@@ -25,10 +27,7 @@ QString ErrorBoxMessage(const QString& failureMessage) {
 }
 
 char DecimalSeparator(const QLocale& locale) {
-  const QString sep = locale.decimalPoint();
-  if (sep.size() == 1 && sep.at(0).unicode() > 0 && sep.at(0).unicode() < 0x80)
-    return static_cast<char>(sep.at(0).unicode());
-  return '.';
+  return DecimalSeparatorOf(locale.decimalPoint().toStdString());
 }
 
 QUrl LinkUrl(const QString& link) {

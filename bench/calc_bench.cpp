@@ -1,5 +1,6 @@
 // The keystroke path and schedule fills, against their targets:
-// keystroke < 1 us, 30-year schedule < 0.5 ms, 1,000-year schedule < 20 ms.
+// keystroke < 1 us, 30-year schedule < 0.5 ms, 1,000-year schedule < 20 ms;
+// telling how the three fields are read adds < 1 us to a keystroke.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -33,6 +34,38 @@ void BM_KeystrokeCanadian(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_KeystrokeCanadian);
+
+// What the window asks for a loan's three fields, under a decimal comma.
+void ReadBackFields(const std::string& rate, const std::string& term, const std::string& amount) {
+  ReadBack r = ReadBackReal(rate, ',');
+  benchmark::DoNotOptimize(r);
+  r = ReadBackWhole(term);
+  benchmark::DoNotOptimize(r);
+  r = ReadBackReal(amount, ',');
+  benchmark::DoNotOptimize(r);
+}
+
+// A keystroke under a decimal comma, without (0) or with (1) the read-back of
+// its three fields that the window shows beside them.
+void BM_KeystrokeReadBack(benchmark::State& state) {
+  const bool readBack = state.range(0) != 0;
+  const std::string rate = "6,250", term = "30", amount = "250000,00";
+  for (auto _ : state) {
+    const double p = LoanPayment(rate, false, term, amount, ',');
+    std::string shown = FormatReal("%2.2f", p, ',');
+    benchmark::DoNotOptimize(shown);
+    if (readBack) ReadBackFields(rate, term, amount);
+  }
+}
+BENCHMARK(BM_KeystrokeReadBack)->Arg(0)->Arg(1);
+
+// The read-back alone on texts that fall back ("250.000" typed with a comma
+// separator in mind, a percent sign, a trailing blank).
+void BM_ReadBackFallback(benchmark::State& state) {
+  const std::string rate = "6.5%", term = "30 ", amount = "250.000,00";
+  for (auto _ : state) ReadBackFields(rate, term, amount);
+}
+BENCHMARK(BM_ReadBackFallback);
 
 void BM_FormatMoney(benchmark::State& state) {
   double v = 1234.5678;

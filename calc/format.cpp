@@ -249,7 +249,8 @@ std::string FormatReal(std::string_view format, long double value, char decimalS
   if (d.type != 'f') BadFormat(format);
   if (!std::isfinite(value)) throw Failure("Invalid floating point operation");
   const int prec = d.precision < 0 ? 2 : d.precision;
-  const bool negative = std::signbit(value);
+  // Exact zero has no sign to show, whatever its sign bit; anything below zero does.
+  const bool negative = value < 0;
   const long double a = std::fabs(value);
 
   uint64_t fastWhole, fastShown;
@@ -263,7 +264,6 @@ std::string FormatReal(std::string_view format, long double value, char decimalS
       fastWhole /= 10;
     } while (fastWhole);
     while (t) digits[n++] = tmp[--t];
-    const bool minus = negative && (n > 1 || digits[0] != '0' || fastShown != 0);
     if (prec > 0) {
       digits[n++] = decimalSep;
       for (int i = prec - 1; i >= 0; --i) {
@@ -273,7 +273,7 @@ std::string FormatReal(std::string_view format, long double value, char decimalS
       n += prec;
     }
     std::string out;
-    char* w = StartOutput(out, d, minus, n);
+    char* w = StartOutput(out, d, negative, n);
     std::memcpy(w, digits, n);
     std::memcpy(w + n, d.suffix.data(), d.suffix.size());
     return out;
@@ -309,16 +309,11 @@ std::string FormatReal(std::string_view format, long double value, char decimalS
       }
     }
   }
-  bool zero = true;
-  for (int i = 0; i < n; ++i)
-    if (digits[i] != '0') zero = false;
-
-  // Integer part, separator, prec decimals; a value that shows as zero carries
-  // no minus sign ("0.00", not "-0.00").
-  const bool minus = negative && !zero;
+  // Integer part, separator, prec decimals; a negative value keeps its minus
+  // sign even when it shows as zero ("-0.00").
   const int intLen = point > 0 ? point : 1;
   std::string out;
-  char* w = StartOutput(out, d, minus, intLen + (prec > 0 ? 1 + prec : 0));
+  char* w = StartOutput(out, d, negative, intLen + (prec > 0 ? 1 + prec : 0));
   if (point <= 0) {
     *w++ = '0';
   } else {

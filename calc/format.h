@@ -9,7 +9,8 @@ namespace tarvelo {
 // or "%[width][.prec]d" with literal text around it ("$ %2.2f", "%2.2d Mths").
 // A real is taken to 18 significant digits, then rounded half away from zero at
 // the last decimal shown; `decimalSep` replaces the '.'; no thousands separators.
-// A real that shows as zero gets no minus sign; "f" without a precision shows 2
+// A negative real gets a leading minus sign, also when it shows as zero
+// ("-0.00"; the sign bit decides, so -0.0 too); "f" without a precision shows 2
 // decimals. Infinity, NaN or a directive of the wrong type throw Failure.
 std::string FormatReal(std::string_view format, long double value, char decimalSep = '.');
 std::string FormatWhole(std::string_view format, int64_t value);

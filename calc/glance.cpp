@@ -6,12 +6,13 @@
 #include "calc/checked.h"
 #include "calc/failure.h"
 #include "calc/format.h"
+#include "calc/money.h"
 
 namespace tarvelo {
 
-std::optional<ScheduleGlance> GlanceAtSchedule(const ScheduleInput& in) {
+std::optional<ScheduleGlance> GlanceAtSchedule(const ScheduleInput& in, char decimalSep) {
   try {
-    const ScheduleRun run(in);
+    const ScheduleRun run(in, decimalSep);
     if (run.Months() < 1 || run.StartBalance() <= 0) return std::nullopt;
 
     ScheduleGlance g;
@@ -63,7 +64,7 @@ namespace {
 std::string Verdict(const RefinanceGlance& g, char sep) {
   if (g.netSaving > 0) {
     std::string s = "Yes!, go ahead and refinance: it saves " +
-                    FormatReal("$ %2.2f", g.netSaving, sep) + " over the full term";
+                    MoneyCell(g.netSaving, sep) + " over the full term";
     if (g.hasBreakEven && g.breakEvenMonths > 0)
       s += " and pays back its closing costs in " + FormatReal("%2.2f", g.breakEvenMonths, sep) +
            " months";
@@ -71,7 +72,7 @@ std::string Verdict(const RefinanceGlance& g, char sep) {
   }
   if (g.netSaving == 0)
     return "Do not refinance at this time: it saves nothing over the full term.";
-  return "Do not refinance at this time: it costs " + FormatReal("$ %2.2f", -g.netSaving, sep) +
+  return "Do not refinance at this time: it costs " + MoneyCell(-g.netSaving, sep) +
          " more over the full term.";
 }
 
@@ -85,7 +86,7 @@ double Paid(double monthly, int64_t m, double months) {
 
 std::optional<RefinanceGlance> GlanceAtRefinance(const RefinanceFields& fields, char decimalSep) {
   try {
-    const RefinanceAnalysis a(fields);
+    const RefinanceAnalysis a(fields, decimalSep);
     RefinanceGlance g;
     g.originalTotal = a.OriginalTotal();
     g.newTotal = a.NewTotal();

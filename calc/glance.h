@@ -32,7 +32,8 @@ struct ScheduleGlance {
 
 // Nothing when the schedule fails (a term too long, a rate it cannot convert,
 // an overflow) or has nothing to amortise (no month, no starting balance).
-std::optional<ScheduleGlance> GlanceAtSchedule(const ScheduleInput& in);
+// `decimalSep` is the regional separator the texts may use, as for FillSchedule.
+std::optional<ScheduleGlance> GlanceAtSchedule(const ScheduleInput& in, char decimalSep = '.');
 
 // The refinance comparison's own figures, and the running cost of either choice.
 struct RefinanceGlance {
@@ -49,7 +50,8 @@ struct RefinanceGlance {
 };
 
 // Nothing when the comparison fails before its verdict, or its length is
-// below one month or beyond kMaxScheduleMonths. `decimalSep` is for the verdict.
+// below one month or beyond kMaxScheduleMonths. `decimalSep` is the regional
+// separator of the texts and of the verdict's figures.
 std::optional<RefinanceGlance> GlanceAtRefinance(const RefinanceFields& fields,
                                                  char decimalSep = '.');
 

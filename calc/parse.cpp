@@ -1,12 +1,12 @@
 #include "calc/parse.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
 
+#include "calc/checked.h"
 #include "calc/failure.h"
 
 namespace tarvelo {
@@ -107,13 +107,21 @@ WholeRead ReadWhole(std::string_view s) {
     ++digits;
   }
   if (i == n && digits > 0) return {static_cast<int32_t>(negative ? -acc : acc), true};
-  // Digits read so far, without the sign; "-2147483648x" saturates here.
-  return {static_cast<int32_t>(acc > INT32_MAX ? INT32_MAX : acc), false};
+  // Digits read so far, without the sign, taken modulo 2^32 like the rest of
+  // the whole-number arithmetic: "-2147483648x" gives INT32_MIN.
+  return {static_cast<int32_t>(static_cast<uint32_t>(acc)), false};
 }
 
-} // namespace
+// Neither a digit nor a character the rules already give a meaning to.
+bool UsableSeparator(char c) {
+  return c > ' ' && c < 0x7f && !IsDigit(c) && !(c >= 'A' && c <= 'Z') &&
+         !(c >= 'a' && c <= 'z') && c != '+' && c != '-';
+}
 
-long double ParseReal(std::string_view s) {
+// The number the text is read as (infinite when it cannot be held) and whether
+// it was read whole.
+ReadBack ReadReal(std::string_view s, char sep) {
+  if (!UsableSeparator(sep)) sep = '.';
   size_t i = 0;
   const size_t n = s.size();
   while (i < n && s[i] == ' ') ++i;
@@ -122,12 +130,12 @@ long double ParseReal(std::string_view s) {
     negative = s[i] == '-';
     ++i;
   }
-  // Integer and fraction digits, kept apart by at most one '.'.
+  // Integer and fraction digits, kept apart by at most one point.
   const size_t intFirst = i;
   while (i < n && IsDigit(s[i])) ++i;
   const size_t intLast = i;
   size_t fracFirst = i, fracLast = i;
-  if (i < n && s[i] == '.') {
+  if (i < n && (s[i] == '.' || s[i] == sep)) {
     fracFirst = ++i;
     while (i < n && IsDigit(s[i])) ++i;
     fracLast = i;
@@ -148,7 +156,7 @@ long double ParseReal(std::string_view s) {
     }
   }
 
-  // Both digit runs as one contiguous run (the '.' removed) when needed.
+  // Both digit runs as one contiguous run (the point removed) when needed.
   const size_t intCount = intLast - intFirst, fracCount = fracLast - fracFirst;
   std::string joined;
   const char* first = s.data() + intFirst;
@@ -167,11 +175,29 @@ long double ParseReal(std::string_view s) {
 
   if (i == n) {
     const long double v = DigitsToReal(first, last, exponent - static_cast<int64_t>(fracCount));
-    // A number too large for the extended range does not count as read whole.
-    if (!std::isinf(v)) return negative && v != 0 ? -v : v;
+    return {negative && v != 0 ? -v : v, true};
   }
-  const long double digits = DigitsToReal(first, last, 0);
-  return std::isinf(digits) ? LDBL_MAX : digits;
+  return {DigitsToReal(first, last, 0), false};
+}
+
+} // namespace
+
+long double ParseReal(std::string_view text, char decimalSep) {
+  const long double v = ReadReal(text, decimalSep).value;
+  if (std::isinf(v)) ThrowOverflow();
+  return v;
+}
+
+ReadBack ReadBackReal(std::string_view text, char decimalSep) { return ReadReal(text, decimalSep); }
+
+ReadBack ReadBackWhole(std::string_view text) {
+  const WholeRead r = ReadWhole(text);
+  return {static_cast<long double>(r.value), r.whole || text.empty()};
+}
+
+char DecimalSeparatorOf(std::string_view localeDecimalPoint) {
+  return localeDecimalPoint.size() == 1 && UsableSeparator(localeDecimalPoint[0]) ? localeDecimalPoint[0]
+                                                                                  : '.';
 }
 
 int32_t ParseWhole(std::string_view text) { return ReadWhole(text).value; }

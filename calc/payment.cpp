@@ -92,11 +92,11 @@ double ScheduleMonthlyRate(long double yearlyPercent, bool canadian) {
 }
 
 double LoanPayment(std::string_view rateText, bool canadian, std::string_view termText,
-                   std::string_view amountText) {
-  const double r = MonthlyRate(ParseReal(rateText), canadian);
+                   std::string_view amountText, char decimalSep) {
+  const double r = MonthlyRate(ParseReal(rateText, decimalSep), canadian);
   // 32-bit product wrapping around, done unsigned to stay defined.
   const int32_t n = static_cast<int32_t>(static_cast<uint32_t>(ParseWhole(termText)) * 12u);
-  const long double amount = ParseReal(amountText);
+  const long double amount = ParseReal(amountText, decimalSep);
   return Checked(Payment(r, n, -amount, 0, 0));
 }
 

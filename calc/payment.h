@@ -18,9 +18,10 @@ long double Payment(long double rate, int32_t periods, long double presentValue,
 
 // The calculator behind every payment field: yearly rate text (percent), the
 // Canadian flag, the term text (years) and the amount text give the monthly
-// payment as a double. Throws Failure on failure.
+// payment as a double; `decimalSep` is the regional separator the texts may
+// use. Throws Failure on failure.
 double LoanPayment(std::string_view rateText, bool canadian, std::string_view termText,
-                   std::string_view amountText);
+                   std::string_view amountText, char decimalSep = '.');
 
 // Monthly rate from a yearly percentage: the sixth root (1 + y/200)^(1/6) is
 // taken first whatever the flag (a negative base throws), then y = 1200 (s - 1)

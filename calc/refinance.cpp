@@ -5,11 +5,10 @@
 
 namespace tarvelo {
 
-namespace {
-double Real(const std::string& text) { return Checked(ParseReal(text)); }
-} // namespace
+double RefinanceAnalysis::Real(const std::string& text) const { return Checked(ParseReal(text, sep_)); }
 
-RefinanceAnalysis::RefinanceAnalysis(const RefinanceFields& fields) : f_(fields) {
+RefinanceAnalysis::RefinanceAnalysis(const RefinanceFields& fields, char decimalSep)
+    : f_(fields), sep_(decimalSep) {
   originalPayment_ = Real(f_.o_payment);
   const double originalTerm = Real(f_.o_term);
   const int32_t paymentsMade = ParseWholeStrict(f_.o_payments_made);

@@ -18,8 +18,10 @@ struct RefinanceFields {
 class RefinanceAnalysis {
 public:
   // Reads the payments, terms, payments made (strict) and both PMIs and works
-  // out both totals. Throws Failure: then nothing of the analysis is written.
-  explicit RefinanceAnalysis(const RefinanceFields& fields);
+  // out both totals; `decimalSep` is the regional separator the texts may use
+  // (the payment fields are written with it). Throws Failure: then nothing of
+  // the analysis is written.
+  explicit RefinanceAnalysis(const RefinanceFields& fields, char decimalSep = '.');
 
   double OriginalTotal() const { return originalTotal_; }
   double NewTotal() const { return newTotal_; }
@@ -43,7 +45,10 @@ public:
   double NewMonths() const;                             // new term x 12; throws on overflow
 
 private:
+  double Real(const std::string& text) const;
+
   const RefinanceFields& f_;
+  char sep_;
   double originalPayment_, remaining_, originalTotal_, newPayment_, newTerm_, newTotal_;
   double originalPmi_, newPmi_;
 };

@@ -50,11 +50,11 @@ int64_t ScheduleMonths(const ScheduleInput& in) {
   return months;
 }
 
-ScheduleRun::ScheduleRun(const ScheduleInput& in)
+ScheduleRun::ScheduleRun(const ScheduleInput& in, char decimalSep)
     : months_(ScheduleMonths(in)), startBalance_(ParseWhole(in.currBalance)) {
-  const double yearly = Checked(ParseReal(in.rate));
-  monthlyExtra_ = Checked(ParseReal(in.extraMonthly));
-  annualExtra_ = Checked(ParseReal(in.extraAnnual));
+  const double yearly = Checked(ParseReal(in.rate, decimalSep));
+  monthlyExtra_ = Checked(ParseReal(in.extraMonthly, decimalSep));
+  annualExtra_ = Checked(ParseReal(in.extraAnnual, decimalSep));
   rate_ = ScheduleMonthlyRate(yearly, in.canadian);
   plain_ = Chk(in.plainPayment);
   newLoan_ = in.amount == in.currBalance;
@@ -124,7 +124,7 @@ void FillSchedule(Grid& grid, const ScheduleInput& in, char decimalSep) {
   grid.ClearFrom(2, 0, 7);
   const int64_t rows = months + 10;
   grid.SetRowCount(rows < 1 ? 1 : static_cast<int>(rows));
-  const ScheduleRun run(in);
+  const ScheduleRun run(in, decimalSep);
   const double plain = run.Plain();
 
   auto money = [decimalSep](double v) { return FormatReal("$ %2.2f", v, decimalSep); };

@@ -21,7 +21,8 @@ struct ScheduleInput {
 
 // Fills columns 0..7 from row 2 and sets the row count. On a failure it throws
 // Failure, leaving the cells written so far and the row count as last set.
-// `decimalSep` is the regional separator for the formatted cells.
+// `decimalSep` is the regional separator: written in the formatted cells and
+// accepted in the field texts.
 void FillSchedule(Grid& grid, const ScheduleInput& in, char decimalSep = '.');
 
 // One month of a run, as the table shows it.
@@ -51,9 +52,10 @@ int64_t ScheduleMonths(const ScheduleInput& in);
 // the table and the glance figures both come from here.
 class ScheduleRun {
 public:
-  // Reads every input; throws Failure for a term too long, a yearly rate whose
-  // sixth root fails, or a value out of range.
-  explicit ScheduleRun(const ScheduleInput& in);
+  // Reads every input, the texts possibly with the regional `decimalSep`;
+  // throws Failure for a term too long, a yearly rate whose sixth root fails,
+  // or a value out of range.
+  explicit ScheduleRun(const ScheduleInput& in, char decimalSep = '.');
 
   int64_t Months() const { return months_; }
   double StartBalance() const { return startBalance_; }

@@ -1,5 +1,7 @@
 #include "print/labels.h"
 
+#include "calc/failure.h"
+
 #include <exception>
 #include <utility>
 
@@ -46,7 +48,7 @@ void FillRefinanceSheetLabels(Grid& grid, std::string_view n_term, std::string_v
       grid.SetCell(0, 19, "Break Even Point:");
       grid.SetCell(0, 21, "Monthly Savings");
     }
-  } catch (const std::exception&) {
+  } catch (const Failure&) {
     // The labels written so far stay; the caller goes on without the rest.
   }
 }

@@ -20,6 +20,7 @@
 
 #include "calc/failure.h"
 #include "calc/format.h"
+#include "calc/money.h"
 #include "print/labels.h"
 
 namespace tarvelo {
@@ -230,7 +231,7 @@ private:
 void ChooseFont(Job& job) {
   try {
     job.SetFontName(ChoosePrinterFont(QFontDatabase::families()));
-  } catch (const std::exception&) {
+  } catch (const Failure&) {
     // The font name stays as the last sheet left it.
   }
 }
@@ -259,13 +260,10 @@ const std::vector<int64_t> kScheduleWidths = {60, 70, 100, 100, 100, 100, 100, 1
 template <class F> void PutFigure(Grid& sheet, int col, int row, F figure) {
   try {
     sheet.SetCell(col, row, figure());
-  } catch (const std::exception&) {
+  } catch (const Failure&) {
   }
 }
 
-std::string Plain(long double v, char sep) { return FormatReal("$ %2.2f", v, sep); }
-std::string Bracketed(long double v, char sep) { return FormatReal("( $ %2.2f )", v, sep); }
-std::string SavingCell(long double v, char sep) { return v >= 0 ? Plain(v, sep) : Bracketed(v, sep); }
 
 // The refinance sheet's own rows: every label, with the comparison's figures
 // beside the full-length block and the break-even lines.
@@ -279,26 +277,26 @@ Grid RefinanceSheetCells(const RefinanceFields& f, char sep) {
 
   std::optional<RefinanceAnalysis> a;
   try {
-    a.emplace(f);
-  } catch (const std::exception&) {
+    a.emplace(f, sep);
+  } catch (const Failure&) {
     return sheet;
   }
-  PutFigure(sheet, 1, 6, [&] { return Plain(a->OriginalTotal(), sep); });
-  PutFigure(sheet, 2, 6, [&] { return Plain(a->NewTotal(), sep); });
+  PutFigure(sheet, 1, 6, [&] { return MoneyCell(a->OriginalTotal(), sep); });
+  PutFigure(sheet, 2, 6, [&] { return MoneyCell(a->NewTotal(), sep); });
   PutFigure(sheet, 3, 6, [&] { return SavingCell(a->PaymentSaving(), sep); });
-  PutFigure(sheet, 2, 12, [&] { return Plain(a->DownPayment(), sep); });
-  PutFigure(sheet, 3, 12, [&] { return Bracketed(0 - static_cast<long double>(a->DownPayment()), sep); });
-  PutFigure(sheet, 2, 13, [&] { return Plain(a->ClosingCosts(), sep); });
-  PutFigure(sheet, 3, 13, [&] { return Bracketed(0 - static_cast<long double>(a->ClosingCosts()), sep); });
-  PutFigure(sheet, 1, 15, [&] { return Plain(a->OriginalTotal(), sep); });
-  PutFigure(sheet, 2, 15, [&] { return Plain(a->NewTotalWithDown(), sep); });
+  PutFigure(sheet, 2, 12, [&] { return MoneyCell(a->DownPayment(), sep); });
+  PutFigure(sheet, 3, 12, [&] { return BracketedMoneyCell(0 - static_cast<long double>(a->DownPayment()), sep); });
+  PutFigure(sheet, 2, 13, [&] { return MoneyCell(a->ClosingCosts(), sep); });
+  PutFigure(sheet, 3, 13, [&] { return BracketedMoneyCell(0 - static_cast<long double>(a->ClosingCosts()), sep); });
+  PutFigure(sheet, 1, 15, [&] { return MoneyCell(a->OriginalTotal(), sep); });
+  PutFigure(sheet, 2, 15, [&] { return MoneyCell(a->NewTotalWithDown(), sep); });
   PutFigure(sheet, 3, 15, [&] { return SavingCell(a->NetSaving(), sep); });
 
   // The comparison page has no break-even section when the new term is not
   // a whole number; the sheet follows it.
   try {
     a->CheckNewTermWhole();
-  } catch (const std::exception&) {
+  } catch (const Failure&) {
     return sheet;
   }
   // A saving like the others of its column, bracketed when it is a loss.
@@ -317,12 +315,9 @@ template <class Draw> void RunJob(QPrinter& printer, SheetState& state, Draw dra
   job.Begin();
   try {
     draw(job);
-  } catch (const Failure&) {
+  } catch (...) {
     job.Abort();
     throw;
-  } catch (const std::exception& e) {
-    job.Abort();
-    throw Failure(e.what());
   }
   job.End();
 }

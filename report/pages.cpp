@@ -2,11 +2,9 @@
 
 #include <sys/stat.h>
 
-#include <QCursor>
-#include <QGuiApplication>
-
 #include "calc/failure.h"
 #include "calc/format.h"
+#include "calc/money.h"
 
 namespace tarvelo {
 
@@ -19,22 +17,6 @@ bool FileExists(const char* name) {
   struct stat st;
   return ::stat(name, &st) == 0 && !S_ISDIR(st.st_mode);
 }
-
-// The hourglass for the length of an analysis, when there is a screen to show it on.
-class BusyCursor {
-public:
-  BusyCursor() : on_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-    if (on_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  }
-  ~BusyCursor() {
-    if (on_) QGuiApplication::restoreOverrideCursor();
-  }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-  bool on_;
-};
 
 void WriteHeadLines(ReportFile& f, std::string_view bodyTag) {
   f.Write("<HTML>\r\n");
@@ -51,9 +33,6 @@ void WriteLogoRow(ReportFile& f, Logos logos) {
   f.Write("</table>");
 }
 
-std::string Plain(double v, char sep) { return FormatReal("$ %2.2f", v, sep); }
-std::string Bracketed(double v, char sep) { return FormatReal("( $ %2.2f )", v, sep); }
-std::string SavingCell(double v, char sep) { return v >= 0 ? Plain(v, sep) : Bracketed(v, sep); }
 
 } // namespace
 
@@ -86,35 +65,35 @@ void WriteScheduleRows(ReportFile& f, const Grid& grid) {
 }
 
 void WriteRefinanceAnalysis(ReportFile& f, const RefinanceFields& fields, char sep) {
-  BusyCursor busy;
   try {
-    const RefinanceAnalysis a(fields);
+    const RefinanceAnalysis a(fields, sep);
 
     f.Write("<center>");
     f.Write("<b>Full Term Loan Savings</b>");
     f.Write("<table width=80%>");
     f.Write("<tr><th>&nbsp<th>Original Loan<th>New Loan<th>Savings/Loss</tr>");
-    f.Write("<tr><th>Total Payments<td align=center>" + Plain(a.OriginalTotal(), sep));
-    f.Write("<td align=center>" + Plain(a.NewTotal(), sep));
+    f.Write("<tr><th>Total Payments<td align=center>" + MoneyCell(a.OriginalTotal(), sep));
+    f.Write("<td align=center>" + MoneyCell(a.NewTotal(), sep));
     f.Write("<td align=center>" + SavingCell(a.PaymentSaving(), sep));
+    // Each read just before its row, so a failure cuts the page before the row.
+    const double closing = a.ClosingCosts();
     f.Write("<tr><th>Closing Costs");
     f.Write("<td align=center>&nbsp");
-    const double closing = a.ClosingCosts();
-    f.Write("<td align=center>" + Plain(closing, sep));
-    f.Write("<td align=center>" + Bracketed(0 - closing, sep));
+    f.Write("<td align=center>" + MoneyCell(closing, sep));
+    f.Write("<td align=center>" + BracketedMoneyCell(0 - closing, sep));
+    const double down = a.DownPayment();
     f.Write("<tr><th>Amount Put Down");
     f.Write("<td align=center>&nbsp");
-    const double down = a.DownPayment();
-    f.Write("<td align=center>" + Plain(down, sep));
-    f.Write("<td align=center>" + Bracketed(0 - down, sep));
+    f.Write("<td align=center>" + MoneyCell(down, sep));
+    f.Write("<td align=center>" + BracketedMoneyCell(0 - down, sep));
     f.Write("<tr><th>Totals");
-    f.Write("<td align=center>" + Plain(a.OriginalTotal(), sep));
-    f.Write("<td align=center>" + Plain(a.NewTotalWithDown(), sep));
+    f.Write("<td align=center>" + MoneyCell(a.OriginalTotal(), sep));
+    f.Write("<td align=center>" + MoneyCell(a.NewTotalWithDown(), sep));
     const double net = a.NetSaving();
     if (net >= 0)
-      f.Write("<td align=center><font color=#009900><b>" + Plain(net, sep));
+      f.Write("<td align=center><font color=#009900><b>" + MoneyCell(net, sep));
     else
-      f.Write("<td align=center><font color=#990000><b>" + Bracketed(net, sep));
+      f.Write("<td align=center><font color=#990000><b>" + BracketedMoneyCell(net, sep));
     f.Write("</table>");
     f.Write("<table width=80%>");
     if (net > 0) {
@@ -148,7 +127,7 @@ void WriteRefinanceAnalysis(ReportFile& f, const RefinanceFields& fields, char s
       f.Write("to calculate when you have 20 % equity.");
     }
     f.Write("</table>");
-  } catch (...) {
+  } catch (const Failure&) {
     // The page stops where the failure struck; the caller closes and shows it.
   }
 }

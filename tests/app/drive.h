@@ -11,6 +11,10 @@
 #include <QtTest>
 
 #include "fields.h"
+#include "find.h"
+
+using testsupport::Find;
+using tarvelo::EditCombo;
 
 namespace {
 
@@ -66,6 +70,17 @@ inline void Type(QWidget* field, const QString& text) {
     QTest::keyClick(edit, Qt::Key_Backspace);
   else
     QTest::keyClicks(edit, text);
+}
+
+// The worked refinance example: a 2-year loan, 12 payments of 60.00 made,
+// refinanced over 1 year at 50.00 a month with 30 closing costs.
+inline void TypeRefinanceExample(QWidget& w) {
+  Type(Find<EditCombo>(w, "o_term"), "2");
+  Type(Find<EditCombo>(w, "o_payments_made"), "12");
+  Type(Find<QLineEdit>(w, "o_payment"), "60.00");
+  Type(Find<EditCombo>(w, "n_term"), "1");
+  Type(Find<QLineEdit>(w, "n_payment"), "50.00");
+  Type(Find<QLineEdit>(w, "n_closing"), "30");
 }
 
 // Chooses a list entry with the mouse from the dropped-down list.

@@ -20,7 +20,9 @@
 #include "fake_platform.h"
 #include "fields.h"
 #include "helppages.h"
-#include "main.h"
+#include "loandocument.h"
+#include "mainwindow.h"
+#include "scheduleworksheet.h"
 
 using tarvelo::CommandLine;
 using tarvelo::Step;
@@ -104,15 +106,15 @@ void DoByHand(TForm1& w, FakePlatform& p, const Step& step) {
   const QString file = QDir::current().absoluteFilePath(step.value);
   switch (step.kind) {
   case StepKind::New:
-    w.New1->trigger();
+    Find<QAction>(w, "New1")->trigger();
     break;
   case StepKind::Open:
     p.openAnswers.push_back(file);
-    w.Open1->trigger();
+    Find<QAction>(w, "Open1")->trigger();
     break;
   case StepKind::Save:
     p.saveAnswers.push_back(file);
-    w.SaveAs1->trigger();
+    Find<QAction>(w, "SaveAs1")->trigger();
     break;
   case StepKind::Set:
     Type(Field(w, step.field), step.value);
@@ -127,30 +129,30 @@ void DoByHand(TForm1& w, FakePlatform& p, const Step& step) {
     ChooseFromList(qobject_cast<tarvelo::EditCombo*>(Field(w, step.field)), step.value);
     break;
   case StepKind::Mode: {
-    QRadioButton* radio = step.value == "schedule" ? w.radio_tarvelo : w.radio_refinance;
+    QRadioButton* radio = step.value == "schedule" ? Find<QRadioButton>(w, "radio_tarvelo") : Find<QRadioButton>(w, "radio_refinance");
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
     break;
   }
   case StepKind::View:
-    (step.value == "full" ? w.FullAmorization1 : w.Summary1)->trigger();
+    (step.value == "full" ? Find<QAction>(w, "FullAmorization1") : Find<QAction>(w, "Summary1"))->trigger();
     break;
   case StepKind::Calculate:
-    QTest::mouseClick(w.ToolButton8, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
     break;
   case StepKind::CalculateMenu:
-    w.CalculateAmorization1->trigger();
+    Find<QAction>(w, "CalculateAmorization1")->trigger();
     break;
   case StepKind::PrintReport:
     p.printAnswers.push_back(file);
-    QTest::mouseClick(w.ToolButton5, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton5"), Qt::LeftButton);
     break;
   case StepKind::PrintSheet:
     p.printAnswers.push_back(file);
-    w.Print1->trigger();
+    Find<QAction>(w, "Print1")->trigger();
     break;
   case StepKind::ExportCsv:
     p.csvAnswers.push_back(file);
-    w.ExportCsv1->trigger();
+    Find<QAction>(w, "ExportCsv1")->trigger();
     break;
   default:
     QFAIL("no hand-made counterpart for this step");
@@ -269,11 +271,11 @@ private slots:
     QCOMPARE(Files(scripted), expected);
     for (const QString& name : tarvelo::FieldNames())
       QCOMPARE(TextOf(*run, name), TextOf(window, name));
-    QCOMPARE(QDir(scripted).relativeFilePath(run->DocFileName),
-             QDir(byHand).relativeFilePath(window.DocFileName));
-    QCOMPARE(run->CurrentPayment, window.CurrentPayment);
-    QCOMPARE(run->FullAmorization1->isChecked(), window.FullAmorization1->isChecked());
-    QCOMPARE(run->radio_refinance->isChecked(), window.radio_refinance->isChecked());
+    QCOMPARE(QDir(scripted).relativeFilePath(run->Document().FileName()),
+             QDir(byHand).relativeFilePath(window.Document().FileName()));
+    QCOMPARE(run->Schedule().CurrentPayment(), window.Schedule().CurrentPayment());
+    QCOMPARE(Find<QAction>(*run, "FullAmorization1")->isChecked(), Find<QAction>(window, "FullAmorization1")->isChecked());
+    QCOMPARE(Find<QRadioButton>(*run, "radio_refinance")->isChecked(), Find<QRadioButton>(window, "radio_refinance")->isChecked());
   }
 
   // Typing over a field raises the change events keystrokes raise, one per
@@ -346,12 +348,12 @@ private slots:
     WriteFile("old.csv", "old");
     fake.csvAnswers = {std::nullopt, QDir::current().absoluteFilePath("a.csv"),
                        QDir::current().absoluteFilePath("no/such/dir/b.csv")};
-    window.ExportCsv1->trigger();
+    Find<QAction>(window, "ExportCsv1")->trigger();
     QVERIFY(!QFile::exists("a.csv"));
-    window.ExportCsv1->trigger();
+    Find<QAction>(window, "ExportCsv1")->trigger();
     QVERIFY(FileBytes("a.csv").startsWith("Year,Month,"));
     QCOMPARE(fake.errors.size(), 0);
-    window.ExportCsv1->trigger();
+    Find<QAction>(window, "ExportCsv1")->trigger();
     QCOMPARE(fake.csvProposed,
              (QStringList{"", "", QDir::current().absoluteFilePath("a.csv")}));
     QCOMPARE(fake.errors.size(), 1);
@@ -493,13 +495,17 @@ private slots:
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    Type(window.term, "1");
-    Type(window.rate, "12");
-    Type(window.amount, "600");
-    window.DocFileName = "kept.mtg";
+    Type(Find<EditCombo>(window, "term"), "1");
+    Type(Find<EditCombo>(window, "rate"), "12");
+    Type(Find<QLineEdit>(window, "amount"), "600");
+    // A loan with a name: saved as kept.mtg, the file then removed again.
+    fake.saveAnswers.push_back(QDir::current().absoluteFilePath("kept.mtg"));
+    Find<QAction>(window, "SaveAs1")->trigger();
+    QVERIFY(QFile::remove("kept.mtg"));
+    fake.saveProposed.clear();
     const QByteArray blank = FileBytes("tarvelo.html");
-    QTest::keySequence(window.amount, keys);
-    QCOMPARE(window.DocFileName == "Untitled", command == "new");
+    QTest::keySequence(Find<QLineEdit>(window, "amount"), keys);
+    QCOMPARE(window.Document().FileName() == "Untitled", command == "new");
     QCOMPARE(fake.openProposed.size(), command == "open" ? 1 : 0);
     QCOMPARE(fake.saveProposed.size(), command == "save as" ? 1 : 0);
     QCOMPARE(QFile::exists("kept.mtg"), command == "save"); // Save of a named loan asks nothing
@@ -513,15 +519,15 @@ private slots:
   void menusShowTheirKeys() {
     TForm1 window;
     const QList<std::pair<QAction*, QString>> items = {
-        {window.New1, "Ctrl+N"},   {window.Open1, "Ctrl+O"}, {window.Save1, "Ctrl+S"},
-        {window.SaveAs1, "Ctrl+Shift+S"}, {window.Print1, "Ctrl+P"}, {window.Exit1, "Ctrl+Q"}};
+        {Find<QAction>(window, "New1"), "Ctrl+N"},   {Find<QAction>(window, "Open1"), "Ctrl+O"}, {Find<QAction>(window, "Save1"), "Ctrl+S"},
+        {Find<QAction>(window, "SaveAs1"), "Ctrl+Shift+S"}, {Find<QAction>(window, "Print1"), "Ctrl+P"}, {Find<QAction>(window, "Exit1"), "Ctrl+Q"}};
     for (const auto& [action, keys] : items) {
-      QVERIFY(window.File1->actions().contains(action));
+      QVERIFY(Find<QMenu>(window, "File1")->actions().contains(action));
       QCOMPARE(action->shortcut().toString(), keys);
     }
-    QVERIFY(window.ExportCsv1->shortcut().isEmpty());
-    QCOMPARE(window.File1->actions().indexOf(window.ExportCsv1),
-             window.File1->actions().indexOf(window.SaveAs1) + 1);
+    QVERIFY(Find<QAction>(window, "ExportCsv1")->shortcut().isEmpty());
+    QCOMPARE(Find<QMenu>(window, "File1")->actions().indexOf(Find<QAction>(window, "ExportCsv1")),
+             Find<QMenu>(window, "File1")->actions().indexOf(Find<QAction>(window, "SaveAs1")) + 1);
   }
 
   void helpPagesFallBackToTheInstalledCopies_data() {
@@ -558,20 +564,20 @@ private slots:
     TForm1 window(&platform);
     tarvelo::OpenAtStart(window, platform, "loan.mtg");
     const QString full = QDir::current().absoluteFilePath("loan.mtg");
-    QCOMPARE(window.DocFileName, full);
+    QCOMPARE(window.Document().FileName(), full);
     QCOMPARE(window.windowTitle(), "Loan Tarvelo - " + full);
-    QCOMPARE(window.OpenDialog1FileName, full);
-    QCOMPARE(window.term->Text(), QString("1"));
-    QCOMPARE(window.rate->Text(), QString("12"));
-    QCOMPARE(window.amount->text(), QString("600"));
-    QCOMPARE(window.currBalance->text(), QString("550"));
-    QCOMPARE(window.extraMonthly->text(), QString("50"));
-    QCOMPARE(window.paymentTxt->text(), QString("53.31"));
+    QCOMPARE(window.Document().OpenDialogName(), full);
+    QCOMPARE(Find<EditCombo>(window, "term")->Text(), QString("1"));
+    QCOMPARE(Find<EditCombo>(window, "rate")->Text(), QString("12"));
+    QCOMPARE(Find<QLineEdit>(window, "amount")->text(), QString("600"));
+    QCOMPARE(Find<QLineEdit>(window, "currBalance")->text(), QString("550"));
+    QCOMPARE(Find<QLineEdit>(window, "extraMonthly")->text(), QString("50"));
+    QCOMPARE(Find<QLineEdit>(window, "paymentTxt")->text(), QString("53.31"));
     QVERIFY(desktop.openProposed.isEmpty()); // no dialog was shown
     // Later Opens are the desktop's own dialogs again, proposing the file.
-    window.Open1->trigger();
+    Find<QAction>(window, "Open1")->trigger();
     QCOMPARE(desktop.openProposed, QStringList{full});
-    QCOMPARE(window.DocFileName, full);
+    QCOMPARE(window.Document().FileName(), full);
   }
 };
 

@@ -18,7 +18,7 @@ private slots:
     QTest::addColumn<int>("width");
     QTest::addColumn<Ints>("widths");
     QTest::addColumn<Ints>("lefts");
-    // The schedule panel and the refinance panel's first row at design width.
+    // The schedule panel and the refinance panel's first row at the start-up width.
     QTest::newRow("loan panel 650") << 650 << Ints{97, 93, 105, 125, 101} << Ints{21, 139, 253, 379, 525};
     QTest::newRow("refinance row 650") << 650 << Ints{81, 89, 90, 79, 81, 89}
                                        << Ints{20, 121, 230, 340, 439, 540};

@@ -23,7 +23,9 @@
 #include "drive.h"
 #include "fake_platform.h"
 #include "fields.h"
-#include "main.h"
+#include "loandocument.h"
+#include "mainwindow.h"
+#include "scheduleworksheet.h"
 #include "report/viewer.h"
 #include "support.h"
 
@@ -110,34 +112,34 @@ private slots:
   void startUpState() {
     TForm1& w = W();
     QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
-    QCOMPARE(w.DocFileName, QString("Untitled"));
-    QVERIFY(w.radio_tarvelo->isChecked());
-    QVERIFY(!w.radio_refinance->isChecked());
-    QVERIFY(w.Panel1->isVisibleTo(&w));
-    QVERIFY(!w.refinance_panel->isVisibleTo(&w));
-    QVERIFY(!w.pictureFrame->isVisibleTo(&w));
-    QCOMPARE(w.term->Text(), QString("30"));
-    QCOMPARE(w.rate->Text(), QString("8.000"));
-    QVERIFY(!w.canadian->isChecked());
-    for (QLineEdit* empty : {w.amount, w.currBalance, w.extraMonthly, w.extraAnnual, w.o_amount,
-                             w.o_payment, w.o_pmi, w.n_amount, w.n_payment, w.n_pmi,
-                             w.n_downpayment, w.n_closing})
+    QCOMPARE(w.Document().FileName(), QString("Untitled"));
+    QVERIFY(Find<QRadioButton>(w, "radio_tarvelo")->isChecked());
+    QVERIFY(!Find<QRadioButton>(w, "radio_refinance")->isChecked());
+    QVERIFY(Find<QFrame>(w, "Panel1")->isVisibleTo(&w));
+    QVERIFY(!Find<QFrame>(w, "refinance_panel")->isVisibleTo(&w));
+    QVERIFY(!Find<QFrame>(w, "pictureFrame")->isVisibleTo(&w));
+    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("30"));
+    QCOMPARE(Find<EditCombo>(w, "rate")->Text(), QString("8.000"));
+    QVERIFY(!Find<QCheckBox>(w, "canadian")->isChecked());
+    for (QLineEdit* empty : {Find<QLineEdit>(w, "amount"), Find<QLineEdit>(w, "currBalance"), Find<QLineEdit>(w, "extraMonthly"), Find<QLineEdit>(w, "extraAnnual"), Find<QLineEdit>(w, "o_amount"),
+                             Find<QLineEdit>(w, "o_payment"), Find<QLineEdit>(w, "o_pmi"), Find<QLineEdit>(w, "n_amount"), Find<QLineEdit>(w, "n_payment"), Find<QLineEdit>(w, "n_pmi"),
+                             Find<QLineEdit>(w, "n_downpayment"), Find<QLineEdit>(w, "n_closing")})
       QVERIFY2(empty->text().isEmpty(), qPrintable(empty->objectName()));
-    QCOMPARE(w.paymentTxt->text(), QString("0.00"));
-    QCOMPARE(w.CurrentPayment, 0.0);
-    QCOMPARE(w.o_term->Text(), QString("30"));
-    QCOMPARE(w.o_rate->Text(), QString("8.000"));
-    QCOMPARE(w.n_term->Text(), QString("30"));
-    QCOMPARE(w.n_rate->Text(), QString("8.000"));
-    QCOMPARE(w.n_length->Text(), QString("30"));
-    QCOMPARE(Entries(w.n_length), Counting(30, 1));
-    QVERIFY(!w.GroupBox16->isVisibleTo(&w));
-    QCOMPARE(w.o_payments_made->Text(), QString("0"));
-    QCOMPARE(Entries(w.o_payments_made), Counting(0, 360));
-    QVERIFY(w.FullAmorization1->isChecked());
-    QVERIFY(!w.Summary1->isChecked());
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("0.00"));
+    QCOMPARE(w.Schedule().CurrentPayment(), 0.0);
+    QCOMPARE(Find<EditCombo>(w, "o_term")->Text(), QString("30"));
+    QCOMPARE(Find<EditCombo>(w, "o_rate")->Text(), QString("8.000"));
+    QCOMPARE(Find<EditCombo>(w, "n_term")->Text(), QString("30"));
+    QCOMPARE(Find<EditCombo>(w, "n_rate")->Text(), QString("8.000"));
+    QCOMPARE(Find<EditCombo>(w, "n_length")->Text(), QString("30"));
+    QCOMPARE(Entries(Find<EditCombo>(w, "n_length")), Counting(30, 1));
+    QVERIFY(!Find<QGroupBox>(w, "GroupBox16")->isVisibleTo(&w));
+    QCOMPARE(Find<EditCombo>(w, "o_payments_made")->Text(), QString("0"));
+    QCOMPARE(Entries(Find<EditCombo>(w, "o_payments_made")), Counting(0, 360));
+    QVERIFY(Find<QAction>(w, "FullAmorization1")->isChecked());
+    QVERIFY(!Find<QAction>(w, "Summary1")->isChecked());
     QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage);
-    QCOMPARE(w.HTMLGrid->LoadedFile(), QString("tarvelo.html"));
+    QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->LoadedFile(), QString("tarvelo.html"));
     QVERIFY(!QFile::exists("refi.html"));
     QCOMPARE(w.pos(), QPoint(0, 0));
     QCOMPARE(w.size(), QSize(658, 495));
@@ -145,7 +147,7 @@ private slots:
 
   void rateListsHoldEveryEighthFromOneToTwentyFour() {
     TForm1& w = W();
-    for (EditCombo* list : {w.rate, w.o_rate, w.n_rate}) {
+    for (EditCombo* list : {Find<EditCombo>(w, "rate"), Find<EditCombo>(w, "o_rate"), Find<EditCombo>(w, "n_rate")}) {
       const QStringList entries = Entries(list);
       QCOMPARE(entries.size(), 185);
       QCOMPARE(entries.first(), QString("1.000"));
@@ -154,9 +156,9 @@ private slots:
       QCOMPARE(entries.at(56), QString("8.000"));
       QCOMPARE(entries.last(), QString("24.000"));
     }
-    QCOMPARE(Entries(w.term), (QStringList{"30", "25", "15", "10", "5"}));
-    QCOMPARE(Entries(w.o_term), Entries(w.term));
-    QCOMPARE(Entries(w.n_term), Entries(w.term));
+    QCOMPARE(Entries(Find<EditCombo>(w, "term")), (QStringList{"30", "25", "15", "10", "5"}));
+    QCOMPARE(Entries(Find<EditCombo>(w, "o_term")), Entries(Find<EditCombo>(w, "term")));
+    QCOMPARE(Entries(Find<EditCombo>(w, "n_term")), Entries(Find<EditCombo>(w, "term")));
   }
 
   void captionsAndTooltips_data() {
@@ -251,51 +253,51 @@ private slots:
         list << a->text();
       return list;
     };
-    QCOMPARE(texts(w.MainMenu1->actions()),
+    QCOMPARE(texts(Find<QMenuBar>(w, "MainMenu1")->actions()),
              (QStringList{"&File", "&Edit", "&View", "&T && D", "&Q && A", "&About Tarvelo"}));
-    QCOMPARE(texts(w.File1->actions()),
+    QCOMPARE(texts(Find<QMenu>(w, "File1")->actions()),
              (QStringList{"&New", "&Open", "&Save", "Save &As", "Export Schedule as CSV\u2026",
                           "&Print", "&Exit"}));
-    QCOMPARE(texts(w.Edit1->actions()), QStringList{"&Calculate Amortization"});
-    QCOMPARE(texts(w.View1->actions()), (QStringList{"&Full Amortization", "Summary "}));
-    QCOMPARE(w.TD1->toolTip(), QString("Terms and Definitions"));
-    QCOMPARE(w.QA1->toolTip(), QString("Questions and Answers"));
-    QCOMPARE(w.About1->toolTip(), QString("About Loan Tarvelo"));
+    QCOMPARE(texts(Find<QMenu>(w, "Edit1")->actions()), QStringList{"&Calculate Amortization"});
+    QCOMPARE(texts(Find<QMenu>(w, "View1")->actions()), (QStringList{"&Full Amortization", "Summary "}));
+    QCOMPARE(Find<QAction>(w, "TD1")->toolTip(), QString("Terms and Definitions"));
+    QCOMPARE(Find<QAction>(w, "QA1")->toolTip(), QString("Questions and Answers"));
+    QCOMPARE(Find<QAction>(w, "About1")->toolTip(), QString("About Loan Tarvelo"));
     // Menu hints are never displayed: the status bar stays empty.
-    QVERIFY(w.TD1->statusTip().isEmpty());
-    QVERIFY(w.StatusBar1->currentMessage().isEmpty());
+    QVERIFY(Find<QAction>(w, "TD1")->statusTip().isEmpty());
+    QVERIFY(Find<QStatusBar>(w, "StatusBar1")->currentMessage().isEmpty());
   }
 
-  void groupBoxesKeepTheirDesignSizesAndRows() {
+  void groupBoxesKeepTheirSizesAndRows() {
     TForm1& w = W();
     const std::vector<std::pair<QWidget*, QRect>> boxes = {
-        {w.GroupBox1, {0, 2, 97, 75}},   {w.GroupBox2, {0, 2, 93, 75}},
-        {w.GroupBox3, {0, 2, 105, 75}},  {w.GroupBox4, {0, 2, 125, 75}},
-        {w.GroupBox5, {0, 2, 101, 75}},  {w.GroupBox6, {0, 18, 81, 61}},
-        {w.GroupBox9, {0, 20, 89, 61}},  {w.GroupBox8, {0, 20, 90, 61}},
-        {w.GroupBox10, {0, 20, 79, 61}}, {w.GroupBox15, {0, 20, 81, 61}},
-        {w.GroupBox7, {0, 20, 89, 61}},  {w.GroupBox12, {0, 96, 79, 61}},
-        {w.GroupBox13, {0, 96, 83, 61}}, {w.GroupBox11, {0, 96, 77, 61}},
-        {w.GroupBox14, {0, 96, 67, 61}}, {w.GroupBox17, {0, 96, 81, 61}},
-        {w.GroupBox18, {0, 96, 81, 61}}, {w.GroupBox19, {0, 96, 81, 61}},
-        {w.GroupBox16, {558, 96, 85, 61}}};
+        {Find<QGroupBox>(w, "GroupBox1"), {0, 2, 97, 75}},   {Find<QGroupBox>(w, "GroupBox2"), {0, 2, 93, 75}},
+        {Find<QGroupBox>(w, "GroupBox3"), {0, 2, 105, 75}},  {Find<QGroupBox>(w, "GroupBox4"), {0, 2, 125, 75}},
+        {Find<QGroupBox>(w, "GroupBox5"), {0, 2, 101, 75}},  {Find<QGroupBox>(w, "GroupBox6"), {0, 18, 81, 61}},
+        {Find<QGroupBox>(w, "GroupBox9"), {0, 20, 89, 61}},  {Find<QGroupBox>(w, "GroupBox8"), {0, 20, 90, 61}},
+        {Find<QGroupBox>(w, "GroupBox10"), {0, 20, 79, 61}}, {Find<QGroupBox>(w, "GroupBox15"), {0, 20, 81, 61}},
+        {Find<QGroupBox>(w, "GroupBox7"), {0, 20, 89, 61}},  {Find<QGroupBox>(w, "GroupBox12"), {0, 96, 79, 61}},
+        {Find<QGroupBox>(w, "GroupBox13"), {0, 96, 83, 61}}, {Find<QGroupBox>(w, "GroupBox11"), {0, 96, 77, 61}},
+        {Find<QGroupBox>(w, "GroupBox14"), {0, 96, 67, 61}}, {Find<QGroupBox>(w, "GroupBox17"), {0, 96, 81, 61}},
+        {Find<QGroupBox>(w, "GroupBox18"), {0, 96, 81, 61}}, {Find<QGroupBox>(w, "GroupBox19"), {0, 96, 81, 61}},
+        {Find<QGroupBox>(w, "GroupBox16"), {558, 96, 85, 61}}};
     for (const auto& [box, place] : boxes) {
       QCOMPARE(box->size(), place.size());
       QCOMPARE(box->y(), place.y());
     }
-    QCOMPARE(w.GroupBox16->x(), 558); // hidden, never moved
-    QCOMPARE(w.Label6->y(), 2);       // the row captions keep their heights
-    QCOMPARE(w.Label7->y(), 84);
-    QCOMPARE(w.Panel1->height(), 83);
-    QCOMPARE(w.refinance_panel->height(), 166);
-    QCOMPARE(w.ToolBar1->height(), 40);
-    QCOMPARE(w.ToolButton1->size(), QSize(51, 36));
-    QCOMPARE(w.Panel4->size(), QSize(140, 36));
-    QCOMPARE(w.ToolButton4->width(), 8);
-    QCOMPARE(w.ToolButton9->width(), 14);
-    QCOMPARE(w.ToolButton6->width(), 8);
-    QCOMPARE(w.ToolButton13->width(), 29);
-    QCOMPARE(w.StatusBar1->height(), 22);
+    QCOMPARE(Find<QGroupBox>(w, "GroupBox16")->x(), 558); // hidden, never moved
+    QCOMPARE(Find<QLabel>(w, "Label6")->y(), 2);       // the row captions keep their heights
+    QCOMPARE(Find<QLabel>(w, "Label7")->y(), 84);
+    QCOMPARE(Find<QFrame>(w, "Panel1")->height(), 83);
+    QCOMPARE(Find<QFrame>(w, "refinance_panel")->height(), 166);
+    QCOMPARE(Find<QToolBar>(w, "ToolBar1")->height(), 40);
+    QCOMPARE(Find<QToolButton>(w, "ToolButton1")->size(), QSize(51, 36));
+    QCOMPARE(Find<QWidget>(w, "Panel4")->size(), QSize(140, 36));
+    QCOMPARE(Find<QWidget>(w, "ToolButton4")->width(), 8);
+    QCOMPARE(Find<QWidget>(w, "ToolButton9")->width(), 14);
+    QCOMPARE(Find<QWidget>(w, "ToolButton6")->width(), 8);
+    QCOMPARE(Find<QWidget>(w, "ToolButton13")->width(), 29);
+    QCOMPARE(Find<QStatusBar>(w, "StatusBar1")->height(), 22);
   }
 
   // Both input panels: a lowered outer bevel around a raised inner one, so the
@@ -303,7 +305,7 @@ private slots:
   // line the other way round.
   void inputPanelsHaveLoweredOuterAndRaisedInnerBevels() {
     TForm1& w = W();
-    for (QWidget* panel : {static_cast<QWidget*>(w.Panel1), static_cast<QWidget*>(w.refinance_panel)}) {
+    for (QWidget* panel : {static_cast<QWidget*>(Find<QFrame>(w, "Panel1")), static_cast<QWidget*>(Find<QFrame>(w, "refinance_panel"))}) {
       panel->resize(w.width(), panel->height());
       const QImage picture = panel->grab().toImage();
       const int x = picture.width() - 1, y = picture.height() - 1, midX = x / 2, midY = y / 2;
@@ -318,7 +320,7 @@ private slots:
 
   void statusBarHoldsFourEmptyPanels() {
     TForm1& w = W();
-    QList<QLabel*> panels = w.StatusBar1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    QList<QLabel*> panels = Find<QStatusBar>(w, "StatusBar1")->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     std::sort(panels.begin(), panels.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
     QCOMPARE(panels.size(), 4);
     const int widths[] = {150, 50, 50, 100};
@@ -357,20 +359,20 @@ private slots:
     QFETCH(QString, amount);
     QFETCH(QStringList, payments);
     TForm1& w = W();
-    Type(w.term, term);
-    Type(w.rate, rate);
+    Type(Find<EditCombo>(w, "term"), term);
+    Type(Find<EditCombo>(w, "rate"), rate);
     if (canadian)
-      QTest::mouseClick(w.canadian, Qt::LeftButton);
-    QCOMPARE(w.canadian->isChecked(), canadian);
-    w.amount->setFocus();
+      QTest::mouseClick(Find<QCheckBox>(w, "canadian"), Qt::LeftButton);
+    QCOMPARE(Find<QCheckBox>(w, "canadian")->isChecked(), canadian);
+    Find<QLineEdit>(w, "amount")->setFocus();
     QStringList seen;
     for (QChar key : amount) {
-      QTest::keyClicks(w.amount, QString(key));
-      seen << w.paymentTxt->text();
+      QTest::keyClicks(Find<QLineEdit>(w, "amount"), QString(key));
+      seen << Find<QLineEdit>(w, "paymentTxt")->text();
     }
     QCOMPARE(seen, payments);
-    QCOMPARE(w.paymentTxt->text(), payments.last());
-    QCOMPARE(QString::number(w.CurrentPayment, 'f', 2), payments.last());
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), payments.last());
+    QCOMPARE(QString::number(w.Schedule().CurrentPayment(), 'f', 2), payments.last());
   }
 
   // Texts are put in by program (no event), then a click of the Canadian box
@@ -391,44 +393,44 @@ private slots:
     QFETCH(QString, rate);
     QFETCH(bool, canadian);
     TForm1& w = W();
-    Type(w.amount, "900");
-    QCOMPARE(w.paymentTxt->text(), QString("6.60"));
-    const double before = w.CurrentPayment;
-    w.term->SetText(term);
-    w.rate->SetText(rate);
-    w.canadian->setChecked(!canadian);
-    QTest::mouseClick(w.canadian, Qt::LeftButton);
-    QCOMPARE(w.canadian->isChecked(), canadian);
-    QCOMPARE(w.paymentTxt->text(), QString("6.60"));
-    QCOMPARE(w.CurrentPayment, before);
+    Type(Find<QLineEdit>(w, "amount"), "900");
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
+    const double before = w.Schedule().CurrentPayment();
+    Find<EditCombo>(w, "term")->SetText(term);
+    Find<EditCombo>(w, "rate")->SetText(rate);
+    Find<QCheckBox>(w, "canadian")->setChecked(!canadian);
+    QTest::mouseClick(Find<QCheckBox>(w, "canadian"), Qt::LeftButton);
+    QCOMPARE(Find<QCheckBox>(w, "canadian")->isChecked(), canadian);
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
+    QCOMPARE(w.Schedule().CurrentPayment(), before);
   }
 
   void rateMinus200ComputesOnlyWithoutCanadian() {
     TForm1& w = W();
-    Type(w.amount, "900");
-    w.rate->SetText("-200");
-    QTest::mouseClick(w.canadian, Qt::LeftButton); // checked: monthly rate -1 fails
-    QCOMPARE(w.paymentTxt->text(), QString("6.60"));
-    QTest::mouseClick(w.canadian, Qt::LeftButton); // clear: computes
-    QVERIFY(w.paymentTxt->text() != QString("6.60"));
+    Type(Find<QLineEdit>(w, "amount"), "900");
+    Find<EditCombo>(w, "rate")->SetText("-200");
+    QTest::mouseClick(Find<QCheckBox>(w, "canadian"), Qt::LeftButton); // checked: monthly rate -1 fails
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
+    QTest::mouseClick(Find<QCheckBox>(w, "canadian"), Qt::LeftButton); // clear: computes
+    QVERIFY(Find<QLineEdit>(w, "paymentTxt")->text() != QString("6.60"));
   }
 
   void balanceFollowsTheAmountUntilSetApart() {
     TForm1& w = W();
-    w.amount->setFocus();
+    Find<QLineEdit>(w, "amount")->setFocus();
     QStringList balances;
     for (QChar key : QString("500")) {
-      QTest::keyClicks(w.amount, QString(key));
-      balances << w.currBalance->text();
+      QTest::keyClicks(Find<QLineEdit>(w, "amount"), QString(key));
+      balances << Find<QLineEdit>(w, "currBalance")->text();
     }
     QCOMPARE(balances, (QStringList{"5", "50", "500"}));
-    Type(w.currBalance, "400");
-    Type(w.amount, "600");
-    QCOMPARE(w.currBalance->text(), QString("400"));
-    Type(w.currBalance, "");
-    Type(w.amount, "700");
-    QCOMPARE(w.currBalance->text(), QString("700"));
-    QCOMPARE(w.LastAmountText, QString("700"));
+    Type(Find<QLineEdit>(w, "currBalance"), "400");
+    Type(Find<QLineEdit>(w, "amount"), "600");
+    QCOMPARE(Find<QLineEdit>(w, "currBalance")->text(), QString("400"));
+    Type(Find<QLineEdit>(w, "currBalance"), "");
+    Type(Find<QLineEdit>(w, "amount"), "700");
+    QCOMPARE(Find<QLineEdit>(w, "currBalance")->text(), QString("700"));
+    QCOMPARE(w.Schedule().LastAmountText(), QString("700"));
   }
 
   void canadianRecomputesOnlyItsOwnLoan_data() {
@@ -442,15 +444,15 @@ private slots:
     QFETCH(QString, box);
     QFETCH(QString, changes);
     TForm1& w = W();
-    Type(w.amount, "900");
-    w.radio_refinance->click();
-    Type(w.o_amount, "900");
-    Type(w.n_amount, "900");
-    QCOMPARE(w.o_payment->text(), QString("6.60"));
-    QCOMPARE(w.n_payment->text(), QString("6.60"));
-    const double current = w.CurrentPayment;
+    Type(Find<QLineEdit>(w, "amount"), "900");
+    Find<QRadioButton>(w, "radio_refinance")->click();
+    Type(Find<QLineEdit>(w, "o_amount"), "900");
+    Type(Find<QLineEdit>(w, "n_amount"), "900");
+    QCOMPARE(Find<QLineEdit>(w, "o_payment")->text(), QString("6.60"));
+    QCOMPARE(Find<QLineEdit>(w, "n_payment")->text(), QString("6.60"));
+    const double current = w.Schedule().CurrentPayment();
     if (box == "canadian")
-      w.radio_tarvelo->click();
+      Find<QRadioButton>(w, "radio_tarvelo")->click();
     auto* check = w.findChild<QCheckBox*>(box);
     QTest::mouseClick(check, Qt::LeftButton);
     for (const char* payment : {"paymentTxt", "o_payment", "n_payment"}) {
@@ -458,75 +460,75 @@ private slots:
       QCOMPARE(text, QString(changes == payment ? "6.52" : "6.60"));
     }
     if (box != "canadian")
-      QCOMPARE(w.CurrentPayment, current);
+      QCOMPARE(w.Schedule().CurrentPayment(), current);
     QTest::mouseClick(check, Qt::LeftButton); // every toggle raises the click
     QCOMPARE(w.findChild<QLineEdit*>(changes)->text(), QString("6.60"));
   }
 
   void programAssignmentsToListsRaiseNothing() {
     TForm1& w = W();
-    Type(w.amount, "900");
+    Type(Find<QLineEdit>(w, "amount"), "900");
     // A combo box assigned, emptied or filled by program runs no handler...
-    w.term->SetText("15");
-    w.term->ClearList();
-    w.term->AddItems({"1"});
-    w.o_term->SetText("1");
-    w.n_term->SetText("x");
-    QCOMPARE(w.paymentTxt->text(), QString("6.60"));
-    QCOMPARE(Entries(w.o_payments_made).size(), 361);
+    Find<EditCombo>(w, "term")->SetText("15");
+    Find<EditCombo>(w, "term")->ClearList();
+    Find<EditCombo>(w, "term")->AddItems({"1"});
+    Find<EditCombo>(w, "o_term")->SetText("1");
+    Find<EditCombo>(w, "n_term")->SetText("x");
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
+    QCOMPARE(Entries(Find<EditCombo>(w, "o_payments_made")).size(), 361);
     QVERIFY(P().errors.isEmpty());
-    QCOMPARE(w.n_length->Text(), QString("30"));
+    QCOMPARE(Find<EditCombo>(w, "n_length")->Text(), QString("30"));
     // ...while an edit box assigned a different text does, and the same text not.
-    w.amount->setText("900");
-    QCOMPARE(w.paymentTxt->text(), QString("6.60"));
-    w.amount->setText("1800");
-    QCOMPARE(w.paymentTxt->text(), QString("17.20")); // 15 years now
-    QCOMPARE(w.currBalance->text(), QString("1800"));
+    Find<QLineEdit>(w, "amount")->setText("900");
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
+    Find<QLineEdit>(w, "amount")->setText("1800");
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("17.20")); // 15 years now
+    QCOMPARE(Find<QLineEdit>(w, "currBalance")->text(), QString("1800"));
   }
 
   void paymentsMadeChangeRecomputesTheScheduleLoan() {
     TForm1& w = W();
-    Type(w.amount, "900");
-    w.term->SetText("15"); // no event: the payment still shows 30 years
-    QCOMPARE(w.paymentTxt->text(), QString("6.60"));
-    w.radio_refinance->click();
-    const QString oPayment = w.o_payment->text();
-    Type(w.o_payments_made, "12");
-    QCOMPARE(w.paymentTxt->text(), QString("8.60"));
-    QCOMPARE(w.o_payment->text(), oPayment);
+    Type(Find<QLineEdit>(w, "amount"), "900");
+    Find<EditCombo>(w, "term")->SetText("15"); // no event: the payment still shows 30 years
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
+    Find<QRadioButton>(w, "radio_refinance")->click();
+    const QString oPayment = Find<QLineEdit>(w, "o_payment")->text();
+    Type(Find<EditCombo>(w, "o_payments_made"), "12");
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("8.60"));
+    QCOMPARE(Find<QLineEdit>(w, "o_payment")->text(), oPayment);
   }
 
   void choosingAListEntryPutsItsTextFirst() {
     TForm1& w = W();
-    Type(w.amount, "900");
-    Type(w.term, "1"); // a text that is no entry
-    ChooseFromList(w.term, "15");
-    QCOMPARE(w.term->Text(), QString("15"));
-    QCOMPARE(w.paymentTxt->text(), QString("8.60"));
+    Type(Find<QLineEdit>(w, "amount"), "900");
+    Type(Find<EditCombo>(w, "term"), "1"); // a text that is no entry
+    ChooseFromList(Find<EditCombo>(w, "term"), "15");
+    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("15"));
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("8.60"));
     // Choosing the entry already current still puts its text back.
-    Type(w.term, "3");
-    ChooseFromList(w.term, "15");
-    QCOMPARE(w.term->Text(), QString("15"));
-    QCOMPARE(w.paymentTxt->text(), QString("8.60"));
-    ChooseFromList(w.rate, "12.000");
-    QCOMPARE(w.rate->Text(), QString("12.000"));
-    QCOMPARE(w.paymentTxt->text(), QString("10.80"));
+    Type(Find<EditCombo>(w, "term"), "3");
+    ChooseFromList(Find<EditCombo>(w, "term"), "15");
+    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("15"));
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("8.60"));
+    ChooseFromList(Find<EditCombo>(w, "rate"), "12.000");
+    QCOMPARE(Find<EditCombo>(w, "rate")->Text(), QString("12.000"));
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("10.80"));
   }
 
   void arrowKeysChooseEntriesToo() {
     TForm1& w = W();
-    Type(w.amount, "900");
-    w.term->setCurrentIndex(0);
-    w.term->SetText("30");
-    QTest::keyClick(w.term->lineEdit(), Qt::Key_Down); // 25
-    QCOMPARE(w.term->Text(), QString("25"));
-    QCOMPARE(w.paymentTxt->text(), QString("6.95"));
+    Type(Find<QLineEdit>(w, "amount"), "900");
+    Find<EditCombo>(w, "term")->setCurrentIndex(0);
+    Find<EditCombo>(w, "term")->SetText("30");
+    QTest::keyClick(Find<EditCombo>(w, "term")->lineEdit(), Qt::Key_Down); // 25
+    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("25"));
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.95"));
     // Enter neither re-selects nor recomputes.
-    w.term->SetText("15");
-    QTest::keyClick(w.term->lineEdit(), Qt::Key_Return);
-    QCOMPARE(w.term->Text(), QString("15"));
-    QCOMPARE(w.paymentTxt->text(), QString("6.95"));
-    QCOMPARE(w.term->count(), 5);
+    Find<EditCombo>(w, "term")->SetText("15");
+    QTest::keyClick(Find<EditCombo>(w, "term")->lineEdit(), Qt::Key_Return);
+    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("15"));
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.95"));
+    QCOMPARE(Find<EditCombo>(w, "term")->count(), 5);
   }
 
   // Leaving a combo box is no keystroke and no choice: a text that matches an
@@ -535,53 +537,53 @@ private slots:
     TForm1& w = W();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    Type(w.amount, "900");
+    Type(Find<QLineEdit>(w, "amount"), "900");
     WriteFile("loan.mtg", "15\r\n12\r\n900\r\n900\r\n\r\n\r\n\x1a");
     P().openAnswers = {Here("loan.mtg")};
-    w.Open1->trigger();
-    QCOMPARE(w.paymentTxt->text(), QString("6.60")); // same amount: not recomputed
-    w.radio_refinance->click();
-    w.o_term->SetText("15");
-    w.o_payments_made->SetText("12");
-    const QStringList paymentsMade = Entries(w.o_payments_made);
-    for (EditCombo* combo : {w.term, w.rate, w.o_term, w.o_payments_made}) {
+    Find<QAction>(w, "Open1")->trigger();
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60")); // same amount: not recomputed
+    Find<QRadioButton>(w, "radio_refinance")->click();
+    Find<EditCombo>(w, "o_term")->SetText("15");
+    Find<EditCombo>(w, "o_payments_made")->SetText("12");
+    const QStringList paymentsMade = Entries(Find<EditCombo>(w, "o_payments_made"));
+    for (EditCombo* combo : {Find<EditCombo>(w, "term"), Find<EditCombo>(w, "rate"), Find<EditCombo>(w, "o_term"), Find<EditCombo>(w, "o_payments_made")}) {
       combo->lineEdit()->setFocus(Qt::MouseFocusReason);
       QVERIFY(combo->lineEdit()->hasFocus());
-      w.o_pmi->setFocus(Qt::MouseFocusReason);
+      Find<QLineEdit>(w, "o_pmi")->setFocus(Qt::MouseFocusReason);
       QVERIFY(!combo->lineEdit()->hasFocus());
     }
-    QCOMPARE(w.paymentTxt->text(), QString("6.60"));
-    QCOMPARE(w.o_payments_made->Text(), QString("12"));
-    QCOMPARE(Entries(w.o_payments_made), paymentsMade);
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
+    QCOMPARE(Find<EditCombo>(w, "o_payments_made")->Text(), QString("12"));
+    QCOMPARE(Entries(Find<EditCombo>(w, "o_payments_made")), paymentsMade);
   }
 
   void originalTermRebuildsPaymentsMade() {
     TForm1& w = W();
-    w.radio_refinance->click();
-    Type(w.o_amount, "900");
-    ChooseFromList(w.o_term, "15");
-    QCOMPARE(w.o_term->Text(), QString("15"));
-    QCOMPARE(w.o_payment->text(), QString("8.60"));
-    QCOMPARE(w.o_payments_made->Text(), QString());
-    QCOMPARE(Entries(w.o_payments_made), Counting(1, 180));
+    Find<QRadioButton>(w, "radio_refinance")->click();
+    Type(Find<QLineEdit>(w, "o_amount"), "900");
+    ChooseFromList(Find<EditCombo>(w, "o_term"), "15");
+    QCOMPARE(Find<EditCombo>(w, "o_term")->Text(), QString("15"));
+    QCOMPARE(Find<QLineEdit>(w, "o_payment")->text(), QString("8.60"));
+    QCOMPARE(Find<EditCombo>(w, "o_payments_made")->Text(), QString());
+    QCOMPARE(Entries(Find<EditCombo>(w, "o_payments_made")), Counting(1, 180));
     // Not a whole number: the list stays empty and nothing is said.
-    Type(w.o_term, "1x");
-    QCOMPARE(w.o_payments_made->count(), 0);
-    QCOMPARE(w.o_payments_made->Text(), QString());
+    Type(Find<EditCombo>(w, "o_term"), "1x");
+    QCOMPARE(Find<EditCombo>(w, "o_payments_made")->count(), 0);
+    QCOMPARE(Find<EditCombo>(w, "o_payments_made")->Text(), QString());
     QVERIFY(P().errors.isEmpty());
     // A huge term neither hangs nor fills memory.
-    Type(w.o_term, "999999999");
-    QVERIFY(w.o_payments_made->count() <= tarvelo::kMaxListEntries);
+    Type(Find<EditCombo>(w, "o_term"), "999999999");
+    QVERIFY(Find<EditCombo>(w, "o_payments_made")->count() <= tarvelo::kMaxListEntries);
   }
 
   void newTermRebuildsTheLengthList() {
     TForm1& w = W();
-    w.radio_refinance->click();
-    Type(w.n_amount, "900");
-    ChooseFromList(w.n_term, "15");
-    QCOMPARE(w.n_payment->text(), QString("8.60"));
-    QCOMPARE(w.n_length->Text(), QString("15"));
-    QCOMPARE(Entries(w.n_length), Counting(15, 1));
+    Find<QRadioButton>(w, "radio_refinance")->click();
+    Type(Find<QLineEdit>(w, "n_amount"), "900");
+    ChooseFromList(Find<EditCombo>(w, "n_term"), "15");
+    QCOMPARE(Find<QLineEdit>(w, "n_payment")->text(), QString("8.60"));
+    QCOMPARE(Find<EditCombo>(w, "n_length")->Text(), QString("15"));
+    QCOMPARE(Entries(Find<EditCombo>(w, "n_length")), Counting(15, 1));
     QVERIFY(P().errors.isEmpty());
   }
 
@@ -596,55 +598,55 @@ private slots:
     QFETCH(QString, text);
     QFETCH(QString, message);
     TForm1& w = W();
-    w.radio_refinance->click();
-    Type(w.n_amount, "900");
-    ChooseFromList(w.n_term, "15");
+    Find<QRadioButton>(w, "radio_refinance")->click();
+    Type(Find<QLineEdit>(w, "n_amount"), "900");
+    ChooseFromList(Find<EditCombo>(w, "n_term"), "15");
     P().errors.clear();
-    Type(w.n_term, text);
+    Type(Find<EditCombo>(w, "n_term"), text);
     QCOMPARE(P().errors.size(), 1);
     QCOMPARE(P().errors[0].message, message);
     QCOMPARE(P().errors[0].title, QCoreApplication::applicationName());
     // The payment was recomputed first (or kept when that failed too); the
     // length list stays empty and n_length keeps its text.
-    QCOMPARE(w.n_payment->text(), QString("8.60"));
-    QCOMPARE(w.n_length->count(), 0);
-    QCOMPARE(w.n_length->Text(), QString("15"));
+    QCOMPARE(Find<QLineEdit>(w, "n_payment")->text(), QString("8.60"));
+    QCOMPARE(Find<EditCombo>(w, "n_length")->count(), 0);
+    QCOMPARE(Find<EditCombo>(w, "n_length")->Text(), QString("15"));
   }
 
   // ------------------------------------------------------------ modes and pages
 
   void modeSwitchShowsTheModesEmptyPage() {
     TForm1& w = W();
-    Type(w.amount, "900");
-    QTest::mouseClick(w.radio_refinance, Qt::LeftButton);
-    QVERIFY(w.refinance_panel->isVisibleTo(&w));
-    QVERIFY(!w.Panel1->isVisibleTo(&w));
+    Type(Find<QLineEdit>(w, "amount"), "900");
+    QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
+    QVERIFY(Find<QFrame>(w, "refinance_panel")->isVisibleTo(&w));
+    QVERIFY(!Find<QFrame>(w, "Panel1")->isVisibleTo(&w));
     QCOMPARE(FileBytes("refi.html"), kBlankRefinancePage);
-    QCOMPARE(w.HTMLGrid->LoadedFile(), QString("refi.html"));
+    QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->LoadedFile(), QString("refi.html"));
     // The refinance sheet's labels went into the table.
-    QVERIFY(!w.grid.Cell(0, 0).empty() || !w.grid.Cell(1, 0).empty());
+    QVERIFY(!w.AmortizationGrid().Cell(0, 0).empty() || !w.AmortizationGrid().Cell(1, 0).empty());
     // Clicking the selected mode again does nothing.
     QFile::remove("refi.html");
-    QTest::mouseClick(w.radio_refinance, Qt::LeftButton);
+    QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
     QVERIFY(!QFile::exists("refi.html"));
     QFile::remove("tarvelo.html");
-    QTest::mouseClick(w.radio_tarvelo, Qt::LeftButton);
-    QVERIFY(w.Panel1->isVisibleTo(&w));
-    QVERIFY(!w.refinance_panel->isVisibleTo(&w));
+    QTest::mouseClick(Find<QRadioButton>(w, "radio_tarvelo"), Qt::LeftButton);
+    QVERIFY(Find<QFrame>(w, "Panel1")->isVisibleTo(&w));
+    QVERIFY(!Find<QFrame>(w, "refinance_panel")->isVisibleTo(&w));
     QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage);
-    QCOMPARE(w.HTMLGrid->LoadedFile(), QString("tarvelo.html"));
-    QCOMPARE(w.amount->text(), QString("900"));
-    QCOMPARE(w.paymentTxt->text(), QString("6.60"));
+    QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->LoadedFile(), QString("tarvelo.html"));
+    QCOMPARE(Find<QLineEdit>(w, "amount")->text(), QString("900"));
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
   }
 
   void calculateWritesTheSchedulePage() {
     TForm1& w = W();
-    Type(w.term, "1");
-    Type(w.rate, "12");
-    Type(w.amount, "600");
-    Type(w.extraMonthly, "50");
-    QCOMPARE(w.paymentTxt->text(), QString("53.31"));
-    QTest::mouseClick(w.ToolButton8, Qt::LeftButton);
+    Type(Find<EditCombo>(w, "term"), "1");
+    Type(Find<EditCombo>(w, "rate"), "12");
+    Type(Find<QLineEdit>(w, "amount"), "600");
+    Type(Find<QLineEdit>(w, "extraMonthly"), "50");
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("53.31"));
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
     const QByteArray rows = ScheduleRows({
         {"", "", "", "", "", "", "", "$ 600"},
         {"", " 1", "$ 53.31", "$ 50.00", "$ 103.31", "$ 97.31", "$ 6.00", "$ 502.69"},
@@ -664,14 +666,14 @@ private slots:
         kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
     });
     QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage + rows);
-    QCOMPARE(w.HTMLGrid->LoadedFile(), QString("tarvelo.html"));
+    QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->LoadedFile(), QString("tarvelo.html"));
     QVERIFY(!QFile::exists("refi.html"));
     QVERIFY(QApplication::overrideCursor() == nullptr);
 
     // The summary view, from the View menu.
-    w.Summary1->trigger();
-    QVERIFY(!w.FullAmorization1->isChecked());
-    QVERIFY(w.Summary1->isChecked());
+    Find<QAction>(w, "Summary1")->trigger();
+    QVERIFY(!Find<QAction>(w, "FullAmorization1")->isChecked());
+    QVERIFY(Find<QAction>(w, "Summary1")->isChecked());
     const QByteArray summary = ScheduleRows({
         {"Totals", "7", "", "", "$ 621.22", "$ 600.00", "$ 21.22", ""},
         kEmptyRow,
@@ -684,25 +686,25 @@ private slots:
     QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage + summary);
     // Choosing the checked item again recomputes as well.
     QFile::remove("tarvelo.html");
-    w.Summary1->trigger();
-    QVERIFY(w.Summary1->isChecked());
+    Find<QAction>(w, "Summary1")->trigger();
+    QVERIFY(Find<QAction>(w, "Summary1")->isChecked());
     QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage + summary);
-    w.FullAmorization1->trigger();
-    QVERIFY(w.FullAmorization1->isChecked());
-    QVERIFY(!w.Summary1->isChecked());
+    Find<QAction>(w, "FullAmorization1")->trigger();
+    QVERIFY(Find<QAction>(w, "FullAmorization1")->isChecked());
+    QVERIFY(!Find<QAction>(w, "Summary1")->isChecked());
     QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage + rows);
   }
 
   void scheduleMenuCommandsRunInRefinanceModeToo() {
     TForm1& w = W();
-    Type(w.term, "1");
-    Type(w.rate, "12");
-    Type(w.amount, "600");
-    w.radio_refinance->click();
+    Type(Find<EditCombo>(w, "term"), "1");
+    Type(Find<EditCombo>(w, "rate"), "12");
+    Type(Find<QLineEdit>(w, "amount"), "600");
+    Find<QRadioButton>(w, "radio_refinance")->click();
     QFile::remove("tarvelo.html");
-    w.CalculateAmorization1->trigger();
-    QVERIFY(w.refinance_panel->isVisibleTo(&w));
-    QCOMPARE(w.HTMLGrid->LoadedFile(), QString("tarvelo.html"));
+    Find<QAction>(w, "CalculateAmorization1")->trigger();
+    QVERIFY(Find<QFrame>(w, "refinance_panel")->isVisibleTo(&w));
+    QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->LoadedFile(), QString("tarvelo.html"));
     const QByteArray page = FileBytes("tarvelo.html");
     QVERIFY(page.startsWith(kBlankSchedulePage + ScheduleRows({{"", "", "", "", "", "", "", "$ 600"}})));
     QVERIFY(page.contains("<td align=center>Totals<td align=center>12<td align=center>"
@@ -711,26 +713,21 @@ private slots:
 
   void aScheduleThatFailsKeepsTheViewersPage() {
     TForm1& w = W();
-    Type(w.amount, "600");
-    Type(w.extraMonthly, "50");
-    Type(w.rate, "-300"); // the payment stays, the schedule's root fails
-    QTest::mouseClick(w.ToolButton8, Qt::LeftButton);
+    Type(Find<QLineEdit>(w, "amount"), "600");
+    Type(Find<QLineEdit>(w, "extraMonthly"), "50");
+    Type(Find<EditCombo>(w, "rate"), "-300"); // the payment stays, the schedule's root fails
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
     QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage);
-    QCOMPARE(w.HTMLGrid->LoadedFile(), QString("tarvelo.html"));
+    QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->LoadedFile(), QString("tarvelo.html"));
     QVERIFY(QApplication::overrideCursor() == nullptr);
   }
 
   void calculateWritesTheRefinancePage() {
     TForm1& w = W();
-    QTest::mouseClick(w.radio_refinance, Qt::LeftButton);
-    Type(w.o_term, "2");
-    Type(w.o_payments_made, "12");
-    Type(w.o_payment, "60.00");
-    Type(w.n_term, "1");
-    Type(w.n_payment, "50.00");
-    Type(w.n_closing, "30");
+    QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
+    TypeRefinanceExample(w);
     QFile::remove("tarvelo.html");
-    QTest::mouseClick(w.ToolButton8, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
     const QByteArray body =
         "<center><b>Full Term Loan Savings</b><table width=80%>"
         "<tr><th>&nbsp<th>Original Loan<th>New Loan<th>Savings/Loss</tr>"
@@ -750,7 +747,7 @@ private slots:
         "<tr><td><b>Break Even Point: 3.00 Months or <b>0.25 Years"
         "<tr><td>&nbsp</table>";
     QCOMPARE(FileBytes("refi.html"), kBlankRefinancePage + body);
-    QCOMPARE(w.HTMLGrid->LoadedFile(), QString("refi.html"));
+    QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->LoadedFile(), QString("refi.html"));
     QVERIFY(!QFile::exists("tarvelo.html"));
     QVERIFY(QApplication::overrideCursor() == nullptr);
   }
@@ -774,9 +771,9 @@ private slots:
     QFETCH(QString, command);
     QFETCH(bool, confirmPrint);
     TForm1& w = W();
-    Type(w.amount, "600");
+    Type(Find<QLineEdit>(w, "amount"), "600");
     if (refinance)
-      w.radio_refinance->click();
+      Find<QRadioButton>(w, "radio_refinance")->click();
     P().printAnswers = {confirmPrint ? std::optional<QString>(Here("out.pdf")) : std::nullopt};
 
     struct Watch : QObject {
@@ -809,77 +806,77 @@ private slots:
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(&w, &change);
-    Type(w.amount, "900");
-    QCOMPARE(w.paymentTxt->text(), QString("6,60"));
+    Type(Find<QLineEdit>(w, "amount"), "900");
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6,60"));
   }
 
   // ------------------------------------------------------------ documents
 
   void saveNewLoanThenSaveAgainWithoutDialog() {
     TForm1& w = W();
-    Type(w.amount, "900");
+    Type(Find<QLineEdit>(w, "amount"), "900");
     const QByteArray expected("30\r\n8.000\r\n900\r\n900\r\n\r\n\r\n\x1a", 26);
 
     P().saveAnswers = {std::nullopt}; // Cancel
-    QTest::mouseClick(w.ToolButton3, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton3"), Qt::LeftButton);
     QCOMPARE(P().saveProposed, QStringList{"Untitled"});
     QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
     QCOMPARE(QDir::current().entryList(QDir::Files).filter(".mtg"), QStringList{});
 
     P().saveAnswers = {Here("loan.mtg")};
-    w.Save1->trigger();
+    Find<QAction>(w, "Save1")->trigger();
     QCOMPARE(P().saveProposed.size(), 2);
     QCOMPARE(P().saveProposed[1], QString("Untitled"));
-    QCOMPARE(w.DocFileName, Here("loan.mtg"));
+    QCOMPARE(w.Document().FileName(), Here("loan.mtg"));
     QCOMPARE(w.windowTitle(), "Loan Tarvelo - " + Here("loan.mtg"));
     QCOMPARE(FileBytes("loan.mtg"), expected);
 
     // Saved once: Save writes the same file again, asking nothing.
-    Type(w.extraAnnual, "100");
-    QTest::mouseClick(w.ToolButton3, Qt::LeftButton);
+    Type(Find<QLineEdit>(w, "extraAnnual"), "100");
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton3"), Qt::LeftButton);
     QCOMPARE(P().saveProposed.size(), 2);
     QCOMPARE(FileBytes("loan.mtg"), QByteArray("30\r\n8.000\r\n900\r\n900\r\n\r\n100\r\n\x1a", 29));
 
     // Opened again after New, the six texts come back exactly, empty ones too.
-    w.New1->trigger();
+    Find<QAction>(w, "New1")->trigger();
     P().openAnswers = {Here("loan.mtg")};
-    w.Open1->trigger();
-    const QStringList got{w.term->Text(),      w.rate->Text(),         w.amount->text(),
-                          w.currBalance->text(), w.extraMonthly->text(), w.extraAnnual->text()};
+    Find<QAction>(w, "Open1")->trigger();
+    const QStringList got{Find<EditCombo>(w, "term")->Text(),      Find<EditCombo>(w, "rate")->Text(),         Find<QLineEdit>(w, "amount")->text(),
+                          Find<QLineEdit>(w, "currBalance")->text(), Find<QLineEdit>(w, "extraMonthly")->text(), Find<QLineEdit>(w, "extraAnnual")->text()};
     QCOMPARE(got, (QStringList{"30", "8.000", "900", "900", "", "100"}));
-    QCOMPARE(w.paymentTxt->text(), QString("6.60"));
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
   }
 
   void saveAsProposesTheSaveDialogsLastName() {
     TForm1& w = W();
-    Type(w.amount, "900");
+    Type(Find<QLineEdit>(w, "amount"), "900");
     P().saveAnswers = {Here("first.mtg")};
-    w.SaveAs1->trigger();
+    Find<QAction>(w, "SaveAs1")->trigger();
     QCOMPARE(P().saveProposed, QStringList{""});
     QCOMPARE(w.windowTitle(), "Loan Tarvelo - " + Here("first.mtg"));
     WriteFile("other.mtg", "5\r\n6\r\n700\r\n650\r\n\r\n\r\n\x1a");
     P().openAnswers = {Here("other.mtg")};
-    w.Open1->trigger();
-    QCOMPARE(w.DocFileName, Here("other.mtg"));
+    Find<QAction>(w, "Open1")->trigger();
+    QCOMPARE(w.Document().FileName(), Here("other.mtg"));
     P().saveAnswers = {std::nullopt};
-    w.SaveAs1->trigger();
+    Find<QAction>(w, "SaveAs1")->trigger();
     QCOMPARE(P().saveProposed.last(), Here("first.mtg"));
-    QCOMPARE(w.DocFileName, Here("other.mtg")); // cancelled: nothing changes
+    QCOMPARE(w.Document().FileName(), Here("other.mtg")); // cancelled: nothing changes
     // A typed name with blanks and markup goes in and out unchanged.
-    Type(w.extraMonthly, " 1 <&> x");
+    Type(Find<QLineEdit>(w, "extraMonthly"), " 1 <&> x");
     P().saveAnswers = {Here("second.mtg")};
-    w.SaveAs1->trigger();
+    Find<QAction>(w, "SaveAs1")->trigger();
     QCOMPARE(FileBytes("second.mtg"),
              QByteArray("5\r\n6\r\n700\r\n650\r\n 1 <&> x\r\n\r\n\x1a"));
   }
 
   void saveThatCannotWriteStillRenames() {
     TForm1& w = W();
-    Type(w.amount, "900");
+    Type(Find<QLineEdit>(w, "amount"), "900");
     const QString target = Here("missing/loan.mtg");
     P().saveAnswers = {target};
-    w.Save1->trigger();
-    QCOMPARE(w.DocFileName, target);
+    Find<QAction>(w, "Save1")->trigger();
+    QCOMPARE(w.Document().FileName(), target);
     QCOMPARE(w.windowTitle(), "Loan Tarvelo - " + target);
     QVERIFY(!QFile::exists(target));
   }
@@ -902,135 +899,135 @@ private slots:
     QFETCH(QStringList, fields);
     QFETCH(QString, payment);
     TForm1& w = W();
-    Type(w.amount, "900");
+    Type(Find<QLineEdit>(w, "amount"), "900");
     WriteFile("loan.kyr", bytes);
     P().openAnswers = {Here("loan.kyr")};
-    QTest::mouseClick(w.ToolButton2, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton2"), Qt::LeftButton);
     QCOMPARE(P().openProposed, QStringList{""});
-    const QStringList got{w.term->Text(),      w.rate->Text(),         w.amount->text(),
-                          w.currBalance->text(), w.extraMonthly->text(), w.extraAnnual->text()};
+    const QStringList got{Find<EditCombo>(w, "term")->Text(),      Find<EditCombo>(w, "rate")->Text(),         Find<QLineEdit>(w, "amount")->text(),
+                          Find<QLineEdit>(w, "currBalance")->text(), Find<QLineEdit>(w, "extraMonthly")->text(), Find<QLineEdit>(w, "extraAnnual")->text()};
     QCOMPARE(got, fields);
-    QCOMPARE(w.paymentTxt->text(), payment);
-    QCOMPARE(w.DocFileName, Here("loan.kyr"));
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), payment);
+    QCOMPARE(w.Document().FileName(), Here("loan.kyr"));
     QCOMPARE(w.windowTitle(), "Loan Tarvelo - " + Here("loan.kyr"));
   }
 
   void openWithTheSameAmountKeepsThePayment() {
     TForm1& w = W();
-    Type(w.amount, "900");
+    Type(Find<QLineEdit>(w, "amount"), "900");
     WriteFile("loan.mtg", "15\r\n12\r\n900\r\n900\r\n\r\n\r\n\x1a");
     P().openAnswers = {Here("loan.mtg")};
-    w.Open1->trigger();
-    QCOMPARE(w.term->Text(), QString("15"));
-    QCOMPARE(w.rate->Text(), QString("12"));
-    QCOMPARE(w.paymentTxt->text(), QString("6.60")); // nothing recomputed
-    QCOMPARE(QString::number(w.CurrentPayment, 'f', 2), QString("6.60"));
+    Find<QAction>(w, "Open1")->trigger();
+    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("15"));
+    QCOMPARE(Find<EditCombo>(w, "rate")->Text(), QString("12"));
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60")); // nothing recomputed
+    QCOMPARE(QString::number(w.Schedule().CurrentPayment(), 'f', 2), QString("6.60"));
   }
 
   void openMissingFileKeepsFieldsButTakesTheName() {
     TForm1& w = W();
-    Type(w.amount, "900");
+    Type(Find<QLineEdit>(w, "amount"), "900");
     P().openAnswers = {std::nullopt};
-    w.Open1->trigger();
-    QCOMPARE(w.DocFileName, QString("Untitled"));
+    Find<QAction>(w, "Open1")->trigger();
+    QCOMPARE(w.Document().FileName(), QString("Untitled"));
     P().openAnswers = {Here("nothing.mtg")};
-    QTest::mouseClick(w.ToolButton2, Qt::LeftButton);
-    QCOMPARE(w.amount->text(), QString("900"));
-    QCOMPARE(w.term->Text(), QString("30"));
-    QCOMPARE(w.DocFileName, Here("nothing.mtg"));
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton2"), Qt::LeftButton);
+    QCOMPARE(Find<QLineEdit>(w, "amount")->text(), QString("900"));
+    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("30"));
+    QCOMPARE(w.Document().FileName(), Here("nothing.mtg"));
     QCOMPARE(w.windowTitle(), "Loan Tarvelo - " + Here("nothing.mtg"));
     // The open dialog keeps the name it last held.
     P().openAnswers = {std::nullopt};
-    w.Open1->trigger();
+    Find<QAction>(w, "Open1")->trigger();
     QCOMPARE(P().openProposed.last(), Here("nothing.mtg"));
     // A later Save writes that file without asking.
-    w.Save1->trigger();
+    Find<QAction>(w, "Save1")->trigger();
     QCOMPARE(FileBytes("nothing.mtg"), QByteArray("30\r\n8.000\r\n900\r\n900\r\n\r\n\r\n\x1a", 26));
   }
 
   void newResetsTheScheduleLoanOnly() {
     TForm1& w = W();
-    Type(w.term, "1");
-    Type(w.rate, "12");
-    QTest::mouseClick(w.canadian, Qt::LeftButton);
-    Type(w.amount, "600");
-    Type(w.extraMonthly, "50");
-    Type(w.extraAnnual, "5");
-    w.radio_refinance->click();
-    Type(w.o_amount, "900");
-    w.radio_tarvelo->click();
-    QTest::mouseClick(w.ToolButton8, Qt::LeftButton);
-    QVERIFY(!w.grid.Cell(7, 2).empty());
+    Type(Find<EditCombo>(w, "term"), "1");
+    Type(Find<EditCombo>(w, "rate"), "12");
+    QTest::mouseClick(Find<QCheckBox>(w, "canadian"), Qt::LeftButton);
+    Type(Find<QLineEdit>(w, "amount"), "600");
+    Type(Find<QLineEdit>(w, "extraMonthly"), "50");
+    Type(Find<QLineEdit>(w, "extraAnnual"), "5");
+    Find<QRadioButton>(w, "radio_refinance")->click();
+    Type(Find<QLineEdit>(w, "o_amount"), "900");
+    Find<QRadioButton>(w, "radio_tarvelo")->click();
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    QVERIFY(!w.AmortizationGrid().Cell(7, 2).empty());
     P().saveAnswers = {Here("loan.mtg")};
-    w.Save1->trigger();
+    Find<QAction>(w, "Save1")->trigger();
 
-    QTest::mouseClick(w.ToolButton1, Qt::LeftButton);
-    QCOMPARE(w.term->Text(), QString("30"));
-    QCOMPARE(w.amount->text(), QString());
-    QCOMPARE(w.currBalance->text(), QString()); // followed the amount
-    QCOMPARE(w.extraMonthly->text(), QString());
-    QCOMPARE(w.extraAnnual->text(), QString());
-    QCOMPARE(w.paymentTxt->text(), QString("0.00"));
-    QCOMPARE(w.CurrentPayment, 0.0);
-    QCOMPARE(w.rate->Text(), QString("12"));
-    QVERIFY(w.canadian->isChecked());
-    QCOMPARE(w.o_amount->text(), QString("900"));
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton1"), Qt::LeftButton);
+    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("30"));
+    QCOMPARE(Find<QLineEdit>(w, "amount")->text(), QString());
+    QCOMPARE(Find<QLineEdit>(w, "currBalance")->text(), QString()); // followed the amount
+    QCOMPARE(Find<QLineEdit>(w, "extraMonthly")->text(), QString());
+    QCOMPARE(Find<QLineEdit>(w, "extraAnnual")->text(), QString());
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("0.00"));
+    QCOMPARE(w.Schedule().CurrentPayment(), 0.0);
+    QCOMPARE(Find<EditCombo>(w, "rate")->Text(), QString("12"));
+    QVERIFY(Find<QCheckBox>(w, "canadian")->isChecked());
+    QCOMPARE(Find<QLineEdit>(w, "o_amount")->text(), QString("900"));
     QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
-    for (int row = 2; row < w.grid.RowCount(); ++row)
+    for (int row = 2; row < w.AmortizationGrid().RowCount(); ++row)
       for (int col = 0; col < 8; ++col)
-        QVERIFY(w.grid.Cell(col, row).empty());
+        QVERIFY(w.AmortizationGrid().Cell(col, row).empty());
     // The menu item does the same.
-    Type(w.amount, "700");
-    w.New1->trigger();
-    QCOMPARE(w.amount->text(), QString());
-    QCOMPARE(w.currBalance->text(), QString());
+    Type(Find<QLineEdit>(w, "amount"), "700");
+    Find<QAction>(w, "New1")->trigger();
+    QCOMPARE(Find<QLineEdit>(w, "amount")->text(), QString());
+    QCOMPARE(Find<QLineEdit>(w, "currBalance")->text(), QString());
   }
 
   void newKeepsABalanceTypedApart() {
     TForm1& w = W();
-    Type(w.amount, "900");
-    Type(w.currBalance, "800");
-    w.New1->trigger();
+    Type(Find<QLineEdit>(w, "amount"), "900");
+    Type(Find<QLineEdit>(w, "currBalance"), "800");
+    Find<QAction>(w, "New1")->trigger();
     // Emptied by NewLoan itself after amountChange left it alone.
-    QCOMPARE(w.currBalance->text(), QString());
-    QCOMPARE(w.LastAmountText, QString());
+    QCOMPARE(Find<QLineEdit>(w, "currBalance")->text(), QString());
+    QCOMPARE(w.Schedule().LastAmountText(), QString());
   }
 
   // ------------------------------------------------------------ layout
 
   void resizeSpreadsThePanelsAndTheSpacer() {
     TForm1& w = W();
-    QCOMPARE(w.MinFormWidth, 658);
-    QCOMPARE(w.SpacerWidth, 29);
-    QCOMPARE(w.Panel1->width(), 658);
+    QCOMPARE(w.StartUpWidth(), 658);
+    QCOMPARE(w.StartUpSpacerWidth(), 29);
+    QCOMPARE(Find<QFrame>(w, "Panel1")->width(), 658);
     auto lefts = [](const std::vector<QWidget*>& boxes) {
       std::vector<int> xs;
       for (QWidget* b : boxes)
         xs.push_back(b->x());
       return xs;
     };
-    const std::vector<QWidget*> loan = {w.GroupBox1, w.GroupBox2, w.GroupBox3, w.GroupBox4, w.GroupBox5};
-    const std::vector<QWidget*> first = {w.GroupBox6, w.GroupBox9, w.GroupBox8,
-                                         w.GroupBox10, w.GroupBox15, w.GroupBox7};
-    const std::vector<QWidget*> second = {w.GroupBox12, w.GroupBox13, w.GroupBox11, w.GroupBox14,
-                                          w.GroupBox17, w.GroupBox18, w.GroupBox19};
+    const std::vector<QWidget*> loan = {Find<QGroupBox>(w, "GroupBox1"), Find<QGroupBox>(w, "GroupBox2"), Find<QGroupBox>(w, "GroupBox3"), Find<QGroupBox>(w, "GroupBox4"), Find<QGroupBox>(w, "GroupBox5")};
+    const std::vector<QWidget*> first = {Find<QGroupBox>(w, "GroupBox6"), Find<QGroupBox>(w, "GroupBox9"), Find<QGroupBox>(w, "GroupBox8"),
+                                         Find<QGroupBox>(w, "GroupBox10"), Find<QGroupBox>(w, "GroupBox15"), Find<QGroupBox>(w, "GroupBox7")};
+    const std::vector<QWidget*> second = {Find<QGroupBox>(w, "GroupBox12"), Find<QGroupBox>(w, "GroupBox13"), Find<QGroupBox>(w, "GroupBox11"), Find<QGroupBox>(w, "GroupBox14"),
+                                          Find<QGroupBox>(w, "GroupBox17"), Find<QGroupBox>(w, "GroupBox18"), Find<QGroupBox>(w, "GroupBox19")};
     QCOMPARE(lefts(loan), (std::vector<int>{22, 141, 256, 383, 530}));
-    const int spacerLeft = w.ToolButton13->x();
-    QCOMPARE(w.SpacerLeft, spacerLeft);
+    const int spacerLeft = Find<QWidget>(w, "ToolButton13")->x();
+    QCOMPARE(w.FirstSpacerLeft(), spacerLeft);
 
     w.resize(758, 495);
     QTRY_COMPARE(w.width(), 758);
-    QCOMPARE(w.ToolButton13->width(), 129);
-    QCOMPARE(w.ToolButton13->x(), spacerLeft);
+    QCOMPARE(Find<QWidget>(w, "ToolButton13")->width(), 129);
+    QCOMPARE(Find<QWidget>(w, "ToolButton13")->x(), spacerLeft);
     QCOMPARE(lefts(loan), (std::vector<int>{39, 175, 307, 451, 615}));
 
     // The hidden panel is spread for the current width when its mode is applied.
-    QTest::mouseClick(w.radio_refinance, Qt::LeftButton);
-    QCOMPARE(w.refinance_panel->width(), 758);
+    QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
+    QCOMPARE(Find<QFrame>(w, "refinance_panel")->width(), 758);
     QCOMPARE(lefts(first), (std::vector<int>{35, 151, 275, 400, 514, 630}));
     QCOMPARE(lefts(second), (std::vector<int>{10, 102, 198, 288, 368, 462, 556}));
-    QCOMPARE(w.Label6->x(), 758 / 2 - w.Label6->width() / 2);
-    QCOMPARE(w.Label7->x(), 758 / 2 - w.Label7->width() / 2);
+    QCOMPARE(Find<QLabel>(w, "Label6")->x(), 758 / 2 - Find<QLabel>(w, "Label6")->width() / 2);
+    QCOMPARE(Find<QLabel>(w, "Label7")->x(), 758 / 2 - Find<QLabel>(w, "Label7")->width() / 2);
 
     // Never narrower than at start-up.
     w.resize(600, 495);
@@ -1068,35 +1065,35 @@ private slots:
     if (text2 != "-")
       WriteFile("kyr2.txt", text2);
     TForm1& w = W();
-    QCOMPARE(w.pictureFrame->isVisible(), picture1 || picture2);
-    QCOMPARE(w.pictureFrame1->isVisible(), picture1);
-    QCOMPARE(w.pictureFrame2->isVisible(), picture2);
-    const int strip = w.pictureFrame->width();
+    QCOMPARE(Find<QFrame>(w, "pictureFrame")->isVisible(), picture1 || picture2);
+    QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->isVisible(), picture1);
+    QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame2")->isVisible(), picture2);
+    const int strip = Find<QFrame>(w, "pictureFrame")->width();
     if (picture1) {
-      QCOMPARE(w.pictureFrame1->size(), QSize(191, 62));
-      QCOMPARE(w.Image1->size(), QSize(189, 60));
-      QCOMPARE(w.pictureFrame->height(), 62);
+      QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->size(), QSize(191, 62));
+      QCOMPARE(Find<tarvelo::ClickImage>(w, "Image1")->size(), QSize(189, 60));
+      QCOMPARE(Find<QFrame>(w, "pictureFrame")->height(), 62);
     } else {
-      QVERIFY(w.pictureFrame1->toolTip().isEmpty()); // its text file is not read
+      QVERIFY(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->toolTip().isEmpty()); // its text file is not read
     }
     if (picture2)
-      QCOMPARE(w.pictureFrame2->size(), QSize(191, 52));
+      QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame2")->size(), QSize(191, 52));
     if (picture1 && picture2) {
       const int gap = (strip - 191 - 191) / 3;
-      QCOMPARE(w.pictureFrame1->x(), gap);
-      QCOMPARE(w.pictureFrame2->x(), 191 + 2 * gap);
+      QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->x(), gap);
+      QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame2")->x(), 191 + 2 * gap);
     } else if (picture2) {
-      QCOMPARE(w.pictureFrame2->x(), strip / 2 - 191 / 2);
+      QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame2")->x(), strip / 2 - 191 / 2);
     } else if (picture1) {
-      QCOMPARE(w.pictureFrame1->x(), strip / 2 - 191 / 2);
+      QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->x(), strip / 2 - 191 / 2);
     }
 
     // A click on the frame and on the picture opens the same link.
     if (picture1) {
       const QString link = text1 == "-" ? QString() : QString("http://one.example");
-      QCOMPARE(w.pictureFrame1->toolTip(), link);
-      QTest::mouseClick(w.Image1, Qt::LeftButton);
-      QTest::mouseClick(w.pictureFrame1, Qt::LeftButton, {}, QPoint(0, 0));
+      QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->toolTip(), link);
+      QTest::mouseClick(Find<tarvelo::ClickImage>(w, "Image1"), Qt::LeftButton);
+      QTest::mouseClick(Find<tarvelo::ClickFrame>(w, "pictureFrame1"), Qt::LeftButton, {}, QPoint(0, 0));
       if (link.isEmpty())
         QVERIFY(P().opened.isEmpty());
       else
@@ -1104,7 +1101,7 @@ private slots:
     }
     if (picture2) {
       P().opened.clear();
-      QTest::mouseClick(w.Image2, Qt::LeftButton);
+      QTest::mouseClick(Find<tarvelo::ClickImage>(w, "Image2"), Qt::LeftButton);
       QCOMPARE(P().opened.size(), 1);
       if (text2.startsWith("http"))
         QCOMPARE(P().opened[0], QUrl(QString(text2)));
@@ -1115,8 +1112,8 @@ private slots:
 
   void helpPagesOpenFromTheWorkingDirectory() {
     TForm1& w = W();
-    w.TD1->trigger();
-    w.QA1->trigger();
+    Find<QAction>(w, "TD1")->trigger();
+    Find<QAction>(w, "QA1")->trigger();
     QCOMPARE(P().opened, (QList<QUrl>{QUrl::fromLocalFile(Here("terms.html")),
                                       QUrl::fromLocalFile(Here("help.html"))}));
   }
@@ -1124,11 +1121,11 @@ private slots:
   void exitAndAbout() {
     TForm1& w = W();
     QWidget about;
-    w.helpFrm = &about;
-    w.About1->trigger();
+    w.SetAboutBox(&about);
+    Find<QAction>(w, "About1")->trigger();
     QVERIFY(about.isVisible());
-    Type(w.amount, "900");
-    w.Exit1->trigger();
+    Type(Find<QLineEdit>(w, "amount"), "900");
+    Find<QAction>(w, "Exit1")->trigger();
     QCOMPARE(P().quits, 1);
     QVERIFY(P().saveProposed.isEmpty()); // nothing asked, nothing saved
   }

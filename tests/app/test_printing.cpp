@@ -12,7 +12,7 @@
 
 #include "drive.h"
 #include "fake_platform.h"
-#include "main.h"
+#include "mainwindow.h"
 #include "report/viewer.h"
 
 namespace {
@@ -58,22 +58,17 @@ class TestPrinting : public QObject {
   // The worked loan of the schedule, calculated in the full view.
   void CalculateWorkedLoan() {
     TForm1& w = W();
-    Type(w.term, "1");
-    Type(w.rate, "12");
-    Type(w.amount, "600");
-    Type(w.extraMonthly, "50");
-    QTest::mouseClick(w.ToolButton8, Qt::LeftButton);
+    Type(Find<EditCombo>(w, "term"), "1");
+    Type(Find<EditCombo>(w, "rate"), "12");
+    Type(Find<QLineEdit>(w, "amount"), "600");
+    Type(Find<QLineEdit>(w, "extraMonthly"), "50");
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
   }
 
-  void TypeRefinanceExample() {
+  void EnterRefinanceExample() {
     TForm1& w = W();
-    QTest::mouseClick(w.radio_refinance, Qt::LeftButton);
-    Type(w.o_term, "2");
-    Type(w.o_payments_made, "12");
-    Type(w.o_payment, "60.00");
-    Type(w.n_term, "1");
-    Type(w.n_payment, "50.00");
-    Type(w.n_closing, "30");
+    QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
+    TypeRefinanceExample(w);
   }
 
 private slots:
@@ -92,7 +87,7 @@ private slots:
     TForm1& w = W();
     const QByteArray page = FileBytes("tarvelo.html");
     P().printAnswers.push_back(QDir::current().absoluteFilePath("report.pdf"));
-    QTest::mouseClick(w.ToolButton5, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton5"), Qt::LeftButton);
 
     const QByteArray banner =
         "<table width=100%</table><center><h2>TARVELO</h2><table width=100% border=1><tr>"
@@ -102,30 +97,30 @@ private slots:
         "<td align=center>$53.31<td align=center>$50<td align=center>$</table><br></h3><br><br>";
     // The report carries the same table head and rows as the schedule page.
     QCOMPARE(FileBytes("payrep.html"), kReportHead + banner + page.mid(kSchedulePageHead));
-    QCOMPARE(w.HTMLReport->LoadedFile(), QString("payrep.html"));
-    QVERIFY(!w.HTMLReport->isVisible());
+    QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLReport")->LoadedFile(), QString("payrep.html"));
+    QVERIFY(!Find<tarvelo::ReportViewer>(w, "HTMLReport")->isVisible());
     // Whole money figures on one line: the table spans the page, not a part of it.
     QVERIFY(PdfText("report.pdf").contains("$ 502.69"));
     QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
-    QCOMPARE(w.HTMLGrid->LoadedFile(), QString("tarvelo.html"));
+    QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->LoadedFile(), QString("tarvelo.html"));
   }
 
   void scheduleReportShowsTheLogosThatExist() {
     WriteBanner("kyr2.bmp", QSize(40, 20));
     CalculateWorkedLoan();
     P().printAnswers.push_back(QDir::current().absoluteFilePath("report.pdf"));
-    QTest::mouseClick(W().ToolButton5, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(W(), "ToolButton5"), Qt::LeftButton);
     QVERIFY(FileBytes("payrep.html")
                 .contains("<table width=100%<td align=right><img src=kyr2.bmp></td></table>"));
   }
 
   void refinanceReportIsWrittenAndPrinted() {
-    TypeRefinanceExample();
+    EnterRefinanceExample();
     TForm1& w = W();
-    QTest::mouseClick(w.ToolButton8, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
     const QByteArray analysis = FileBytes("refi.html").mid(kReportHead.size());
     P().printAnswers.push_back(QDir::current().absoluteFilePath("report.pdf"));
-    QTest::mouseClick(w.ToolButton5, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton5"), Qt::LeftButton);
 
     const QByteArray inputs =
         "<table width=100%</table><br><center><h3>Should I Refinance?</h3></center><br><br>"
@@ -149,11 +144,11 @@ private slots:
 
   // An analysis cut short still prints: the inputs, and no analysis.
   void refinanceReportWithoutAWholePaymentCountPrintsTheInputs() {
-    TypeRefinanceExample();
+    EnterRefinanceExample();
     TForm1& w = W();
-    Type(w.o_payments_made, "12x");
+    Type(Find<EditCombo>(w, "o_payments_made"), "12x");
     P().printAnswers.push_back(QDir::current().absoluteFilePath("report.pdf"));
-    QTest::mouseClick(w.ToolButton5, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton5"), Qt::LeftButton);
     const QByteArray report = FileBytes("payrep.html");
     QVERIFY(report.endsWith("<td align=center>30</tr></table></center><br><br>"));
     QVERIFY(QFile::exists("report.pdf"));
@@ -163,9 +158,9 @@ private slots:
     CalculateWorkedLoan();
     WriteFile("payrep.html", "earlier report");
     P().printAnswers.push_back(std::nullopt);
-    QTest::mouseClick(W().ToolButton5, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(W(), "ToolButton5"), Qt::LeftButton);
     P().printAnswers.push_back(std::nullopt);
-    W().Print1->trigger();
+    Find<QAction>(W(), "Print1")->trigger();
     QCOMPARE(P().printDialogs, 2);
     QCOMPARE(FileBytes("payrep.html"), QByteArray("earlier report"));
     QCOMPARE(QDir::current().entryList({"*.pdf"}), QStringList());
@@ -175,11 +170,11 @@ private slots:
   // A report longer than a hundred pages prints its first hundred only.
   void theReportPrintsPagesOneToAHundred() {
     TForm1& w = W();
-    Type(w.term, "500");
-    Type(w.amount, "1000");
-    QTest::mouseClick(w.ToolButton8, Qt::LeftButton);
+    Type(Find<EditCombo>(w, "term"), "500");
+    Type(Find<QLineEdit>(w, "amount"), "1000");
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
     P().printAnswers.push_back(QDir::current().absoluteFilePath("long.pdf"));
-    QTest::mouseClick(w.ToolButton5, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton5"), Qt::LeftButton);
     QCOMPARE(PdfPages("long.pdf"), 100);
     QVERIFY(FileBytes("payrep.html").contains("<tr><td align=center>500<td align=center>6000<td"));
   }
@@ -187,7 +182,7 @@ private slots:
   void printedScheduleSheet() {
     CalculateWorkedLoan();
     P().printAnswers.push_back(QDir::current().absoluteFilePath("sheet.pdf"));
-    W().Print1->trigger();
+    Find<QAction>(W(), "Print1")->trigger();
     const QString text = PdfText("sheet.pdf");
     for (const char* line : {"Loan Amount: 600", "Monthly Payment: 53.31",
                              "Additional Monthly Payment: 50", "Additional Annual Payment: none",
@@ -202,19 +197,19 @@ private slots:
   void aSheetAfterAReportKeepsItsText() {
     CalculateWorkedLoan();
     P().printAnswers.push_back(QDir::current().absoluteFilePath("report.pdf"));
-    QTest::mouseClick(W().ToolButton5, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(W(), "ToolButton5"), Qt::LeftButton);
     P().printAnswers.push_back(QDir::current().absoluteFilePath("sheet.pdf"));
-    W().Print1->trigger();
+    Find<QAction>(W(), "Print1")->trigger();
     P().printAnswers.push_back(QDir::current().absoluteFilePath("again.pdf"));
-    QTest::mouseClick(W().ToolButton5, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(W(), "ToolButton5"), Qt::LeftButton);
     QVERIFY(PdfText("sheet.pdf").contains("Loan Amount: 600"));
     QVERIFY(PdfText("again.pdf").contains("$ 502.69"));
   }
 
   void printedRefinanceSheet() {
-    TypeRefinanceExample();
+    EnterRefinanceExample();
     P().printAnswers.push_back(QDir::current().absoluteFilePath("sheet.pdf"));
-    W().Print1->trigger();
+    Find<QAction>(W(), "Print1")->trigger();
     const QString text = PdfText("sheet.pdf");
     for (const char* line : {"Should I Refinance?", "Original Loan Information", "Total Payments",
                              "$ 720.00", "$ 600.00", "Break Even Point:"})
@@ -227,7 +222,7 @@ private slots:
     CalculateWorkedLoan();
     QDir().mkdir("blocked.pdf");
     P().printAnswers.push_back(QDir::current().absoluteFilePath("blocked.pdf"));
-    W().Print1->trigger();
+    Find<QAction>(W(), "Print1")->trigger();
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QVERIFY(QFileInfo("blocked.pdf").isDir());
   }

@@ -10,28 +10,23 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
+#include <optional>
+
+#include "drive.h"
 #include "fake_platform.h"
 #include "fields.h"
-#include "main.h"
+#include "mainwindow.h"
 
 #ifndef TARVELO_SCREENSHOT_DIR
 #define TARVELO_SCREENSHOT_DIR "screenshots"
 #endif
 
-namespace {
 
-void Type(QWidget* field, const QString& text) {
-  QLineEdit* edit = qobject_cast<QLineEdit*>(field);
-  if (auto* combo = qobject_cast<QComboBox*>(field))
-    edit = combo->lineEdit();
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(edit, text);
-}
+namespace {
 
 // Every caption of a visible panel fits inside its control.
 void CheckCaptionsFit(QWidget* panel) {
@@ -61,8 +56,7 @@ void CheckCaptionsFit(QWidget* panel) {
 
 class TestScreenshots : public QObject {
   Q_OBJECT
-  QTemporaryDir dir_;
-  QString home_;
+  std::optional<ScratchWorkingDir> dir_;
   QString out_;
 
   void Save(QWidget& window, const QString& name) {
@@ -74,47 +68,41 @@ class TestScreenshots : public QObject {
 
 private slots:
   void initTestCase() {
-    home_ = QDir::currentPath();
-    QVERIFY(dir_.isValid());
-    QVERIFY(QDir::setCurrent(dir_.path()));
+    dir_.emplace();
+    QVERIFY(dir_->Entered());
     out_ = QString::fromUtf8(TARVELO_SCREENSHOT_DIR);
     QVERIFY(QDir().mkpath(out_));
   }
-  void cleanupTestCase() { QDir::setCurrent(home_); }
+  void cleanupTestCase() { dir_.reset(); }
 
   void windowAtWork() {
     FakePlatform platform;
     TForm1 w(&platform);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    CheckCaptionsFit(w.Panel1);
-    for (QToolButton* button : w.ToolBar1->findChildren<QToolButton*>()) {
+    CheckCaptionsFit(Find<QFrame>(w, "Panel1"));
+    for (QToolButton* button : Find<QToolBar>(w, "ToolBar1")->findChildren<QToolButton*>()) {
       if (button->text().isEmpty() || !button->isVisible())
         continue; // the toolbar's own extension button
       QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text()) <= button->width() - 2,
                qPrintable(button->text()));
     }
-    for (QRadioButton* radio : {w.radio_tarvelo, w.radio_refinance})
+    for (QRadioButton* radio : {Find<QRadioButton>(w, "radio_tarvelo"), Find<QRadioButton>(w, "radio_refinance")})
       QVERIFY2(radio->sizeHint().width() <= radio->width(), qPrintable(radio->text()));
     Save(w, "startup.png");
 
-    Type(w.term, "1");
-    Type(w.rate, "12");
-    Type(w.amount, "600");
-    Type(w.extraMonthly, "50");
-    QTest::mouseClick(w.ToolButton8, Qt::LeftButton);
+    Type(Find<EditCombo>(w, "term"), "1");
+    Type(Find<EditCombo>(w, "rate"), "12");
+    Type(Find<QLineEdit>(w, "amount"), "600");
+    Type(Find<QLineEdit>(w, "extraMonthly"), "50");
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
     Save(w, "schedule.png");
 
-    QTest::mouseClick(w.radio_refinance, Qt::LeftButton);
-    CheckCaptionsFit(w.refinance_panel);
-    QTest::mouseClick(w.o_canadian, Qt::LeftButton);
-    Type(w.o_term, "2");
-    Type(w.o_payments_made, "12");
-    Type(w.o_payment, "60.00");
-    Type(w.n_term, "1");
-    Type(w.n_payment, "50.00");
-    Type(w.n_closing, "30");
-    QTest::mouseClick(w.ToolButton8, Qt::LeftButton);
+    QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
+    CheckCaptionsFit(Find<QFrame>(w, "refinance_panel"));
+    QTest::mouseClick(Find<QCheckBox>(w, "o_canadian"), Qt::LeftButton);
+    TypeRefinanceExample(w);
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
     Save(w, "refinance.png");
   }
 };

@@ -58,11 +58,16 @@ INSTANTIATE_TEST_SUITE_P(
                       RealCase{"%2.2f", 1.005, "1.00"}, RealCase{"%0.3f", 0.0005L, "0.001"},
                       RealCase{"%0.3f", 0.00049L, "0.000"}));
 
-// A value that shows as zero carries no minus sign.
+// A negative value keeps its minus sign when it shows as zero, on the short
+// path (-0.004, -0.0004) and the long one (-1e-13, -0.0) alike.
 INSTANTIATE_TEST_SUITE_P(
     NegativeZero, FormatRealTest,
-    ::testing::Values(RealCase{"%2.2f", -0.0L, "0.00"}, RealCase{"%2.2f", -0.004L, "0.00"},
-                      RealCase{"$ %2.2f", -1e-13L, "$ 0.00"}, RealCase{"%2.2f", -0.005L, "-0.01"}));
+    ::testing::Values(RealCase{"%2.2f", -0.0L, "0.00"}, RealCase{"%2.2f", -0.004L, "-0.00"},
+                      RealCase{"$ %2.2f", -0.0004L, "$ -0.00"},
+                      RealCase{"$ %2.2f", -1e-13L, "$ -0.00"}, RealCase{"%2.0f", -0.4L, "-0"},
+                      RealCase{"( $ %2.2f )", -0.001L, "( $ -0.00 )"},
+                      RealCase{"%2.2f", -0.005L, "-0.01"}, RealCase{"%2.2f", 0.0L, "0.00"},
+                      RealCase{"%0.3f", -0.0004L, "-0,000", ','}));
 
 INSTANTIATE_TEST_SUITE_P(
     Separator, FormatRealTest,
@@ -129,8 +134,7 @@ TEST(FormatRealLimits, FastDigitsAgreeWithLibraryDigits) {
     if (intPart.empty()) intPart = "0";
     std::string s = intPart;
     if (prec > 0) s += "." + kept.substr(pt);
-    bool zero = s.find_first_not_of("0.") == std::string::npos;
-    return (v < 0 && !zero ? "-" : "") + s;
+    return (v < 0 ? "-" : "") + s;
   };
   std::mt19937_64 rng(20240531);
   std::uniform_real_distribution<double> expo(-18.0, 17.0);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <string>
@@ -22,6 +21,8 @@ class ParseRealTest : public ::testing::TestWithParam<RealCase> {};
 TEST_P(ParseRealTest, GivesNumberOrDigitsReadSoFar) {
   const RealCase& c = GetParam();
   EXPECT_EQ(ParseReal(c.text), c.expected) << "text '" << c.text << "'";
+  // What the window tells the user is what the calculation reads.
+  EXPECT_EQ(ReadBackReal(c.text).value, c.expected) << "text '" << c.text << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,21 +65,25 @@ TEST(ParseRealLimits, LongDigitRunsRoundCorrectly) {
             18446744073709551618.0L);
 }
 
-TEST(ParseRealLimits, OverflowIsNotReadWhole) {
-  // An exponent beyond the extended range: the mantissa digits are the result.
-  EXPECT_EQ(ParseReal("1e5000"), 1);
-  EXPECT_EQ(ParseReal("-2.5e99999999999999999999999999999"), 25);
-  EXPECT_EQ(ParseReal("1e" + std::string(400, '9')), 1);
-  // A tiny exponent of any length underflows to 0, which is a number.
+// A number beyond the extended range, read whole or as fallback digits, cannot
+// be held: the conversion fails as an overflow instead of giving some other number.
+TEST(ParseRealLimits, NumberThatCannotBeHeldIsAnOverflow) {
+  const std::string sixThousandSevens(6000, '7');
+  for (const std::string& text :
+       {std::string("1e5000"), std::string("1.2e4932"), std::string("-2.5e99999999999999999999999999999"),
+        "1e" + std::string(400, '9'), sixThousandSevens, sixThousandSevens + "x",
+        std::string(1000000, '1') + ".", std::string(100000, '9') + "e99999"}) {
+    try {
+      ParseReal(text);
+      ADD_FAILURE() << "no failure for '" << text.substr(0, 40) << "'";
+    } catch (const Failure& f) {
+      EXPECT_STREQ(f.what(), "Floating point overflow") << text.substr(0, 40);
+    }
+  }
+  // Just inside the range is a number; a tiny exponent of any length underflows
+  // to 0, which is a number too.
+  EXPECT_EQ(ParseReal("1.1e4932"), 1.1e4932L);
   EXPECT_EQ(ParseReal("1e-" + std::string(400, '9')), 0);
-}
-
-TEST(ParseRealLimits, HugeFallbackSaturatesNeverInfinite) {
-  const std::string digits(6000, '7');
-  EXPECT_EQ(ParseReal(digits + "x"), LDBL_MAX);
-  EXPECT_EQ(ParseReal(digits), LDBL_MAX); // read whole, overflows, same digits
-  EXPECT_EQ(ParseReal(std::string(1000000, '1') + "."), LDBL_MAX);
-  EXPECT_TRUE(std::isfinite(ParseReal(std::string(100000, '9') + "e99999")));
 }
 
 TEST(ParseRealLimits, NegativeZeroReadsAsZero) {
@@ -155,13 +160,120 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WholeCase{"2147483648", 214748364, false},
                       WholeCase{"-2147483649", 214748364, false},
                       WholeCase{"99999999999", 999999999, false},
-                      WholeCase{"-2147483648x", INT32_MAX, false}));
+                      // Leftover digits wrap modulo 2^32 like term x 12 does.
+                      WholeCase{"-2147483648x", INT32_MIN, false},
+                      WholeCase{" -2147483648 ", INT32_MIN, false}));
 
 TEST(ParseWholeLimits, HugeTextsStayInRange) {
   EXPECT_EQ(ParseWhole(std::string(1000000, '9')), 999999999);
   EXPECT_EQ(ParseWhole(std::string(1000000, '0') + "12"), 12);
   EXPECT_EQ(ParseWhole("$" + std::string(100000, 'f')), 0xfffffff);
 }
+
+// With a regional separator other than '.', that separator also stands for the
+// point; '.' stays accepted and the rest of the rules do not change.
+struct SeparatorCase {
+  std::string text;
+  char sep;
+  long double expected;
+  bool whole;
+};
+
+class RegionalSeparatorTest : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(RegionalSeparatorTest, ReadsLikeThePoint) {
+  const SeparatorCase& c = GetParam();
+  EXPECT_EQ(ParseReal(c.text, c.sep), c.expected) << "text '" << c.text << "'";
+  const ReadBack r = ReadBackReal(c.text, c.sep);
+  EXPECT_EQ(r.value, c.expected) << "text '" << c.text << "'";
+  EXPECT_EQ(r.whole, c.whole) << "text '" << c.text << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comma, RegionalSeparatorTest,
+    ::testing::Values(SeparatorCase{"6,500", ',', 6.5L, true}, SeparatorCase{"250,000", ',', 250, true},
+                      SeparatorCase{"6.500", ',', 6.5L, true}, SeparatorCase{",5", ',', 0.5L, true},
+                      SeparatorCase{"5,", ',', 5, true}, SeparatorCase{"-1,5e2", ',', -150, true},
+                      SeparatorCase{",", ',', 0, true},
+                      // A second point of either kind falls back as for "1.2.3".
+                      SeparatorCase{"1,2,3", ',', 12, false}, SeparatorCase{"1.2,3", ',', 12, false},
+                      SeparatorCase{"1,2.3", ',', 12, false}, SeparatorCase{"6,5 ", ',', 65, false},
+                      SeparatorCase{"6,5%", ',', 65, false}, SeparatorCase{"1;5", ',', 1, false}));
+
+// The default and an explicit '.' leave the other characters invalid, as before.
+INSTANTIATE_TEST_SUITE_P(
+    Point, RegionalSeparatorTest,
+    ::testing::Values(SeparatorCase{"6,500", '.', 6, false}, SeparatorCase{"250,000", '.', 250, false},
+                      SeparatorCase{"6.5", '.', 6.5L, true}));
+
+// A separator the rules already give a meaning to is not taken as a point.
+INSTANTIATE_TEST_SUITE_P(
+    UnusableSeparator, RegionalSeparatorTest,
+    ::testing::Values(SeparatorCase{"1e2", 'e', 100, true}, SeparatorCase{"1E2", 'E', 100, true},
+                      SeparatorCase{"1-5", '-', 1, false}, SeparatorCase{"1+5", '+', 1, false},
+                      SeparatorCase{"1 5", ' ', 1, false}, SeparatorCase{"1\t5", '\t', 1, false},
+                      SeparatorCase{"1.5", '\0', 1.5L, true}));
+
+TEST(RegionalSeparator, PointResultsAreUnchangedWhenACommaIsAlsoAccepted) {
+  for (const char* text : {"900", "8.000", " 12.5", "-3.25", ".5", "5.", "1.5E+2", "25e-2", "2.675", "0.1",
+                           "123456789012345678901234567890", "1e-4000", "12.5%", "8.000 ", "-5x", "5e+"}) {
+    EXPECT_EQ(ParseReal(text, ','), ParseReal(text)) << "text '" << text << "'";
+    EXPECT_EQ(ReadBackReal(text, ',').whole, ReadBackReal(text).whole) << "text '" << text << "'";
+  }
+}
+
+TEST(RegionalSeparator, TakenFromTheLocalesDecimalPoint) {
+  EXPECT_EQ(DecimalSeparatorOf("."), '.');
+  EXPECT_EQ(DecimalSeparatorOf(","), ',');
+  EXPECT_EQ(DecimalSeparatorOf("'"), '\'');
+  // What one byte cannot hold, or what the rules already read otherwise, is '.'.
+  for (const char* point : {"", "\xd9\xab" /* Arabic decimal separator */, ",,", "e", "-", "5", " "})
+    EXPECT_EQ(DecimalSeparatorOf(point), '.') << "point '" << point << "'";
+}
+
+// The read-back tells whether the fallback digits were used; the empty text
+// and a number that cannot be held are read whole.
+struct ReadBackCase {
+  std::string text;
+  long double value;
+  bool whole;
+};
+
+class ReadBackRealTest : public ::testing::TestWithParam<ReadBackCase> {};
+
+TEST_P(ReadBackRealTest, ValueAndWhole) {
+  const ReadBackCase& c = GetParam();
+  const ReadBack r = ReadBackReal(c.text);
+  EXPECT_EQ(r.value, c.value) << "text '" << c.text << "'";
+  EXPECT_EQ(r.whole, c.whole) << "text '" << c.text << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadBackRealTest,
+    ::testing::Values(ReadBackCase{"", 0, true}, ReadBackCase{"250000", 250000, true},
+                      ReadBackCase{"-", 0, true}, ReadBackCase{"6.5", 6.5L, true},
+                      ReadBackCase{"250,000", 250, false}, ReadBackCase{"6.5%", 65, false},
+                      ReadBackCase{"$250", 0, false}, ReadBackCase{"6.5 ", 65, false},
+                      ReadBackCase{"abc", 0, false}, ReadBackCase{"1e", 1, false},
+                      ReadBackCase{"1e5000", HUGE_VALL, true}, ReadBackCase{"-1e5000", -HUGE_VALL, true},
+                      ReadBackCase{std::string(6000, '7') + "x", HUGE_VALL, false}));
+
+class ReadBackWholeTest : public ::testing::TestWithParam<ReadBackCase> {};
+
+TEST_P(ReadBackWholeTest, ValueAndWhole) {
+  const ReadBackCase& c = GetParam();
+  const ReadBack r = ReadBackWhole(c.text);
+  EXPECT_EQ(r.value, c.value) << "text '" << c.text << "'";
+  EXPECT_EQ(r.value, ParseWhole(c.text)) << "text '" << c.text << "'";
+  EXPECT_EQ(r.whole, c.whole) << "text '" << c.text << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadBackWholeTest,
+    ::testing::Values(ReadBackCase{"", 0, true}, ReadBackCase{"30", 30, true}, ReadBackCase{"$1F", 31, true},
+                      ReadBackCase{"   ", 0, false}, ReadBackCase{"15 years", 15, false},
+                      ReadBackCase{"30 ", 30, false}, ReadBackCase{"1.5", 1, false},
+                      ReadBackCase{"-2147483648x", INT32_MIN, false}));
 
 } // namespace
 } // namespace tarvelo

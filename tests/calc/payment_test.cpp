@@ -79,8 +79,27 @@ INSTANTIATE_TEST_SUITE_P(
                       FailCase{"InterestOnlyBeyondDouble", "1000", false, "30", "1e4930"},
                       FailCase{"GrowthOverflows", "100000", false, "1000", "900"},
                       FailCase{"NegativePowerUnderflows", "-1000", false, "-100000", "900"},
-                      FailCase{"ResultBeyondDouble", "8", false, "30", "1e4000"}),
+                      FailCase{"ResultBeyondDouble", "8", false, "30", "1e4000"},
+                      // Numbers that cannot be held stop the calculator, not their digits.
+                      FailCase{"AmountBeyondExtendedRange", "8", false, "30", "1e5000"},
+                      FailCase{"RateBeyondExtendedRange", "1.2e4932", false, "30", "900"},
+                      // The leftover digits wrap: term -2^31, times 12 is 0 months.
+                      FailCase{"TermLeftoverWrapsToNoMonths", "8", false, "-2147483648x", "900"}),
     [](const auto& info) { return info.param.name; });
+
+// With a decimal comma, a text using it computes what the same text with '.'
+// computes, bit for bit; every entry of the rate lists included.
+TEST(LoanPaymentTest, RegionalSeparatorReadsLikeThePoint) {
+  for (int eighths = 8; eighths <= 192; ++eighths) {
+    const std::string point = FormatReal("%0.3f", eighths / 8.0L, '.');
+    const std::string comma = FormatReal("%0.3f", eighths / 8.0L, ',');
+    for (bool canadian : {false, true})
+      EXPECT_EQ(LoanPayment(comma, canadian, "30", "250000", ','), LoanPayment(point, canadian, "30", "250000"))
+          << comma;
+  }
+  EXPECT_EQ(LoanPayment("6,5", false, "25", "412345,67", ','), LoanPayment("6.5", false, "25", "412345.67"));
+  EXPECT_EQ(LoanPayment("6.5", false, "25", "412345.67", ','), LoanPayment("6.5", false, "25", "412345.67"));
+}
 
 TEST(PaymentTest, RateOfMinusOneOrLessIsAnInvalidArgument) {
   for (long double rate : {-1.0L, -1.5L, -1e300L}) {

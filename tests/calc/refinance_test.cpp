@@ -123,6 +123,31 @@ TEST(RefinanceTest, FreshWorksheetStopsAtTheBreakEven) {
   EXPECT_THROW(a.BreakEvenMonths(), Failure); // 30 / 0
 }
 
+TEST(RefinanceTest, PaymentFieldsWrittenWithTheRegionalSeparatorReadBackWhole) {
+  const RefinanceFields point = Worked();
+  RefinanceFields comma = Worked();
+  comma.o_payment = FormatReal("%2.2f", 60, ',');
+  comma.n_payment = FormatReal("%2.2f", 50, ',');
+  comma.n_closing = "30,5";
+  comma.n_downpayment = "0,25";
+  const RefinanceAnalysis a(comma, ',');
+  EXPECT_EQ(a.OriginalTotal(), RefinanceAnalysis(point).OriginalTotal());
+  EXPECT_EQ(a.NewTotal(), RefinanceAnalysis(point).NewTotal());
+  EXPECT_EQ(a.MonthlySaving(), 10);
+  EXPECT_EQ(a.ClosingCosts(), 30.5);
+  EXPECT_EQ(a.DownPayment(), 0.25);
+}
+
+TEST(RefinanceTest, CostBeyondTheExtendedRangeIsAFailureWhenRead) {
+  RefinanceFields f = Worked();
+  f.n_closing = "1e5000";
+  f.n_downpayment = "-1e5000";
+  const RefinanceAnalysis a(f); // neither is read yet
+  EXPECT_THROW(a.ClosingCosts(), Failure);
+  EXPECT_THROW(a.DownPayment(), Failure);
+  EXPECT_THROW(a.NetSaving(), Failure);
+}
+
 struct StrictCase {
   std::string text;
   bool ok;

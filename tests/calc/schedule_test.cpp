@@ -300,6 +300,15 @@ TEST_F(ScheduleTest, RegionalSeparator) {
   EXPECT_EQ(grid.Cell(7, 2), "$ 600");
 }
 
+TEST_F(ScheduleTest, RegionalSeparatorIsAcceptedInTheTexts) {
+  in.rate = "12,0";
+  in.extraMonthly = "50,00";
+  in.fullView = true;
+  FillSchedule(grid, in, ',');
+  ExpectRow(3, {"", " 1", "$ 53,31", "$ 50,00", "$ 103,31", "$ 97,31", "$ 6,00", "$ 502,69"});
+  ExpectRow(11, {"Totals", "7", "", "", "$ 621,22", "$ 600,00", "$ 21,22", ""});
+}
+
 TEST_F(ScheduleTest, CanadianRateUsesTheSixthRoot) {
   in.canadian = true;
   in.extraMonthly = "";

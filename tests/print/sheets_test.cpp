@@ -24,7 +24,7 @@ using testing::PdfPages;
 const QStringList kScheduleHeadings = {"Additional Combined Principal",
                                        "Year Month Payment Payment Payment Principal Interest Balance"};
 
-// The design's worked example: 600 at 12 % over one year with 50 a month extra.
+// The worked example: 600 at 12 % over one year with 50 a month extra.
 Grid WorkedExample() {
   Grid grid;
   const std::vector<std::pair<int, std::vector<std::string>>> rows = {
@@ -73,7 +73,7 @@ Grid NumberedRows(int months) {
 
 QString NumberedLine(int m) { return QString("%1 $ %2.00").arg(m).arg(1000 - m); }
 
-RefinanceFields DesignExample() {
+RefinanceFields RefinanceExample() {
   RefinanceFields f;
   f.o_term = "2";
   f.o_rate = "6";
@@ -329,7 +329,7 @@ TEST_F(SheetTest, PrinterThatCannotStartThrows) {
   QPrinter printer(QPrinter::HighResolution);
   SetUpPdf(printer, dir_.filePath("no/such/dir/out.pdf"));
   EXPECT_THROW(sheets_.PrintSchedule(printer, WorkedExample(), WorkedExampleInput()), Failure);
-  EXPECT_THROW(sheets_.PrintRefinance(printer, RefinanceGrid(), DesignExample(), '.'), Failure);
+  EXPECT_THROW(sheets_.PrintRefinance(printer, RefinanceGrid(), RefinanceExample(), '.'), Failure);
 }
 
 TEST_F(SheetTest, FailedPageEndsTheJobAndLeavesNoHalfFile) {
@@ -362,13 +362,13 @@ TEST_F(SheetTest, ColumnWidthsAddingUpToNothingAreRefused) {
   for (int c = 0; c < grid.ColCount(); ++c) grid.SetColWidth(c, 0);
   QPrinter printer(QPrinter::HighResolution);
   SetUpPdf(printer, NextPdf());
-  EXPECT_THROW(sheets_.PrintRefinance(printer, grid, DesignExample(), '.'), Failure);
+  EXPECT_THROW(sheets_.PrintRefinance(printer, grid, RefinanceExample(), '.'), Failure);
 }
 
 // ---- refinance sheet ------------------------------------------------------
 
 TEST_F(SheetTest, RefinanceTitleBlockAndHeadings) {
-  RefinanceFields f = DesignExample();
+  RefinanceFields f = RefinanceExample();
   f.o_term = "30";
   f.o_rate = "6.5";
   f.o_amount = "100000";
@@ -384,7 +384,7 @@ TEST_F(SheetTest, RefinanceTitleBlockAndHeadings) {
 }
 
 TEST_F(SheetTest, RefinanceFiguresBesideTheirLabels) {
-  EXPECT_EQ(RefinanceBody(DesignExample()),
+  EXPECT_EQ(RefinanceBody(RefinanceExample()),
             (QStringList{"Full Length of", "Loan Savings:", "Total Payments $ 720.00 $ 600.00 $ 120.00",
                          "PMI Costs", "Payoff Amount", "Amount put down $ 0.00 ( $ 0.00 )",
                          "+ Closing Costs $ 30.00 ( $ -30.00 )", "Totals $ 720.00 $ 600.00 $ 120.00",
@@ -402,7 +402,7 @@ struct FigureCase {
 class RefinanceFigureTest : public SheetTest, public ::testing::WithParamInterface<FigureCase> {};
 
 TEST_P(RefinanceFigureTest, ShowsWhatTheComparisonWorksOut) {
-  RefinanceFields f = DesignExample();
+  RefinanceFields f = RefinanceExample();
   GetParam().change(f);
   const QStringList body = RefinanceBody(f);
   for (const QString& line : GetParam().present)
@@ -439,14 +439,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FigureCase>& info) { return info.param.name; });
 
 TEST_F(SheetTest, RefinanceFiguresUseTheRegionalSeparator) {
-  const QStringList body = RefinanceBody(DesignExample(), RefinanceGrid(), ',');
+  const QStringList body = RefinanceBody(RefinanceExample(), RefinanceGrid(), ',');
   EXPECT_TRUE(body.contains("Total Payments $ 720,00 $ 600,00 $ 120,00")) << body.join(" | ").toStdString();
   EXPECT_TRUE(body.contains("Break Even Point: 3,00 Months or 0,25 Years")) << body.join(" | ").toStdString();
 }
 
 // Every label is printed once, however many rows the last schedule left.
 TEST_F(SheetTest, RefinanceShortTermBlockPrintedWhateverTheRowCount) {
-  RefinanceFields f = DesignExample();
+  RefinanceFields f = RefinanceExample();
   f.n_length = "15";
   for (int rowCount : {1, 5, 500}) {
     const QStringList body = RefinanceBody(f, RefinanceGrid(rowCount));
@@ -466,7 +466,7 @@ TEST_F(SheetTest, RefinanceIgnoresScheduleCellsLeftInTheGrid) {
   FillRefinanceSheetLabels(grid, "1", "1");
   grid.SetCell(0, 6, "Totals 999"); // a later schedule run overwrote the labels
   grid.SetCell(4, 9, "$ 1.37");
-  const QStringList body = RefinanceBody(DesignExample(), grid);
+  const QStringList body = RefinanceBody(RefinanceExample(), grid);
   EXPECT_FALSE(body.join("\n").contains("999"));
   EXPECT_FALSE(body.join("\n").contains("$ 1.37"));
   EXPECT_TRUE(body.contains("Total Payments $ 720.00 $ 600.00 $ 120.00"));

@@ -214,7 +214,8 @@ TEST_F(RefinancePage, AFailingStepBetweenIsPassedOnWithTheFileClosed) {
   EXPECT_EQ(ReadAll(kRefinancePage), kSpacedHead);
 }
 
-// The comparison fragment, items 1 to 23, 24 to 31 and 32 to 38.
+// The comparison fragment in three parts: the full-term savings table with its
+// verdict, the break-even costs and savings, and the tail (break-even point, PMI hint).
 struct Fragment {
   std::string fullTerm, breakEven, tail;
 };
@@ -284,6 +285,17 @@ std::vector<AnalysisCase> AnalysisCases() {
                                            "<font color=#009900><b>$ 120.00", true);
   cases.push_back({"worked example", Worked(), '.',
                    workedTable + BreakEven("30.00", "10.00") + Tail("3.00 Months", "0.25 Years", false)});
+  {
+    // A cost that cannot be read ends the page before its row starts.
+    RefinanceFields f = Worked();
+    f.n_closing = "1e400";
+    cases.push_back({"closing costs beyond a double: cut before their row", f, '.',
+                     workedTable.substr(0, workedTable.find("<tr><th>Closing Costs"))});
+    f = Worked();
+    f.n_downpayment = "1e5000";
+    cases.push_back({"down payment beyond the extended range: cut before its row", f, '.',
+                     workedTable.substr(0, workedTable.find("<tr><th>Amount Put Down"))});
+  }
   {
     RefinanceFields f = Worked();
     f.o_pmi = "5";
@@ -374,6 +386,12 @@ std::vector<AnalysisCase> AnalysisCases() {
                                             "$ 0,00", "( $ 0,00 )", "$ 600,00",
                                             "<font color=#009900><b>$ 120,00", true);
     cases.push_back({"regional decimal comma", Worked(), ',',
+                     commaTable + BreakEven("30,00", "10,00") + Tail("3,00 Months", "0,25 Years", false)});
+    // The payment fields as the calculators write them under a decimal comma.
+    RefinanceFields f = Worked();
+    f.o_payment = "60,00";
+    f.n_payment = "50,00";
+    cases.push_back({"payment fields with a decimal comma read back whole", f, ',',
                      commaTable + BreakEven("30,00", "10,00") + Tail("3,00 Months", "0,25 Years", false)});
   }
   return cases;

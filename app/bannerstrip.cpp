@@ -1,0 +1,102 @@
+#include "bannerstrip.h"
+
+#include <QFile>
+#include <QPixmap>
+
+#include <algorithm>
+#include <optional>
+
+#include "fields.h"
+#include "layout.h"
+#include "support.h"
+
+namespace tarvelo {
+
+namespace {
+
+struct BannerRow {
+  const char* frameName;
+  const char* pictureName;
+  const char* pictureFile;
+  const char* linkFile;
+};
+
+constexpr BannerRow kBanners[BannerStrip::kCount] = {
+    {"pictureFrame1", "Image1", "kyr3.bmp", "kyr1.txt"},
+    {"pictureFrame2", "Image2", "kyr4.bmp", "kyr2.txt"},
+};
+
+// The first line of a banner's link file; nothing when it cannot be read.
+std::optional<QString> ReadLinkText(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly))
+    return std::nullopt;
+  const QByteArray bytes = file.read(kMaxLinkBytes);
+  if (file.error() != QFileDevice::NoError)
+    return std::nullopt;
+  return FirstLine(bytes);
+}
+
+} // namespace
+
+BannerStrip::BannerStrip(QWidget* parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("pictureFrame"));
+  hide();
+  for (int i = 0; i < kCount; ++i) {
+    auto* frame = new ClickFrame(this);
+    frame->setObjectName(QLatin1String(kBanners[i].frameName));
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(1);
+    frame->setCursor(Qt::PointingHandCursor);
+    frame->hide();
+    auto* picture = new ClickImage(frame);
+    picture->setObjectName(QLatin1String(kBanners[i].pictureName));
+    picture->move(1, 1);
+    banners_[i] = {frame, picture};
+    connect(frame, &ClickFrame::clicked, this, [this, i] { emit bannerClicked(i); });
+    connect(picture, &ClickImage::clicked, this, [this, i] { emit pictureClicked(i); });
+  }
+}
+
+void BannerStrip::ShowBanner(int index) {
+  const Banner& banner = banners_[index];
+  banner.frame->resize(1000, 1000);
+  QPixmap picture;
+  if (!picture.load(QLatin1String(kBanners[index].pictureFile)))
+    return;
+  banner.picture->setPixmap(picture);
+  banner.picture->resize(picture.size());
+  show();
+  banner.frame->show();
+  LoadHint(index);
+  banner.frame->resize(picture.width() + 2, picture.height() + 2);
+  FitHeight();
+}
+
+void BannerStrip::LoadHint(int index) {
+  if (const auto text = ReadLinkText(QLatin1String(kBanners[index].linkFile)))
+    banners_[index].frame->setToolTip(*text);
+}
+
+QString BannerStrip::Link(int index) const { return banners_[index].frame->toolTip(); }
+
+void BannerStrip::Layout() {
+  ClickFrame* first = banners_[0].frame;
+  ClickFrame* second = banners_[1].frame;
+  const BannerLefts lefts = LayoutBannerLefts(width(), first->width(), first->isVisibleTo(this),
+                                              second->width(), second->isVisibleTo(this));
+  if (lefts.move1)
+    first->move(lefts.left1, first->y());
+  if (lefts.move2)
+    second->move(lefts.left2, second->y());
+}
+
+void BannerStrip::FitHeight() {
+  int height = 0;
+  for (const Banner& banner : banners_)
+    if (banner.frame->isVisibleTo(this))
+      height = std::max(height, banner.frame->height());
+  setFixedHeight(height);
+}
+
+} // namespace tarvelo

@@ -1,0 +1,51 @@
+#pragma once
+// How a window command runs: the calculation's own failure ends it quietly,
+// anything else is logged and the window stays usable; long commands show the
+// hourglass; failures worth telling go to the error box.
+#include <QString>
+
+#include <exception>
+
+#include "calc/failure.h"
+
+class QWidget;
+
+namespace tarvelo {
+
+class Platform;
+
+// Logs an exception no command expects (a programming error, not bad input).
+void LogUnexpected(const char* what);
+
+// Runs a command's steps; a Failure ends them quietly, keeping what was done.
+template <class Steps>
+void Quietly(Steps steps) {
+  try {
+    steps();
+  } catch (const Failure&) {
+  } catch (const std::exception& unexpected) {
+    LogUnexpected(unexpected.what());
+  } catch (...) {
+    LogUnexpected("an exception of unknown type");
+  }
+}
+
+// The hourglass for a long command, on the main window and over every control
+// in it, set back on every path.
+class Hourglass {
+public:
+  explicit Hourglass(QWidget* window);
+  ~Hourglass() { Restore(); }
+  Hourglass(const Hourglass&) = delete;
+  Hourglass& operator=(const Hourglass&) = delete;
+  void Restore();
+
+private:
+  QWidget* window_;
+  bool on_ = true;
+};
+
+// The error box with the application's name as its title.
+void ShowFailure(Platform& platform, QWidget* owner, const QString& message);
+
+} // namespace tarvelo

@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+namespace tarvelo {
+
+class Grid;
+class Platform;
+class ScheduleWorksheet;
+
+// The loan file behind the schedule worksheet: its name (shown in the window's
+// caption), New, Open, Save, Save As and the schedule's CSV export, and the
+// name each file dialog last held.
+class LoanDocument {
+public:
+  LoanDocument(QWidget& window, ScheduleWorksheet& worksheet, Platform& platform);
+
+  const QString& FileName() const { return fileName_; }
+  const QString& OpenDialogName() const { return openDialogName_; }
+
+  // An untitled loan; the worksheet's fields are the caller's.
+  void Untitled();
+  void Open();
+  void Save();
+  void SaveAs();
+  void ExportCsv(const Grid& grid, char decimalSep);
+
+  // The window's caption: the program's name and the file's.
+  void UpdateCaption();
+  // The worksheet's texts from the file the open dialog named; nothing when it cannot be read.
+  void ReadLoanFile();
+  void WriteLoanFile();
+
+private:
+  QWidget& window_;
+  ScheduleWorksheet& worksheet_;
+  Platform& platform_;
+  QString fileName_;
+  QString openDialogName_;
+  QString saveDialogName_;
+  QString csvDialogName_;
+};
+
+} // namespace tarvelo

@@ -1,0 +1,339 @@
+#include "mainwindow.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "bannerstrip.h"
+#include "calc/format.h"
+#include "commandguard.h"
+#include "icons.h"
+#include "layout.h"
+#include "loandocument.h"
+#include "platform.h"
+#include "printcommands.h"
+#include "refinanceworksheet.h"
+#include "report/viewer.h"
+#include "scheduleworksheet.h"
+#include "support.h"
+#include "worksheetrows.h"
+
+using tarvelo::ToolbarPicture;
+
+TForm1::TForm1(tarvelo::Platform* platform, QWidget* parent)
+    : QMainWindow(parent), platform_(platform ? platform : &tarvelo::TheDesktopPlatform()) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Loan Tarvelo"));
+  setWindowIcon(tarvelo::WindowIcon());
+  setFont(tarvelo::WorksheetFont());
+  decimalSep_ = tarvelo::DecimalSeparator(QLocale());
+
+  BuildToolBar();
+  BuildMenu();
+
+  auto* body = new QWidget(this);
+  body->setObjectName(QStringLiteral("body"));
+  setCentralWidget(body);
+  schedule_ = new tarvelo::ScheduleWorksheet(body);
+  refinance_ = new tarvelo::RefinanceWorksheet(body);
+  banners_ = new tarvelo::BannerStrip(body);
+  reportViewer_ = new tarvelo::ReportViewer(body);
+  reportViewer_->setObjectName(QStringLiteral("HTMLGrid"));
+  auto* column = new QVBoxLayout(body);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  for (QWidget* part : std::initializer_list<QWidget*>{schedule_, refinance_, banners_})
+    column->addWidget(part);
+  column->addWidget(reportViewer_, 1);
+
+  document_ = std::make_unique<tarvelo::LoanDocument>(*this, *schedule_, *platform_);
+  print_ = std::make_unique<tarvelo::PrintCommands>(*this, *platform_);
+  BuildStatusBar();
+
+  move(0, 0);
+  resize(658, 495);
+  Connect();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+// ---------------------------------------------------------------- building
+
+void TForm1::BuildToolBar() {
+  toolBar_ = new QToolBar(this);
+  toolBar_->setObjectName(QStringLiteral("ToolBar1"));
+  toolBar_->setMovable(false);
+  toolBar_->setFloatable(false);
+  toolBar_->toggleViewAction()->setVisible(false);
+  toolBar_->setFixedHeight(40);
+  toolBar_->setIconSize(QSize(16, 16));
+  toolBar_->setContentsMargins(0, 0, 0, 0);
+  toolBar_->setFont(tarvelo::WorksheetFont());
+  addToolBar(Qt::TopToolBarArea, toolBar_);
+
+  auto button = [this](const char* name, const QString& caption, const QString& tip, ToolbarPicture picture) {
+    auto* b = new QToolButton(toolBar_);
+    b->setObjectName(QLatin1String(name));
+    b->setText(caption);
+    b->setToolTip(tip);
+    b->setIcon(tarvelo::ToolbarIcon(picture));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setAutoRaise(true);
+    b->setFixedSize(51, 36);
+    toolBar_->addWidget(b);
+    return b;
+  };
+  auto gap = [this](const char* name, int width) {
+    auto* w = new QWidget(toolBar_);
+    w->setObjectName(QLatin1String(name));
+    w->setFixedSize(width, 36);
+    toolBar_->addWidget(w);
+    return w;
+  };
+
+  newButton_ = button("ToolButton1", QStringLiteral("New"), QStringLiteral("Start a new loan"), ToolbarPicture::New);
+  openButton_ = button("ToolButton2", QStringLiteral("Open"), QStringLiteral("Open an existing loan"),
+                       ToolbarPicture::Open);
+  printButton_ = button("ToolButton5", QStringLiteral("Print"), QStringLiteral("Print an amorization report"),
+                        ToolbarPicture::Print);
+  saveButton_ = button("ToolButton3", QStringLiteral("Save"), QStringLiteral("Save the loan"), ToolbarPicture::Save);
+  gap("ToolButton4", 8);
+  calculateButton_ = button("ToolButton8", QStringLiteral("Calculate"), QStringLiteral("Calculate the amortization"),
+                            ToolbarPicture::Calculate);
+  gap("ToolButton9", 14);
+
+  auto* modes = new QWidget(toolBar_);
+  modes->setObjectName(QStringLiteral("Panel4"));
+  modes->setFixedSize(140, 36);
+  auto* column = new QVBoxLayout(modes);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  scheduleModeButton_ = new QRadioButton(QStringLiteral("Loan Tarvelo"), modes);
+  scheduleModeButton_->setObjectName(QStringLiteral("radio_tarvelo"));
+  scheduleModeButton_->setChecked(true);
+  refinanceModeButton_ = new QRadioButton(QStringLiteral("Should I Refinance?"), modes);
+  refinanceModeButton_->setObjectName(QStringLiteral("radio_refinance"));
+  column->addWidget(scheduleModeButton_);
+  column->addWidget(refinanceModeButton_);
+  toolBar_->addWidget(modes);
+
+  stretchingSpacer_ = gap("ToolButton13", 29);
+  gap("ToolButton6", 8);
+}
+
+QAction* TForm1::MenuItem(QMenu* menu, const char* name, const QString& caption) {
+  auto* action = new QAction(caption, this);
+  action->setObjectName(QLatin1String(name));
+  menu->addAction(action);
+  return action;
+}
+
+void TForm1::BuildMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("File1"));
+  newAction_ = MenuItem(file, "New1", QStringLiteral("&New"));
+  openAction_ = MenuItem(file, "Open1", QStringLiteral("&Open"));
+  saveAction_ = MenuItem(file, "Save1", QStringLiteral("&Save"));
+  saveAsAction_ = MenuItem(file, "SaveAs1", QStringLiteral("Save &As"));
+  exportCsvAction_ = MenuItem(file, "ExportCsv1", QStringLiteral("Export Schedule as CSV\u2026"));
+  printSheetAction_ = MenuItem(file, "Print1", QStringLiteral("&Print"));
+  exitAction_ = MenuItem(file, "Exit1", QStringLiteral("&Exit"));
+  newAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  saveAsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  printSheetAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+  edit->setObjectName(QStringLiteral("Edit1"));
+  calculateAction_ = MenuItem(edit, "CalculateAmorization1", QStringLiteral("&Calculate Amortization"));
+
+  QMenu* view = bar->addMenu(QStringLiteral("&View"));
+  view->setObjectName(QStringLiteral("View1"));
+  fullViewAction_ = MenuItem(view, "FullAmorization1", QStringLiteral("&Full Amortization"));
+  fullViewAction_->setCheckable(true);
+  fullViewAction_->setChecked(true);
+  summaryViewAction_ = MenuItem(view, "Summary1", QStringLiteral("Summary "));
+  summaryViewAction_->setCheckable(true);
+
+  // Commands on the menu bar itself. Their hints are kept but never displayed.
+  auto command = [bar](const char* name, const QString& caption, const QString& hint) {
+    auto* action = bar->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setToolTip(hint);
+    return action;
+  };
+  termsAction_ = command("TD1", QStringLiteral("&T && D"), QStringLiteral("Terms and Definitions"));
+  questionsAction_ = command("QA1", QStringLiteral("&Q && A"), QStringLiteral("Questions and Answers"));
+  aboutAction_ = command("About1", QStringLiteral("&About Tarvelo"), QStringLiteral("About Loan Tarvelo"));
+
+  calculateKeys_ = new QAction(this);
+  calculateKeys_->setObjectName(QStringLiteral("CalculateKeys"));
+  calculateKeys_->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  addAction(calculateKeys_);
+}
+
+void TForm1::BuildStatusBar() {
+  statusBar_ = new QStatusBar(this);
+  statusBar_->setObjectName(QStringLiteral("StatusBar1"));
+  statusBar_->setFixedHeight(22);
+  statusBar_->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
+  const int widths[] = {150, 50, 50, 100};
+  for (int i = 0; i < 4; ++i) {
+    auto* panel = new QLabel(statusBar_);
+    panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+    panel->setFixedWidth(widths[i]);
+    if (i == 3) {
+      panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      panel->setText(QStringLiteral("     "));
+    }
+    statusBar_->addWidget(panel);
+  }
+  setStatusBar(statusBar_);
+}
+
+void TForm1::Connect() {
+  using tarvelo::RefinanceWorksheet;
+  using tarvelo::ScheduleWorksheet;
+  connect(schedule_, &ScheduleWorksheet::termChanged, this, &TForm1::termChange);
+  connect(refinance_, &RefinanceWorksheet::paymentsMadeChanged, this, &TForm1::termChange);
+  connect(schedule_, &ScheduleWorksheet::rateChanged, this, &TForm1::OnRateChange);
+  connect(schedule_, &ScheduleWorksheet::amountChanged, this, &TForm1::amountChange);
+  connect(schedule_, &ScheduleWorksheet::canadianClicked, this, &TForm1::canadianClick);
+  connect(refinance_, &RefinanceWorksheet::canadianClicked, this, &TForm1::canadianClick);
+  connect(refinance_, &RefinanceWorksheet::originalAmountChanged, this, &TForm1::o_amountChange);
+  connect(refinance_, &RefinanceWorksheet::originalRateChanged, this, &TForm1::o_rateChange);
+  connect(refinance_, &RefinanceWorksheet::originalTermChanged, this, &TForm1::o_termChange);
+  connect(refinance_, &RefinanceWorksheet::newAmountChanged, this, &TForm1::n_amountChange);
+  connect(refinance_, &RefinanceWorksheet::newRateChanged, this, &TForm1::n_rateChange);
+  // The one handler whose failure reaches the error box.
+  connect(refinance_, &RefinanceWorksheet::newTermChanged, this, [this] {
+    try {
+      n_termChange();
+    } catch (const tarvelo::Failure& failure) {
+      ShowFailure(QString::fromStdString(failure.what()));
+    } catch (const std::exception& unexpected) {
+      tarvelo::LogUnexpected(unexpected.what());
+    }
+  });
+  connect(scheduleModeButton_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on)
+      radio_tarveloClick();
+  });
+  connect(refinanceModeButton_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on)
+      radio_refinanceClick();
+  });
+
+  connect(newButton_, &QToolButton::clicked, this, &TForm1::ToolButton1Click);
+  connect(openButton_, &QToolButton::clicked, this, &TForm1::ToolButton2Click);
+  connect(printButton_, &QToolButton::clicked, this, &TForm1::ToolButton5Click);
+  connect(saveButton_, &QToolButton::clicked, this, &TForm1::ToolButton3Click);
+  connect(calculateButton_, &QToolButton::clicked, this, &TForm1::ToolButton8Click);
+  connect(calculateKeys_, &QAction::triggered, calculateButton_, &QToolButton::click);
+  const std::pair<QAction*, void (TForm1::*)()> items[] = {
+      {newAction_, &TForm1::New1Click},
+      {openAction_, &TForm1::Open1Click},
+      {saveAction_, &TForm1::Save1Click},
+      {saveAsAction_, &TForm1::SaveAs1Click},
+      {exportCsvAction_, &TForm1::ExportCsv1Click},
+      {printSheetAction_, &TForm1::Print1Click},
+      {exitAction_, &TForm1::Exit1Click},
+      {calculateAction_, &TForm1::CalculateAmorization1Click},
+      {fullViewAction_, &TForm1::FullAmorization1Click},
+      {summaryViewAction_, &TForm1::Summary1Click},
+      {termsAction_, &TForm1::TD1Click},
+      {questionsAction_, &TForm1::QA1Click},
+      {aboutAction_, &TForm1::AboutClick},
+  };
+  for (const auto& [action, handler] : items)
+    connect(action, &QAction::triggered, this, handler);
+  connect(banners_, &tarvelo::BannerStrip::bannerClicked, this,
+          [this](int i) { i == 0 ? pictureFrame1Click() : pictureFrame2Click(); });
+  connect(banners_, &tarvelo::BannerStrip::pictureClicked, this,
+          [this](int i) { i == 0 ? Image1Click() : Image2Click(); });
+}
+
+// ---------------------------------------------------------------- start-up
+
+void TForm1::FormCreate() {
+  tarvelo::Quietly([this] {
+    NewLoan();
+    FillRateLists();
+    ShowBlankSchedule();
+    ShowBanner1();
+    ShowBanner2();
+    SettleLayout();
+    LayoutBanners();
+    LayoutLoanPanel();
+    minFormWidth_ = width();
+    spacerWidth_ = stretchingSpacer_->width();
+    setMinimumWidth(minFormWidth_);
+    ApplyMode();
+    FillPaymentsMade();
+  });
+}
+
+void TForm1::FillRateLists() {
+  QStringList rates;
+  for (int i = 8; i <= 192; ++i)
+    rates.append(QString::fromStdString(tarvelo::FormatReal("%0.3f", i / 8.0L, decimalSep_)));
+  schedule_->FillRateList(rates);
+  refinance_->FillRateLists(rates);
+}
+
+void TForm1::FillPaymentsMade() { refinance_->FillPaymentsMade(); }
+
+// ---------------------------------------------------------------- layout
+
+void TForm1::SettleLayout() {
+  // Geometry follows a show or hide only when the layouts run; the panel
+  // routines read widths, so let them run now.
+  for (QWidget* widget : {static_cast<QWidget*>(this), centralWidget(), static_cast<QWidget*>(toolBar_)})
+    if (widget && widget->layout())
+      widget->layout()->activate();
+}
+
+void TForm1::LayoutLoanPanel() { schedule_->Layout(); }
+void TForm1::LayoutRefinancePanel() { refinance_->Layout(); }
+void TForm1::LayoutBanners() { banners_->Layout(); }
+
+void TForm1::FormResize() {
+  if (!resizeSeen_) {
+    resizeSeen_ = true;
+    spacerLeft_ = stretchingSpacer_->x();
+  }
+  LayoutBanners();
+  LayoutLoanPanel();
+  LayoutRefinancePanel();
+  stretchingSpacer_->setFixedWidth(std::max(0, tarvelo::SpacerWidthFor(width(), spacerWidth_, minFormWidth_)));
+}
+
+bool TForm1::FormCanResize(int newWidth, int /*newHeight*/) const {
+  return tarvelo::CanResizeTo(minFormWidth_, newWidth);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FormResize();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange)
+    decimalSep_ = tarvelo::DecimalSeparator(QLocale());
+  QMainWindow::changeEvent(event);
+}

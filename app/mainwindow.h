@@ -1,0 +1,175 @@
+#pragma once
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+
+#include "calc/grid.h"
+#include "calc/refinance.h"
+#include "calc/schedule.h"
+
+class QAction;
+class QMenu;
+class QRadioButton;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+
+namespace tarvelo {
+class BannerStrip;
+class LoanDocument;
+class Platform;
+class PrintCommands;
+class RefinanceWorksheet;
+class ReportViewer;
+class ScheduleWorksheet;
+} // namespace tarvelo
+
+// The main window: toolbar and menus, the worksheet of the current mode, the
+// banner strip and the report viewer. Its handlers forward to the objects that
+// do the work: the two worksheets, the loan document, the print commands and
+// the banner strip. Tests and scripted runs reach controls by objectName.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+public:
+  // `platform` answers the dialogs and opens links; null means the real desktop.
+  explicit TForm1(tarvelo::Platform* platform = nullptr, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The About box, made after the window; shown by About.
+  void SetAboutBox(QWidget* about) { aboutBox_ = about; }
+
+  // Resize-request answer: widths below the start-up width are refused.
+  bool FormCanResize(int newWidth, int newHeight) const;
+
+  // What the window keeps, for reading.
+  const tarvelo::LoanDocument& Document() const { return *document_; }
+  const tarvelo::ScheduleWorksheet& Schedule() const { return *schedule_; }
+  const tarvelo::Grid& AmortizationGrid() const { return grid; }
+  int StartUpWidth() const { return minFormWidth_; }
+  int StartUpSpacerWidth() const { return spacerWidth_; }
+  // Where the toolbar's stretching spacer stood at the first resize.
+  int FirstSpacerLeft() const { return spacerLeft_; }
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+private:
+  // Building (mainwindow.cpp).
+  void BuildToolBar();
+  void BuildMenu();
+  void BuildStatusBar();
+  void Connect();
+  void FormCreate();
+  QAction* MenuItem(QMenu* menu, const char* name, const QString& caption);
+
+  // Field changes.
+  void termChange();
+  void OnRateChange();
+  void amountChange();
+  void canadianClick(QObject* Sender);
+  void o_amountChange();
+  void o_rateChange();
+  void o_termChange();
+  void n_amountChange();
+  void n_rateChange();
+  void n_termChange(); // lets a conversion failure through to the error box
+  void radio_tarveloClick();
+  void radio_refinanceClick();
+
+  // Commands (windowcommands.cpp).
+  void ToolButton1Click();
+  void New1Click();
+  void ToolButton2Click();
+  void Open1Click();
+  void ToolButton3Click();
+  void Save1Click();
+  void SaveAs1Click();
+  void ExportCsv1Click();
+  void ToolButton5Click();
+  void Print1Click();
+  void ToolButton8Click();
+  void Exit1Click();
+  void CalculateAmorization1Click();
+  void FullAmorization1Click();
+  void Summary1Click();
+  void TD1Click();
+  void QA1Click();
+  void AboutClick();
+  void pictureFrame1Click();
+  void Image1Click();
+  void pictureFrame2Click();
+  void Image2Click();
+  void FormResize();
+
+  // Named operations.
+  void CalcPayment();
+  void CalcOriginalPayment();
+  void CalcNewPayment();
+  void CalcAmortization();
+  void WriteSchedulePage();
+  void ShowBlankSchedule();
+  void ShowBlankRefinance();
+  void NewLoan();
+  void ApplyMode();
+  void FillRateLists();
+  void FillPaymentsMade();
+  void LayoutLoanPanel();
+  void LayoutRefinancePanel();
+  void LayoutBanners();
+  void ShowBanner1();
+  void ShowBanner2();
+  void PrintReport();
+  void PrintSchedule();
+  void PrintRefinance();
+  void OpenLink(const QString& link);
+  void ShowFailure(const QString& message);
+  void SettleLayout();
+  bool ScheduleMode() const;
+  tarvelo::ScheduleInput ScheduleFields() const;
+  tarvelo::RefinanceFields RefinanceFieldsNow() const;
+
+  tarvelo::Platform* platform_;
+
+  QToolBar* toolBar_ = nullptr;
+  QToolButton* newButton_ = nullptr;
+  QToolButton* openButton_ = nullptr;
+  QToolButton* printButton_ = nullptr;
+  QToolButton* saveButton_ = nullptr;
+  QToolButton* calculateButton_ = nullptr;
+  QRadioButton* scheduleModeButton_ = nullptr;
+  QRadioButton* refinanceModeButton_ = nullptr;
+  QWidget* stretchingSpacer_ = nullptr; // follows the window's width
+
+  QAction* newAction_ = nullptr;
+  QAction* openAction_ = nullptr;
+  QAction* saveAction_ = nullptr;
+  QAction* saveAsAction_ = nullptr;
+  QAction* exportCsvAction_ = nullptr;
+  QAction* printSheetAction_ = nullptr;
+  QAction* exitAction_ = nullptr;
+  QAction* calculateAction_ = nullptr;
+  QAction* fullViewAction_ = nullptr;
+  QAction* summaryViewAction_ = nullptr;
+  QAction* termsAction_ = nullptr;
+  QAction* questionsAction_ = nullptr;
+  QAction* aboutAction_ = nullptr;
+  QAction* calculateKeys_ = nullptr; // F9, Ctrl+Return; in no menu
+
+  tarvelo::ScheduleWorksheet* schedule_ = nullptr;
+  tarvelo::RefinanceWorksheet* refinance_ = nullptr;
+  tarvelo::BannerStrip* banners_ = nullptr;
+  tarvelo::ReportViewer* reportViewer_ = nullptr;
+  QStatusBar* statusBar_ = nullptr;
+  std::unique_ptr<tarvelo::LoanDocument> document_;
+  std::unique_ptr<tarvelo::PrintCommands> print_;
+  QWidget* aboutBox_ = nullptr;
+
+  tarvelo::Grid grid;
+  char decimalSep_ = '.';
+  int minFormWidth_ = 0;
+  int spacerWidth_ = 0;
+  bool resizeSeen_ = false;
+  int spacerLeft_ = 0;
+};
