@@ -23,8 +23,8 @@
 #include <limits>
 
 #include "calc/glance.h"
-#include "calc/payment.h"
 #include "glancepanel.h"
+#include "tests/calc/loans.h"
 
 #ifndef TARVELO_SCREENSHOT_DIR
 #define TARVELO_SCREENSHOT_DIR "screenshots"
@@ -39,29 +39,10 @@ using tarvelo::GlancePanel;
 
 tarvelo::ScheduleInput Loan(const char* term, const char* rate, const char* amount, const char* balance,
                             const char* extraMonthly, const char* extraAnnual, bool fullView = true) {
-  tarvelo::ScheduleInput in;
-  in.term = term;
-  in.rate = rate;
-  in.amount = amount;
-  in.currBalance = balance;
-  in.extraMonthly = extraMonthly;
-  in.extraAnnual = extraAnnual;
-  in.fullView = fullView;
-  in.plainPayment = tarvelo::LoanPayment(in.rate, false, in.term, in.amount);
-  return in;
+  return tarvelo::ScheduleLoan(term, rate, false, amount, balance, extraMonthly, extraAnnual, fullView);
 }
 
-// Original: 60.00 a month, 2 years, 12 paid; new: 50.00 a month, 1 year, 30 closing.
-tarvelo::RefinanceFields Comparison() {
-  tarvelo::RefinanceFields f;
-  f.o_payment = "60.00";
-  f.o_term = "2";
-  f.o_payments_made = "12";
-  f.n_payment = "50.00";
-  f.n_term = "1";
-  f.n_closing = "30";
-  return f;
-}
+tarvelo::RefinanceFields Comparison() { return tarvelo::WorkedRefinance(); }
 
 QString Text(const GlancePanel& panel, const char* objectName) {
   const auto* label = panel.findChild<QLabel*>(QString::fromLatin1(objectName));

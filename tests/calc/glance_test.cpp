@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -10,12 +11,13 @@
 
 #include "calc/failure.h"
 #include "calc/format.h"
-#include "calc/payment.h"
+#include "calc/money.h"
+#include "tests/calc/loans.h"
 
 namespace tarvelo {
 namespace {
 
-std::string Money(double v) { return FormatReal("$ %2.2f", v); }
+std::string Money(double v) { return MoneyCell(v, '.'); }
 
 // The first row from 2 on whose column 0 reads `label`; -1 when there is none.
 int RowOf(const Grid& grid, const std::string& label) {
@@ -24,10 +26,11 @@ int RowOf(const Grid& grid, const std::string& label) {
   return -1;
 }
 
-// A "$ 12.34" cell as a number.
-double CellValue(const Grid& grid, int col, int row) {
-  const std::string& text = grid.Cell(col, row);
+// A "$ 12.34" cell, written with `sep`, as a number.
+double CellValue(const Grid& grid, int col, int row, char sep) {
+  std::string text = grid.Cell(col, row);
   EXPECT_EQ(text.rfind("$ ", 0), 0u) << "cell (" << col << ", " << row << ") = " << text;
+  std::replace(text.begin(), text.end(), sep, '.');
   return std::stod(text.substr(2));
 }
 
@@ -42,19 +45,11 @@ struct ScheduleCase {
   const char* extraAnnual;
   bool fullView;
   std::optional<double> payment = std::nullopt; // else the payment calculator's
+  char sep = '.';                                 // the regional separator the texts are read with
 
   ScheduleInput Input() const {
-    ScheduleInput in;
-    in.term = term;
-    in.rate = rate;
-    in.canadian = canadian;
-    in.amount = amount;
-    in.currBalance = currBalance;
-    in.extraMonthly = extraMonthly;
-    in.extraAnnual = extraAnnual;
-    in.fullView = fullView;
-    in.plainPayment = payment ? *payment : LoanPayment(rate, canadian, term, amount);
-    return in;
+    return ScheduleLoan(term, rate, canadian, amount, currBalance, extraMonthly, extraAnnual, fullView, payment,
+                        sep);
   }
 };
 
@@ -64,10 +59,12 @@ class ScheduleGlanceTest : public ::testing::TestWithParam<ScheduleCase> {};
 
 TEST_P(ScheduleGlanceTest, FiguresMatchTheSchedulePage) {
   const ScheduleInput in = GetParam().Input();
-  const std::optional<ScheduleGlance> g = GlanceAtSchedule(in);
+  const char sep = GetParam().sep;
+  const std::optional<ScheduleGlance> g = GlanceAtSchedule(in, sep);
   ASSERT_TRUE(g);
   Grid grid;
-  FillSchedule(grid, in);
+  FillSchedule(grid, in, sep);
+  auto Money = [sep](double v) { return MoneyCell(v, sep); };
 
   const int totals = RowOf(grid, "Totals");
   ASSERT_GE(totals, 2);
@@ -117,8 +114,8 @@ TEST_P(ScheduleGlanceTest, FiguresMatchTheSchedulePage) {
   for (size_t y = 0; y < g->principalPerYear.size(); ++y) {
     double principal = 0, interest = 0;
     for (size_t m = 12 * y + 1; m <= std::min(12 * y + 12, monthsRun); ++m) {
-      principal += CellValue(grid, 5, static_cast<int>(m) + 2);
-      interest += CellValue(grid, 6, static_cast<int>(m) + 2);
+      principal += CellValue(grid, 5, static_cast<int>(m) + 2, sep);
+      interest += CellValue(grid, 6, static_cast<int>(m) + 2, sep);
     }
     EXPECT_NEAR(g->principalPerYear[y], principal, 0.061) << "year " << y + 1;
     EXPECT_NEAR(g->interestPerYear[y], interest, 0.061) << "year " << y + 1;
@@ -141,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduleCase{"ZeroRate", "30", "0", false, "90000", "90000", "50", "", true},
         ScheduleCase{"ZeroRateSummary", "30", "", false, "90000", "60000", "", "1000", false},
         ScheduleCase{"NotPaidOffInTheTerm", "1", "12", false, "600", "600", "10", "", true, 20.0},
-        ScheduleCase{"ThousandYears", "1000", "1", false, "250000", "250000", "25", "", false}),
+        ScheduleCase{"ThousandYears", "1000", "1", false, "250000", "250000", "25", "", false},
+        // Texts with the regional separator read as with a point.
+        ScheduleCase{"DecimalComma", "30", "7,25", false, "250000", "250000", "100,50", "1000,75", true,
+                     std::nullopt, ','}),
     [](const auto& info) { return info.param.name; });
 
 struct RejectedCase {
@@ -182,19 +182,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------- refinance
-
-// Original: 60.00 a month, 2 years, 12 paid; new: 50.00 a month, 1 year, 30 closing.
-RefinanceFields Worked() {
-  RefinanceFields f;
-  f.o_payment = "60.00";
-  f.o_term = "2";
-  f.o_payments_made = "12";
-  f.n_payment = "50.00";
-  f.n_term = "1";
-  f.n_closing = "30";
-  f.n_length = "1";
-  return f;
-}
 
 struct RefinanceCase {
   const char* name;
@@ -254,34 +241,37 @@ RefinanceFields With(RefinanceFields f, void (*change)(RefinanceFields&)) {
 INSTANTIATE_TEST_SUITE_P(
     Loans, RefinanceGlanceTest,
     ::testing::Values(
-        RefinanceCase{"WorkedExample", Worked(), "3.00 Months",
+        RefinanceCase{"WorkedExample", WorkedRefinance(), "3.00 Months",
                       "Yes!, go ahead and refinance: it saves $ 120.00 over the full term and pays "
                       "back its closing costs in 3.00 months."},
         RefinanceCase{"MortgageInsurance",
-                      With(Worked(), [](RefinanceFields& f) { f.o_pmi = "5"; f.n_pmi = "2"; }),
+                      With(WorkedRefinance(), [](RefinanceFields& f) { f.o_pmi = "5"; f.n_pmi = "2"; }),
                       "2.31 Months",
                       "Yes!, go ahead and refinance: it saves $ 120.00 over the full term and pays "
                       "back its closing costs in 2.31 months."},
-        RefinanceCase{"Loss", With(Worked(), [](RefinanceFields& f) { f.n_payment = "70.2875"; }),
+        RefinanceCase{"Loss", With(WorkedRefinance(), [](RefinanceFields& f) { f.n_payment = "70.2875"; }),
                       "-2.92 Months",
                       "Do not refinance at this time: it costs $ 123.45 more over the full term."},
         RefinanceCase{"DownPaymentEatsTheSaving",
-                      With(Worked(), [](RefinanceFields& f) { f.n_downpayment = "120"; }),
+                      With(WorkedRefinance(), [](RefinanceFields& f) { f.n_downpayment = "120"; }),
                       "3.00 Months",
                       "Do not refinance at this time: it saves nothing over the full term."},
         RefinanceCase{"LongerOriginalLoan",
-                      With(Worked(), [](RefinanceFields& f) { f.o_term = "3"; f.n_closing = "250"; }),
+                      With(WorkedRefinance(), [](RefinanceFields& f) { f.o_term = "3"; f.n_closing = "250"; }),
                       "25.00 Months",
                       "Yes!, go ahead and refinance: it saves $ 840.00 over the full term and pays "
                       "back its closing costs in 25.00 months."},
-        RefinanceCase{"NoMonthlySaving", With(Worked(), [](RefinanceFields& f) { f.n_payment = "60"; }),
+        RefinanceCase{"NoMonthlySaving", With(WorkedRefinance(), [](RefinanceFields& f) { f.n_payment = "60"; }),
                       "", "Do not refinance at this time: it saves nothing over the full term."},
-        RefinanceCase{"NewTermNotWhole", With(Worked(), [](RefinanceFields& f) { f.n_term = "1.5"; }),
+        RefinanceCase{"NewTermNotWhole", With(WorkedRefinance(), [](RefinanceFields& f) { f.n_term = "1.5"; }),
                       "", "Do not refinance at this time: it costs $ 180.00 more over the full term."}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RefinanceGlanceVerdict, FollowsTheRegionalSeparator) {
-  const std::optional<RefinanceGlance> g = GlanceAtRefinance(Worked(), ',');
+  RefinanceFields f = WorkedRefinance();
+  f.o_payment = "60,00"; // as the payment fields are written
+  f.n_payment = "50,00";
+  const std::optional<RefinanceGlance> g = GlanceAtRefinance(f, ',');
   ASSERT_TRUE(g);
   EXPECT_EQ(g->verdict, "Yes!, go ahead and refinance: it saves $ 120,00 over the full term and pays "
                         "back its closing costs in 3,00 months.");
@@ -304,13 +294,13 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, RefinanceGlanceRejectedTest,
     ::testing::Values(
         RefinanceRejected{"PaymentsMadeNotWhole",
-                          With(Worked(), [](RefinanceFields& f) { f.o_payments_made = "1.5"; })},
-        RefinanceRejected{"NoMonthToCompare", With(Worked(), [](RefinanceFields& f) {
+                          With(WorkedRefinance(), [](RefinanceFields& f) { f.o_payments_made = "1.5"; })},
+        RefinanceRejected{"NoMonthToCompare", With(WorkedRefinance(), [](RefinanceFields& f) {
                             f.o_term = "1";
                             f.n_term = "0";
                           })},
-        RefinanceRejected{"TooLong", With(Worked(), [](RefinanceFields& f) { f.n_term = "1001"; })},
-        RefinanceRejected{"Overflow", With(Worked(), [](RefinanceFields& f) { f.o_payment = "1e308"; })}),
+        RefinanceRejected{"TooLong", With(WorkedRefinance(), [](RefinanceFields& f) { f.n_term = "1001"; })},
+        RefinanceRejected{"Overflow", With(WorkedRefinance(), [](RefinanceFields& f) { f.o_payment = "1e308"; })}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace
