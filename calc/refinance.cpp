@@ -12,14 +12,16 @@ RefinanceAnalysis::RefinanceAnalysis(const RefinanceFields& fields, char decimal
   originalPayment_ = Real(f_.o_payment);
   const double originalTerm = Real(f_.o_term);
   const int32_t paymentsMade = ParseWholeStrict(f_.o_payments_made);
-  const double remaining = Checked(Checked(originalTerm * 12.0L) - static_cast<long double>(paymentsMade));
-  originalTotal_ = Checked(static_cast<long double>(remaining) * originalPayment_);
+  remaining_ = Checked(Checked(originalTerm * 12.0L) - static_cast<long double>(paymentsMade));
+  originalTotal_ = Checked(static_cast<long double>(remaining_) * originalPayment_);
   newPayment_ = Real(f_.n_payment);
-  const double newTerm = Real(f_.n_term);
-  newTotal_ = Checked(static_cast<long double>(Checked(static_cast<long double>(newPayment_) * newTerm)) * 12);
+  newTerm_ = Real(f_.n_term);
+  newTotal_ = Checked(static_cast<long double>(Checked(static_cast<long double>(newPayment_) * newTerm_)) * 12);
   originalPmi_ = Real(f_.o_pmi);
   newPmi_ = Real(f_.n_pmi);
 }
+
+double RefinanceAnalysis::NewMonths() const { return Checked(newTerm_ * 12.0L); }
 
 double RefinanceAnalysis::PaymentSaving() const {
   return Checked(static_cast<long double>(originalTotal_) - newTotal_);

@@ -36,12 +36,21 @@ public:
   double BreakEvenYears() const;  // break-even months / 12
   bool HasPmi() const { return originalPmi_ > 0 || newPmi_ > 0; }
 
+  // The figures the totals are made of.
+  double OriginalPayment() const { return originalPayment_; }
+  double NewPayment() const { return newPayment_; }
+  double OriginalPmi() const { return originalPmi_; }
+  double NewPmi() const { return newPmi_; }
+  double RemainingMonths() const { return remaining_; } // original term x 12 - payments made
+  double NewMonths() const;                             // new term x 12; throws on overflow
+
 private:
   double Real(const std::string& text) const;
 
   const RefinanceFields& f_;
   char sep_;
-  double originalPayment_, originalTotal_, newPayment_, newTotal_, originalPmi_, newPmi_;
+  double originalPayment_, remaining_, originalTotal_, newPayment_, newTerm_, newTotal_;
+  double originalPmi_, newPmi_;
 };
 
 } // namespace tarvelo

@@ -25,7 +25,8 @@ inline double Chk(double v) {
 
 } // namespace
 
-NoExtraRun InterestWithoutExtra(double balance, double payment, double monthlyRate) {
+NoExtraRun InterestWithoutExtra(double balance, double payment, double monthlyRate,
+                                const std::function<void(double)>& onBalance) {
   NoExtraRun run;
   double b = Chk(balance);
   while (b > 0) {
@@ -37,113 +38,140 @@ NoExtraRun InterestWithoutExtra(double balance, double payment, double monthlyRa
     const double next = Chk(Chk(b + interest) - payment);
     if (!(next < b)) ThrowOverflow();
     b = next;
+    if (onBalance) onBalance(b);
   }
   return run;
 }
 
-void FillSchedule(Grid& grid, const ScheduleInput& in, char decimalSep) {
-  const int32_t termYears = ParseWhole(in.term);
+int64_t ScheduleMonths(const ScheduleInput& in) {
   // In 64 bits: a huge negative term means no months, not a wrapped count.
-  const int64_t months = int64_t(termYears) * 12;
+  const int64_t months = int64_t(ParseWhole(in.term)) * 12;
   if (months > kMaxScheduleMonths) throw Failure("Term too long");
+  return months;
+}
 
+ScheduleRun::ScheduleRun(const ScheduleInput& in, char decimalSep)
+    : months_(ScheduleMonths(in)), startBalance_(ParseWhole(in.currBalance)) {
+  const double yearly = Checked(ParseReal(in.rate, decimalSep));
+  monthlyExtra_ = Checked(ParseReal(in.extraMonthly, decimalSep));
+  annualExtra_ = Checked(ParseReal(in.extraAnnual, decimalSep));
+  rate_ = ScheduleMonthlyRate(yearly, in.canadian);
+  plain_ = Chk(in.plainPayment);
+  newLoan_ = in.amount == in.currBalance;
+}
+
+ScheduleTotals ScheduleRun::RunMonths(const std::function<void(int32_t)>& begin,
+                                      const std::function<void(const ScheduleMonth&)>& end) const {
+  ScheduleTotals t;
+  double balance = startBalance_;
+  for (int32_t m = 1; m <= months_; ++m) {
+    if (begin) begin(m);
+    ScheduleMonth mo;
+    mo.month = m;
+    mo.extra = m % 12 == 0 ? Chk(monthlyExtra_ + annualExtra_) : monthlyExtra_;
+    const double combined = Chk(plain_ + mo.extra);
+    mo.interest = Chk(balance * rate_);
+    t.interest = Chk(t.interest + mo.interest);
+    mo.balance = Chk(Chk(balance + mo.interest) - combined);
+    if (mo.balance >= 0) {
+      mo.actual = combined;
+    } else {
+      // The last payment: only what is left.
+      mo.actual = Chk(balance + mo.interest);
+      mo.balance = 0;
+    }
+    mo.principal = Chk(mo.actual - mo.interest);
+    t.principal = Chk(t.principal + mo.principal);
+    t.paid = Chk(t.paid + mo.actual);
+    if (end) end(mo);
+    balance = mo.balance;
+    if (balance <= 0.01) {
+      t.payoff = m;
+      break;
+    }
+  }
+  return t;
+}
+
+ScheduleSavings ScheduleRun::Savings(const ScheduleTotals& t,
+                                     const std::function<void(double)>& balanceWithout) const {
+  // Run whichever way the figures are worked out: its failure ends the run.
+  const NoExtraRun run = InterestWithoutExtra(startBalance_, plain_, rate_, balanceWithout);
+  ScheduleSavings s;
+  if (newLoan_) {
+    // A new loan: the plain payment over the whole term.
+    const double paidOverTerm = Chk(static_cast<double>(months_) * plain_);
+    s.monthsWithout = months_;
+    s.paidWithout = paidOverTerm;
+    s.principalWithout = t.principal;
+    s.interestWithout = Chk(paidOverTerm - startBalance_);
+    s.interestSaved = Chk(s.interestWithout - t.interest);
+    s.monthsSaved = months_ - t.payoff;
+  } else {
+    // A loan partly paid: its plain-payment course from the current balance.
+    s.monthsWithout = run.months;
+    s.paidWithout = Chk(startBalance_ + run.interest);
+    s.principalWithout = startBalance_;
+    s.interestWithout = run.interest;
+    s.interestSaved = Chk(run.interest - t.interest);
+    s.monthsSaved = int64_t(run.months) - t.payoff;
+  }
+  return s;
+}
+
+void FillSchedule(Grid& grid, const ScheduleInput& in, char decimalSep) {
+  const int64_t months = ScheduleMonths(in);
   grid.ClearFrom(2, 0, 7);
-  const double startBalance = ParseWhole(in.currBalance);
   const int64_t rows = months + 10;
   grid.SetRowCount(rows < 1 ? 1 : static_cast<int>(rows));
-  const double yearly = Checked(ParseReal(in.rate, decimalSep));
-  const double monthlyExtra = Checked(ParseReal(in.extraMonthly, decimalSep));
-  const double annualExtra = Checked(ParseReal(in.extraAnnual, decimalSep));
-  const double rate = ScheduleMonthlyRate(yearly, in.canadian);
-  const double plain = Chk(in.plainPayment);
+  const ScheduleRun run(in, decimalSep);
+  const double plain = run.Plain();
 
   auto money = [decimalSep](double v) { return FormatReal("$ %2.2f", v, decimalSep); };
 
   if (in.fullView) grid.SetCell(7, 2, "$ " + in.currBalance);
 
-  double balance = startBalance;
-  double totalPaid = 0, totalPrincipal = 0, totalInterest = 0;
-  int32_t payoff = 0;
   int B = 0;
-  for (int32_t m = 1; m <= months; ++m) {
-    const bool yearEnd = m % 12 == 0;
-    if (in.fullView) {
+  std::function<void(int32_t)> begin;
+  std::function<void(const ScheduleMonth&)> end;
+  if (in.fullView) {
+    begin = [&](int32_t m) {
       B = m + 2;
-      if (yearEnd) grid.SetCell(0, B, FormatReal("%2.0f", m / 12.0, decimalSep));
+      if (m % 12 == 0) grid.SetCell(0, B, FormatReal("%2.0f", m / 12.0, decimalSep));
       grid.SetCell(1, B, FormatWhole("%2d", m));
-    }
-    const double extra = yearEnd ? Chk(monthlyExtra + annualExtra) : monthlyExtra;
-    const double combined = Chk(plain + extra);
-    const double interest = Chk(balance * rate);
-    totalInterest = Chk(totalInterest + interest);
-    double newBalance = Chk(Chk(balance + interest) - combined);
-    double actual;
-    if (newBalance >= 0) {
-      actual = combined;
-    } else {
-      actual = Chk(balance + interest);
-      newBalance = 0;
-    }
-    const double principal = Chk(actual - interest);
-    totalPrincipal = Chk(totalPrincipal + principal);
-    totalPaid = Chk(totalPaid + actual);
-    if (in.fullView) {
-      grid.SetCell(2, B, money(actual > plain ? plain : actual));
-      grid.SetCell(3, B, money(Chk(plain + extra) > actual ? extra : Chk(actual - plain)));
-      grid.SetCell(4, B, money(actual));
-      grid.SetCell(5, B, money(principal));
-      grid.SetCell(6, B, money(interest));
-      grid.SetCell(7, B, money(newBalance));
-    }
-    balance = newBalance;
-    if (newBalance <= 0.01) {
-      payoff = m;
-      break;
-    }
+    };
+    end = [&](const ScheduleMonth& mo) {
+      grid.SetCell(2, B, money(mo.actual > plain ? plain : mo.actual));
+      grid.SetCell(3, B, money(Chk(plain + mo.extra) > mo.actual ? mo.extra : Chk(mo.actual - plain)));
+      grid.SetCell(4, B, money(mo.actual));
+      grid.SetCell(5, B, money(mo.principal));
+      grid.SetCell(6, B, money(mo.interest));
+      grid.SetCell(7, B, money(mo.balance));
+    };
   }
+  const ScheduleTotals t = run.RunMonths(begin, end);
 
   const int totals = B + 2;
   grid.SetCell(0, totals, "Totals");
-  grid.SetCell(1, totals, FormatWhole("%d", payoff));
-  grid.SetCell(4, totals, money(totalPaid));
-  grid.SetCell(5, totals, money(totalPrincipal));
-  grid.SetCell(6, totals, money(totalInterest));
+  grid.SetCell(1, totals, FormatWhole("%d", t.payoff));
+  grid.SetCell(4, totals, money(t.paid));
+  grid.SetCell(5, totals, money(t.principal));
+  grid.SetCell(6, totals, money(t.interest));
 
-  const bool extras = monthlyExtra > 0 || annualExtra > 0;
-  if (extras) {
-    const NoExtraRun run = InterestWithoutExtra(startBalance, plain, rate);
-    int64_t monthsWithout, monthsSaved;
-    double paidWithout, principalWithout, interestWithout, interestSaved;
-    if (in.amount == in.currBalance) {
-      // A new loan: the plain payment over the whole term.
-      const double paidOverTerm = Chk(static_cast<double>(months) * plain);
-      monthsWithout = months;
-      paidWithout = paidOverTerm;
-      principalWithout = totalPrincipal;
-      interestWithout = Chk(paidOverTerm - startBalance);
-      interestSaved = Chk(interestWithout - totalInterest);
-      monthsSaved = months - payoff;
-    } else {
-      // A loan partly paid: its plain-payment course from the current balance.
-      monthsWithout = run.months;
-      paidWithout = Chk(startBalance + run.interest);
-      principalWithout = startBalance;
-      interestWithout = run.interest;
-      interestSaved = Chk(run.interest - totalInterest);
-      monthsSaved = int64_t(run.months) - payoff;
-    }
+  if (run.Extras()) {
+    const ScheduleSavings s = run.Savings(t);
     grid.SetCell(0, B + 4, "Without");
-    grid.SetCell(1, B + 4, FormatWhole("%d", monthsWithout));
-    grid.SetCell(4, B + 4, money(paidWithout));
-    grid.SetCell(5, B + 4, money(principalWithout));
-    grid.SetCell(6, B + 4, money(interestWithout));
+    grid.SetCell(1, B + 4, FormatWhole("%d", s.monthsWithout));
+    grid.SetCell(4, B + 4, money(s.paidWithout));
+    grid.SetCell(5, B + 4, money(s.principalWithout));
+    grid.SetCell(6, B + 4, money(s.interestWithout));
     grid.SetCell(0, B + 5, "Extra");
     grid.SetCell(0, B + 6, "Savings");
-    grid.SetCell(1, B + 6, FormatWhole("%2.2d Mths", monthsSaved));
-    grid.SetCell(6, B + 6, money(interestSaved));
-    grid.SetCell(1, B + 7, FormatReal("%2.2f Yrs", static_cast<double>(monthsSaved) / 12, decimalSep));
+    grid.SetCell(1, B + 6, FormatWhole("%2.2d Mths", s.monthsSaved));
+    grid.SetCell(6, B + 6, money(s.interestSaved));
+    grid.SetCell(1, B + 7, FormatReal("%2.2f Yrs", static_cast<double>(s.monthsSaved) / 12, decimalSep));
   }
-  grid.SetRowCount(B + (extras ? 12 : 7));
+  grid.SetRowCount(B + (run.Extras() ? 12 : 7));
 }
 
 } // namespace tarvelo

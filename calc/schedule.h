@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "grid.h"
@@ -24,12 +25,71 @@ struct ScheduleInput {
 // accepted in the field texts.
 void FillSchedule(Grid& grid, const ScheduleInput& in, char decimalSep = '.');
 
+// One month of a run, as the table shows it.
+struct ScheduleMonth {
+  int32_t month = 0; // from 1
+  double extra = 0;  // the monthly extra, plus the annual one in months 12, 24, ...
+  double interest = 0, actual = 0, principal = 0;
+  double balance = 0; // after the month
+};
+
+struct ScheduleTotals {
+  int32_t payoff = 0; // the month the balance fell to 0.01 or less; 0 if it never did
+  double paid = 0, principal = 0, interest = 0;
+};
+
+// The same loan at the plain payment alone, and what the extras save against it.
+struct ScheduleSavings {
+  int64_t monthsWithout = 0, monthsSaved = 0;
+  double paidWithout = 0, principalWithout = 0, interestWithout = 0, interestSaved = 0;
+};
+
+// The term in months; throws Failure("Term too long") past kMaxScheduleMonths.
+// Below 1 when no month is to be computed.
+int64_t ScheduleMonths(const ScheduleInput& in);
+
+// The arithmetic of one schedule run, apart from where its figures are shown:
+// the table and the glance figures both come from here.
+class ScheduleRun {
+public:
+  // Reads every input, the texts possibly with the regional `decimalSep`;
+  // throws Failure for a term too long, a yearly rate whose sixth root fails,
+  // or a value out of range.
+  explicit ScheduleRun(const ScheduleInput& in, char decimalSep = '.');
+
+  int64_t Months() const { return months_; }
+  double StartBalance() const { return startBalance_; }
+  double Plain() const { return plain_; }
+  double MonthlyRate() const { return rate_; }
+  double MonthlyExtra() const { return monthlyExtra_; }
+  double AnnualExtra() const { return annualExtra_; }
+  // Negative extras count as none.
+  bool Extras() const { return monthlyExtra_ > 0 || annualExtra_ > 0; }
+
+  // Runs the months in order up to the payoff month. `begin` is told each
+  // month before it is worked out, `end` after; either may be empty. Throws
+  // Failure on overflow, leaving what the callbacks were told.
+  ScheduleTotals RunMonths(const std::function<void(int32_t)>& begin,
+                           const std::function<void(const ScheduleMonth&)>& end) const;
+  // The figures without extras. `balanceWithout` (may be empty) is told the
+  // plain-payment run's balance after each of its months. Throws Failure.
+  ScheduleSavings Savings(const ScheduleTotals& totals,
+                          const std::function<void(double)>& balanceWithout = {}) const;
+
+private:
+  int64_t months_;
+  double startBalance_, rate_, plain_, monthlyExtra_, annualExtra_;
+  bool newLoan_; // the amount text equals the current balance text
+};
+
 struct NoExtraRun {
   int32_t months = 0;
   double interest = 0;
 };
 // The loan paid at the plain payment alone from `balance`. Throws Failure on
 // overflow, when a month's balance does not fall, or past 1,200,000 months.
-NoExtraRun InterestWithoutExtra(double balance, double payment, double monthlyRate);
+// `onBalance` (may be empty) is told the balance after each month.
+NoExtraRun InterestWithoutExtra(double balance, double payment, double monthlyRate,
+                                const std::function<void(double)>& onBalance = {});
 
 } // namespace tarvelo

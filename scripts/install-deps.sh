@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need on Debian 12, only when missing.
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev poppler-utils fonts-dejavu-core fonts-liberation2 dpkg-dev file
-          desktop-file-utils locales)
+# libqt6opengl6-dev: Qt Charts' CMake package needs it, and qt6-charts-dev does not pull it in.
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
+          libgl-dev libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core
+          fonts-liberation2 dpkg-dev file desktop-file-utils locales)
 sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
 missing=()
 for p in "${packages[@]}"; do

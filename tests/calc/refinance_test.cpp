@@ -6,26 +6,15 @@
 
 #include "calc/failure.h"
 #include "calc/format.h"
+#include "tests/calc/loans.h"
 
 namespace tarvelo {
 namespace {
 
-// Original: 60.00 a month, 2 years, 12 paid; new: 50.00 a month, 1 year, 30 closing.
-RefinanceFields Worked() {
-  RefinanceFields f;
-  f.o_payment = "60.00";
-  f.o_term = "2";
-  f.o_payments_made = "12";
-  f.n_payment = "50.00";
-  f.n_term = "1";
-  f.n_closing = "30";
-  return f;
-}
-
 std::string P(double v) { return FormatReal("$ %2.2f", v); }
 
 TEST(RefinanceTest, WorkedExample) {
-  const RefinanceFields f = Worked();
+  const RefinanceFields f = WorkedRefinance();
   const RefinanceAnalysis a(f);
   EXPECT_EQ(P(a.OriginalTotal()), "$ 720.00");
   EXPECT_EQ(P(a.NewTotal()), "$ 600.00");
@@ -44,7 +33,7 @@ TEST(RefinanceTest, WorkedExample) {
 }
 
 TEST(RefinanceTest, MortgageInsuranceEntersTheMonthlySaving) {
-  RefinanceFields f = Worked();
+  RefinanceFields f = WorkedRefinance();
   f.o_pmi = "5";
   f.n_pmi = "2";
   const RefinanceAnalysis a(f);
@@ -64,7 +53,7 @@ struct PmiCase {
 class RefinancePmiTest : public ::testing::TestWithParam<PmiCase> {};
 
 TEST_P(RefinancePmiTest, HintWhenEitherIsAboveZero) {
-  RefinanceFields f = Worked();
+  RefinanceFields f = WorkedRefinance();
   f.o_pmi = GetParam().o_pmi;
   f.n_pmi = GetParam().n_pmi;
   EXPECT_EQ(RefinanceAnalysis(f).HasPmi(), GetParam().hint);
@@ -76,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Pmi, RefinancePmiTest,
                                            PmiCase{"", "3", true}, PmiCase{"-5", "3", true}));
 
 TEST(RefinanceTest, LossShowsNegative) {
-  RefinanceFields f = Worked();
+  RefinanceFields f = WorkedRefinance();
   f.n_payment = "70.2875"; // 843.45 over 12 months
   const RefinanceAnalysis a(f);
   EXPECT_EQ(FormatReal("( $ %2.2f )", a.PaymentSaving()), "( $ -123.45 )");
@@ -84,7 +73,7 @@ TEST(RefinanceTest, LossShowsNegative) {
 }
 
 TEST(RefinanceTest, DownPaymentLowersTheNetSavingClosingCostsDoNot) {
-  RefinanceFields f = Worked();
+  RefinanceFields f = WorkedRefinance();
   f.n_downpayment = "120";
   f.n_closing = "100000";
   const RefinanceAnalysis a(f);
@@ -94,14 +83,14 @@ TEST(RefinanceTest, DownPaymentLowersTheNetSavingClosingCostsDoNot) {
 }
 
 TEST(RefinanceTest, MorePaymentsMadeThanTheTermHolds) {
-  RefinanceFields f = Worked();
+  RefinanceFields f = WorkedRefinance();
   f.o_term = "1";
   f.o_payments_made = "20";
   EXPECT_EQ(P(RefinanceAnalysis(f).OriginalTotal()), "$ -480.00");
 }
 
 TEST(RefinanceTest, FieldsAreReadWhenAskedFor) {
-  RefinanceFields f = Worked();
+  RefinanceFields f = WorkedRefinance();
   const RefinanceAnalysis a(f);
   f.n_closing = "60";
   f.n_downpayment = "10";
@@ -124,8 +113,8 @@ TEST(RefinanceTest, FreshWorksheetStopsAtTheBreakEven) {
 }
 
 TEST(RefinanceTest, PaymentFieldsWrittenWithTheRegionalSeparatorReadBackWhole) {
-  const RefinanceFields point = Worked();
-  RefinanceFields comma = Worked();
+  const RefinanceFields point = WorkedRefinance();
+  RefinanceFields comma = WorkedRefinance();
   comma.o_payment = FormatReal("%2.2f", 60, ',');
   comma.n_payment = FormatReal("%2.2f", 50, ',');
   comma.n_closing = "30,5";
@@ -139,7 +128,7 @@ TEST(RefinanceTest, PaymentFieldsWrittenWithTheRegionalSeparatorReadBackWhole) {
 }
 
 TEST(RefinanceTest, CostBeyondTheExtendedRangeIsAFailureWhenRead) {
-  RefinanceFields f = Worked();
+  RefinanceFields f = WorkedRefinance();
   f.n_closing = "1e5000";
   f.n_downpayment = "-1e5000";
   const RefinanceAnalysis a(f); // neither is read yet
@@ -156,7 +145,7 @@ struct StrictCase {
 class PaymentsMadeTest : public ::testing::TestWithParam<StrictCase> {};
 
 TEST_P(PaymentsMadeTest, ReadStrictly) {
-  RefinanceFields f = Worked();
+  RefinanceFields f = WorkedRefinance();
   f.o_payments_made = GetParam().text;
   if (GetParam().ok) {
     EXPECT_NO_THROW(RefinanceAnalysis{f});
@@ -178,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, PaymentsMadeTest,
                                            StrictCase{"99999999999", false}));
 
 TEST(RefinanceTest, NewTermMustBeWholeForTheBreakEven) {
-  RefinanceFields f = Worked();
+  RefinanceFields f = WorkedRefinance();
   f.n_term = "1.5";
   const RefinanceAnalysis a(f); // the totals read it as a real
   EXPECT_EQ(P(a.NewTotal()), "$ 900.00");
@@ -186,15 +175,15 @@ TEST(RefinanceTest, NewTermMustBeWholeForTheBreakEven) {
 }
 
 TEST(RefinanceTest, OverflowIsAFailure) {
-  RefinanceFields f = Worked();
+  RefinanceFields f = WorkedRefinance();
   f.o_payment = "1e300";
   f.o_term = "1e300";
   EXPECT_THROW(RefinanceAnalysis{f}, Failure);
-  f = Worked();
+  f = WorkedRefinance();
   f.o_payment = "1e400"; // beyond a double
   EXPECT_THROW(RefinanceAnalysis{f}, Failure);
   // One payment left of 1e308 each.
-  f = Worked();
+  f = WorkedRefinance();
   f.o_payment = "1e308";
   f.o_term = "1";
   f.o_payments_made = "11";

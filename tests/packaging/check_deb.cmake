@@ -24,7 +24,8 @@ if(NOT count EQUAL 1)
 endif()
 
 run(fields "${DPKG_DEB}" -f ${debs} Package Version Architecture Depends)
-foreach(expected "Package: tarvelo" "Version: ${VERSION}" "libqt6widgets6" "shared-mime-info"
+foreach(expected "Package: tarvelo" "Version: ${VERSION}" "libqt6widgets6" "libqt6charts6" "libqt6svg6"
+                 "shared-mime-info"
                  "desktop-file-utils" "hicolor-icon-theme")
   string(FIND "${fields}" "${expected}" at)
   if(at EQUAL -1)

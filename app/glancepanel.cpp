@@ -1,0 +1,658 @@
+#include "glancepanel.h"
+
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGraphicsLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QStackedBarSeries>
+#include <QSvgGenerator>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "calc/format.h"
+#include "calc/money.h"
+
+namespace tarvelo {
+
+namespace {
+
+// Mid tones that read on a light and on a dark background alike.
+const QColor kBlue(0x3b, 0x82, 0xf6);
+const QColor kOrange(0xf5, 0x9e, 0x0b);
+const QColor kPurple(0xa8, 0x55, 0xf7);
+
+// Points beyond a few hundred add nothing to a smooth curve a few hundred
+// pixels wide, and each one costs drawing time at every keystroke.
+constexpr int kMaxPoints = 300;
+// More bars than this would be thinner than a pixel at the panel's width.
+constexpr int kMaxBars = 40;
+constexpr int kExportWidth = 720;
+constexpr int kExportChartHeight = 420;
+
+bool IsDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
+
+QColor Mix(const QColor& a, const QColor& b, double t) {
+  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                          a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
+// 1, 2 or 5 times a power of ten, at least `x`.
+double NiceStep(double x) {
+  if (!(x > 0) || !std::isfinite(x)) return 1;
+  const double magnitude = std::pow(10.0, std::floor(std::log10(x)));
+  const double f = x / magnitude;
+  return (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * magnitude;
+}
+
+QString DecimalsFormat(double step) { return step >= 1 ? "%.0f" : step >= 0.1 ? "%.1f" : "%.2f"; }
+
+// Month-by-month values as points over years, thinned to kMaxPoints.
+QList<QPointF> MonthlyPoints(const std::vector<double>& values) {
+  QList<QPointF> points;
+  const size_t n = values.size();
+  if (n == 0) return points;
+  const size_t stride = (n + kMaxPoints - 1) / kMaxPoints;
+  points.reserve(static_cast<qsizetype>(n / stride + 2));
+  for (size_t m = 0; m < n; m += stride)
+    points.append({m / 12.0, values[m]});
+  if ((n - 1) % stride != 0) points.append({(n - 1) / 12.0, values[n - 1]});
+  return points;
+}
+
+double YearsOf(const std::vector<double>& monthly) {
+  return monthly.empty() ? 0 : (monthly.size() - 1) / 12.0;
+}
+
+// Money axes show "$" and, for large sums, thousands, millions or billions;
+// beyond a thousand billions, powers of ten.
+struct MoneyScale {
+  double divisor;
+  const char* suffix;
+  bool exponent = false;
+};
+MoneyScale ScaleFor(double largest) {
+  if (largest >= 1e13) return {1, "", true};
+  if (largest >= 1e10) return {1e9, "B"};
+  if (largest >= 1e7) return {1e6, "M"};
+  if (largest >= 1e4) return {1e3, "k"};
+  return {1, ""};
+}
+
+} // namespace
+
+// One chart of the panel: lines or stacked bars over years, against money.
+class GlanceChart : public QChart {
+public:
+  // Made with the series (names, colours) of `shape`; Fill gives them data.
+  explicit GlanceChart(const ChartData& shape) : bars_(shape.bars) {
+    setMargins(QMargins(2, 2, 2, 2));
+    layout()->setContentsMargins(0, 0, 0, 0);
+    setBackgroundRoundness(0);
+    legend()->setAlignment(Qt::AlignBottom);
+    QFont small = legend()->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    legend()->setFont(small);
+    money_ = new QValueAxis(this);
+    addAxis(money_, Qt::AlignLeft);
+    if (bars_) {
+      stack_ = new QStackedBarSeries(this);
+      stack_->setBarWidth(0.8);
+      for (const ChartSeries& s : shape.series) {
+        auto* set = new QBarSet(s.name, stack_);
+        set->setColor(s.color);
+        set->setBorderColor(s.color);
+        stack_->append(set);
+        sets_.append(set);
+      }
+      addSeries(stack_);
+      spans_ = new QCategoryAxis(this);
+      spans_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+      spans_->setTitleText(QStringLiteral("Years"));
+      addAxis(spans_, Qt::AlignBottom);
+      stack_->attachAxis(spans_);
+      stack_->attachAxis(money_);
+    } else {
+      time_ = new QValueAxis(this);
+      time_->setTitleText(QStringLiteral("Years"));
+      time_->setTickType(QValueAxis::TicksDynamic);
+      time_->setTickAnchor(0);
+      addAxis(time_, Qt::AlignBottom);
+      for (const ChartSeries& s : shape.series) {
+        auto* line = new QLineSeries(this);
+        line->setName(s.name);
+        line->setPen(QPen(s.color, 2, s.dashed ? Qt::DashLine : Qt::SolidLine));
+        addSeries(line);
+        line->attachAxis(time_);
+        line->attachAxis(money_);
+        lines_.append(line);
+      }
+    }
+  }
+
+  void Fill(const ChartData& data) {
+    setTitle(data.title);
+    double low = 0, high = 0;
+    if (bars_) {
+      const qsizetype count = data.series.isEmpty() ? 0 : data.series.first().values.size();
+      QList<qreal> stacked(count, 0);
+      for (const ChartSeries& s : data.series)
+        for (qsizetype i = 0; i < s.values.size() && i < count; ++i) {
+          stacked[i] += s.values[i];
+          low = std::min(low, s.values[i]);
+        }
+      for (qreal v : stacked) high = std::max(high, v);
+      const MoneyScale scale = ScaleFor(std::max(high, -low));
+      for (qsizetype i = 0; i < sets_.size(); ++i) {
+        QList<qreal> values = data.series.value(i).values;
+        for (qreal& v : values) v /= scale.divisor;
+        sets_[i]->setLabel(data.series.value(i).name);
+        sets_[i]->remove(0, sets_[i]->count());
+        sets_[i]->append(values);
+      }
+      SetMoneyRange(low / scale.divisor, high / scale.divisor, scale);
+      SetSpans(count, data.yearsPerBar);
+    } else {
+      for (const ChartSeries& s : data.series)
+        for (const QPointF& p : s.points) {
+          low = std::min(low, p.y());
+          high = std::max(high, p.y());
+        }
+      const MoneyScale scale = ScaleFor(std::max(high, -low));
+      for (qsizetype i = 0; i < lines_.size(); ++i) {
+        const ChartSeries s = data.series.value(i);
+        QList<QPointF> points = s.points;
+        for (QPointF& p : points) p.setY(p.y() / scale.divisor);
+        lines_[i]->setName(s.name);
+        lines_[i]->replace(points);
+        const bool shown = !points.isEmpty();
+        lines_[i]->setVisible(shown);
+        for (QLegendMarker* marker : legend()->markers(lines_[i])) marker->setVisible(shown);
+      }
+      SetMoneyRange(low / scale.divisor, high / scale.divisor, scale);
+      const double step = NiceStep(data.years / 4);
+      time_->setRange(0, std::max(data.years, step));
+      time_->setTickInterval(step);
+      time_->setLabelFormat(DecimalsFormat(step));
+    }
+  }
+
+  void Restyle(const QPalette& palette) {
+    const QColor text = palette.color(QPalette::WindowText);
+    const QColor back = palette.color(QPalette::Window);
+    setBackgroundBrush(back);
+    setBackgroundPen(Qt::NoPen);
+    setPlotAreaBackgroundVisible(false);
+    setTitleBrush(text);
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    setTitleFont(titleFont);
+    legend()->setLabelColor(text);
+    for (QAbstractAxis* axis : axes()) {
+      axis->setLabelsBrush(text);
+      axis->setTitleBrush(text);
+      axis->setLinePenColor(Mix(back, text, 0.5));
+      axis->setGridLineColor(Mix(back, text, 0.2));
+      axis->setShadesVisible(false);
+      axis->setMinorGridLineVisible(false);
+    }
+  }
+
+private:
+  void SetMoneyRange(double low, double high, MoneyScale scale) {
+    // Sums near the largest double would make the axis span infinite: those are clipped.
+    constexpr double kLimit = std::numeric_limits<double>::max() / 4;
+    low = std::max(low, -kLimit);
+    high = std::min(high, kLimit);
+    if (high - low < 1e-9) high = low + 1;
+    money_->setRange(low, high);
+    money_->applyNiceNumbers();
+    if (!std::isfinite(money_->max() - money_->min())) money_->setRange(low, high);
+    const double step = (money_->max() - money_->min()) / std::max(1, money_->tickCount() - 1);
+    money_->setLabelFormat(scale.exponent ? QStringLiteral("$%.1e") : "$" + DecimalsFormat(step) + scale.suffix);
+  }
+
+  // Bar i spans years i * yearsPerBar to (i + 1) * yearsPerBar, centred on i.
+  void SetSpans(qsizetype count, int yearsPerBar) {
+    for (const QString& label : spans_->categoriesLabels()) spans_->remove(label);
+    spans_->setStartValue(-0.5);
+    spans_->setRange(-0.5, std::max<qsizetype>(count, 1) - 0.5);
+    const double years = static_cast<double>(count) * yearsPerBar;
+    const double step = NiceStep(years / 4);
+    for (double t = step; t <= years + 1e-9; t += step)
+      spans_->append(QString::asprintf(qPrintable(DecimalsFormat(step)), t), t / yearsPerBar - 0.5);
+  }
+
+  bool bars_;
+  QValueAxis* money_ = nullptr;
+  QValueAxis* time_ = nullptr;
+  QList<QLineSeries*> lines_;
+  QStackedBarSeries* stack_ = nullptr;
+  QCategoryAxis* spans_ = nullptr;
+  QList<QBarSet*> sets_;
+};
+
+QList<ChartData> ScheduleCharts(const ScheduleGlance& g) {
+  ChartData balance;
+  balance.title = QStringLiteral("Balance");
+  balance.years = std::max(YearsOf(g.balance), YearsOf(g.balanceWithout));
+  balance.series = {{g.extras ? QStringLiteral("With extras") : QStringLiteral("Balance"), kBlue, false,
+                     MonthlyPoints(g.balance), {}},
+                    {QStringLiteral("Without extras"), kOrange, false, MonthlyPoints(g.balanceWithout), {}}};
+
+  ChartData yearly;
+  yearly.bars = true;
+  const size_t years = g.principalPerYear.size();
+  yearly.yearsPerBar = years <= kMaxBars ? 1 : static_cast<int>(NiceStep(double(years) / kMaxBars));
+  yearly.title = yearly.yearsPerBar == 1 ? QStringLiteral("Paid each year")
+                                         : QStringLiteral("Paid every %1 years").arg(yearly.yearsPerBar);
+  ChartSeries principal{QStringLiteral("Principal"), kBlue, false, {}, {}};
+  ChartSeries interest{QStringLiteral("Interest"), kOrange, false, {}, {}};
+  for (size_t y = 0; y < years; ++y) {
+    if (y % yearly.yearsPerBar == 0) {
+      principal.values.append(0);
+      interest.values.append(0);
+    }
+    principal.values.last() += g.principalPerYear[y];
+    interest.values.last() += g.interestPerYear[y];
+  }
+  yearly.years = double(principal.values.size()) * yearly.yearsPerBar;
+  yearly.series = {principal, interest};
+  return {balance, yearly};
+}
+
+ChartData RefinanceChart(const RefinanceGlance& g) {
+  ChartData cost;
+  cost.title = QStringLiteral("Running cost");
+  cost.years = YearsOf(g.keepCost);
+  ChartSeries breakEven{QStringLiteral("Break-even"), kPurple, true, {}, {}};
+  const double months = 12 * cost.years;
+  if (g.hasBreakEven && g.breakEvenMonths > 0 && g.breakEvenMonths <= months) {
+    // From the lowest to the highest cost drawn, at the comparison's own point.
+    const auto [keepLow, keepHigh] = std::minmax_element(g.keepCost.begin(), g.keepCost.end());
+    const auto [refiLow, refiHigh] = std::minmax_element(g.refinanceCost.begin(), g.refinanceCost.end());
+    const double x = g.breakEvenMonths / 12;
+    breakEven.points = {{x, std::min(*keepLow, *refiLow)}, {x, std::max(*keepHigh, *refiHigh)}};
+  }
+  cost.series = {{QStringLiteral("Keep loan"), kOrange, false, MonthlyPoints(g.keepCost), {}},
+                 {QStringLiteral("Refinance"), kBlue, false, MonthlyPoints(g.refinanceCost), {}},
+                 breakEven};
+  return cost;
+}
+
+const QString GlancePanel::kNothingText = QStringLiteral("No schedule for these inputs");
+
+namespace {
+
+QString Plain(double value) { return QString::fromStdString(FormatReal("%2.2f", value, '.')); }
+
+// "25y 4m": short enough for the narrow panel.
+QString Duration(int64_t months) {
+  const int64_t years = months / 12, rest = months % 12;
+  QStringList parts;
+  if (years) parts << QStringLiteral("%1y").arg(years);
+  if (rest || !years) parts << QStringLiteral("%1m").arg(rest);
+  return parts.join(' ');
+}
+
+// A figure breaks between words only: "$ 12.34" stays whole.
+QString Unbroken(QString text) { return text.replace(QStringLiteral("$ "), QStringLiteral("$\u00a0")); }
+
+QLabel* NamedLabel(const QString& text, const QString& objectName, const QString& accessibleName) {
+  auto* label = new QLabel(text);
+  label->setObjectName(objectName);
+  label->setAccessibleName(accessibleName);
+  return label;
+}
+
+QString Camel(const QString& words) {
+  QString name;
+  for (const QString& word : words.split(QRegularExpression(QStringLiteral("[ -]")), Qt::SkipEmptyParts))
+    name += word.left(1).toUpper() + word.mid(1);
+  return name;
+}
+
+} // namespace
+
+GlancePanel::GlancePanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("GlancePanel"));
+  setAccessibleName(QStringLiteral("At a Glance"));
+  setMinimumWidth(kMinimumWidth);
+
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("glanceScroll"));
+  scroll->setAccessibleName(QStringLiteral("At a Glance scroll area"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  outer->addWidget(scroll);
+
+  auto* content = new QWidget;
+  content->setObjectName(QStringLiteral("glanceContent"));
+  content->setAccessibleName(QStringLiteral("At a Glance content"));
+  auto* box = new QVBoxLayout(content);
+  box->setContentsMargins(6, 6, 6, 6);
+  title_ = NamedLabel(QStringLiteral("At a Glance"), QStringLiteral("glanceTitle"), QStringLiteral("At a Glance title"));
+  QFont titleFont = title_->font();
+  titleFont.setBold(true);
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+  title_->setFont(titleFont);
+  box->addWidget(title_);
+
+  nothingPage_ = MakePage(box, QStringLiteral("glanceNothing"));
+  auto* nothing = NamedLabel(kNothingText, QStringLiteral("glanceNothingText"), QStringLiteral("No schedule"));
+  nothing->setWordWrap(true);
+  nothingPage_->layout()->addWidget(nothing);
+
+  // Schedule mode.
+  schedulePage_ = MakePage(box, QStringLiteral("glanceSchedule"));
+  auto* figures = new QGridLayout;
+  figures->setColumnStretch(0, 1);
+  figures->setHorizontalSpacing(8);
+  extrasOnly_ << AddCaption(figures, 0, 1, QStringLiteral("With extras"), QStringLiteral("With extras heading"))
+              << AddCaption(figures, 0, 2, QStringLiteral("Without"), QStringLiteral("Without extras heading"));
+  struct Row {
+    const char* caption;
+    QLabel** values; // two: with and without extras
+  };
+  const Row rows[] = {{"Payment", payment_}, {"Payments", payments_}, {"Paid off in", payoff_},
+                      {"Interest", interest_}, {"Total paid", paid_}};
+  int r = 1;
+  for (const Row& row : rows) {
+    const QString caption = QString::fromLatin1(row.caption);
+    AddCaption(figures, r, 0, caption, caption);
+    row.values[0] = AddValue(figures, r, 1, caption + " value");
+    row.values[1] = AddValue(figures, r, 2, caption + " without extras value");
+    extrasOnly_ << row.values[1];
+    if (r == 1) {
+      // The annual extra goes under the payment it adds to.
+      ++r;
+      annualRow_ << AddCaption(figures, r, 0, QStringLiteral("Yearly extra"), QStringLiteral("Yearly extra"));
+      annual_ = AddValue(figures, r, 1, QStringLiteral("Yearly extra value"));
+      annualRow_ << annual_;
+    }
+    ++r;
+  }
+  extrasOnly_ << AddCaption(figures, r, 0, QStringLiteral("Interest saved"), QStringLiteral("Interest saved"));
+  interestSaved_ = AddValue(figures, r, 1, QStringLiteral("Interest saved value"), 2);
+  extrasOnly_ << interestSaved_;
+  ++r;
+  extrasOnly_ << AddCaption(figures, r, 0, QStringLiteral("Time saved"), QStringLiteral("Time saved"));
+  monthsSaved_ = AddValue(figures, r, 1, QStringLiteral("Time saved value"), 2);
+  extrasOnly_ << monthsSaved_;
+  static_cast<QVBoxLayout*>(schedulePage_->layout())->addLayout(figures);
+  const QList<ChartData> scheduleShapes = ScheduleCharts(ScheduleGlance{});
+  balanceChart_ = new GlanceChart(scheduleShapes[0]);
+  yearlyChart_ = new GlanceChart(scheduleShapes[1]);
+  AddChart(schedulePage_, balanceChart_, QStringLiteral("Balance chart"));
+  AddChart(schedulePage_, yearlyChart_, QStringLiteral("Paid each year chart"));
+
+  // Refinance mode.
+  refinancePage_ = MakePage(box, QStringLiteral("glanceRefinance"));
+  auto* comparison = new QGridLayout;
+  comparison->setColumnStretch(0, 1);
+  comparison->setHorizontalSpacing(8);
+  const std::pair<const char*, QLabel**> refinanceRows[] = {
+      {"Original loan total", &originalTotal_}, {"New loan total", &newTotal_},
+      {"Closing costs", &closing_},             {"Amount put down", &down_},
+      {"Net saving", &net_},                    {"Monthly saving", &monthly_},
+      {"Break-even", &breakEven_}};
+  r = 0;
+  for (const auto& [caption, value] : refinanceRows) {
+    AddCaption(comparison, r, 0, caption, caption);
+    *value = AddValue(comparison, r, 1, QString::fromLatin1(caption) + " value");
+    ++r;
+  }
+  static_cast<QVBoxLayout*>(refinancePage_->layout())->addLayout(comparison);
+  verdict_ = NamedLabel({}, QStringLiteral("glanceVerdict"), QStringLiteral("Verdict"));
+  verdict_->setWordWrap(true);
+  QFont verdictFont = verdict_->font();
+  verdictFont.setBold(true);
+  verdict_->setFont(verdictFont);
+  refinancePage_->layout()->addWidget(verdict_);
+  costChart_ = new GlanceChart(RefinanceChart(RefinanceGlance{}));
+  AddChart(refinancePage_, costChart_, QStringLiteral("Running cost chart"));
+
+  box->addStretch(1);
+  scroll->setWidget(content);
+  Restyle();
+  ShowNothing();
+}
+
+GlancePanel::~GlancePanel() = default;
+
+QWidget* GlancePanel::MakePage(QVBoxLayout* box, const QString& name) {
+  auto* page = new QWidget;
+  page->setObjectName(name);
+  page->setAccessibleName(name.mid(6) + " page"); // "glanceSchedule" -> "Schedule page"
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  box->addWidget(page);
+  page->hide();
+  return page;
+}
+
+QLabel* GlancePanel::AddCaption(QGridLayout* grid, int row, int col, const QString& text,
+                                const QString& name) {
+  QLabel* label = NamedLabel(text, "glance" + Camel(name) + "Caption", name);
+  grid->addWidget(label, row, col, col ? Qt::AlignRight : Qt::AlignLeft);
+  return label;
+}
+
+QLabel* GlancePanel::AddValue(QGridLayout* grid, int row, int col, const QString& name, int span) {
+  QLabel* label = NamedLabel({}, "glance" + Camel(name), name);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setWordWrap(true);
+  grid->addWidget(label, row, col, 1, span);
+  return label;
+}
+
+QChartView* GlancePanel::AddChart(QWidget* page, GlanceChart* chart, const QString& name) {
+  auto* view = new QChartView(chart, page);
+  view->setObjectName("glance" + Camel(name));
+  view->setAccessibleName(name);
+  view->setRenderHint(QPainter::Antialiasing);
+  view->setMinimumHeight(230);
+  view->setFrameShape(QFrame::NoFrame);
+  page->layout()->addWidget(view);
+  return view;
+}
+
+void GlancePanel::Show(QWidget* page) {
+  for (QWidget* p : {nothingPage_, schedulePage_, refinancePage_})
+    if (p != page) p->hide();
+  page->show();
+  shownPage_ = page;
+}
+
+QString GlancePanel::Money(double value) const {
+  return QString::fromStdString(MoneyCell(value, decimalSep_));
+}
+
+void GlancePanel::SetFigure(QLabel* label, const QString& key, const QString& shown,
+                            const QString& plain) {
+  label->setText(Unbroken(shown));
+  lines_ << key + '=' + plain;
+}
+
+void GlancePanel::ShowSchedule(const ScheduleGlance& g) {
+  lines_ = QStringList{QStringLiteral("mode=schedule")};
+  auto money = [this](QLabel* label, const char* key, double value) {
+    SetFigure(label, QString::fromLatin1(key), Money(value), Plain(value));
+  };
+  auto payments = [this](QLabel* count, QLabel* time, const char* suffix, int64_t n) {
+    // The schedule's payoff month is 0 when the term ends before the loan does.
+    const QString paidOff = n > 0 ? Duration(n) : QStringLiteral("not within the term");
+    SetFigure(count, QStringLiteral("payments") + suffix, n > 0 ? QString::number(n) : QStringLiteral("\u2014"),
+              QString::number(n));
+    SetFigure(time, QStringLiteral("payoff_time") + suffix, paidOff, paidOff);
+  };
+  money(payment_[1], "payment", g.payment);
+  money(payment_[0], "payment_with_extras", g.paymentWithExtras);
+  money(annual_, "annual_extra", g.annualExtra);
+  payments(payments_[0], payoff_[0], "", g.payments);
+  payments(payments_[1], payoff_[1], "_without_extras", g.paymentsWithout);
+  money(interest_[0], "total_interest", g.totalInterest);
+  money(interest_[1], "total_interest_without_extras", g.interestWithout);
+  money(paid_[0], "total_paid", g.totalPaid);
+  money(paid_[1], "total_paid_without_extras", g.paidWithout);
+  money(interestSaved_, "interest_saved", g.interestSaved);
+  const QString timeSaved = Duration(std::abs(g.monthsSaved));
+  SetFigure(monthsSaved_, QStringLiteral("months_saved"),
+            g.monthsSaved < 0 ? timeSaved + QStringLiteral(" more") : timeSaved, QString::number(g.monthsSaved));
+  for (QWidget* w : extrasOnly_) w->setVisible(g.extras);
+  for (QWidget* w : annualRow_) w->setVisible(g.annualExtra > 0);
+
+  data_ = ScheduleCharts(g);
+  balanceChart_->Fill(data_[0]);
+  yearlyChart_->Fill(data_[1]);
+  Show(schedulePage_);
+}
+
+void GlancePanel::ShowRefinance(const RefinanceGlance& g) {
+  lines_ = QStringList{QStringLiteral("mode=refinance")};
+  auto money = [this](QLabel* label, const char* key, double value) {
+    SetFigure(label, QString::fromLatin1(key), Money(value), Plain(value));
+  };
+  money(originalTotal_, "original_total", g.originalTotal);
+  money(newTotal_, "new_total", g.newTotal);
+  money(closing_, "closing_costs", g.closingCosts);
+  money(down_, "down_payment", g.downPayment);
+  lines_ << QStringLiteral("new_total_with_down_payment=") + Plain(g.newTotalWithDown);
+  // A saving below zero in brackets, as the comparison page writes it.
+  SetFigure(net_, QStringLiteral("net_saving"), QString::fromStdString(SavingCell(g.netSaving, decimalSep_)),
+            Plain(g.netSaving));
+  money(monthly_, "monthly_saving", g.monthlySaving);
+  if (g.hasBreakEven) {
+    SetFigure(breakEven_, QStringLiteral("break_even_months"),
+              QString::fromStdString(FormatReal("%2.2f Months", g.breakEvenMonths, decimalSep_) + " or " +
+                                     FormatReal("%2.2f Years", g.breakEvenYears, decimalSep_)),
+              Plain(g.breakEvenMonths));
+    lines_ << QStringLiteral("break_even_years=") + Plain(g.breakEvenYears);
+  } else {
+    SetFigure(breakEven_, QStringLiteral("break_even_months"), QStringLiteral("\u2014"), QStringLiteral("none"));
+  }
+  SetFigure(verdict_, QStringLiteral("verdict"), QString::fromStdString(g.verdict),
+            QString::fromStdString(g.verdict));
+  if (refinances_ != g.refinance || netSaves_ != (g.netSaving >= 0)) {
+    refinances_ = g.refinance;
+    netSaves_ = g.netSaving >= 0;
+    ColourVerdict();
+  }
+
+  data_ = {RefinanceChart(g)};
+  costChart_->Fill(data_[0]);
+  Show(refinancePage_);
+}
+
+void GlancePanel::ShowNothing() {
+  lines_ = QStringList{QStringLiteral("mode=none")};
+  data_.clear();
+  Show(nothingPage_);
+}
+
+QList<QChart*> GlancePanel::ShownCharts() const {
+  if (shownPage_ == schedulePage_) return {balanceChart_, yearlyChart_};
+  if (shownPage_ == refinancePage_) return {costChart_};
+  return {};
+}
+
+void GlancePanel::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) Restyle();
+}
+
+void GlancePanel::Restyle() {
+  for (GlanceChart* chart : {balanceChart_, yearlyChart_, costChart_}) chart->Restyle(palette());
+  ColourVerdict();
+}
+
+void GlancePanel::ColourVerdict() {
+  const bool dark = IsDark(palette());
+  const QColor good = dark ? QColor(0x6e, 0xe7, 0x7a) : QColor(0x00, 0x7a, 0x00);
+  const QColor bad = dark ? QColor(0xff, 0x7a, 0x7a) : QColor(0xb0, 0x00, 0x00);
+  // The page's colours: the verdict asks for a saving above zero, the net saving shows green from zero.
+  for (auto [label, fine] : {std::pair{verdict_, refinances_}, std::pair{net_, netSaves_}}) {
+    QPalette coloured = palette();
+    coloured.setColor(QPalette::WindowText, fine ? good : bad);
+    label->setPalette(coloured);
+  }
+}
+
+bool GlancePanel::ExportCharts(const QString& fileName, QString* error) const {
+  auto fail = [error](const QString& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (data_.isEmpty()) return fail(kNothingText);
+  const QString type = QFileInfo(fileName).suffix().toLower();
+  if (type != QLatin1String("png") && type != QLatin1String("svg"))
+    return fail(QStringLiteral("charts are written as .png or .svg files"));
+
+  // Drawn afresh at a size of their own: the panel may be narrow, or hidden.
+  QWidget sheet;
+  sheet.setAttribute(Qt::WA_DontShowOnScreen);
+  sheet.setPalette(palette());
+  auto* box = new QVBoxLayout(&sheet);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->setSpacing(0);
+  QList<GlanceChart*> charts;
+  for (const ChartData& data : data_) {
+    auto* chart = new GlanceChart(data);
+    chart->Fill(data);
+    chart->Restyle(palette());
+    auto* view = new QChartView(chart);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setRenderHint(QPainter::Antialiasing);
+    box->addWidget(view);
+    charts << chart;
+  }
+  sheet.resize(kExportWidth, kExportChartHeight * static_cast<int>(data_.size()));
+  sheet.show();
+  for (GlanceChart* chart : charts) chart->layout()->activate();
+
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  bool written;
+  if (type == QLatin1String("png")) {
+    written = sheet.grab().save(&file, "PNG");
+  } else {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(sheet.size());
+    svg.setViewBox(sheet.rect());
+    svg.setTitle(QStringLiteral("Loan Tarvelo: At a Glance"));
+    QPainter painter;
+    written = painter.begin(&svg);
+    if (written) {
+      sheet.render(&painter);
+      written = painter.end();
+    }
+  }
+  if (!written) {
+    file.cancelWriting();
+    return fail(file.error() != QFileDevice::NoError ? file.errorString()
+                                                     : QStringLiteral("the picture could not be made"));
+  }
+  if (!file.commit()) return fail(file.errorString());
+  return true;
+}
+
+} // namespace tarvelo
