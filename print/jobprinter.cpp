@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
 #include <fcntl.h>
 #include <string_view>
@@ -51,7 +51,10 @@ bool PdfIsWhole(int fd) {
   const std::string_view end(tail, tailSize);
   const size_t mark = end.rfind("startxref");
   if (mark == std::string_view::npos || end.find("%%EOF", mark) == std::string_view::npos) return false;
-  const off_t index = std::strtoll(end.data() + mark + 9, nullptr, 10);
+  const size_t digits = end.find_first_not_of(" \r\n", mark + 9);
+  if (digits == std::string_view::npos) return false;
+  long long index = 0;
+  if (std::from_chars(end.data() + digits, end.data() + end.size(), index).ec != std::errc()) return false;
   char at[4] = {};
   if (index <= 0 || index >= st.st_size || !ReadAt(fd, index, at, sizeof at)) return false;
   // A cross-reference table, or an object holding a cross-reference stream.

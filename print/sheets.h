@@ -12,7 +12,7 @@ class QPrinter;
 
 namespace tarvelo {
 
-// Told of each page as it is started (from 1, with the sheet's page count);
+// Told of each page before its rows are drawn (from 1, with the sheet's page count);
 // returning false cancels the job.
 using SheetProgress = std::function<bool(int page, int pageCount)>;
 

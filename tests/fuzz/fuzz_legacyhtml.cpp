@@ -11,6 +11,10 @@
 
 using namespace tarvelo;
 
+// Fontconfig keeps its pattern caches until the process ends; they are not
+// ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // Measuring column widths needs fonts, and fonts need an application.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);

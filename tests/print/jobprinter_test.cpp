@@ -158,6 +158,42 @@ INSTANTIATE_TEST_SUITE_P(
         UndeliveredCase{"FailedElsewhere", [](SheetPrinter&, PrintJob& job) { return job.Finish(false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Only a printout whose trailer points at its own index is delivered: bytes
+// lost on the way shift the index away from where the writer counted it.
+TEST_F(PrintJobTest, OnlyAWholePdfIsDelivered) {
+  const std::string body = "%PDF-1.4\n" + std::string(100, 'x') + "\n";
+  const std::string index = "xref\n0 1\n0000000000 65535 f \ntrailer\n<< >>\n";
+  const std::string at = std::to_string(body.size());
+  const auto trailer = [](const std::string& offset) { return "startxref\n" + offset + "\n%%EOF\n"; };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"whole", body + index + trailer(at), true},
+      {"cut short", body + index + "startxref\n" + at, false},
+      {"bytes lost before the index", body.substr(3) + index + trailer(at), false},
+      {"index past the end", body + index + trailer("99999"), false},
+      {"offset beyond any number", body + index + trailer(std::string(40, '9')), false},
+      {"no offset", body + index + "startxref\n%%EOF\n", false},
+  };
+  for (const Case& c : cases) {
+    const QString out = Path("out.pdf");
+    WritePrevious(out);
+    PrintJob job(PdfTo(out));
+    ASSERT_TRUE(sheets_.PrintSchedule(job.Printer(), Rows(1), ScheduleInput())) << c.name;
+    {
+      QFile printed(job.Printer().outputFileName()); // as if the printer had written these
+      ASSERT_TRUE(printed.open(QIODevice::WriteOnly | QIODevice::Truncate)) << c.name;
+      printed.write(c.bytes.data(), static_cast<qint64>(c.bytes.size()));
+    }
+    EXPECT_EQ(job.Finish(true), c.whole) << c.name;
+    EXPECT_EQ(Contents(out), c.whole ? QByteArray::fromStdString(c.bytes) : QByteArray("previous")) << c.name;
+    EXPECT_EQ(Entries(), QStringList{"out.pdf"}) << c.name;
+  }
+}
+
 // Printed whole, then abandoned: the temporary goes with the job.
 TEST_F(PrintJobTest, UnfinishedJobLeavesNothingBehind) {
   const QString out = Path("out.pdf");

@@ -212,6 +212,14 @@ int ExpectFileFailure(const std::string& name, const std::function<void(ReportFi
   return kNoFailure;
 }
 
+// The same, under a file size limit of 10 bytes: writes stop as on a full disk.
+int ExpectFileFailureWhenFull(const std::string& name, const std::function<void(ReportFile&)>& steps) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit small{10, RLIM_INFINITY};
+  if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 99;
+  return ExpectFileFailure(name, steps);
+}
+
 // A page that cannot be written is told apart from a failed calculation: each
 // way a write can fail throws FileFailure naming the file, with a reason.
 struct WriteFailureCase {
@@ -243,10 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                          }},
         WriteFailureCase{"FileSizeLimit", [] {},
                          [] {
-                           std::signal(SIGXFSZ, SIG_IGN);
-                           const rlimit small{10, RLIM_INFINITY};
-                           if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 99;
-                           return ExpectFileFailure("payrep.html", [](ReportFile& f) {
+                           return ExpectFileFailureWhenFull("payrep.html", [](ReportFile& f) {
                              f.Open("payrep.html");
                              f.Write(std::string(100, 'x'));
                              f.Close();
@@ -254,10 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                          }},
         WriteFailureCase{"LimitReachedOnlyByTheLastFlush", [] {},
                          [] {
-                           std::signal(SIGXFSZ, SIG_IGN);
-                           const rlimit small{10, RLIM_INFINITY};
-                           if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 99;
-                           return ExpectFileFailure("r.html", [](ReportFile& f) {
+                           return ExpectFileFailureWhenFull("r.html", [](ReportFile& f) {
                              f.Open("r.html");
                              f.Write("0123456789abc"); // stays in the buffer
                              f.Close();
