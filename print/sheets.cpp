@@ -90,7 +90,8 @@ int64_t GridTotalWidth(const Grid& grid) {
   return total;
 }
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+// Field texts arrive one byte per character, as the loan file holds them.
+QString Text(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 QImage LoadLogo(const QString& name) {
   QByteArray bytes;

@@ -127,6 +127,8 @@ void WriteRefinanceAnalysis(ReportFile& f, const RefinanceFields& fields, char s
       f.Write("to calculate when you have 20 % equity.");
     }
     f.Write("</table>");
+  } catch (const FileFailure&) {
+    throw; // the page itself cannot be written: the caller tells it
   } catch (const Failure&) {
     // The page stops where the failure struck; the caller closes and shows it.
   }
