@@ -15,43 +15,23 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "calc/format.h"
 #include "calc/payment.h"
 #include "drive.h"
 #include "fake_platform.h"
+#include "filesizelimit.h"
 #include "loandocument.h"
 #include "mainwindow.h"
 #include "report/viewer.h"
 
+using testsupport::FileSizeLimit;
+
 namespace {
 
 const QByteArray kLoanFile("30\r\n8.000\r\n900\r\n900\r\n\r\n\r\n\x1a", 26);
-
-// While it lives, no file of this process grows beyond `bytes` (writes fail
-// with "File too large" instead of raising a signal).
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, previous_);
-  }
-
-private:
-  rlimit old_{};
-  void (*previous_)(int) = nullptr;
-};
 
 // The working directory made read-only while it lives.
 class ReadOnlyDir {

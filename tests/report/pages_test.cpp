@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/failure.h"
+#include "filesizelimit.h"
 #include "report_support.h"
 
 namespace tarvelo {
@@ -159,26 +160,7 @@ TEST_F(SchedulePage, ADirectoryThatCannotBeWrittenFails) {
   chmod(".", 0755);
 }
 
-// A full disk, as far as this process sees it: the file may not grow past
-// `limit` bytes (and the signal that would end the process is ignored).
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t limit) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lim = old_;
-    lim.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &lim);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
-private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
+using testsupport::FileSizeLimit;
 
 TEST_F(SchedulePage, FullDiskFailsAndKeepsWhatWasWritten) {
   Grid g;
