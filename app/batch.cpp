@@ -7,14 +7,19 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <cmath>
 #include <ostream>
 
+#include "calc/format.h"
 #include "fields.h"
 #include "mainwindow.h"
+#include "readbackcue.h"
+#include "support.h"
 
 namespace tarvelo {
 
@@ -74,6 +79,16 @@ void Choose(EditCombo* combo, int index) {
   emit combo->textActivated(combo->itemText(index));
 }
 
+// What --readback prints: the number and whether the text was read whole.
+std::string ReadBackLine(const QString& text, ReadRule rule) {
+  const ReadBack read = ReadFieldText(text, rule, DecimalSeparator(QLocale()));
+  if (!std::isfinite(read.value))
+    return "too-large";
+  if (!read.whole)
+    return FormatReal("%0.0f", read.value, '.') + " fallback";
+  return QString::number(static_cast<double>(read.value), 'g', 15).toStdString() + " whole";
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- BatchPlatform
@@ -106,8 +121,11 @@ bool BatchPlatform::ChoosePrinter(QWidget*, QPrinter& printer) {
   return true;
 }
 
+// Scripts expect --save to replace what is there.
+bool BatchPlatform::ConfirmReplace(QWidget*, const QString&) { return true; }
+
 // A scripted run starts no other program.
-void BatchPlatform::OpenUrl(const QUrl&) {}
+bool BatchPlatform::OpenUrl(const QUrl&) { return false; }
 
 void BatchPlatform::ShowError(QWidget*, const QString& title, const QString& message) {
   errors_ << OneLine(title + QStringLiteral(": ") + message) << std::endl;
@@ -193,6 +211,9 @@ int RunBatch(TForm1& w, BatchPlatform& platform, const std::vector<Step>& steps,
       else
         out << EditOf(field)->text().toStdString() << '\n';
       break;
+    case StepKind::ReadBack:
+      out << ReadBackLine(EditOf(field)->text(), *ReadRuleOf(step.field)) << '\n';
+      break;
     }
     // A dialog the step did not show must not answer a later step's.
     platform.ForgetAnswer();
@@ -225,7 +246,11 @@ bool StartupPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer) {
   return desktop_.ChoosePrinter(owner, printer);
 }
 
-void StartupPlatform::OpenUrl(const QUrl& url) { desktop_.OpenUrl(url); }
+bool StartupPlatform::ConfirmReplace(QWidget* owner, const QString& file) {
+  return desktop_.ConfirmReplace(owner, file);
+}
+
+bool StartupPlatform::OpenUrl(const QUrl& url) { return desktop_.OpenUrl(url); }
 
 void StartupPlatform::ShowError(QWidget* owner, const QString& title, const QString& message) {
   desktop_.ShowError(owner, title, message);

@@ -27,7 +27,8 @@ public:
   std::optional<QString> GetSaveFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) override;
   bool ChoosePrinter(QWidget* owner, QPrinter& printer) override;
-  void OpenUrl(const QUrl& url) override;
+  bool ConfirmReplace(QWidget* owner, const QString& file) override;
+  bool OpenUrl(const QUrl& url) override;
   void ShowError(QWidget* owner, const QString& title, const QString& message) override;
   void Quit() override;
 
@@ -60,7 +61,8 @@ public:
   std::optional<QString> GetSaveFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) override;
   bool ChoosePrinter(QWidget* owner, QPrinter& printer) override;
-  void OpenUrl(const QUrl& url) override;
+  bool ConfirmReplace(QWidget* owner, const QString& file) override;
+  bool OpenUrl(const QUrl& url) override;
   void ShowError(QWidget* owner, const QString& title, const QString& message) override;
   void Quit() override;
 

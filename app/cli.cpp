@@ -1,5 +1,7 @@
 #include "cli.h"
 
+#include "readbackcue.h"
+
 #include <array>
 #include <utility>
 
@@ -45,7 +47,7 @@ struct Option {
   enum Argument { None, File, FieldText, FieldOnly, Word } argument;
 };
 
-constexpr std::array<Option, 14> kOptions = {{
+constexpr std::array<Option, 15> kOptions = {{
     {"--open", StepKind::Open, Option::File},
     {"--save", StepKind::Save, Option::File},
     {"--new", StepKind::New, Option::None},
@@ -60,6 +62,7 @@ constexpr std::array<Option, 14> kOptions = {{
     {"--print-sheet", StepKind::PrintSheet, Option::File},
     {"--export-csv", StepKind::ExportCsv, Option::File},
     {"--get", StepKind::Get, Option::FieldOnly},
+    {"--readback", StepKind::ReadBack, Option::FieldOnly},
 }};
 
 const Option* FindOption(const QString& word) {
@@ -97,6 +100,10 @@ std::optional<QString> FieldError(StepKind step, const QString& option, const QS
   case StepKind::Choose:
     fits = *kind == FieldKind::Combo;
     needs = QStringLiteral("a field with a list");
+    break;
+  case StepKind::ReadBack:
+    fits = ReadRuleOf(field).has_value();
+    needs = QStringLiteral("a field read as a number");
     break;
   default:
     break;
@@ -249,6 +256,9 @@ QString HelpText() {
              "  --print-sheet PDF        File > Print, printed to the file PDF\n"
              "  --export-csv FILE        File > Export Schedule as CSV\n"
              "  --get FIELD              print the field's text (check boxes: on/off)\n"
+             "  --readback FIELD         print the number the field's text is read as and\n"
+             "                           'whole', or 'fallback' when only its leading digits\n"
+             "                           count; 'too-large' for a number too large to hold\n"
              "\n"
              "Fields: ") +
          FieldNames().join(QStringLiteral(", ")) +

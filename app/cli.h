@@ -41,6 +41,7 @@ enum class StepKind {
   PrintSheet,    // --print-sheet PDF (File > Print)
   ExportCsv,     // --export-csv FILE
   Get,           // --get FIELD
+  ReadBack,      // --readback FIELD
 };
 
 struct Step {

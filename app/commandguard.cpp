@@ -27,4 +27,9 @@ void ShowFailure(Platform& platform, QWidget* owner, const QString& message) {
   platform.ShowError(owner, QCoreApplication::applicationName(), ErrorBoxMessage(message));
 }
 
+void ShowFileFailure(Platform& platform, QWidget* owner, const QString& verb, const QString& file,
+                     const QString& reason) {
+  ShowFailure(platform, owner, QStringLiteral("Could not %1 %2: %3").arg(verb, file, reason));
+}
+
 } // namespace tarvelo

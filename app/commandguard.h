@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "calc/failure.h"
+#include "report/reportfile.h"
 
 class QWidget;
 
@@ -47,5 +48,23 @@ private:
 
 // The error box with the application's name as its title.
 void ShowFailure(Platform& platform, QWidget* owner, const QString& message);
+// The error box for a file that could not be written or read: its name and
+// the system's reason.
+void ShowFileFailure(Platform& platform, QWidget* owner, const QString& verb, const QString& file,
+                     const QString& reason);
+
+// As Quietly, except that a report page that cannot be written is told in the
+// error box: a failed calculation still ends quietly.
+template <class Steps>
+void QuietlyTellingFiles(Platform& platform, QWidget* owner, Steps steps) {
+  Quietly([&] {
+    try {
+      steps();
+    } catch (const FileFailure& failure) {
+      ShowFileFailure(platform, owner, QStringLiteral("write"), QString::fromLocal8Bit(failure.File()),
+                      QString::fromLocal8Bit(failure.Reason()));
+    }
+  });
+}
 
 } // namespace tarvelo

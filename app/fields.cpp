@@ -6,6 +6,25 @@
 
 namespace tarvelo {
 
+TextChange::TextChange(QLineEdit* edit, Source source) : QObject(edit), before_(edit->text()) {
+  // textEdited comes before textChanged, so `before_` still holds the text
+  // the keystroke started from.
+  if (source == Source::User)
+    connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+      if (text == before_)
+        return;
+      before_ = text;
+      emit Change();
+    });
+  connect(edit, &QLineEdit::textChanged, this, [this, source](const QString& text) {
+    if (text == before_)
+      return;
+    before_ = text;
+    if (source == Source::Any)
+      emit Change();
+  });
+}
+
 EditCombo::EditCombo(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
@@ -15,7 +34,7 @@ EditCombo::EditCombo(QWidget* parent) : QComboBox(parent) {
   // Qt re-selects a matching entry when editing finishes (focus leaving the
   // field) and reports it as a choice; leaving a field is no user change.
   disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
-  connect(lineEdit(), &QLineEdit::textEdited, this, &EditCombo::Change);
+  connect(new TextChange(lineEdit(), TextChange::Source::User), &TextChange::Change, this, &EditCombo::Change);
   connect(this, &QComboBox::activated, this, [this](int index) {
     if (index >= 0 && lineEdit()->text() != itemText(index))
       lineEdit()->setText(itemText(index));

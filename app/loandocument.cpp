@@ -1,5 +1,6 @@
 #include "loandocument.h"
 
+#include <QFileInfo>
 #include <QWidget>
 
 #include <optional>
@@ -19,50 +20,71 @@ const QString kUntitled = QStringLiteral("Untitled");
 LoanDocument::LoanDocument(QWidget& window, ScheduleWorksheet& worksheet, Platform& platform)
     : window_(window), worksheet_(worksheet), platform_(platform) {}
 
-void LoanDocument::Untitled() {
-  fileName_ = kUntitled;
-  UpdateCaption();
-}
+void LoanDocument::Untitled() { Rename(kUntitled); }
 
 void LoanDocument::UpdateCaption() { window_.setWindowTitle(QStringLiteral("Loan Tarvelo - ") + fileName_); }
 
-void LoanDocument::ReadLoanFile() {
-  LoanTexts texts;
-  if (tarvelo::ReadLoanFile(openDialogName_, texts))
-    worksheet_.SetTexts(texts);
-}
-
-void LoanDocument::WriteLoanFile() { tarvelo::WriteLoanFile(saveDialogName_, worksheet_.Texts()); }
-
-void LoanDocument::Open() {
-  const std::optional<QString> name = platform_.GetOpenFileName(&window_, openDialogName_);
-  if (!name)
-    return;
-  openDialogName_ = *name;
-  ReadLoanFile();
-  fileName_ = openDialogName_;
+void LoanDocument::Rename(const QString& fileName) {
+  fileName_ = fileName;
   UpdateCaption();
 }
 
+bool LoanDocument::ReadLoanFile() {
+  LoanTexts texts;
+  QString reason;
+  if (tarvelo::ReadLoanFile(openDialogName_, texts, &reason)) {
+    worksheet_.SetTexts(texts);
+    return true;
+  }
+  if (reason.isEmpty())
+    return true;
+  ShowFileFailure(platform_, &window_, QStringLiteral("open"), openDialogName_, reason);
+  return false;
+}
+
+bool LoanDocument::WriteLoanFile() {
+  QString reason;
+  if (tarvelo::WriteLoanFile(saveDialogName_, worksheet_.Texts(), &reason))
+    return true;
+  ShowFileFailure(platform_, &window_, QStringLiteral("save"), saveDialogName_, reason);
+  return false;
+}
+
+// A file that cannot be read changes nothing: neither the fields nor the name.
+bool LoanDocument::Open() {
+  const std::optional<QString> name = platform_.GetOpenFileName(&window_, openDialogName_);
+  if (!name)
+    return false;
+  openDialogName_ = *name;
+  if (!ReadLoanFile())
+    return false;
+  Rename(openDialogName_);
+  return true;
+}
+
 // An untitled loan is saved as Save As does, its dialog proposing "Untitled".
+// The caption names a file only once it has been written.
 void LoanDocument::Save() {
   saveDialogName_ = fileName_;
   if (fileName_ == kUntitled) {
     SaveAs();
     return;
   }
-  UpdateCaption();
   WriteLoanFile();
 }
 
+// Replacing the document's own file asks nothing; replacing another one asks.
 void LoanDocument::SaveAs() {
   const std::optional<QString> name = platform_.GetSaveFileName(&window_, saveDialogName_);
   if (!name)
     return;
   saveDialogName_ = *name;
-  fileName_ = saveDialogName_;
-  UpdateCaption();
-  WriteLoanFile();
+  const QFileInfo target(saveDialogName_);
+  const bool ownFile = fileName_ != kUntitled && target == QFileInfo(fileName_);
+  if (target.exists() && !target.isDir() && !ownFile && !platform_.ConfirmReplace(&window_, saveDialogName_))
+    return;
+  if (WriteLoanFile())
+    Rename(saveDialogName_);
 }
 
 void LoanDocument::ExportCsv(const Grid& grid, char decimalSep) {
@@ -73,7 +95,7 @@ void LoanDocument::ExportCsv(const Grid& grid, char decimalSep) {
   QString reason;
   // Unlike the loan file, a failed export is told: nothing else shows it.
   if (!WriteScheduleCsv(grid, csvDialogName_, decimalSep, &reason))
-    ShowFailure(platform_, &window_, QStringLiteral("Could not write %1: %2").arg(csvDialogName_, reason));
+    ShowFileFailure(platform_, &window_, QStringLiteral("write"), csvDialogName_, reason);
 }
 
 } // namespace tarvelo

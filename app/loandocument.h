@@ -21,18 +21,26 @@ public:
 
   // An untitled loan; the worksheet's fields are the caller's.
   void Untitled();
-  void Open();
+  // True when a file was chosen and read (or does not exist yet).
+  bool Open();
   void Save();
   void SaveAs();
   void ExportCsv(const Grid& grid, char decimalSep);
 
   // The window's caption: the program's name and the file's.
   void UpdateCaption();
-  // The worksheet's texts from the file the open dialog named; nothing when it cannot be read.
-  void ReadLoanFile();
-  void WriteLoanFile();
+  // The worksheet's texts from the file the open dialog named. False, after
+  // the error box, when a file under that name cannot be read; true when it
+  // was read or does not exist at all (a later Save creates it).
+  bool ReadLoanFile();
+  // The worksheet's texts into the file the save dialog named; false, after
+  // the error box, when it cannot be written (the old file stays intact).
+  bool WriteLoanFile();
 
 private:
+  // The name the document takes once its file is written or read.
+  void Rename(const QString& fileName);
+
   QWidget& window_;
   ScheduleWorksheet& worksheet_;
   Platform& platform_;

@@ -19,8 +19,10 @@
 #include "icons.h"
 #include "layout.h"
 #include "loandocument.h"
+#include "messagebar.h"
 #include "platform.h"
 #include "printcommands.h"
+#include "readbackcue.h"
 #include "refinanceworksheet.h"
 #include "report/viewer.h"
 #include "scheduleworksheet.h"
@@ -46,15 +48,17 @@ TForm1::TForm1(tarvelo::Platform* platform, QWidget* parent)
   schedule_ = new tarvelo::ScheduleWorksheet(body);
   refinance_ = new tarvelo::RefinanceWorksheet(body);
   banners_ = new tarvelo::BannerStrip(body);
+  staleBar_ = new tarvelo::StalePageBar(body);
   reportViewer_ = new tarvelo::ReportViewer(body);
   reportViewer_->setObjectName(QStringLiteral("HTMLGrid"));
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  for (QWidget* part : std::initializer_list<QWidget*>{schedule_, refinance_, banners_})
+  for (QWidget* part : std::initializer_list<QWidget*>{schedule_, refinance_, banners_, staleBar_})
     column->addWidget(part);
   column->addWidget(reportViewer_, 1);
 
+  tarvelo::AttachReadBackCues(*this, decimalSep_);
   document_ = std::make_unique<tarvelo::LoanDocument>(*this, *schedule_, *platform_);
   print_ = std::make_unique<tarvelo::PrintCommands>(*this, *platform_);
   BuildStatusBar();
@@ -245,6 +249,7 @@ void TForm1::Connect() {
   connect(saveButton_, &QToolButton::clicked, this, &TForm1::ToolButton3Click);
   connect(calculateButton_, &QToolButton::clicked, this, &TForm1::ToolButton8Click);
   connect(calculateKeys_, &QAction::triggered, calculateButton_, &QToolButton::click);
+  connect(staleBar_, &tarvelo::StalePageBar::calculateClicked, calculateButton_, &QToolButton::click);
   const std::pair<QAction*, void (TForm1::*)()> items[] = {
       {newAction_, &TForm1::New1Click},
       {openAction_, &TForm1::Open1Click},

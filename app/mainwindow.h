@@ -23,6 +23,7 @@ class PrintCommands;
 class RefinanceWorksheet;
 class ReportViewer;
 class ScheduleWorksheet;
+class StalePageBar;
 } // namespace tarvelo
 
 // The main window: toolbar and menus, the worksheet of the current mode, the
@@ -160,6 +161,7 @@ private:
   tarvelo::ScheduleWorksheet* schedule_ = nullptr;
   tarvelo::RefinanceWorksheet* refinance_ = nullptr;
   tarvelo::BannerStrip* banners_ = nullptr;
+  tarvelo::StalePageBar* staleBar_ = nullptr; // over the viewer: its page no longer matches
   tarvelo::ReportViewer* reportViewer_ = nullptr;
   QStatusBar* statusBar_ = nullptr;
   std::unique_ptr<tarvelo::LoanDocument> document_;

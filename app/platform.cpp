@@ -72,9 +72,22 @@ bool DesktopPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-void DesktopPlatform::OpenUrl(const QUrl& url) {
-  if (url.isValid() && !url.isEmpty())
-    QDesktopServices::openUrl(url);
+std::unique_ptr<QMessageBox> ReplaceQuestion(QWidget* owner, const QString& file) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QCoreApplication::applicationName(),
+                                           QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file),
+                                           QMessageBox::Yes | QMessageBox::No, owner);
+  box->setObjectName(QStringLiteral("ReplaceQuestion"));
+  box->setAccessibleName(QStringLiteral("Replace the existing file?"));
+  box->setDefaultButton(QMessageBox::No);
+  return box;
+}
+
+bool DesktopPlatform::ConfirmReplace(QWidget* owner, const QString& file) {
+  return ReplaceQuestion(owner, file)->exec() == QMessageBox::Yes;
+}
+
+bool DesktopPlatform::OpenUrl(const QUrl& url) {
+  return url.isValid() && !url.isEmpty() && QDesktopServices::openUrl(url);
 }
 
 void DesktopPlatform::ShowError(QWidget* owner, const QString& title, const QString& message) {

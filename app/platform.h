@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <QString>
 #include <QStringList>
 
 class QFileDialog;
+class QMessageBox;
 class QPrinter;
 class QUrl;
 class QWidget;
@@ -27,9 +29,11 @@ public:
   virtual std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) = 0;
   // The print dialog; false when the user cancels.
   virtual bool ChoosePrinter(QWidget* owner, QPrinter& printer) = 0;
-  // Opens an address or document with its associated program; the result is
-  // not examined.
-  virtual void OpenUrl(const QUrl& url) = 0;
+  // Asks before Save As replaces `file`, another existing file; true: replace.
+  virtual bool ConfirmReplace(QWidget* owner, const QString& file) = 0;
+  // Opens an address or document with its associated program; false when the
+  // desktop could not (no program for it, no browser installed).
+  virtual bool OpenUrl(const QUrl& url) = 0;
   // The standard error box: error icon, OK button.
   virtual void ShowError(QWidget* owner, const QString& title, const QString& message) = 0;
   // Ends the message loop.
@@ -44,10 +48,15 @@ public:
   std::optional<QString> GetSaveFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) override;
   bool ChoosePrinter(QWidget* owner, QPrinter& printer) override;
-  void OpenUrl(const QUrl& url) override;
+  bool ConfirmReplace(QWidget* owner, const QString& file) override;
+  bool OpenUrl(const QUrl& url) override;
   void ShowError(QWidget* owner, const QString& title, const QString& message) override;
   void Quit() override;
 };
+
+// The question Save As asks before replacing another file: Yes and No, No the
+// default. Made apart from its showing so that it can be looked at.
+std::unique_ptr<QMessageBox> ReplaceQuestion(QWidget* owner, const QString& file);
 
 // The one desktop platform of the process.
 Platform& TheDesktopPlatform();

@@ -9,6 +9,7 @@
 #include "calc/parse.h"
 #include "calc/payment.h"
 #include "commandguard.h"
+#include "doc/loanfile.h"
 #include "fields.h"
 #include "layout.h"
 #include "support.h"
@@ -67,7 +68,7 @@ const ControlRow kRows[] = {
      "Used to calculate how much saved for short term loans."},
 };
 
-std::string S(const QString& text) { return text.toStdString(); }
+std::string S(const QString& text) { return FieldBytes(text); }
 
 QString PaymentText(const EditCombo* rate, const QCheckBox* canadian, const EditCombo* term,
                     const QLineEdit* amount, char decimalSep) {
@@ -121,11 +122,11 @@ RefinanceWorksheet::RefinanceWorksheet(QWidget* parent) : QFrame(parent) {
 
   connect(originalTerm_, &EditCombo::Change, this, &RefinanceWorksheet::originalTermChanged);
   connect(originalRate_, &EditCombo::Change, this, &RefinanceWorksheet::originalRateChanged);
-  connect(originalAmount_, &QLineEdit::textChanged, this, &RefinanceWorksheet::originalAmountChanged);
+  connect(new TextChange(originalAmount_, TextChange::Source::Any), &TextChange::Change, this, &RefinanceWorksheet::originalAmountChanged);
   connect(paymentsMade_, &EditCombo::Change, this, &RefinanceWorksheet::paymentsMadeChanged);
   connect(newTerm_, &EditCombo::Change, this, &RefinanceWorksheet::newTermChanged);
   connect(newRate_, &EditCombo::Change, this, &RefinanceWorksheet::newRateChanged);
-  connect(newAmount_, &QLineEdit::textChanged, this, &RefinanceWorksheet::newAmountChanged);
+  connect(new TextChange(newAmount_, TextChange::Source::Any), &TextChange::Change, this, &RefinanceWorksheet::newAmountChanged);
   for (QCheckBox* box : {originalCanadian_, newCanadian_})
     connect(box, &QCheckBox::clicked, this, [this, box] { emit canadianClicked(box); });
 }

@@ -35,7 +35,7 @@ const ControlRow kRows[] = {
     {"GroupBox5", Control::Edit, "paymentTxt", "", {8, 28, 85, 21}, "The calculated monthly loan payment"},
 };
 
-std::string S(const QString& text) { return text.toStdString(); }
+std::string S(const QString& text) { return FieldBytes(text); }
 
 } // namespace
 
@@ -62,7 +62,7 @@ ScheduleWorksheet::ScheduleWorksheet(QWidget* parent) : QFrame(parent) {
 
   connect(term_, &EditCombo::Change, this, &ScheduleWorksheet::termChanged);
   connect(rate_, &EditCombo::Change, this, &ScheduleWorksheet::rateChanged);
-  connect(amount_, &QLineEdit::textChanged, this, &ScheduleWorksheet::amountChanged);
+  connect(new TextChange(amount_, TextChange::Source::Any), &TextChange::Change, this, &ScheduleWorksheet::amountChanged);
   connect(canadian_, &QCheckBox::clicked, this, [this] { emit canadianClicked(canadian_); });
 }
 

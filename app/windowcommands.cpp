@@ -7,7 +7,9 @@
 #include "bannerstrip.h"
 #include "commandguard.h"
 #include "helppages.h"
+#include "helpwindow.h"
 #include "loandocument.h"
+#include "messagebar.h"
 #include "mainwindow.h"
 #include "platform.h"
 #include "print/labels.h"
@@ -20,6 +22,31 @@
 
 using tarvelo::Hourglass;
 using tarvelo::Quietly;
+
+namespace {
+
+// The fields a computed page is made from: the schedule's or the comparison's.
+std::vector<QWidget*> PageInputs(const QWidget& window, bool schedule) {
+  static const char* const kSchedule[] = {"term", "rate", "canadian", "amount", "currBalance", "extraMonthly",
+                                          "extraAnnual"};
+  static const char* const kRefinance[] = {"o_term",   "o_rate",     "o_canadian",      "o_amount",
+                                           "o_payment", "o_pmi",     "o_payments_made", "n_term",
+                                           "n_rate",   "n_canadian", "n_amount",        "n_payment",
+                                           "n_pmi",    "n_downpayment", "n_closing",     "n_length"};
+  std::vector<QWidget*> inputs;
+  auto add = [&](const auto& names) {
+    for (const char* name : names)
+      inputs.push_back(window.findChild<QWidget*>(QLatin1String(name)));
+  };
+  schedule ? add(kSchedule) : add(kRefinance);
+  return inputs;
+}
+
+QUrl HelpPage(const char* page) {
+  return tarvelo::LinkUrl(tarvelo::HelpPageLink(QLatin1String(page), QCoreApplication::applicationDirPath()));
+}
+
+} // namespace
 
 // ---------------------------------------------------------------- fields
 
@@ -74,6 +101,7 @@ void TForm1::radio_tarveloClick() { ApplyMode(); }
 void TForm1::radio_refinanceClick() { ApplyMode(); }
 
 void TForm1::ApplyMode() {
+  staleBar_->Clear();
   if (ScheduleMode()) {
     schedule_->show();
     refinance_->hide();
@@ -96,6 +124,7 @@ void TForm1::CalcAmortization() {
   tarvelo::FillSchedule(grid, ScheduleFields(), decimalSep_);
   cursor.Restore();
   WriteSchedulePage();
+  staleBar_->PageShown(PageInputs(*this, true));
 }
 
 void TForm1::WriteSchedulePage() {
@@ -104,14 +133,14 @@ void TForm1::WriteSchedulePage() {
 }
 
 void TForm1::ShowBlankSchedule() {
-  Quietly([this] {
+  tarvelo::QuietlyTellingFiles(*platform_, this, [this] {
     tarvelo::WriteBlankSchedulePage();
     reportViewer_->LoadFromFile(QString::fromLatin1(tarvelo::kSchedulePage));
   });
 }
 
 void TForm1::ShowBlankRefinance() {
-  Quietly([this] {
+  tarvelo::QuietlyTellingFiles(*platform_, this, [this] {
     const tarvelo::RefinanceFields fields = RefinanceFieldsNow();
     tarvelo::WriteBlankRefinancePage([&] { tarvelo::FillRefinanceSheetLabels(grid, fields.n_term, fields.n_length); });
     reportViewer_->LoadFromFile(QString::fromLatin1(tarvelo::kRefinancePage));
@@ -119,7 +148,7 @@ void TForm1::ShowBlankRefinance() {
 }
 
 void TForm1::ToolButton8Click() {
-  Quietly([this] {
+  tarvelo::QuietlyTellingFiles(*platform_, this, [this] {
     if (ScheduleMode()) {
       CalcAmortization();
       return;
@@ -129,13 +158,16 @@ void TForm1::ToolButton8Click() {
       tarvelo::WriteRefinancePage(RefinanceFieldsNow(), decimalSep_);
     }
     reportViewer_->LoadFromFile(QString::fromLatin1(tarvelo::kRefinancePage));
+    staleBar_->PageShown(PageInputs(*this, false));
   });
 }
 
-void TForm1::CalculateAmorization1Click() { Quietly([this] { CalcAmortization(); }); }
+void TForm1::CalculateAmorization1Click() {
+  tarvelo::QuietlyTellingFiles(*platform_, this, [this] { CalcAmortization(); });
+}
 
 void TForm1::FullAmorization1Click() {
-  Quietly([this] {
+  tarvelo::QuietlyTellingFiles(*platform_, this, [this] {
     fullViewAction_->setChecked(true);
     summaryViewAction_->setChecked(false);
     CalcAmortization();
@@ -143,7 +175,7 @@ void TForm1::FullAmorization1Click() {
 }
 
 void TForm1::Summary1Click() {
-  Quietly([this] {
+  tarvelo::QuietlyTellingFiles(*platform_, this, [this] {
     fullViewAction_->setChecked(false);
     summaryViewAction_->setChecked(true);
     CalcAmortization();
@@ -155,7 +187,7 @@ void TForm1::Summary1Click() {
 // The printable report: written whole first, so a report whose writing failed
 // is never printed; a cut-short refinance analysis still prints.
 void TForm1::ToolButton5Click() {
-  Quietly([this] {
+  tarvelo::QuietlyTellingFiles(*platform_, this, [this] {
     if (!print_->ChoosePrinter())
       return;
     const tarvelo::Logos logos = tarvelo::LogosPresent();
@@ -181,12 +213,18 @@ void TForm1::NewLoan() {
   schedule_->Clear(decimalSep_);
   grid.ClearRows(2, 0, 7);
   document_->Untitled();
+  staleBar_->Clear();
 }
 
 void TForm1::ToolButton1Click() { Quietly([this] { NewLoan(); }); }
 void TForm1::New1Click() { Quietly([this] { NewLoan(); }); }
-void TForm1::ToolButton2Click() { Quietly([this] { document_->Open(); }); }
-void TForm1::Open1Click() { Quietly([this] { document_->Open(); }); }
+void TForm1::ToolButton2Click() { Open1Click(); }
+void TForm1::Open1Click() {
+  Quietly([this] {
+    if (document_->Open())
+      staleBar_->Clear();
+  });
+}
 void TForm1::ToolButton3Click() { Quietly([this] { document_->Save(); }); }
 void TForm1::Save1Click() { Quietly([this] { document_->Save(); }); }
 void TForm1::SaveAs1Click() { Quietly([this] { document_->SaveAs(); }); }
@@ -207,11 +245,12 @@ void TForm1::AboutClick() {
 void TForm1::ShowBanner1() { Quietly([this] { banners_->ShowBanner(0); }); }
 void TForm1::ShowBanner2() { Quietly([this] { banners_->ShowBanner(1); }); }
 
+// An empty link opens nothing, silently; one the desktop cannot open is told.
 void TForm1::OpenLink(const QString& link) {
   Quietly([&] {
     const QUrl url = tarvelo::LinkUrl(link);
     if (!url.isEmpty())
-      platform_->OpenUrl(url);
+      tarvelo::OpenWithDesktop(*platform_, this, url);
   });
 }
 
@@ -221,8 +260,8 @@ void TForm1::pictureFrame2Click() { OpenLink(banners_->Link(1)); }
 void TForm1::Image2Click() { OpenLink(banners_->Link(1)); }
 
 void TForm1::TD1Click() {
-  OpenLink(tarvelo::HelpPageLink(QStringLiteral("terms.html"), QCoreApplication::applicationDirPath()));
+  Quietly([this] { tarvelo::OpenHelpPage(*platform_, *this, HelpPage("terms.html")); });
 }
 void TForm1::QA1Click() {
-  OpenLink(tarvelo::HelpPageLink(QStringLiteral("help.html"), QCoreApplication::applicationDirPath()));
+  Quietly([this] { tarvelo::OpenHelpPage(*platform_, *this, HelpPage("help.html")); });
 }

@@ -17,12 +17,15 @@ constexpr char kLF = 10;
 constexpr char kEnd = 26;
 } // namespace
 
+std::string FieldBytes(const QString& text) {
+  const QByteArray latin1 = text.toLatin1();
+  return std::string(latin1.constData(), static_cast<size_t>(latin1.size()));
+}
+
 std::string FormatLoanFile(const LoanTexts& texts) {
   std::string bytes;
   for (const QString& text : texts) {
-    // One byte per character; a character beyond Latin-1 becomes '?'.
-    const QByteArray latin1 = text.toLatin1();
-    bytes.append(latin1.constData(), static_cast<size_t>(latin1.size()));
+    bytes += FieldBytes(text);
     bytes += kCR;
     bytes += kLF;
   }

@@ -10,6 +10,10 @@ namespace tarvelo {
 // term, rate, amount, currBalance, extraMonthly, extraAnnual.
 using LoanTexts = std::array<QString, 6>;
 
+// A field's text as the loan file and the report pages hold it: one byte per
+// character (Latin-1), a character with no single-byte form as '?'.
+std::string FieldBytes(const QString& text);
+
 // Bytes <-> texts, one byte per character (Latin-1, so any file round-trips).
 std::string FormatLoanFile(const LoanTexts& texts);
 LoanTexts ParseLoanFile(std::string_view bytes);

@@ -9,6 +9,9 @@ namespace tarvelo {
 // opened without blocking so that a named pipe or a device cannot hang us.
 // On failure `out` is untouched and `reason` (when given) says why, in the
 // system's words where the system gave one.
+// Pictures (logos, banners, a page's images) are never larger than this.
+constexpr qint64 kMaxPictureBytes = qint64(16) << 20;
+
 bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& out,
                      QString* reason = nullptr);
 

@@ -68,10 +68,6 @@ constexpr int kTitleSize = 16;
 constexpr int kInfoSize = 14;
 const QColor kHeadingColour(0, 0, 255);
 
-// Logos lie beside the program: only a regular file this size or smaller is
-// read (without blocking); anything else counts as no logo.
-constexpr qint64 kMaxLogoBytes = qint64(16) << 20;
-
 // A grid row count no schedule can reach: refused before a page is started.
 constexpr int kMaxPrintRows = 100000;
 
@@ -90,11 +86,12 @@ int64_t GridTotalWidth(const Grid& grid) {
   return total;
 }
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+// Field texts arrive one byte per character, as the loan file holds them.
+QString Text(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 QImage LoadLogo(const QString& name) {
   QByteArray bytes;
-  if (!ReadRegularFile(name, kMaxLogoBytes, bytes)) return {};
+  if (!ReadRegularFile(name, kMaxPictureBytes, bytes)) return {};
   return QImage::fromData(bytes);
 }
 

@@ -1,10 +1,9 @@
 #include "pages.h"
 
-#include <sys/stat.h>
-
 #include "calc/failure.h"
 #include "calc/format.h"
 #include "calc/money.h"
+#include "doc/safefile.h"
 
 namespace tarvelo {
 
@@ -12,11 +11,8 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 
-// A file by that name; a directory of that name is none.
-bool FileExists(const char* name) {
-  struct stat st;
-  return ::stat(name, &st) == 0 && !S_ISDIR(st.st_mode);
-}
+// A logo is a regular picture file; a directory, pipe or device by that name is none.
+bool LogoFile(const char* name) { return IsRegularFileWithin(QString::fromLatin1(name), kMaxPictureBytes); }
 
 void WriteHeadLines(ReportFile& f, std::string_view bodyTag) {
   f.Write("<HTML>\r\n");
@@ -36,7 +32,7 @@ void WriteLogoRow(ReportFile& f, Logos logos) {
 
 } // namespace
 
-Logos LogosPresent() { return Logos{FileExists("kyr1.bmp"), FileExists("kyr2.bmp")}; }
+Logos LogosPresent() { return Logos{LogoFile("kyr1.bmp"), LogoFile("kyr2.bmp")}; }
 
 void WritePageHead(ReportFile& f, BodyTag tag) {
   WriteHeadLines(f, tag == BodyTag::Schedule ? "<BODY> " : "<BODY > ");
@@ -127,6 +123,8 @@ void WriteRefinanceAnalysis(ReportFile& f, const RefinanceFields& fields, char s
       f.Write("to calculate when you have 20 % equity.");
     }
     f.Write("</table>");
+  } catch (const FileFailure&) {
+    throw; // the page itself cannot be written: the caller tells it
   } catch (const Failure&) {
     // The page stops where the failure struck; the caller closes and shows it.
   }

@@ -11,8 +11,6 @@ namespace tarvelo {
 class SafeDocument : public QTextDocument {
   Q_OBJECT
 public:
-  static constexpr qint64 kMaxPictureBytes = 16 * 1024 * 1024;
-
   // `folder`: the page's folder, where its pictures may be.
   SafeDocument(const QDir& folder, const QFont& font, QObject* parent = nullptr);
 

@@ -26,6 +26,9 @@ public:
   QStringList openProposed; // what each dialog proposed when shown
   QStringList saveProposed;
   QStringList csvProposed;
+  std::deque<bool> replaceAnswers; // none left: No
+  QStringList replaceAsked;        // the file each question named
+  bool desktopOpensUrls = true;    // false: a desktop without a browser
   QList<QUrl> opened;
   QList<Error> errors;
   int quits = 0;
@@ -52,7 +55,18 @@ public:
     printer.setOutputFileName(*pdf);
     return true;
   }
-  void OpenUrl(const QUrl& url) override { opened << url; }
+  bool ConfirmReplace(QWidget*, const QString& file) override {
+    replaceAsked << file;
+    if (replaceAnswers.empty())
+      return false;
+    const bool answer = replaceAnswers.front();
+    replaceAnswers.pop_front();
+    return answer;
+  }
+  bool OpenUrl(const QUrl& url) override {
+    opened << url;
+    return desktopOpensUrls;
+  }
   void ShowError(QWidget*, const QString& title, const QString& message) override {
     errors << Error{title, message};
   }
@@ -60,10 +74,11 @@ public:
 
 private:
   static std::optional<QString> Next(std::deque<std::optional<QString>>& answers) {
-    if (answers.empty())
-      return std::nullopt;
-    auto answer = answers.front();
-    answers.pop_front();
+    std::optional<QString> answer;
+    if (!answers.empty()) {
+      answer.swap(answers.front());
+      answers.pop_front();
+    }
     return answer;
   }
 };

@@ -393,6 +393,34 @@ private slots:
     QVERIFY(FileBytes("refi.html").size() > 100); // the calculation after the error ran
   }
 
+  void readbackPrintsHowTextsAreRead() {
+    const Outcome outcome =
+        RunInProcess({"--set", "amount=250,000", "--readback", "amount", "--set", "rate=6.5", "--readback", "rate",
+                      "--set", "extraMonthly=1e5000", "--readback", "extraMonthly", "--readback", "extraAnnual",
+                      "--set", "term=30 ", "--readback", "term", "--mode", "refinance", "--set", "o_pmi=$12",
+                      "--readback", "o_pmi"});
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.out, QByteArray("250 fallback\n6.5 whole\ntoo-large\n0 whole\n30 fallback\n0 fallback\n"));
+    QCOMPARE(outcome.err, QByteArray());
+  }
+
+  // Scripts expect --save to replace what is there; a save that fails is a
+  // line on standard error and the run goes on.
+  void saveReplacesWithoutAskingAndTellsFailures() {
+    WriteFile("loan.mtg", "old");
+    QVERIFY(QDir().mkdir("folder.mtg"));
+    const Outcome outcome = RunInProcess({"--set", "amount=900", "--save", "loan.mtg", "--save", "folder.mtg",
+                                          "--set", "extraAnnual=5", "--get", "extraAnnual"});
+    QCOMPARE(FileBytes("loan.mtg"), QByteArray("30\r\n8.000\r\n900\r\n900\r\n\r\n\r\n\x1a", 26));
+    const QString folder = QDir::current().absoluteFilePath("folder.mtg");
+    QVERIFY2(outcome.err.startsWith(QCoreApplication::applicationName().toUtf8() + ": Could not save " +
+                                    folder.toUtf8() + ": "),
+             outcome.err.constData());
+    QCOMPARE(outcome.err.count('\n'), 1);
+    QCOMPARE(outcome.out, QByteArray("5\n"));
+    QCOMPARE(outcome.status, 0);
+  }
+
   void commandLineErrorsStopBeforeAnything_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("message");
@@ -421,6 +449,10 @@ private slots:
         "--export-csv: missing argument");
     row("option instead of a file", {"--batch", "--save", "--new"}, "--save: missing argument");
     row("empty file name", {"--batch", "--open", ""}, "--open: missing argument");
+    row("read back a check box", {"--batch", "--readback", "canadian"},
+        "--readback: 'canadian' is not a field read as a number");
+    row("read back the payment", {"--batch", "--readback", "paymentTxt"},
+        "--readback: 'paymentTxt' is not a field read as a number");
     row("two loan files", {"a.mtg", "b.mtg"}, "only one loan file can be opened");
     row("batch not first", {"a.mtg", "--batch"}, "--batch must come first");
   }

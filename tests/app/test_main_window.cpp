@@ -870,15 +870,19 @@ private slots:
              QByteArray("5\r\n6\r\n700\r\n650\r\n 1 <&> x\r\n\r\n\x1a"));
   }
 
-  void saveThatCannotWriteStillRenames() {
+  // The caption never names a file that was not written.
+  void saveThatCannotWriteKeepsTheName() {
     TForm1& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     const QString target = Here("missing/loan.mtg");
     P().saveAnswers = {target};
     Find<QAction>(w, "Save1")->trigger();
-    QCOMPARE(w.Document().FileName(), target);
-    QCOMPARE(w.windowTitle(), "Loan Tarvelo - " + target);
+    QCOMPARE(w.Document().FileName(), QString("Untitled"));
+    QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
     QVERIFY(!QFile::exists(target));
+    QCOMPARE(P().errors.size(), 1);
+    QVERIFY2(P().errors[0].message.startsWith("Could not save " + target + ": "),
+             qPrintable(P().errors[0].message));
   }
 
   void openAssignsTheSixFieldsInOrder_data() {

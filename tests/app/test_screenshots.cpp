@@ -12,6 +12,8 @@
 #include <QStyleOptionGroupBox>
 #include <QToolBar>
 #include <QToolButton>
+#include <QMessageBox>
+#include <QToolTip>
 #include <QtTest>
 
 #include <optional>
@@ -20,6 +22,7 @@
 #include "fake_platform.h"
 #include "fields.h"
 #include "mainwindow.h"
+#include "platform.h"
 
 #ifndef TARVELO_SCREENSHOT_DIR
 #define TARVELO_SCREENSHOT_DIR "screenshots"
@@ -104,6 +107,47 @@ private slots:
     TypeRefinanceExample(w);
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
     Save(w, "refinance.png");
+  }
+
+  // What the window tells: the read-back warning with its tooltip, the bar
+  // over a page that no longer matches, the help window and the question
+  // before replacing a file.
+  void tellingElements() {
+    FakePlatform platform;
+    platform.desktopOpensUrls = false;
+    TForm1 w(&platform);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    Type(Find<EditCombo>(w, "rate"), "6.5%");
+    Type(Find<QLineEdit>(w, "amount"), "250,000");
+    QVERIFY(Find<QAction>(w, "amount_readback")->isVisible());
+    Save(w, "readback.png");
+    QWidget* warning = Find<QWidget>(w, "amount_readback");
+    QToolTip::showText(warning->mapToGlobal(warning->rect().center()), Find<QAction>(w, "amount_readback")->toolTip(),
+                       warning);
+    QCoreApplication::processEvents();
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->inherits("QTipLabel") && top->isVisible())
+        QVERIFY(top->grab().save(out_ + "/readback-tooltip.png", "PNG"));
+    QToolTip::hideText();
+
+    Type(Find<QLineEdit>(w, "amount"), "250000");
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    Type(Find<QLineEdit>(w, "amount"), "200000");
+    QVERIFY(Find<QWidget>(w, "StalePageBar")->isVisible());
+    Save(w, "stale-page.png");
+
+    WriteFile("terms.html", "<html><head><title>Terms and Definitions</title></head><body><h1>Terms</h1>"
+                            "<p>The <a href=\"help.html\">questions and answers</a> explain more.</p></body></html>");
+    Find<QAction>(w, "TD1")->trigger();
+    QWidget* help = Find<QWidget>(w, "HelpWindow");
+    QVERIFY(help->isVisible());
+    Save(*help, "help-window.png");
+
+    auto question = tarvelo::ReplaceQuestion(&w, "/home/user/loans/house.mtg");
+    question->show();
+    QVERIFY(QTest::qWaitForWindowExposed(question.get()));
+    Save(*question, "replace-question.png");
   }
 };
 

@@ -2,12 +2,14 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <string>
 #include <vector>
 
 #include "calc/failure.h"
+#include "filesizelimit.h"
 #include "report_support.h"
 
 namespace tarvelo {
@@ -159,26 +161,7 @@ TEST_F(SchedulePage, ADirectoryThatCannotBeWrittenFails) {
   chmod(".", 0755);
 }
 
-// A full disk, as far as this process sees it: the file may not grow past
-// `limit` bytes (and the signal that would end the process is ignored).
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t limit) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lim = old_;
-    lim.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &lim);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
-private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
+using testsupport::FileSizeLimit;
 
 TEST_F(SchedulePage, FullDiskFailsAndKeepsWhatWasWritten) {
   Grid g;
@@ -534,10 +517,14 @@ TEST_F(PrintableReport, LogosPresentLooksInTheWorkingDirectory) {
   EXPECT_TRUE(LogosPresent().left);
 }
 
-TEST_F(PrintableReport, ADirectoryNamedLikeALogoIsNoLogo) {
+TEST_F(PrintableReport, OnlyARegularFileNamedLikeALogoIsALogo) {
+  // A directory, a named pipe (which the viewer could block on) or a device is no picture.
   ASSERT_EQ(mkdir("kyr1.bmp", 0755), 0);
-  ASSERT_EQ(mkdir("kyr2.bmp", 0755), 0);
+  ASSERT_EQ(mkfifo("kyr2.bmp", 0600), 0);
   EXPECT_FALSE(LogosPresent().left);
+  EXPECT_FALSE(LogosPresent().right);
+  ASSERT_EQ(unlink("kyr2.bmp"), 0);
+  ASSERT_EQ(symlink("/dev/zero", "kyr2.bmp"), 0);
   EXPECT_FALSE(LogosPresent().right);
 }
 

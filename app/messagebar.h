@@ -1,0 +1,43 @@
+#pragma once
+#include <QFrame>
+#include <QMetaObject>
+#include <QString>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace tarvelo {
+
+// The bar above the page that says a computed page no longer matches the
+// inputs it came from: an icon, one sentence and a Calculate button. It
+// remembers the inputs as they were when the page was made and shows while
+// they differ; the page itself is never touched.
+class StalePageBar : public QFrame {
+  Q_OBJECT
+public:
+  explicit StalePageBar(QWidget* parent);
+
+  // A page computed from `inputs` (edit boxes, list fields, check boxes) is
+  // shown now: the bar hides and watches them.
+  void PageShown(const std::vector<QWidget*>& inputs);
+  // The page shown was not computed (or no longer counts): nothing to watch.
+  void Clear();
+
+signals:
+  void calculateClicked();
+
+private:
+  void Compare();
+  static QString StateOf(const QWidget* input);
+
+  QLabel* icon_;
+  QLabel* text_;
+  QPushButton* calculate_;
+  std::vector<QWidget*> inputs_;
+  std::vector<QString> madeFrom_;
+  std::vector<QMetaObject::Connection> watches_;
+};
+
+} // namespace tarvelo

@@ -1,0 +1,592 @@
+// What the window tells the user: files that cannot be saved, opened or
+// written, the question before replacing a file, help pages without a
+// browser, how a number field's text is read, and a page that no longer
+// matches its inputs. Also the change rule for a keystroke that leaves a text
+// as it was, field texts in the pages one byte per character, and the decimal
+// comma. Every test runs in a scratch working directory of its own.
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+#include <unistd.h>
+
+#include "calc/format.h"
+#include "calc/payment.h"
+#include "drive.h"
+#include "fake_platform.h"
+#include "filesizelimit.h"
+#include "loandocument.h"
+#include "mainwindow.h"
+#include "report/viewer.h"
+
+using testsupport::FileSizeLimit;
+
+namespace {
+
+const QByteArray kLoanFile("30\r\n8.000\r\n900\r\n900\r\n\r\n\r\n\x1a", 26);
+
+// The working directory made read-only while it lives.
+class ReadOnlyDir {
+public:
+  explicit ReadOnlyDir(const QString& path) : path_(path) {
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner);
+  }
+  ~ReadOnlyDir() { QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+
+private:
+  QString path_;
+};
+
+// Selects `count` characters from `start` and types them again.
+void RetypeSelection(QWidget* field, int start, int count) {
+  QLineEdit* edit = EditOf(field);
+  edit->setFocus();
+  const QString same = edit->text().mid(start, count);
+  edit->setSelection(start, count);
+  QTest::keyClicks(edit, same);
+}
+
+} // namespace
+
+class TestFeedback : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<ScratchWorkingDir> dir_;
+  std::unique_ptr<FakePlatform> platform_;
+  std::unique_ptr<TForm1> window_;
+
+  TForm1& W() {
+    if (!window_) {
+      window_ = std::make_unique<TForm1>(platform_.get());
+      window_->show();
+      if (!QTest::qWaitForWindowExposed(window_.get()))
+        qWarning("window not exposed");
+    }
+    return *window_;
+  }
+  FakePlatform& P() { return *platform_; }
+  QString Here(const QString& name) const { return QDir::current().absoluteFilePath(name); }
+  QStringList ErrorMessages() const {
+    QStringList messages;
+    for (const auto& error : platform_->errors)
+      messages << error.message;
+    return messages;
+  }
+
+private slots:
+  void init() {
+    dir_ = std::make_unique<ScratchWorkingDir>();
+    QVERIFY(dir_->Entered());
+    platform_ = std::make_unique<FakePlatform>();
+  }
+  void cleanup() {
+    window_.reset();
+    dir_.reset();
+    QLocale::setDefault(QLocale::c());
+  }
+
+  // ------------------------------------------------------------ saving and opening
+
+  void failedSaveKeepsNameCaptionAndOldFile_data() {
+    QTest::addColumn<QString>("way"); // what stands in the save's way
+    QTest::newRow("missing folder") << "missing";
+    QTest::newRow("directory in the way") << "directory";
+    QTest::newRow("file-size limit") << "limit";
+    QTest::newRow("read-only folder") << "readonly";
+  }
+  void failedSaveKeepsNameCaptionAndOldFile() {
+    QFETCH(QString, way);
+    if (way == "readonly" && geteuid() == 0)
+      QSKIP("root writes into a read-only folder");
+    TForm1& w = W();
+    Type(Find<QLineEdit>(w, "amount"), "900");
+    WriteFile("old.mtg", "1\r\n2\r\n3\r\n");
+    P().openAnswers = {Here("old.mtg")};
+    Find<QAction>(w, "Open1")->trigger();
+    Type(Find<QLineEdit>(w, "amount"), "900");
+    const QString caption = w.windowTitle();
+
+    QString target = Here("old.mtg"); // Save onto the document's own file
+    std::unique_ptr<FileSizeLimit> limit;
+    std::unique_ptr<ReadOnlyDir> readOnly;
+    if (way == "missing")
+      target = Here("missing/loan.mtg");
+    if (way == "directory") {
+      QVERIFY(QDir().mkdir("folder.mtg"));
+      target = Here("folder.mtg");
+    }
+    if (way == "limit")
+      limit = std::make_unique<FileSizeLimit>(4);
+    if (way == "readonly")
+      readOnly = std::make_unique<ReadOnlyDir>(QDir::currentPath());
+    if (target == Here("old.mtg")) {
+      Find<QAction>(w, "Save1")->trigger();
+    } else {
+      P().saveAnswers = {target};
+      Find<QAction>(w, "SaveAs1")->trigger();
+    }
+    limit.reset();
+    readOnly.reset();
+    QCOMPARE(ErrorMessages().size(), 1);
+    QVERIFY2(ErrorMessages()[0].startsWith("Could not save " + target + ": "), qPrintable(ErrorMessages()[0]));
+    QVERIFY(ErrorMessages()[0].size() > QString("Could not save " + target + ": .").size());
+    QCOMPARE(w.Document().FileName(), Here("old.mtg"));
+    QCOMPARE(w.windowTitle(), caption);
+    QCOMPARE(FileBytes("old.mtg"), QByteArray("1\r\n2\r\n3\r\n"));
+  }
+
+  void failedOpenChangesNothing_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a directory") << "directory";
+    QTest::newRow("no access") << "unreadable";
+  }
+  void failedOpenChangesNothing() {
+    QFETCH(QString, what);
+    if (what == "unreadable" && geteuid() == 0)
+      QSKIP("root reads a file without read access");
+    TForm1& w = W();
+    Type(Find<QLineEdit>(w, "amount"), "900");
+    const QString name = Here("loan.mtg");
+    if (what == "directory") {
+      QVERIFY(QDir().mkdir("loan.mtg"));
+    } else {
+      WriteFile("loan.mtg", "15\r\n12\r\n1800\r\n");
+      QFile::setPermissions("loan.mtg", QFile::WriteOwner);
+    }
+    P().openAnswers = {name};
+    Find<QAction>(w, "Open1")->trigger();
+    QCOMPARE(ErrorMessages().size(), 1);
+    QVERIFY2(ErrorMessages()[0].startsWith("Could not open " + name + ": "), qPrintable(ErrorMessages()[0]));
+    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("30"));
+    QCOMPARE(Find<QLineEdit>(w, "amount")->text(), QString("900"));
+    QCOMPARE(w.Document().FileName(), QString("Untitled"));
+    QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
+  }
+
+  void saveAsAsksBeforeReplacingAnotherFile() {
+    TForm1& w = W();
+    Type(Find<QLineEdit>(w, "amount"), "900");
+    WriteFile("other.mtg", "keep me");
+    // No: nothing is written and the document keeps its name.
+    P().saveAnswers = {Here("other.mtg")};
+    P().replaceAnswers = {false};
+    Find<QAction>(w, "SaveAs1")->trigger();
+    QCOMPARE(P().replaceAsked, QStringList{Here("other.mtg")});
+    QCOMPARE(FileBytes("other.mtg"), QByteArray("keep me"));
+    QCOMPARE(w.Document().FileName(), QString("Untitled"));
+    // Yes: replaced, and the document takes the name.
+    P().saveAnswers = {Here("other.mtg")};
+    P().replaceAnswers = {true};
+    Find<QAction>(w, "SaveAs1")->trigger();
+    QCOMPARE(P().replaceAsked.size(), 2);
+    QCOMPARE(FileBytes("other.mtg"), kLoanFile);
+    QCOMPARE(w.windowTitle(), "Loan Tarvelo - " + Here("other.mtg"));
+    // The document's own file is replaced without a question, by Save As and Save.
+    Type(Find<QLineEdit>(w, "extraAnnual"), "5");
+    P().saveAnswers = {Here("other.mtg")};
+    Find<QAction>(w, "SaveAs1")->trigger();
+    Find<QAction>(w, "Save1")->trigger();
+    QCOMPARE(P().replaceAsked.size(), 2);
+    QCOMPARE(FileBytes("other.mtg"), QByteArray("30\r\n8.000\r\n900\r\n900\r\n\r\n5\r\n\x1a"));
+    // A new file asks nothing.
+    P().saveAnswers = {Here("new.mtg")};
+    Find<QAction>(w, "SaveAs1")->trigger();
+    QCOMPARE(P().replaceAsked.size(), 2);
+    QVERIFY(QFile::exists("new.mtg"));
+    QVERIFY(P().errors.isEmpty());
+  }
+
+  // ------------------------------------------------------------ report pages
+
+  void pageThatCannotBeWrittenIsTold_data() {
+    QTest::addColumn<bool>("refinance");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("way");
+    QTest::newRow("schedule, directory in the way") << false << "tarvelo.html" << "directory";
+    QTest::newRow("schedule, file-size limit") << false << "tarvelo.html" << "limit";
+    QTest::newRow("comparison, directory in the way") << true << "refi.html" << "directory";
+    QTest::newRow("comparison, file-size limit") << true << "refi.html" << "limit";
+    QTest::newRow("printable report, directory in the way") << false << "payrep.html" << "directory";
+    QTest::newRow("schedule, read-only folder") << false << "tarvelo.html" << "readonly";
+  }
+  void pageThatCannotBeWrittenIsTold() {
+    QFETCH(bool, refinance);
+    QFETCH(QString, page);
+    QFETCH(QString, way);
+    if (way == "readonly" && geteuid() == 0)
+      QSKIP("root writes into a read-only folder");
+    TForm1& w = W();
+    if (refinance) {
+      QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
+      TypeRefinanceExample(w);
+    } else {
+      Type(Find<QLineEdit>(w, "amount"), "600");
+    }
+    QVERIFY(P().errors.isEmpty());
+    std::unique_ptr<FileSizeLimit> limit;
+    std::unique_ptr<ReadOnlyDir> readOnly;
+    if (way == "directory") {
+      QFile::remove(page);
+      QVERIFY(QDir().mkdir(page));
+    }
+    if (way == "limit")
+      limit = std::make_unique<FileSizeLimit>(20);
+    if (way == "readonly")
+      readOnly = std::make_unique<ReadOnlyDir>(QDir::currentPath());
+    if (page == "payrep.html") {
+      P().printAnswers = {Here("report.pdf")};
+      QTest::mouseClick(Find<QToolButton>(w, "ToolButton5"), Qt::LeftButton);
+    } else {
+      QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    }
+    limit.reset();
+    readOnly.reset();
+    QCOMPARE(ErrorMessages().size(), 1);
+    QVERIFY2(ErrorMessages()[0].startsWith("Could not write " + page + ": "), qPrintable(ErrorMessages()[0]));
+    QVERIFY(!QFile::exists("report.pdf")); // a report not written whole is not printed
+  }
+
+  void aFailedCalculationStillEndsQuietly() {
+    TForm1& w = W();
+    Type(Find<QLineEdit>(w, "amount"), "600");
+    Type(Find<QLineEdit>(w, "extraMonthly"), "50");
+    Type(Find<EditCombo>(w, "rate"), "-300"); // the schedule's root fails
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    QVERIFY(P().errors.isEmpty());
+  }
+
+  // ------------------------------------------------------------ help pages and links
+
+  void helpPagesOpenInTheProgramsOwnWindowWithoutABrowser() {
+    WriteFile("terms.html", "<html><head><title>Terms</title></head><body><p>Terms page</p>"
+                            "<a href=\"help.html\">to the answers</a></body></html>");
+    WriteFile("help.html", "<html><head><title>Answers</title></head><body><p>Answers page</p></body></html>");
+    P().desktopOpensUrls = false;
+    TForm1& w = W();
+    Find<QAction>(w, "TD1")->trigger();
+    QCOMPARE(P().opened, QList<QUrl>{QUrl::fromLocalFile(Here("terms.html"))}); // the desktop was asked first
+    auto* help = Find<QWidget>(w, "HelpWindow");
+    QVERIFY(help->isVisible());
+    auto* browser = Find<QTextBrowser>(w, "HelpBrowser");
+    auto* back = Find<QToolButton>(w, "HelpBack");
+    auto* forward = Find<QToolButton>(w, "HelpForward");
+    QCOMPARE(browser->source(), QUrl::fromLocalFile(Here("terms.html")));
+    QVERIFY(!back->isEnabled());
+    // The page's own link, followed from the keyboard.
+    browser->setFocus();
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QTest::keyClick(browser, Qt::Key_Return);
+    QCOMPARE(browser->source(), QUrl::fromLocalFile(Here("help.html")));
+    QVERIFY(browser->toPlainText().contains("Answers page"));
+    QVERIFY(back->isEnabled());
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(browser->source(), QUrl::fromLocalFile(Here("terms.html")));
+    QVERIFY(forward->isEnabled());
+    QTest::mouseClick(forward, Qt::LeftButton);
+    QCOMPARE(browser->source(), QUrl::fromLocalFile(Here("help.html")));
+    // Q & A reuses the same window.
+    Find<QAction>(w, "QA1")->trigger();
+    QCOMPARE(w.findChildren<QTextBrowser*>("HelpBrowser").size(), 1);
+    QVERIFY(P().errors.isEmpty());
+  }
+
+  void helpPagesOpenedByTheDesktopNeedNoWindow() {
+    WriteFile("terms.html", "<html><body>Terms</body></html>");
+    TForm1& w = W();
+    Find<QAction>(w, "TD1")->trigger();
+    QVERIFY(w.findChildren<QWidget*>("HelpWindow").isEmpty());
+    QVERIFY(P().errors.isEmpty());
+  }
+
+  void linksNobodyCanOpenAreTold_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("help page missing") << "QA1" << QUrl::fromLocalFile(QDir::current().absoluteFilePath("help.html")).toDisplayString();
+    QTest::newRow("banner link") << "pictureFrame1" << "https://example.com/rates";
+  }
+  void linksNobodyCanOpenAreTold() {
+    QFETCH(QString, command);
+    QFETCH(QString, address);
+    WriteBanner("kyr3.bmp", QSize(40, 20));
+    WriteFile("kyr1.txt", "https://example.com/rates\r\n");
+    P().desktopOpensUrls = false;
+    TForm1& w = W();
+    if (command == "QA1") {
+      address = QUrl::fromLocalFile(Here("help.html")).toDisplayString();
+      Find<QAction>(w, "QA1")->trigger();
+    } else {
+      QTest::mouseClick(Find<QWidget>(w, "pictureFrame1"), Qt::LeftButton);
+    }
+    QCOMPARE(ErrorMessages(), QStringList{"The desktop could not open " + address + "."});
+    QVERIFY(w.findChildren<QWidget*>("HelpWindow").isEmpty());
+  }
+
+  // ------------------------------------------------------------ read-back cue
+
+  void fieldsTellHowTheirTextIsRead_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("note"); // empty: no cue
+    const QString point = "type digits with one '.', no thousands separators, no % or $";
+    const QString comma = "type digits with one ',', no thousands separators, no % or $";
+    const QString whole = "type a whole number: digits only, no thousands separators, no % or $";
+    QTest::newRow("thousands separator") << false << "amount" << "250,000" << "Read as 250 \u2014 " + point;
+    QTest::newRow("trailing blank") << false << "rate" << "6.5 " << "Read as 65 \u2014 " + point;
+    QTest::newRow("percent sign") << false << "o_rate" << "6.5%" << "Read as 65 \u2014 " + point;
+    QTest::newRow("dollar sign") << false << "n_closing" << "$250" << "Read as 0 \u2014 " + point;
+    QTest::newRow("letters") << false << "o_pmi" << "12abc" << "Read as 12 \u2014 " + point;
+    QTest::newRow("read whole") << false << "amount" << "250000.50" << "";
+    QTest::newRow("exponent read whole") << false << "n_amount" << "2.5e5" << "";
+    QTest::newRow("empty") << false << "extraMonthly" << "" << "";
+    QTest::newRow("too large to hold") << false << "amount" << "1e5000"
+                                       << "Too large a number to hold \u2014 calculations with it stop; "
+                                          "type a smaller number";
+    QTest::newRow("whole term with a point") << false << "term" << "30.5" << "Read as 30 \u2014 " + whole;
+    QTest::newRow("whole balance") << false << "currBalance" << "1,000" << "Read as 1 \u2014 " + whole;
+    QTest::newRow("payments made blank") << false << "o_payments_made" << "12 " << "Read as 12 \u2014 " + whole;
+    QTest::newRow("comma read whole") << true << "amount" << "250000,50" << "";
+    QTest::newRow("point still read whole") << true << "rate" << "6.5" << "";
+    QTest::newRow("comma: dotted thousands") << true << "amount" << "250.000,00" << "Read as 250000 \u2014 " + comma;
+  }
+  void fieldsTellHowTheirTextIsRead() {
+    QFETCH(bool, comma);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, note);
+    if (comma)
+      QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TForm1& w = W();
+    if (field.startsWith("o_") || field.startsWith("n_"))
+      QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
+    QWidget* control = Find<QWidget>(w, qPrintable(field));
+    const QString ownTip = control->toolTip();
+    auto* warning = Find<QAction>(w, qPrintable(field + "_readback"));
+    Type(control, text);
+    QCOMPARE(warning->isVisible(), !note.isEmpty());
+    QCOMPARE(control->toolTip(), note.isEmpty() ? ownTip : note);
+    if (!note.isEmpty())
+      QCOMPARE(warning->toolTip(), note);
+    // Mended, the field's own tooltip comes back.
+    Type(control, "7");
+    QVERIFY(!warning->isVisible());
+    QCOMPARE(control->toolTip(), ownTip);
+  }
+
+  void everyNumberFieldHasItsCue() {
+    TForm1& w = W();
+    for (const char* field : {"term", "rate", "amount", "currBalance", "extraMonthly", "extraAnnual", "o_term",
+                              "o_rate", "o_amount", "o_payment", "o_pmi", "o_payments_made", "n_term", "n_rate",
+                              "n_amount", "n_payment", "n_pmi", "n_downpayment", "n_closing"}) {
+      auto* warning = Find<QAction>(w, qPrintable(QString(field) + "_readback"));
+      QVERIFY2(!warning->isVisible(), field);
+      QVERIFY2(!warning->text().isEmpty(), field);
+    }
+  }
+
+  // A text assigned by the program (an opened file) is told as well.
+  void openedTextsAreToldToo() {
+    WriteFile("loan.mtg", "30\r\n6.5%\r\n250,000\r\n\x1a");
+    TForm1& w = W();
+    P().openAnswers = {Here("loan.mtg")};
+    Find<QAction>(w, "Open1")->trigger();
+    QVERIFY(Find<QAction>(w, "rate_readback")->isVisible());
+    QVERIFY(Find<QAction>(w, "amount_readback")->isVisible());
+    QVERIFY(!Find<QAction>(w, "term_readback")->isVisible());
+  }
+
+  // ------------------------------------------------------------ stale page
+
+  void stalePageBarFollowsTheInputs() {
+    TForm1& w = W();
+    auto* bar = Find<QWidget>(w, "StalePageBar");
+    auto* amount = Find<QLineEdit>(w, "amount");
+    QVERIFY(!bar->isVisible());
+    Type(amount, "600"); // no computed page yet
+    QVERIFY(!bar->isVisible());
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    const QByteArray page = FileBytes("tarvelo.html");
+    QVERIFY(!bar->isVisible());
+    Type(amount, "700");
+    QVERIFY(bar->isVisible());
+    QCOMPARE(FileBytes("tarvelo.html"), page); // the page is untouched
+    QVERIFY(!Find<QLabel>(w, "StalePageIcon")->pixmap().isNull());
+    QVERIFY(!Find<QLabel>(w, "StalePageText")->text().isEmpty());
+    Type(amount, "600"); // back to what the page came from
+    QVERIFY(!bar->isVisible());
+    QTest::mouseClick(Find<QCheckBox>(w, "canadian"), Qt::LeftButton);
+    QVERIFY(bar->isVisible());
+    // The bar's own Calculate brings the page up to date.
+    QTest::mouseClick(Find<QPushButton>(w, "StalePageCalculate"), Qt::LeftButton);
+    QVERIFY(!bar->isVisible());
+    QVERIFY(FileBytes("tarvelo.html") != page);
+    // A field the schedule does not read changes nothing.
+    Type(Find<QLineEdit>(w, "paymentTxt"), "1");
+    QVERIFY(!bar->isVisible());
+  }
+
+  void stalePageBarIsClearedByNewOpenAndModeSwitch_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("New") << "New1";
+    QTest::newRow("Open") << "Open1";
+    QTest::newRow("mode switch") << "radio_refinance";
+  }
+  void stalePageBarIsClearedByNewOpenAndModeSwitch() {
+    QFETCH(QString, command);
+    WriteFile("loan.mtg", "15\r\n7\r\n800\r\n\x1a");
+    TForm1& w = W();
+    auto* bar = Find<QWidget>(w, "StalePageBar");
+    Type(Find<QLineEdit>(w, "amount"), "600");
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    Type(Find<QLineEdit>(w, "amount"), "700");
+    QVERIFY(bar->isVisible());
+    P().openAnswers = {Here("loan.mtg")};
+    if (command == "radio_refinance")
+      QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
+    else
+      Find<QAction>(w, qPrintable(command))->trigger();
+    QVERIFY(!bar->isVisible());
+    Type(Find<QLineEdit>(w, "extraMonthly"), "5");
+    QVERIFY(!bar->isVisible());
+  }
+
+  void stalePageBarWatchesTheComparisonsInputs() {
+    TForm1& w = W();
+    auto* bar = Find<QWidget>(w, "StalePageBar");
+    QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
+    TypeRefinanceExample(w);
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    QVERIFY(!bar->isVisible());
+    Type(Find<QLineEdit>(w, "o_pmi"), "5");
+    QVERIFY(bar->isVisible());
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    QVERIFY(!bar->isVisible());
+  }
+
+  // ------------------------------------------------------------ change rule
+
+  // Typing a selected character over with itself leaves the text as it was and
+  // raises no change: the payment typed by hand into the loan's payment field
+  // is not recomputed. Typing a different character does recompute it.
+  void keystrokeThatKeepsTheTextRaisesNothing_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("payment");
+    for (const char* field : {"term", "rate", "amount"})
+      QTest::newRow(field) << field << "paymentTxt";
+    QTest::newRow("o_payments_made") << "o_payments_made" << "paymentTxt";
+    for (const char* field : {"o_term", "o_rate", "o_amount"})
+      QTest::newRow(field) << field << "o_payment";
+    for (const char* field : {"n_term", "n_rate", "n_amount"})
+      QTest::newRow(field) << field << "n_payment";
+  }
+  void keystrokeThatKeepsTheTextRaisesNothing() {
+    QFETCH(QString, field);
+    QFETCH(QString, payment);
+    TForm1& w = W();
+    for (const char* amount : {"amount", "o_amount", "n_amount"})
+      Type(Find<QLineEdit>(w, amount), "900");
+    QWidget* control = Find<QWidget>(w, qPrintable(field));
+    if (field == "o_payments_made")
+      Type(control, "12");
+    auto* paid = Find<QLineEdit>(w, qPrintable(payment));
+    Type(paid, "7");
+    RetypeSelection(control, 0, 1);
+    QCOMPARE(paid->text(), QString("7"));
+    EditOf(control)->setSelection(0, 1);
+    QTest::keyClick(EditOf(control), Qt::Key_2);
+    QVERIFY(paid->text() != QString("7"));
+  }
+
+  void retypingTheSameTermKeepsThePaymentsMade() {
+    TForm1& w = W();
+    auto* made = Find<EditCombo>(w, "o_payments_made");
+    RetypeSelection(Find<EditCombo>(w, "o_term"), 1, 1);
+    QCOMPARE(made->Text(), QString("0"));
+    QCOMPARE(made->count(), 361);
+  }
+
+  void retypingAnInvalidNewTermShowsNoSecondErrorBox() {
+    TForm1& w = W();
+    auto* term = Find<EditCombo>(w, "n_term");
+    Type(term, "x");
+    QCOMPARE(P().errors.size(), 1);
+    RetypeSelection(term, 0, 1);
+    QCOMPARE(P().errors.size(), 1);
+  }
+
+  void retypingTheSameAmountLeavesAnEmptiedBalanceEmpty() {
+    TForm1& w = W();
+    auto* balance = Find<QLineEdit>(w, "currBalance");
+    Type(Find<QLineEdit>(w, "amount"), "900");
+    Type(balance, "");
+    RetypeSelection(Find<QLineEdit>(w, "amount"), 2, 1);
+    QCOMPARE(balance->text(), QString());
+  }
+
+  // ------------------------------------------------------------ field texts in the pages
+
+  void fieldTextsGoIntoPagesOneBytePerCharacter() {
+    TForm1& w = W();
+    Type(Find<QLineEdit>(w, "amount"), "600");
+    Find<QLineEdit>(w, "currBalance")->setText(QString::fromUtf8("5\u00e9"));
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    P().printAnswers = {Here("report.pdf")};
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton5"), Qt::LeftButton);
+    P().saveAnswers = {Here("loan.mtg")};
+    Find<QAction>(w, "SaveAs1")->trigger();
+    QVERIFY(FileBytes("loan.mtg").contains("\r\n5\xe9\r\n"));
+    for (const char* page : {"tarvelo.html", "payrep.html"}) {
+      const QByteArray bytes = FileBytes(page);
+      QVERIFY2(bytes.contains("5\xe9"), page);
+      QVERIFY2(!bytes.contains("5\xc3\xa9"), page);
+    }
+  }
+
+  // ------------------------------------------------------------ decimal comma
+
+  void everyRateListEntryGivesThePaymentOfThePointUnderAComma() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TForm1& w = W();
+    auto* rate = Find<EditCombo>(w, "rate");
+    auto* payment = Find<QLineEdit>(w, "paymentTxt");
+    Type(Find<QLineEdit>(w, "amount"), "250000");
+    ChooseFromList(rate, rate->itemText(0));
+    for (int i = 0; i < rate->count(); ++i) {
+      if (i > 0)
+        QTest::keyClick(rate, Qt::Key_Down);
+      const QString entry = rate->itemText(i);
+      QVERIFY2(entry.contains(','), qPrintable(entry));
+      QCOMPARE(rate->Text(), entry);
+      QString pointed = entry;
+      pointed.replace(',', '.');
+      const double underC = tarvelo::LoanPayment(pointed.toStdString(), false, "30", "250000", '.');
+      QCOMPARE(payment->text(), QString::fromStdString(tarvelo::FormatReal("%2.2f", underC, ',')));
+    }
+  }
+
+  void refinanceAnalysisReadsCommaPaymentsWhole() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TForm1& w = W();
+    QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
+    TypeRefinanceExample(w);
+    Type(Find<QLineEdit>(w, "o_payment"), "60,00");
+    Type(Find<QLineEdit>(w, "n_payment"), "50,00");
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    const QByteArray page = FileBytes("refi.html");
+    QVERIFY2(page.contains("<tr><th>Total Payments<td align=center>$ 720,00<td align=center>$ 600,00"
+                           "<td align=center>$ 120,00"),
+             page.constData());
+    QVERIFY(page.contains("<tr><td><b>Monthly Savings: $ 10,00"));
+  }
+};
+
+QTEST_MAIN(TestFeedback)
+#include "test_feedback.moc"
