@@ -97,7 +97,7 @@ std::optional<QString> BatchPlatform::GetCsvFileName(QWidget*, const QString&) {
   return TakeAnswer();
 }
 
-bool BatchPlatform::ChoosePrinter(QWidget*, QPrinter& printer) {
+bool BatchPlatform::ChoosePrinter(QWidget*, QPrinter& printer, int) {
   const std::optional<QString> file = TakeAnswer();
   if (!file)
     return false;
@@ -221,8 +221,8 @@ std::optional<QString> StartupPlatform::GetCsvFileName(QWidget* owner, const QSt
   return desktop_.GetCsvFileName(owner, current);
 }
 
-bool StartupPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer) {
-  return desktop_.ChoosePrinter(owner, printer);
+bool StartupPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) {
+  return desktop_.ChoosePrinter(owner, printer, pageCount);
 }
 
 void StartupPlatform::OpenUrl(const QUrl& url) { desktop_.OpenUrl(url); }
