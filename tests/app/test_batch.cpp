@@ -412,6 +412,25 @@ private slots:
     QVERIFY(!QFile::exists("two.csv"));
   }
 
+  // A print job that cannot deliver its file is a line on standard error; the
+  // run goes on and its exit status stays 0.
+  void aFailedPrintIsALineOnStandardError() {
+    QVERIFY(QDir().mkdir("report.pdf")); // a folder where the file should go
+    QVERIFY(QDir().mkdir("sheet.pdf"));
+    const Outcome outcome = RunInProcess(kWorkedExample + QStringList{"--calculate", "--print-report", "report.pdf",
+                                                                      "--print-sheet", "sheet.pdf", "--get", "term"});
+    QCOMPARE(outcome.status, 0);
+    const QList<QByteArray> lines = outcome.err.trimmed().split('\n');
+    QCOMPARE(lines.size(), 2);
+    const QString title = QCoreApplication::applicationName();
+    QVERIFY2(lines[0].startsWith((title + ": Cannot write " + QDir::current().absoluteFilePath("report.pdf") + ": ").toUtf8()),
+             lines[0].constData());
+    QVERIFY2(lines[1].startsWith((title + ": Cannot write " + QDir::current().absoluteFilePath("sheet.pdf") + ": ").toUtf8()),
+             lines[1].constData());
+    QCOMPARE(outcome.out, QByteArray("1\n"));
+    QVERIFY(QFileInfo("report.pdf").isDir());
+  }
+
   // ------------------------------------------------------------ output and errors
 
   void getPrintsTextsAndCheckStates() {
