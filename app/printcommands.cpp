@@ -120,15 +120,20 @@ private:
 } // namespace
 
 PrintCommands::PrintCommands(QWidget& window, Platform& platform)
-    : window_(window), platform_(platform), sheets_(std::make_unique<SheetPrinter>()),
-      reportPrinter_(new ReportViewer(&window)) {
-  reportPrinter_->setObjectName(QStringLiteral("HTMLReport"));
-  reportPrinter_->hide();
-}
+    : window_(window), platform_(platform), sheets_(std::make_unique<SheetPrinter>()) {}
 
 PrintCommands::~PrintCommands() = default;
 
 void PrintCommands::SetProgressDelay(int milliseconds) { progressDelayMs = milliseconds; }
+
+ReportViewer& PrintCommands::ReportPrinter() {
+  if (!reportPrinter_) {
+    reportPrinter_ = new ReportViewer(&window_);
+    reportPrinter_->setObjectName(QStringLiteral("HTMLReport"));
+    reportPrinter_->hide();
+  }
+  return *reportPrinter_;
+}
 
 QPrinter& PrintCommands::Printer() {
   if (!printer_)
@@ -169,9 +174,10 @@ void PrintCommands::PrintReport(const std::function<void()>& write) {
   const QString name = QString::fromLatin1(kPrintableReport);
   KeptFile earlier(name);
   write();
-  if (!reportPrinter_->LoadFromFile(name))
+  ReportViewer& viewer = ReportPrinter();
+  if (!viewer.LoadFromFile(name))
     return;
-  if (!ChoosePrinter(reportPrinter_->PrintedPageCount(Printer())))
+  if (!ChoosePrinter(viewer.PrintedPageCount(Printer())))
     return;
   earlier.Accept();
   const QPrinter& chosen = Printer();
@@ -179,7 +185,7 @@ void PrintCommands::PrintReport(const std::function<void()>& write) {
   const int first = range ? chosen.fromPage() : 1;
   const int last = range ? chosen.toPage() : 100;
   RunJob([&](QPrinter& printer, const PageHook& progress) {
-    return reportPrinter_->PrintPages(printer, first, last, progress);
+    return viewer.PrintPages(printer, first, last, progress);
   }, nullptr);
 }
 

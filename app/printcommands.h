@@ -45,7 +45,10 @@ private:
   using PageHook = std::function<bool(int page, int pageCount)>;
   using Job = std::function<bool(QPrinter& printer, const PageHook& progress)>;
 
+  // Both made on first use: a printer asks the print service, and neither
+  // need hold up the window's first paint.
   QPrinter& Printer();
+  ReportViewer& ReportPrinter();
   bool ChoosePrinter(int pageCount);
   // Runs `job` on a PrintJob of the chosen printer; a failure other than the
   // user's Cancel is told, after the hourglass (when given) is restored.
@@ -53,9 +56,9 @@ private:
 
   QWidget& window_;
   Platform& platform_;
-  std::unique_ptr<QPrinter> printer_; // made on first use: it asks the print service
+  std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<SheetPrinter> sheets_;
-  ReportViewer* reportPrinter_; // hidden
+  ReportViewer* reportPrinter_ = nullptr; // hidden, a child of the window
 };
 
 } // namespace tarvelo
