@@ -1,11 +1,11 @@
 #include <QApplication>
-#include <QTimer>
 
 #include <cstdio>
 #include <iostream>
 
 #include "batch.h"
 #include "cli.h"
+#include "firstpaint.h"
 #include "help.h"
 #include "mainwindow.h"
 #include "support.h"
@@ -37,23 +37,6 @@ void QuietToolkit(QtMsgType type, const QMessageLogContext& context, const QStri
   if (type == QtCriticalMsg || type == QtFatalMsg)
     std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << std::endl;
 }
-
-// For the start-up benchmark: with TARVELO_QUIT_AFTER_FIRST_PAINT set, the
-// program prints "painted" once the window's first paint is done, and ends.
-class QuitAfterFirstPaint : public QObject {
-public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      // After the paint pass that this event starts.
-      QTimer::singleShot(0, [] {
-        std::cout << "painted" << std::endl;
-        QCoreApplication::quit();
-      });
-    }
-    return false;
-  }
-};
 
 int RunScripted(char* program, const std::vector<tarvelo::Step>& steps) {
   // Never shown, so no display is needed.
@@ -107,7 +90,8 @@ int main(int argc, char* argv[]) {
   Form1.SetAboutBox(&helpFrm);
   if (!line.file.isEmpty())
     tarvelo::OpenAtStart(Form1, platform, line.file);
-  QuitAfterFirstPaint quitAfterFirstPaint;
+  // For the start-up benchmark.
+  tarvelo::QuitAfterFirstPaint quitAfterFirstPaint;
   if (qEnvironmentVariableIsSet("TARVELO_QUIT_AFTER_FIRST_PAINT"))
     Form1.installEventFilter(&quitAfterFirstPaint);
   Form1.show();

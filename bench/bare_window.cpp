@@ -2,27 +2,10 @@
 // window's size, ending as `tarvelo` does under TARVELO_QUIT_AFTER_FIRST_PAINT.
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <iostream>
-
-namespace {
-class QuitAfterFirstPaint : public QObject {
-public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, [] {
-        std::cout << "painted" << std::endl;
-        QCoreApplication::quit();
-      });
-    }
-    return false;
-  }
-};
-} // namespace
+#include "firstpaint.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -33,7 +16,7 @@ int main(int argc, char* argv[]) {
   auto* column = new QVBoxLayout(&window);
   column->addWidget(new QLabel(QStringLiteral("Loan Tarvelo"), &window));
   window.resize(658, 495);
-  QuitAfterFirstPaint quit;
+  tarvelo::QuitAfterFirstPaint quit;
   window.installEventFilter(&quit);
   window.show();
   return application.exec();

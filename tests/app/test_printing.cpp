@@ -341,11 +341,7 @@ private slots:
 
   // A job that runs long shows its progress page by page, keeps the window
   // painting, and its Cancel ends the job leaving the earlier file intact.
-  void cancellingTheProgressDialogKeepsTheEarlierFile_data() {
-    QTest::addColumn<QString>("command");
-    QTest::newRow("toolbar Print, report") << "ToolButton5";
-    QTest::newRow("File Print, sheet") << "Print1";
-  }
+  void cancellingTheProgressDialogKeepsTheEarlierFile_data() { aJobThatCannotBeWrittenIsToldAndKeepsTheEarlierFile_data(); }
   void cancellingTheProgressDialogKeepsTheEarlierFile() {
     QFETCH(QString, command);
     TForm1& w = W();
