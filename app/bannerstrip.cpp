@@ -1,11 +1,11 @@
 #include "bannerstrip.h"
 
-#include <QFile>
 #include <QPixmap>
 
 #include <algorithm>
 #include <optional>
 
+#include "doc/safefile.h"
 #include "fields.h"
 #include "layout.h"
 #include "support.h"
@@ -26,15 +26,23 @@ constexpr BannerRow kBanners[BannerStrip::kCount] = {
     {"pictureFrame2", "Image2", "kyr4.bmp", "kyr2.txt"},
 };
 
-// The first line of a banner's link file; nothing when it cannot be read.
+// A banner picture larger than this counts as missing.
+constexpr qint64 kMaxBannerBytes = 16 * 1024 * 1024;
+
+// The first line of a banner's link file; nothing when it cannot be read or is
+// not a regular file of at most kMaxLinkBytes.
 std::optional<QString> ReadLinkText(const QString& fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly))
-    return std::nullopt;
-  const QByteArray bytes = file.read(kMaxLinkBytes);
-  if (file.error() != QFileDevice::NoError)
+  QByteArray bytes;
+  if (!ReadRegularFile(fileName, kMaxLinkBytes, bytes))
     return std::nullopt;
   return FirstLine(bytes);
+}
+
+// The banner picture, read only from a regular file of bounded size: a pipe
+// or a device put there must not hang the start-up.
+bool LoadBannerPicture(const QString& fileName, QPixmap& picture) {
+  QByteArray bytes;
+  return ReadRegularFile(fileName, kMaxBannerBytes, bytes) && picture.loadFromData(bytes);
 }
 
 } // namespace
@@ -62,7 +70,7 @@ void BannerStrip::ShowBanner(int index) {
   const Banner& banner = banners_[index];
   banner.frame->resize(1000, 1000);
   QPixmap picture;
-  if (!picture.load(QLatin1String(kBanners[index].pictureFile)))
+  if (!LoadBannerPicture(QLatin1String(kBanners[index].pictureFile), picture))
     return;
   banner.picture->setPixmap(picture);
   banner.picture->resize(picture.size());

@@ -112,7 +112,7 @@ std::optional<QString> BatchPlatform::GetCsvFileName(QWidget*, const QString&) {
   return TakeAnswer();
 }
 
-bool BatchPlatform::ChoosePrinter(QWidget*, QPrinter& printer) {
+bool BatchPlatform::ChoosePrinter(QWidget*, QPrinter& printer, int) {
   const std::optional<QString> file = TakeAnswer();
   if (!file)
     return false;
@@ -242,8 +242,8 @@ std::optional<QString> StartupPlatform::GetCsvFileName(QWidget* owner, const QSt
   return desktop_.GetCsvFileName(owner, current);
 }
 
-bool StartupPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer) {
-  return desktop_.ChoosePrinter(owner, printer);
+bool StartupPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) {
+  return desktop_.ChoosePrinter(owner, printer, pageCount);
 }
 
 bool StartupPlatform::ConfirmReplace(QWidget* owner, const QString& file) {

@@ -1,12 +1,15 @@
 #include "icons.h"
+#include <QIconEngine>
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QSet>
 #include <QtMath>
 
 #include <algorithm>
+#include <iterator>
 
 namespace tarvelo {
 
@@ -223,12 +226,57 @@ QPixmap Render(Painter draw, int size) {
   return pm;
 }
 
-QIcon IconOf(Painter draw) {
-  QIcon icon;
-  for (int size : IconSizes)
-    icon.addPixmap(Render(draw, size));
-  return icon;
-}
+// An icon that carries every size of IconSizes but draws each one only when
+// it is first asked for: most are never shown, and drawing them all delayed
+// the window's first paint. A size is served as a set of all of them would
+// serve it (the smallest that is at least as large, else the largest), from
+// the same hand-drawn pixmap.
+class DrawnIconEngine : public QIconEngine {
+public:
+  explicit DrawnIconEngine(Painter draw) : draw_(draw) {}
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Drawn(size).pixmap(size, mode, state);
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    Drawn(rect.size() * ratio).paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Drawn(size).actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (int size : IconSizes)
+      sizes << QSize(size, size);
+    return sizes;
+  }
+  QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+  QString key() const override { return QStringLiteral("tarvelo-drawn"); }
+
+private:
+  // The pixmaps drawn so far, with the one that serves `size` among them.
+  const QIcon& Drawn(const QSize& size) {
+    const int wanted = std::max(size.width(), size.height());
+    int serving = IconSizes[std::size(IconSizes) - 1];
+    for (int candidate : IconSizes)
+      if (candidate >= wanted) {
+        serving = candidate;
+        break;
+      }
+    if (!drawn_.contains(serving)) {
+      drawn_.insert(serving);
+      pixmaps_.addPixmap(Render(draw_, serving));
+    }
+    return pixmaps_;
+  }
+
+  Painter draw_;
+  QSet<int> drawn_;
+  QIcon pixmaps_;
+};
+
+QIcon IconOf(Painter draw) { return QIcon(new DrawnIconEngine(draw)); }
 
 } // namespace
 

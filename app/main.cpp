@@ -5,6 +5,7 @@
 
 #include "batch.h"
 #include "cli.h"
+#include "firstpaint.h"
 #include "help.h"
 #include "mainwindow.h"
 #include "support.h"
@@ -89,6 +90,10 @@ int main(int argc, char* argv[]) {
   Form1.SetAboutBox(&helpFrm);
   if (!line.file.isEmpty())
     tarvelo::OpenAtStart(Form1, platform, line.file);
+  // For the start-up benchmark.
+  tarvelo::QuitAfterFirstPaint quitAfterFirstPaint;
+  if (qEnvironmentVariableIsSet("TARVELO_QUIT_AFTER_FIRST_PAINT"))
+    Form1.installEventFilter(&quitAfterFirstPaint);
   Form1.show();
   return application.exec();
 }

@@ -122,9 +122,10 @@ private:
   void ShowBanner1();
   void ShowBanner2();
   void PrintReport();
+  void WriteReport();
   void PrintSchedule();
   void PrintRefinance();
-  void OpenLink(const QString& link);
+  void OpenBannerLink(const QString& link);
   void ShowFailure(const QString& message);
   void SettleLayout();
   bool ScheduleMode() const;
@@ -169,6 +170,7 @@ private:
   QWidget* aboutBox_ = nullptr;
 
   tarvelo::Grid grid;
+  bool scheduleIncomplete_ = false; // the last schedule calculation failed part-way
   char decimalSep_ = '.';
   int minFormWidth_ = 0;
   int spacerWidth_ = 0;

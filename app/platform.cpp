@@ -67,8 +67,14 @@ std::optional<QString> DesktopPlatform::GetCsvFileName(QWidget* owner, const QSt
   return dialog.selectedFiles().first();
 }
 
-bool DesktopPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer) {
+bool DesktopPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) {
   QPrintDialog dialog(&printer, owner);
+  if (pageCount > 0) {
+    // Offered, not chosen: "All" stays the choice unless the user picks pages.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, pageCount);
+    printer.setFromTo(1, pageCount);
+  }
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -27,8 +27,10 @@ public:
   // The save dialog of the schedule's CSV export, proposing `current`; asks
   // before overwriting. Nothing when the user cancels.
   virtual std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) = 0;
-  // The print dialog; false when the user cancels.
-  virtual bool ChoosePrinter(QWidget* owner, QPrinter& printer) = 0;
+  // The print dialog; false when the user cancels. A `pageCount` above 0 is
+  // the document's number of pages, offered as the range to print from; the
+  // range chosen is left in the printer (QPrinter::PageRange).
+  virtual bool ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) = 0;
   // Asks before Save As replaces `file`, another existing file; true: replace.
   virtual bool ConfirmReplace(QWidget* owner, const QString& file) = 0;
   // Opens an address or document with its associated program; false when the
@@ -47,7 +49,7 @@ public:
   std::optional<QString> GetOpenFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetSaveFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) override;
-  bool ChoosePrinter(QWidget* owner, QPrinter& printer) override;
+  bool ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) override;
   bool ConfirmReplace(QWidget* owner, const QString& file) override;
   bool OpenUrl(const QUrl& url) override;
   void ShowError(QWidget* owner, const QString& title, const QString& message) override;

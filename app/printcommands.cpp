@@ -1,7 +1,16 @@
 #include "printcommands.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QRandomGenerator>
 
+#include <cerrno>
+#include <unistd.h>
+
+#include "calc/failure.h"
 #include "commandguard.h"
 #include "platform.h"
 #include "print/jobprinter.h"
@@ -11,34 +20,191 @@
 
 namespace tarvelo {
 
+namespace {
+
+int progressDelayMs = 500;
+
+// A file kept as it was while a new one is written under its name: a second,
+// hidden name is linked to it, so that it can be put back unless the new file
+// is accepted. Nothing is copied, and a link planted under the name is kept
+// as the link it is.
+class KeptFile {
+public:
+  explicit KeptFile(const QString& name) : name_(QFile::encodeName(name)) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      const QByteArray kept =
+          "." + name_ + ".kept-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+      if (::link(name_.constData(), kept.constData()) == 0) {
+        kept_ = kept;
+        state_ = State::Kept;
+        return;
+      }
+      if (errno == ENOENT) {
+        state_ = State::None;
+        return;
+      }
+      if (errno != EEXIST)
+        return; // cannot be kept; left to the writer as before
+    }
+  }
+  ~KeptFile() {
+    if (state_ == State::Kept)
+      ::rename(kept_.constData(), name_.constData());
+    else if (state_ == State::None)
+      ::unlink(name_.constData());
+  }
+  KeptFile(const KeptFile&) = delete;
+  KeptFile& operator=(const KeptFile&) = delete;
+
+  // The new file stays; the earlier one goes.
+  void Accept() {
+    if (state_ == State::Kept)
+      ::unlink(kept_.constData());
+    state_ = State::Unknown;
+  }
+
+private:
+  enum class State { Unknown, None, Kept };
+  QByteArray name_;
+  QByteArray kept_;
+  State state_ = State::Unknown;
+};
+
+// Tells a job's progress page by page. Once the job has run for the delay, a
+// dialog shows "page n of m" with Cancel, modal to the window; while it shows,
+// the events are handled between pages, so the window keeps painting (and its
+// input stays blocked by the dialog).
+class PrintProgress {
+public:
+  explicit PrintProgress(QWidget& window) : window_(window) { started_.start(); }
+  ~PrintProgress() {
+    if (dialog_)
+      QApplication::restoreOverrideCursor();
+  }
+  PrintProgress(const PrintProgress&) = delete;
+  PrintProgress& operator=(const PrintProgress&) = delete;
+
+  // Before page `page` of `pageCount`: false once the user cancelled.
+  bool operator()(int page, int pageCount) {
+    if (!dialog_ && started_.elapsed() >= progressDelayMs)
+      Show();
+    if (!dialog_)
+      return true;
+    dialog_->setMaximum(pageCount);
+    dialog_->setValue(page - 1);
+    dialog_->setLabelText(QStringLiteral("Printing page %1 of %2").arg(page).arg(pageCount));
+    QCoreApplication::processEvents();
+    return !dialog_->wasCanceled();
+  }
+  bool Cancelled() const { return dialog_ && dialog_->wasCanceled(); }
+
+private:
+  void Show() {
+    dialog_ = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Cancel"), 0, 1, &window_);
+    dialog_->setObjectName(QStringLiteral("PrintProgress"));
+    dialog_->setWindowTitle(QCoreApplication::applicationName());
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setAutoReset(false);
+    dialog_->setAutoClose(false);
+    dialog_->setMinimumDuration(0);
+    // The hourglass of the command would hide that Cancel can be clicked.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    dialog_->show();
+  }
+
+  QWidget& window_;
+  QElapsedTimer started_;
+  std::unique_ptr<QProgressDialog> dialog_;
+};
+
+} // namespace
+
 PrintCommands::PrintCommands(QWidget& window, Platform& platform)
-    : window_(window), platform_(platform), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      sheets_(std::make_unique<SheetPrinter>()), reportPrinter_(new ReportViewer(&window)) {
-  reportPrinter_->setObjectName(QStringLiteral("HTMLReport"));
-  reportPrinter_->hide();
-}
+    : window_(window), platform_(platform), sheets_(std::make_unique<SheetPrinter>()) {}
 
 PrintCommands::~PrintCommands() = default;
 
-bool PrintCommands::ChoosePrinter() { return platform_.ChoosePrinter(&window_, *printer_); }
+void PrintCommands::SetProgressDelay(int milliseconds) { progressDelayMs = milliseconds; }
 
-void PrintCommands::PrintReport() {
-  if (reportPrinter_->LoadFromFile(QString::fromLatin1(kPrintableReport)))
-    reportPrinter_->PrintPages(*JobPrinter(*printer_), 1, 100);
+ReportViewer& PrintCommands::ReportPrinter() {
+  if (!reportPrinter_) {
+    reportPrinter_ = new ReportViewer(&window_);
+    reportPrinter_->setObjectName(QStringLiteral("HTMLReport"));
+    reportPrinter_->hide();
+  }
+  return *reportPrinter_;
+}
+
+QPrinter& PrintCommands::Printer() {
+  if (!printer_)
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
+bool PrintCommands::ChoosePrinter(int pageCount) {
+  QPrinter& printer = Printer();
+  // Each dialog starts from all pages: a range belongs to the document it was chosen for.
+  printer.setPrintRange(QPrinter::AllPages);
+  printer.setFromTo(0, 0);
+  return platform_.ChoosePrinter(&window_, printer, pageCount);
+}
+
+void PrintCommands::RunJob(const Job& job, Hourglass* cursor) {
+  PrintJob print(Printer());
+  bool completed = false;
+  bool cancelled = false;
+  if (print.Ready()) {
+    PrintProgress progress(window_);
+    try {
+      completed = job(print.Printer(), std::ref(progress));
+    } catch (const Failure&) {
+      completed = false;
+    }
+    cancelled = progress.Cancelled();
+  }
+  // A cancelled job leaves nothing behind and is not a failure to tell.
+  if (print.Finish(completed) || cancelled)
+    return;
+  if (cursor)
+    cursor->Restore();
+  ShowFailure(platform_, &window_, print.Error());
+}
+
+void PrintCommands::PrintReport(const std::function<void()>& write) {
+  const QString name = QString::fromLatin1(kPrintableReport);
+  KeptFile earlier(name);
+  write();
+  ReportViewer& viewer = ReportPrinter();
+  if (!viewer.LoadFromFile(name))
+    return;
+  if (!ChoosePrinter(viewer.PrintedPageCount(Printer())))
+    return;
+  earlier.Accept();
+  const QPrinter& chosen = Printer();
+  const bool range = chosen.printRange() == QPrinter::PageRange && chosen.fromPage() > 0;
+  const int first = range ? chosen.fromPage() : 1;
+  const int last = range ? chosen.toPage() : 100;
+  RunJob([&](QPrinter& printer, const PageHook& progress) {
+    return viewer.PrintPages(printer, first, last, progress);
+  }, nullptr);
 }
 
 void PrintCommands::PrintSchedule(const Grid& grid, const ScheduleInput& fields) {
   Hourglass cursor(&window_);
-  if (!ChoosePrinter())
+  if (!ChoosePrinter(0))
     return;
-  sheets_->PrintSchedule(*JobPrinter(*printer_), grid, fields);
+  RunJob([&](QPrinter& printer, const PageHook& progress) {
+    return sheets_->PrintSchedule(printer, grid, fields, progress);
+  }, &cursor);
 }
 
 void PrintCommands::PrintRefinance(const Grid& grid, const RefinanceFields& fields, char decimalSep) {
   Hourglass cursor(&window_);
-  if (!ChoosePrinter())
+  if (!ChoosePrinter(0))
     return;
-  sheets_->PrintRefinance(*JobPrinter(*printer_), grid, fields, decimalSep);
+  RunJob([&](QPrinter& printer, const PageHook& progress) {
+    return sheets_->PrintRefinance(printer, grid, fields, decimalSep, progress);
+  }, &cursor);
 }
 
 } // namespace tarvelo

@@ -43,6 +43,15 @@ QUrl LinkUrl(const QString& link) {
   return QUrl::fromLocalFile(QDir::current().absoluteFilePath(link));
 }
 
+bool IsWebOrMailAddress(const QUrl& url) {
+  if (!url.isValid())
+    return false;
+  const QString scheme = url.scheme().toLower();
+  if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+    return !url.host().isEmpty();
+  return scheme == QLatin1String("mailto") && !url.path().isEmpty();
+}
+
 QString FirstLine(const QByteArray& bytes) {
   qsizetype end = 0;
   while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')

@@ -26,9 +26,15 @@ char DecimalSeparator(const QLocale& locale);
 // (an empty URL).
 QUrl LinkUrl(const QString& link);
 
+// Whether a banner's link may go to the desktop: an http or https address
+// with a host, or a mailto address. A banner's text file comes from outside,
+// and the desktop opens local files and launchers with whatever program they
+// are associated with, so nothing else is handed over.
+bool IsWebOrMailAddress(const QUrl& url);
+
 // The first line of a text file's bytes, without its line end (CR, LF or CR LF).
 QString FirstLine(const QByteArray& bytes);
-// A link text longer than this is cut: a banner's text file may be anything.
+// A banner's link file larger than this counts as missing.
 inline constexpr qint64 kMaxLinkBytes = 64 * 1024;
 
 // The lists the program fills. A list never grows beyond this many entries,

@@ -121,7 +121,11 @@ void TForm1::ApplyMode() {
 
 void TForm1::CalcAmortization() {
   Hourglass cursor(this);
-  tarvelo::FillSchedule(grid, ScheduleFields(), decimalSep_);
+  const tarvelo::ScheduleInput fields = ScheduleFields();
+  // A fill that fails part-way leaves rows that match neither the page nor the inputs.
+  scheduleIncomplete_ = true;
+  tarvelo::FillSchedule(grid, fields, decimalSep_);
+  scheduleIncomplete_ = false;
   cursor.Restore();
   WriteSchedulePage();
   staleBar_->PageShown(PageInputs(*this, true));
@@ -184,24 +188,24 @@ void TForm1::Summary1Click() {
 
 // ---------------------------------------------------------------- printing
 
-// The printable report: written whole first, so a report whose writing failed
-// is never printed; a cut-short refinance analysis still prints.
 void TForm1::ToolButton5Click() {
-  tarvelo::QuietlyTellingFiles(*platform_, this, [this] {
-    if (!print_->ChoosePrinter())
-      return;
-    const tarvelo::Logos logos = tarvelo::LogosPresent();
-    if (ScheduleMode()) {
-      tarvelo::WriteScheduleReport(grid, ScheduleFields(), logos);
-    } else {
-      Hourglass cursor(this); // the refinance analysis is a long command
-      tarvelo::WriteRefinanceReport(RefinanceFieldsNow(), logos, decimalSep_);
-    }
-    PrintReport();
-  });
+  tarvelo::QuietlyTellingFiles(*platform_, this, [this] { PrintReport(); });
 }
 
-void TForm1::PrintReport() { print_->PrintReport(); }
+// The report is written whole before the print dialog, which offers its pages;
+// a report whose writing failed is never printed, a cut-short refinance
+// analysis still prints.
+void TForm1::PrintReport() { print_->PrintReport([this] { WriteReport(); }); }
+
+void TForm1::WriteReport() {
+  const tarvelo::Logos logos = tarvelo::LogosPresent();
+  if (ScheduleMode()) {
+    tarvelo::WriteScheduleReport(grid, ScheduleFields(), logos);
+  } else {
+    Hourglass cursor(this); // the refinance analysis is a long command
+    tarvelo::WriteRefinanceReport(RefinanceFieldsNow(), logos, decimalSep_);
+  }
+}
 
 void TForm1::Print1Click() { Quietly([this] { ScheduleMode() ? PrintSchedule() : PrintRefinance(); }); }
 void TForm1::PrintSchedule() { print_->PrintSchedule(grid, ScheduleFields()); }
@@ -228,7 +232,14 @@ void TForm1::Open1Click() {
 void TForm1::ToolButton3Click() { Quietly([this] { document_->Save(); }); }
 void TForm1::Save1Click() { Quietly([this] { document_->Save(); }); }
 void TForm1::SaveAs1Click() { Quietly([this] { document_->SaveAs(); }); }
-void TForm1::ExportCsv1Click() { Quietly([this] { document_->ExportCsv(grid, decimalSep_); }); }
+void TForm1::ExportCsv1Click() {
+  Quietly([this] {
+    if (scheduleIncomplete_)
+      ShowFailure(QStringLiteral("There is no schedule to export: the last calculation did not complete."));
+    else
+      document_->ExportCsv(grid, decimalSep_);
+  });
+}
 
 void TForm1::Exit1Click() { Quietly([this] { platform_->Quit(); }); }
 
@@ -245,19 +256,27 @@ void TForm1::AboutClick() {
 void TForm1::ShowBanner1() { Quietly([this] { banners_->ShowBanner(0); }); }
 void TForm1::ShowBanner2() { Quietly([this] { banners_->ShowBanner(1); }); }
 
-// An empty link opens nothing, silently; one the desktop cannot open is told.
-void TForm1::OpenLink(const QString& link) {
+// A banner's link comes from a file beside the program: only web and mail
+// addresses are opened; anything else is refused and told, and so is an address
+// the desktop cannot open. An empty link opens nothing.
+void TForm1::OpenBannerLink(const QString& link) {
   Quietly([&] {
-    const QUrl url = tarvelo::LinkUrl(link);
-    if (!url.isEmpty())
-      tarvelo::OpenWithDesktop(*platform_, this, url);
+    if (link.isEmpty())
+      return;
+    const QUrl url(link, QUrl::TolerantMode);
+    if (tarvelo::IsWebOrMailAddress(url))
+      tarvelo::OpenWithDesktop(*platform_, this, url); // told when the desktop cannot
+    else
+      ShowFailure(QStringLiteral("The banner's link \"%1\" was not opened: only http, https and mailto "
+                                 "addresses are opened")
+                      .arg(link));
   });
 }
 
-void TForm1::pictureFrame1Click() { OpenLink(banners_->Link(0)); }
-void TForm1::Image1Click() { OpenLink(banners_->Link(0)); }
-void TForm1::pictureFrame2Click() { OpenLink(banners_->Link(1)); }
-void TForm1::Image2Click() { OpenLink(banners_->Link(1)); }
+void TForm1::pictureFrame1Click() { OpenBannerLink(banners_->Link(0)); }
+void TForm1::Image1Click() { OpenBannerLink(banners_->Link(0)); }
+void TForm1::pictureFrame2Click() { OpenBannerLink(banners_->Link(1)); }
+void TForm1::Image2Click() { OpenBannerLink(banners_->Link(1)); }
 
 void TForm1::TD1Click() {
   Quietly([this] { tarvelo::OpenHelpPage(*platform_, *this, HelpPage("terms.html")); });

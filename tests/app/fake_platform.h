@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include "platform.h"
 
@@ -23,6 +24,10 @@ public:
   std::deque<std::optional<QString>> csvAnswers;
   // Each print dialog confirmed with a PDF file to print into; nullopt = Cancel.
   std::deque<std::optional<QString>> printAnswers;
+  // The page range each confirmed print dialog chooses, first to last page;
+  // none left: all pages.
+  std::deque<std::pair<int, int>> pageRanges;
+  QList<int> offeredPageCounts; // what each print dialog offered
   QStringList openProposed; // what each dialog proposed when shown
   QStringList saveProposed;
   QStringList csvProposed;
@@ -46,13 +51,19 @@ public:
     csvProposed << current;
     return Next(csvAnswers);
   }
-  bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+  bool ChoosePrinter(QWidget*, QPrinter& printer, int pageCount) override {
     ++printDialogs;
+    offeredPageCounts << pageCount;
     const std::optional<QString> pdf = Next(printAnswers);
     if (!pdf)
       return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(*pdf);
+    if (!pageRanges.empty()) {
+      printer.setPrintRange(QPrinter::PageRange);
+      printer.setFromTo(pageRanges.front().first, pageRanges.front().second);
+      pageRanges.pop_front();
+    }
     return true;
   }
   bool ConfirmReplace(QWidget*, const QString& file) override {

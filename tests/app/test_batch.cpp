@@ -370,6 +370,67 @@ private slots:
     QCOMPARE(outcome.out, QByteArray("30\n"));
   }
 
+  // A schedule whose calculation failed part-way (the balance grows until it
+  // overflows, thousands of rows in) is not exported; a later one that
+  // completes is.
+  void aScheduleThatDidNotCompleteIsNotExported() {
+    const QStringList good = {"--set", "term=30",     "--set", "rate=12", "--set", "amount=1000",
+                              "--set", "currBalance=1000", "--calculate"};
+    const QStringList overflowing = {"--set", "term=1000", "--set",        "rate=99",
+                                     "--set", "amount=1",  "--set",        "currBalance=2000000000",
+                                     "--calculate"};
+    const QString refused = "There is no schedule to export: the last calculation did not complete.";
+
+    FakePlatform fake;
+    TForm1 window(&fake);
+    auto run = [&](const QStringList& steps) {
+      for (const Step& step : StepsOf(steps))
+        DoByHand(window, fake, step);
+    };
+    run(good + QStringList{"--export-csv", "good.csv"});
+    const QByteArray goodCsv = FileBytes("good.csv");
+    QVERIFY(goodCsv.contains("\r\n30,360,$ "));
+    run(overflowing);
+    QVERIFY(!window.AmortizationGrid().Cell(7, 2 + 8000).empty()); // filled far in before the failure
+    run({"--export-csv", "failed.csv"});
+    QVERIFY(!QFile::exists("failed.csv"));
+    QCOMPARE(fake.csvAnswers.size(), size_t(1)); // told before any dialog
+    fake.csvAnswers.clear();
+    QCOMPARE(fake.errors.size(), 1);
+    QCOMPARE(fake.errors[0].message, refused);
+    run(good + QStringList{"--export-csv", "again.csv"});
+    QCOMPARE(FileBytes("again.csv"), goodCsv);
+    QCOMPARE(fake.errors.size(), 1);
+
+    // A scripted run tells it on standard error and goes on.
+    const Outcome outcome = RunInProcess(good + QStringList{"--export-csv", "one.csv"} + overflowing +
+                                         QStringList{"--export-csv", "two.csv", "--get", "term"});
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.err, (QCoreApplication::applicationName() + ": " + refused + "\n").toUtf8());
+    QCOMPARE(outcome.out, QByteArray("1000\n"));
+    QCOMPARE(FileBytes("one.csv"), goodCsv);
+    QVERIFY(!QFile::exists("two.csv"));
+  }
+
+  // A print job that cannot deliver its file is a line on standard error; the
+  // run goes on and its exit status stays 0.
+  void aFailedPrintIsALineOnStandardError() {
+    QVERIFY(QDir().mkdir("report.pdf")); // a folder where the file should go
+    QVERIFY(QDir().mkdir("sheet.pdf"));
+    const Outcome outcome = RunInProcess(kWorkedExample + QStringList{"--calculate", "--print-report", "report.pdf",
+                                                                      "--print-sheet", "sheet.pdf", "--get", "term"});
+    QCOMPARE(outcome.status, 0);
+    const QList<QByteArray> lines = outcome.err.trimmed().split('\n');
+    QCOMPARE(lines.size(), 2);
+    const QString title = QCoreApplication::applicationName();
+    QVERIFY2(lines[0].startsWith((title + ": Cannot write " + QDir::current().absoluteFilePath("report.pdf") + ": ").toUtf8()),
+             lines[0].constData());
+    QVERIFY2(lines[1].startsWith((title + ": Cannot write " + QDir::current().absoluteFilePath("sheet.pdf") + ": ").toUtf8()),
+             lines[1].constData());
+    QCOMPARE(outcome.out, QByteArray("1\n"));
+    QVERIFY(QFileInfo("report.pdf").isDir());
+  }
+
   // ------------------------------------------------------------ output and errors
 
   void getPrintsTextsAndCheckStates() {

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 #include "drive.h"
 #include "fake_platform.h"
@@ -1052,7 +1053,7 @@ private slots:
                              << QByteArray("-");
     QTest::newRow("only banner 2") << false << true << QByteArray("-") << QByteArray("http://two.example");
     QTest::newRow("both") << true << true << QByteArray("http://one.example\r\nsecond line\r\n")
-                          << QByteArray("two.pdf");
+                          << QByteArray("https://two.example/two.pdf");
     QTest::newRow("banner 1 without text") << true << false << QByteArray("-") << QByteArray("-");
   }
   void bannersShowWhenTheirPicturesExist() {
@@ -1106,12 +1107,94 @@ private slots:
     if (picture2) {
       P().opened.clear();
       QTest::mouseClick(Find<tarvelo::ClickImage>(w, "Image2"), Qt::LeftButton);
-      QCOMPARE(P().opened.size(), 1);
-      if (text2.startsWith("http"))
-        QCOMPARE(P().opened[0], QUrl(QString(text2)));
-      else
-        QCOMPARE(P().opened[0], QUrl::fromLocalFile(Here(QString(text2))));
+      QCOMPARE(P().opened, (QList<QUrl>{QUrl(QString(text2))}));
     }
+  }
+
+  // A banner's link file comes from outside: only web and mail addresses go to
+  // the desktop; anything that would open a local file or start a program is
+  // refused in the error box, which names it.
+  void bannerLinksOpenOnlyWebAndMailAddresses_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("http") << "http://one.example/page?a=1" << true;
+    QTest::newRow("https") << "https://one.example" << true;
+    QTest::newRow("scheme in capitals") << "HTTPS://ONE.EXAMPLE/" << true;
+    QTest::newRow("mailto") << "mailto:loans@one.example" << true;
+    QTest::newRow("file address") << "file:///tmp/evil.sh" << false;
+    QTest::newRow("relative file address") << "file:evil.sh" << false;
+    QTest::newRow("windows share") << "smb://host/share" << false;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("launcher path") << "/usr/share/applications/evil.desktop" << false;
+    QTest::newRow("relative file") << "evil.sh" << false;
+    QTest::newRow("other scheme") << "ftp://one.example/file" << false;
+    QTest::newRow("web address without a host") << "http:evil.sh" << false;
+    QTest::newRow("mailto without an address") << "mailto:" << false;
+  }
+  void bannerLinksOpenOnlyWebAndMailAddresses() {
+    QFETCH(QString, link);
+    QFETCH(bool, opens);
+    WriteBanner("kyr3.bmp", {40, 20});
+    WriteFile("kyr1.txt", link.toUtf8() + "\n");
+    TForm1& w = W();
+    QTest::mouseClick(Find<tarvelo::ClickImage>(w, "Image1"), Qt::LeftButton);
+    QTest::mouseClick(Find<tarvelo::ClickFrame>(w, "pictureFrame1"), Qt::LeftButton, {}, QPoint(0, 0));
+    if (opens) {
+      QCOMPARE(P().opened, (QList<QUrl>{QUrl(link), QUrl(link)}));
+      QCOMPARE(P().errors.size(), 0);
+    } else {
+      QVERIFY(P().opened.isEmpty());
+      QCOMPARE(P().errors.size(), 2);
+      QCOMPARE(P().errors[0].message, "The banner's link \"" + link +
+                                          "\" was not opened: only http, https and mailto addresses are opened.");
+    }
+  }
+
+  // Banner files that are not regular files, or too large, count as missing:
+  // a named pipe or a device in the working directory must not hang the
+  // start-up.
+  void bannerFilesThatAreNotRegularOrTooLargeAreMissing_data() {
+    QTest::addColumn<QString>("picture"); // "bmp", "pipe", "dir", "device", "huge"
+    QTest::addColumn<QString>("text");    // "line", "pipe", "cap" (64 KiB), "over" (one byte more)
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("picture is a pipe") << "pipe" << "line" << false << "";
+    QTest::newRow("picture is a directory") << "dir" << "line" << false << "";
+    QTest::newRow("picture is a link to a device") << "device" << "line" << false << "";
+    QTest::newRow("picture over 16 MiB") << "huge" << "line" << false << "";
+    QTest::newRow("link file is a pipe") << "bmp" << "pipe" << true << "";
+    QTest::newRow("link file of 64 KiB") << "bmp" << "cap" << true << "https://one.example";
+    QTest::newRow("link file over 64 KiB") << "bmp" << "over" << true << "";
+  }
+  void bannerFilesThatAreNotRegularOrTooLargeAreMissing() {
+    QFETCH(QString, picture);
+    QFETCH(QString, text);
+    QFETCH(bool, shown);
+    QFETCH(QString, tooltip);
+    const QByteArray line = "https://one.example\n";
+    if (picture == "bmp") {
+      WriteBanner("kyr3.bmp", {40, 20});
+    } else if (picture == "pipe") {
+      QCOMPARE(::mkfifo("kyr3.bmp", 0600), 0);
+    } else if (picture == "dir") {
+      QVERIFY(QDir().mkdir("kyr3.bmp"));
+    } else if (picture == "device") {
+      QVERIFY(QFile::link("/dev/zero", "kyr3.bmp"));
+    } else {
+      WriteBanner("kyr3.bmp", {40, 20});
+      QFile huge("kyr3.bmp");
+      QVERIFY(huge.resize(16 * 1024 * 1024 + 1)); // a valid picture, padded
+    }
+    if (text == "pipe") {
+      QCOMPARE(::mkfifo("kyr1.txt", 0600), 0);
+    } else {
+      const qsizetype size = text == "line" ? line.size() : text == "cap" ? 64 * 1024 : 64 * 1024 + 1;
+      WriteFile("kyr1.txt", line + QByteArray(size - line.size(), 'x'));
+    }
+    TForm1& w = W();
+    QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->isVisible(), shown);
+    QCOMPARE(Find<QFrame>(w, "pictureFrame")->isVisible(), shown);
+    QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->toolTip(), tooltip);
   }
 
   void helpPagesOpenFromTheWorkingDirectory() {

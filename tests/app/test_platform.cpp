@@ -1,10 +1,16 @@
 // The real loan-file dialogs' settings, checked on a live (offscreen) dialog.
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "platform.h"
@@ -49,6 +55,53 @@ private slots:
     const QString held = QDir(dir.path()).absoluteFilePath("kept.mtg");
     tarvelo::SetUpLoanFileDialog(dialog, true, held);
     QCOMPARE(dialog.selectedFiles(), QStringList{held});
+  }
+
+  // The print dialog offers the document's pages as its range, 1 to the page
+  // count; "All" stays chosen until the user picks pages, and the pages picked
+  // are left in the printer.
+  void printDialogOffersTheDocumentsPages_data() {
+    QTest::addColumn<bool>("pickPages");
+    QTest::newRow("all pages") << false;
+    QTest::newRow("pages 3 to 5") << true;
+  }
+  void printDialogOffersTheDocumentsPages() {
+    QFETCH(bool, pickPages);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    int offeredFrom = 0, offeredTo = 0, largest = 0;
+    bool allChosen = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      auto* from = dialog->findChild<QSpinBox*>("from");
+      auto* to = dialog->findChild<QSpinBox*>("to");
+      auto* all = dialog->findChild<QRadioButton*>("printAll");
+      auto* range = dialog->findChild<QRadioButton*>("printRange");
+      QVERIFY(from && to && all && range);
+      offeredFrom = from->value();
+      offeredTo = to->value();
+      largest = to->maximum();
+      allChosen = all->isChecked();
+      if (pickPages) {
+        range->setChecked(true);
+        from->setValue(3);
+        to->setValue(5);
+      }
+      dialog->accept();
+    });
+    QVERIFY(tarvelo::DesktopPlatform().ChoosePrinter(nullptr, printer, 12));
+    QCOMPARE(offeredFrom, 1);
+    QCOMPARE(offeredTo, 12);
+    QCOMPARE(largest, 12);
+    QVERIFY(allChosen);
+    if (pickPages) {
+      QCOMPARE(printer.printRange(), QPrinter::PageRange);
+      QCOMPARE(printer.fromPage(), 3);
+      QCOMPARE(printer.toPage(), 5);
+    } else {
+      QCOMPARE(printer.printRange(), QPrinter::AllPages);
+    }
   }
 };
 

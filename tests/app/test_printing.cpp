@@ -4,15 +4,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 #include "drive.h"
 #include "fake_platform.h"
 #include "mainwindow.h"
+#include "printcommands.h"
 #include "report/viewer.h"
 
 namespace {
@@ -35,9 +41,52 @@ int PdfPages(const QString& pdf) {
 }
 
 // Ligatures the fonts draw ("fi") read back as their letters.
-QString PdfText(const QString& pdf) {
-  return Poppler("pdftotext", {"-layout", pdf, "-"}).normalized(QString::NormalizationForm_KC);
+QString PdfText(const QString& pdf, const QStringList& pages = {}) {
+  return Poppler("pdftotext", QStringList{"-layout"} + pages + QStringList{pdf, "-"})
+      .normalized(QString::NormalizationForm_KC);
 }
+
+// Each printed page's lines that hold text, blanks runs made one.
+QList<QStringList> PdfPageLines(const QString& pdf) {
+  QList<QStringList> pages;
+  for (const QString& page : PdfText(pdf).split(u'\f')) {
+    QStringList lines;
+    for (const QString& line : page.split(u'\n'))
+      if (!line.simplified().isEmpty())
+        lines << line.simplified();
+    if (!lines.isEmpty())
+      pages << lines;
+  }
+  return pages;
+}
+
+// The temporaries print jobs make beside their files (hidden).
+QStringList PrintTemporaries() {
+  return QDir::current().entryList({".tarvelo-print-*"}, QDir::Files | QDir::Hidden);
+}
+
+// A full disk for the files this process writes from here on: writes beyond
+// `bytes` fail (EFBIG) instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    set_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  bool Set() const { return set_; }
+
+private:
+  rlimit saved_{};
+  void (*previous_)(int) = SIG_DFL;
+  bool set_ = false;
+};
 
 } // namespace
 
@@ -63,6 +112,23 @@ class TestPrinting : public QObject {
     Type(Find<QLineEdit>(w, "amount"), "600");
     Type(Find<QLineEdit>(w, "extraMonthly"), "50");
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+  }
+
+  // A 30-year loan of 100,000 at 12 %: some eight printed pages.
+  void CalculateThirtyYears() {
+    TForm1& w = W();
+    Type(Find<EditCombo>(w, "term"), "30");
+    Type(Find<EditCombo>(w, "rate"), "12");
+    Type(Find<QLineEdit>(w, "amount"), "100000");
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+  }
+
+  // The toolbar button or the menu command of that name.
+  void Click(const QString& command) {
+    if (auto* button = W().findChild<QToolButton*>(command))
+      QTest::mouseClick(button, Qt::LeftButton);
+    else
+      Find<QAction>(W(), qPrintable(command))->trigger();
   }
 
   void EnterRefinanceExample() {
@@ -165,6 +231,15 @@ private slots:
     QCOMPARE(FileBytes("payrep.html"), QByteArray("earlier report"));
     QCOMPARE(QDir::current().entryList({"*.pdf"}), QStringList());
     QVERIFY(QApplication::overrideCursor() == nullptr);
+    // The report is written before the dialog, to count its pages: nothing of
+    // it stays, and without an earlier report none is left.
+    QCOMPARE(QDir::current().entryList({".payrep*"}, QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(QFile::remove("payrep.html"));
+    P().printAnswers.push_back(std::nullopt);
+    QTest::mouseClick(Find<QToolButton>(W(), "ToolButton5"), Qt::LeftButton);
+    QCOMPARE(P().offeredPageCounts.last(), 1);
+    QVERIFY(!QFile::exists("payrep.html"));
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{"tarvelo.html"});
   }
 
   // A report longer than a hundred pages prints its first hundred only.
@@ -216,15 +291,152 @@ private slots:
       QVERIFY2(text.contains(line), line);
   }
 
-  // A printer that cannot be written ends the command quietly and gives the
-  // cursor back.
-  void aPrinterFailureEndsQuietly() {
+  // A printout that cannot be delivered is told, and the cursor comes back.
+  void aPrinterFailureIsToldAndGivesTheCursorBack() {
     CalculateWorkedLoan();
     QDir().mkdir("blocked.pdf");
     P().printAnswers.push_back(QDir::current().absoluteFilePath("blocked.pdf"));
     Find<QAction>(W(), "Print1")->trigger();
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QVERIFY(QFileInfo("blocked.pdf").isDir());
+    QCOMPARE(P().errors.size(), 1);
+    QVERIFY(P().errors[0].message.startsWith("Cannot write " + QDir::current().absoluteFilePath("blocked.pdf")));
+  }
+
+  // ------------------------------------------------------------ jobs, progress, page ranges
+
+  // Printing into a file on a full disk leaves the earlier file as it was,
+  // no temporary behind, and tells the failure naming the file.
+  void aJobThatCannotBeWrittenIsToldAndKeepsTheEarlierFile_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("toolbar Print, report") << "ToolButton5";
+    QTest::newRow("File Print, sheet") << "Print1";
+  }
+  void aJobThatCannotBeWrittenIsToldAndKeepsTheEarlierFile() {
+    QFETCH(QString, command);
+    CalculateWorkedLoan();
+    WriteFile("out.pdf", "earlier print");
+    P().printAnswers.push_back(QDir::current().absoluteFilePath("out.pdf"));
+    {
+      // The report (2 KB) still fits; neither printout (12 KB and more) does.
+      FileSizeLimit disk(8 * 1024);
+      QVERIFY(disk.Set());
+      Click(command);
+    }
+    QCOMPARE(FileBytes("out.pdf"), QByteArray("earlier print"));
+    QCOMPARE(PrintTemporaries(), QStringList());
+    QCOMPARE(P().errors.size(), 1);
+    const QString message = P().errors[0].message;
+    QVERIFY2(message.startsWith("Cannot write " + QDir::current().absoluteFilePath("out.pdf") + ": "),
+             qPrintable(message));
+    QVERIFY(message.endsWith("."));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+
+    // With room again, the same command prints.
+    P().printAnswers.push_back(QDir::current().absoluteFilePath("out.pdf"));
+    Click(command);
+    QVERIFY(PdfText("out.pdf").contains("600"));
+    QCOMPARE(P().errors.size(), 1);
+  }
+
+  // A job that runs long shows its progress page by page, keeps the window
+  // painting, and its Cancel ends the job leaving the earlier file intact.
+  void cancellingTheProgressDialogKeepsTheEarlierFile_data() { aJobThatCannotBeWrittenIsToldAndKeepsTheEarlierFile_data(); }
+  void cancellingTheProgressDialogKeepsTheEarlierFile() {
+    QFETCH(QString, command);
+    TForm1& w = W();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    CalculateThirtyYears();
+    WriteFile("out.pdf", "earlier print");
+    tarvelo::PrintCommands::SetProgressDelay(0);
+
+    struct Watch : QObject {
+      QStringList labels;
+      int paints = 0;
+      bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+      }
+    } watch;
+    w.installEventFilter(&watch);
+    QTimer poll;
+    poll.setInterval(0);
+    connect(&poll, &QTimer::timeout, &w, [&] {
+      auto* dialog = w.findChild<QProgressDialog*>("PrintProgress");
+      if (!dialog || !dialog->isVisible())
+        return;
+      QVERIFY(dialog->isModal());
+      watch.labels << dialog->labelText();
+      if (watch.labels.size() == 1) {
+        w.update(); // the window must repaint while the job runs
+        return;
+      }
+      QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    poll.start();
+    P().printAnswers.push_back(QDir::current().absoluteFilePath("out.pdf"));
+    watch.paints = 0;
+    Click(command);
+    poll.stop();
+    w.removeEventFilter(&watch);
+    tarvelo::PrintCommands::SetProgressDelay(500);
+
+    QVERIFY2(watch.labels.size() >= 2, qPrintable(watch.labels.join(" | ")));
+    QVERIFY2(QRegularExpression(R"(^Printing page 1 of \d+$)").match(watch.labels[0]).hasMatch(),
+             qPrintable(watch.labels[0]));
+    QVERIFY(watch.paints > 0);
+    QCOMPARE(FileBytes("out.pdf"), QByteArray("earlier print"));
+    QCOMPARE(PrintTemporaries(), QStringList());
+    QCOMPARE(P().errors.size(), 0); // the user's own Cancel is no failure
+    QVERIFY(w.findChild<QProgressDialog*>("PrintProgress") == nullptr);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+
+    // Not cancelled, the dialog shows and the job completes.
+    tarvelo::PrintCommands::SetProgressDelay(0);
+    P().printAnswers.push_back(QDir::current().absoluteFilePath("out.pdf"));
+    Click(command);
+    tarvelo::PrintCommands::SetProgressDelay(500);
+    QVERIFY(PdfPages("out.pdf") > 5);
+    QCOMPARE(P().errors.size(), 0);
+  }
+
+  // The report's print dialog offers its real pages; with nothing chosen all
+  // of them print (up to 100); each page of the schedule starts with the
+  // table's heading rows.
+  void theReportsPrintDialogOffersItsPages() {
+    CalculateThirtyYears();
+    P().printAnswers.push_back(QDir::current().absoluteFilePath("all.pdf"));
+    Click("ToolButton5");
+    P().printAnswers.push_back(QDir::current().absoluteFilePath("sheet.pdf"));
+    Click("Print1");
+    const int pages = PdfPages("all.pdf");
+    QVERIFY(pages > 5);
+    QCOMPARE(P().offeredPageCounts, (QList<int>{pages, 0})); // the sheets offer no range
+
+    const QList<QStringList> printed = PdfPageLines("all.pdf");
+    QCOMPARE(printed.size(), pages);
+    QCOMPARE(printed[0].value(0), QString("TARVELO"));
+    for (int p = 1; p < pages; ++p) {
+      QCOMPARE(printed[p].value(0), QString("Additional Combined Principal"));
+      QCOMPARE(printed[p].value(1), QString("Year Month Payment Payment Payment Principal Interest Balance"));
+    }
+  }
+
+  void theReportPrintsThePageRangeChosen() {
+    CalculateThirtyYears();
+    P().printAnswers.push_back(QDir::current().absoluteFilePath("all.pdf"));
+    Click("ToolButton5");
+    P().printAnswers.push_back(QDir::current().absoluteFilePath("some.pdf"));
+    P().pageRanges.push_back({3, 5});
+    Click("ToolButton5");
+    QCOMPARE(PdfPages("some.pdf"), 3);
+    QCOMPARE(PdfText("some.pdf"), PdfText("all.pdf", {"-f", "3", "-l", "5"}));
+    // A range reaching beyond the report prints what there is.
+    P().printAnswers.push_back(QDir::current().absoluteFilePath("end.pdf"));
+    P().pageRanges.push_back({PdfPages("all.pdf"), 500});
+    Click("ToolButton5");
+    QCOMPARE(PdfPages("end.pdf"), 1);
   }
 };
 
