@@ -26,6 +26,7 @@ public:
   std::optional<QString> GetOpenFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetSaveFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) override;
+  std::optional<QString> GetChartFileName(QWidget* owner, const QString& current) override;
   bool ChoosePrinter(QWidget* owner, QPrinter& printer) override;
   void OpenUrl(const QUrl& url) override;
   void ShowError(QWidget* owner, const QString& title, const QString& message) override;
@@ -59,6 +60,7 @@ public:
   std::optional<QString> GetOpenFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetSaveFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) override;
+  std::optional<QString> GetChartFileName(QWidget* owner, const QString& current) override;
   bool ChoosePrinter(QWidget* owner, QPrinter& printer) override;
   void OpenUrl(const QUrl& url) override;
   void ShowError(QWidget* owner, const QString& title, const QString& message) override;

@@ -45,7 +45,7 @@ struct Option {
   enum Argument { None, File, FieldText, FieldOnly, Word } argument;
 };
 
-constexpr std::array<Option, 14> kOptions = {{
+constexpr std::array<Option, 16> kOptions = {{
     {"--open", StepKind::Open, Option::File},
     {"--save", StepKind::Save, Option::File},
     {"--new", StepKind::New, Option::None},
@@ -59,6 +59,8 @@ constexpr std::array<Option, 14> kOptions = {{
     {"--print-report", StepKind::PrintReport, Option::File},
     {"--print-sheet", StepKind::PrintSheet, Option::File},
     {"--export-csv", StepKind::ExportCsv, Option::File},
+    {"--export-chart", StepKind::ExportChart, Option::File},
+    {"--glance", StepKind::Glance, Option::None},
     {"--get", StepKind::Get, Option::FieldOnly},
 }};
 
@@ -248,6 +250,9 @@ QString HelpText() {
              "  --print-report PDF       the toolbar's Print, printed to the file PDF\n"
              "  --print-sheet PDF        File > Print, printed to the file PDF\n"
              "  --export-csv FILE        File > Export Schedule as CSV\n"
+             "  --export-chart FILE      File > Export Chart: the At a Glance charts as a\n"
+             "                           PNG or SVG picture, by FILE's extension\n"
+             "  --glance                 print the At a Glance figures as name=value lines\n"
              "  --get FIELD              print the field's text (check boxes: on/off)\n"
              "\n"
              "Fields: ") +

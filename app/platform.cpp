@@ -67,6 +67,27 @@ std::optional<QString> DesktopPlatform::GetCsvFileName(QWidget* owner, const QSt
   return dialog.selectedFiles().first();
 }
 
+std::optional<QString> DesktopPlatform::GetChartFileName(QWidget* owner, const QString& current) {
+  const QStringList filters = {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG drawing (*.svg)")};
+  QFileDialog dialog(owner);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(filters);
+  const bool svg = current.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+  dialog.selectNameFilter(filters[svg ? 1 : 0]);
+  dialog.setDefaultSuffix(QLatin1String(svg ? "svg" : "png"));
+  // A name typed without an extension takes the chosen type's.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
+    dialog.setDefaultSuffix(QLatin1String(filter == filters[1] ? "svg" : "png"));
+  });
+  dialog.setWindowTitle(QStringLiteral("Export Chart"));
+  if (!current.isEmpty())
+    dialog.selectFile(current);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
 bool DesktopPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer) {
   QPrintDialog dialog(&printer, owner);
   return dialog.exec() == QDialog::Accepted;

@@ -25,6 +25,9 @@ public:
   // The save dialog of the schedule's CSV export, proposing `current`; asks
   // before overwriting. Nothing when the user cancels.
   virtual std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) = 0;
+  // The save dialog of the chart export (PNG or SVG pictures), proposing
+  // `current`; asks before overwriting. Nothing when the user cancels.
+  virtual std::optional<QString> GetChartFileName(QWidget* owner, const QString& current) = 0;
   // The print dialog; false when the user cancels.
   virtual bool ChoosePrinter(QWidget* owner, QPrinter& printer) = 0;
   // Opens an address or document with its associated program; the result is
@@ -43,6 +46,7 @@ public:
   std::optional<QString> GetOpenFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetSaveFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) override;
+  std::optional<QString> GetChartFileName(QWidget* owner, const QString& current) override;
   bool ChoosePrinter(QWidget* owner, QPrinter& printer) override;
   void OpenUrl(const QUrl& url) override;
   void ShowError(QWidget* owner, const QString& title, const QString& message) override;

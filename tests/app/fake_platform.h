@@ -21,11 +21,13 @@ public:
   std::deque<std::optional<QString>> openAnswers; // nullopt = Cancel
   std::deque<std::optional<QString>> saveAnswers;
   std::deque<std::optional<QString>> csvAnswers;
+  std::deque<std::optional<QString>> chartAnswers;
   // Each print dialog confirmed with a PDF file to print into; nullopt = Cancel.
   std::deque<std::optional<QString>> printAnswers;
   QStringList openProposed; // what each dialog proposed when shown
   QStringList saveProposed;
   QStringList csvProposed;
+  QStringList chartProposed;
   QList<QUrl> opened;
   QList<Error> errors;
   int quits = 0;
@@ -42,6 +44,10 @@ public:
   std::optional<QString> GetCsvFileName(QWidget*, const QString& current) override {
     csvProposed << current;
     return Next(csvAnswers);
+  }
+  std::optional<QString> GetChartFileName(QWidget*, const QString& current) override {
+    chartProposed << current;
+    return Next(chartAnswers);
   }
   bool ChoosePrinter(QWidget*, QPrinter& printer) override {
     ++printDialogs;
@@ -62,8 +68,10 @@ private:
   static std::optional<QString> Next(std::deque<std::optional<QString>>& answers) {
     if (answers.empty())
       return std::nullopt;
-    auto answer = answers.front();
+    // Copied out as a plain QString: GCC 12 warns wrongly about a moved optional.
+    const bool given = answers.front().has_value();
+    const QString name = answers.front().value_or(QString());
     answers.pop_front();
-    return answer;
+    return given ? std::optional<QString>(name) : std::nullopt;
   }
 };
