@@ -156,6 +156,9 @@ std::variant<std::vector<Step>, QString> ParseSteps(const QStringList& words) {
     if (!step.field.isNull())
       if (const auto error = FieldError(step.kind, word, step.field))
         return *error;
+    if (step.kind == StepKind::ExportChart && !step.value.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
+        !step.value.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+      return word + QStringLiteral(": ") + Quoted(step.value) + QStringLiteral(" does not end in .png or .svg");
     if (step.kind == StepKind::Check && step.value != QLatin1String("on") &&
         step.value != QLatin1String("off"))
       return word + QStringLiteral(": ") + Quoted(step.value) +
