@@ -61,5 +61,8 @@ Platform& TheDesktopPlatform();
 QStringList LoanFileFilters();
 // The settings both loan-file dialogs share, proposing `current`.
 void SetUpLoanFileDialog(QFileDialog& dialog, bool save, const QString& current);
+// The chart export's types, PNG and SVG: the one `current` names is chosen,
+// and a name typed without an extension takes the chosen type's.
+void SetUpChartDialog(QFileDialog& dialog, const QString& current);
 
 } // namespace tarvelo

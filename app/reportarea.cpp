@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -12,15 +13,18 @@ ReportArea::ReportArea(QWidget* report, QWidget* panel, const QString& panelTitl
     : QWidget(parent), report_(report), panel_(panel), panelTitle_(panelTitle),
       splitter_(new QSplitter(Qt::Horizontal, this)), tabs_(new QTabWidget(this)) {
   setObjectName(QStringLiteral("reportArea"));
+  setAccessibleName(QStringLiteral("Report area"));
   splitter_->setObjectName(QStringLiteral("reportSplitter"));
   splitter_->setAccessibleName(QStringLiteral("Report and ") + panelTitle);
   splitter_->setChildrenCollapsible(false);
   tabs_->setObjectName(QStringLiteral("reportTabs"));
   tabs_->setAccessibleName(QStringLiteral("Report and ") + panelTitle + QStringLiteral(" tabs"));
+  tabs_->tabBar()->setAccessibleName(QStringLiteral("Report and ") + panelTitle + QStringLiteral(" tab bar"));
   tabs_->setDocumentMode(true);
   tabs_->hide();
   splitter_->addWidget(report_);
   splitter_->addWidget(panel_);
+  splitter_->handle(1)->setAccessibleName(QStringLiteral("Report and ") + panelTitle + QStringLiteral(" divider"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     if (index >= 0)
       tab_ = index;
