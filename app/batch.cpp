@@ -112,6 +112,10 @@ std::optional<QString> BatchPlatform::GetCsvFileName(QWidget*, const QString&) {
   return TakeAnswer();
 }
 
+std::optional<QString> BatchPlatform::GetChartFileName(QWidget*, const QString&) {
+  return TakeAnswer();
+}
+
 bool BatchPlatform::ChoosePrinter(QWidget*, QPrinter& printer, int) {
   const std::optional<QString> file = TakeAnswer();
   if (!file)
@@ -205,6 +209,14 @@ int RunBatch(TForm1& w, BatchPlatform& platform, const std::vector<Step>& steps,
       platform.AnswerNextDialog(step.value);
       Command(w, "ExportCsv1").trigger();
       break;
+    case StepKind::ExportChart:
+      platform.AnswerNextDialog(step.value);
+      Command(w, "ExportChart1").trigger();
+      break;
+    case StepKind::Glance:
+      for (const QString& line : w.GlanceLines())
+        out << line.toStdString() << '\n';
+      break;
     case StepKind::Get:
       if (auto* box = qobject_cast<QCheckBox*>(field))
         out << (box->isChecked() ? "on" : "off") << '\n';
@@ -240,6 +252,10 @@ std::optional<QString> StartupPlatform::GetSaveFileName(QWidget* owner, const QS
 
 std::optional<QString> StartupPlatform::GetCsvFileName(QWidget* owner, const QString& current) {
   return desktop_.GetCsvFileName(owner, current);
+}
+
+std::optional<QString> StartupPlatform::GetChartFileName(QWidget* owner, const QString& current) {
+  return desktop_.GetChartFileName(owner, current);
 }
 
 bool StartupPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) {

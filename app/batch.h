@@ -26,6 +26,7 @@ public:
   std::optional<QString> GetOpenFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetSaveFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) override;
+  std::optional<QString> GetChartFileName(QWidget* owner, const QString& current) override;
   bool ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) override;
   bool ConfirmReplace(QWidget* owner, const QString& file) override;
   bool OpenUrl(const QUrl& url) override;
@@ -60,6 +61,7 @@ public:
   std::optional<QString> GetOpenFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetSaveFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) override;
+  std::optional<QString> GetChartFileName(QWidget* owner, const QString& current) override;
   bool ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) override;
   bool ConfirmReplace(QWidget* owner, const QString& file) override;
   bool OpenUrl(const QUrl& url) override;

@@ -47,7 +47,7 @@ struct Option {
   enum Argument { None, File, FieldText, FieldOnly, Word } argument;
 };
 
-constexpr std::array<Option, 15> kOptions = {{
+constexpr std::array<Option, 17> kOptions = {{
     {"--open", StepKind::Open, Option::File},
     {"--save", StepKind::Save, Option::File},
     {"--new", StepKind::New, Option::None},
@@ -61,6 +61,8 @@ constexpr std::array<Option, 15> kOptions = {{
     {"--print-report", StepKind::PrintReport, Option::File},
     {"--print-sheet", StepKind::PrintSheet, Option::File},
     {"--export-csv", StepKind::ExportCsv, Option::File},
+    {"--export-chart", StepKind::ExportChart, Option::File},
+    {"--glance", StepKind::Glance, Option::None},
     {"--get", StepKind::Get, Option::FieldOnly},
     {"--readback", StepKind::ReadBack, Option::FieldOnly},
 }};
@@ -161,6 +163,9 @@ std::variant<std::vector<Step>, QString> ParseSteps(const QStringList& words) {
     if (!step.field.isNull())
       if (const auto error = FieldError(step.kind, word, step.field))
         return *error;
+    if (step.kind == StepKind::ExportChart && !step.value.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
+        !step.value.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+      return word + QStringLiteral(": ") + Quoted(step.value) + QStringLiteral(" does not end in .png or .svg");
     if (step.kind == StepKind::Check && step.value != QLatin1String("on") &&
         step.value != QLatin1String("off"))
       return word + QStringLiteral(": ") + Quoted(step.value) +
@@ -255,6 +260,9 @@ QString HelpText() {
              "  --print-report PDF       the toolbar's Print, printed to the file PDF\n"
              "  --print-sheet PDF        File > Print, printed to the file PDF\n"
              "  --export-csv FILE        File > Export Schedule as CSV\n"
+             "  --export-chart FILE      File > Export Chart: the At a Glance charts as a\n"
+             "                           PNG or SVG picture, by FILE's extension\n"
+             "  --glance                 print the At a Glance figures as name=value lines\n"
              "  --get FIELD              print the field's text (check boxes: on/off)\n"
              "  --readback FIELD         print the number the field's text is read as and\n"
              "                           'whole', or 'fallback' when only its leading digits\n"

@@ -40,6 +40,8 @@ enum class StepKind {
   PrintReport,   // --print-report PDF (toolbar Print)
   PrintSheet,    // --print-sheet PDF (File > Print)
   ExportCsv,     // --export-csv FILE
+  ExportChart,   // --export-chart FILE (PNG or SVG by the extension)
+  Glance,        // --glance
   Get,           // --get FIELD
   ReadBack,      // --readback FIELD
 };

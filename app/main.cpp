@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QSettings>
 
 #include <cstdio>
 #include <iostream>
@@ -88,6 +89,11 @@ int main(int argc, char* argv[]) {
   ThelpFrm helpFrm(&Form1);
   helpFrm.hide();
   Form1.SetAboutBox(&helpFrm);
+  // The view the user left last time (~/.config/tarvelo/tarvelo.conf); a
+  // scripted run neither reads nor writes it.
+  QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tarvelo"),
+                     QStringLiteral("tarvelo"));
+  Form1.RestoreViewSettings(settings);
   if (!line.file.isEmpty())
     tarvelo::OpenAtStart(Form1, platform, line.file);
   // For the start-up benchmark.
@@ -95,5 +101,7 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsSet("TARVELO_QUIT_AFTER_FIRST_PAINT"))
     Form1.installEventFilter(&quitAfterFirstPaint);
   Form1.show();
-  return application.exec();
+  const int status = application.exec();
+  Form1.SaveViewSettings(settings);
+  return status;
 }

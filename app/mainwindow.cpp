@@ -15,6 +15,7 @@
 
 #include "bannerstrip.h"
 #include "calc/format.h"
+#include "glancepanel.h"
 #include "commandguard.h"
 #include "icons.h"
 #include "layout.h"
@@ -24,6 +25,7 @@
 #include "printcommands.h"
 #include "readbackcue.h"
 #include "refinanceworksheet.h"
+#include "reportarea.h"
 #include "report/viewer.h"
 #include "scheduleworksheet.h"
 #include "support.h"
@@ -51,12 +53,14 @@ TForm1::TForm1(tarvelo::Platform* platform, QWidget* parent)
   staleBar_ = new tarvelo::StalePageBar(body);
   reportViewer_ = new tarvelo::ReportViewer(body);
   reportViewer_->setObjectName(QStringLiteral("HTMLGrid"));
+  glance_ = new tarvelo::GlancePanel(body);
+  reportArea_ = new tarvelo::ReportArea(reportViewer_, glance_, QStringLiteral("At a Glance"), body);
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   for (QWidget* part : std::initializer_list<QWidget*>{schedule_, refinance_, banners_, staleBar_})
     column->addWidget(part);
-  column->addWidget(reportViewer_, 1);
+  column->addWidget(reportArea_, 1);
 
   tarvelo::AttachReadBackCues(*this, decimalSep_);
   document_ = std::make_unique<tarvelo::LoanDocument>(*this, *schedule_, *platform_);
@@ -152,6 +156,7 @@ void TForm1::BuildMenu() {
   saveAction_ = MenuItem(file, "Save1", QStringLiteral("&Save"));
   saveAsAction_ = MenuItem(file, "SaveAs1", QStringLiteral("Save &As"));
   exportCsvAction_ = MenuItem(file, "ExportCsv1", QStringLiteral("Export Schedule as CSV\u2026"));
+  exportChartAction_ = MenuItem(file, "ExportChart1", QStringLiteral("Export C&hart\u2026"));
   printSheetAction_ = MenuItem(file, "Print1", QStringLiteral("&Print"));
   exitAction_ = MenuItem(file, "Exit1", QStringLiteral("&Exit"));
   newAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -172,6 +177,10 @@ void TForm1::BuildMenu() {
   fullViewAction_->setChecked(true);
   summaryViewAction_ = MenuItem(view, "Summary1", QStringLiteral("Summary "));
   summaryViewAction_->setCheckable(true);
+  view->addSeparator();
+  glanceAction_ = MenuItem(view, "Glance1", QStringLiteral("At a &Glance"));
+  glanceAction_->setCheckable(true);
+  glanceAction_->setChecked(true);
 
   // Commands on the menu bar itself. Their hints are kept but never displayed.
   auto command = [bar](const char* name, const QString& caption, const QString& hint) {
@@ -256,6 +265,8 @@ void TForm1::Connect() {
       {saveAction_, &TForm1::Save1Click},
       {saveAsAction_, &TForm1::SaveAs1Click},
       {exportCsvAction_, &TForm1::ExportCsv1Click},
+      {exportChartAction_, &TForm1::ExportChart1Click},
+      {glanceAction_, &TForm1::Glance1Click},
       {printSheetAction_, &TForm1::Print1Click},
       {exitAction_, &TForm1::Exit1Click},
       {calculateAction_, &TForm1::CalculateAmorization1Click},
@@ -271,6 +282,7 @@ void TForm1::Connect() {
           [this](int i) { i == 0 ? pictureFrame1Click() : pictureFrame2Click(); });
   connect(banners_, &tarvelo::BannerStrip::pictureClicked, this,
           [this](int i) { i == 0 ? Image1Click() : Image2Click(); });
+  ConnectGlance();
 }
 
 // ---------------------------------------------------------------- start-up

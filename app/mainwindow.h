@@ -11,16 +11,20 @@
 class QAction;
 class QMenu;
 class QRadioButton;
+class QSettings;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
+class QTimer;
 
 namespace tarvelo {
 class BannerStrip;
+class GlancePanel;
 class LoanDocument;
 class Platform;
 class PrintCommands;
 class RefinanceWorksheet;
+class ReportArea;
 class ReportViewer;
 class ScheduleWorksheet;
 class StalePageBar;
@@ -51,6 +55,16 @@ public:
   int StartUpSpacerWidth() const { return spacerWidth_; }
   // Where the toolbar's stretching spacer stood at the first resize.
   int FirstSpacerLeft() const { return spacerLeft_; }
+
+  // "At a Glance" (windowglance.cpp). Its figures for the inputs now in the
+  // fields, brought up to date first, as name=value lines.
+  QStringList GlanceLines();
+  const tarvelo::GlancePanel& Glance() const { return *glance_; }
+  // Whether the panel is shown, and the splitter's sizes, kept between runs.
+  // Only the desktop start-up uses these: tests and scripted runs leave the
+  // user's settings alone.
+  void RestoreViewSettings(const QSettings& settings);
+  void SaveViewSettings(QSettings& settings) const;
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -88,6 +102,8 @@ private:
   void Save1Click();
   void SaveAs1Click();
   void ExportCsv1Click();
+  void ExportChart1Click();
+  void Glance1Click();
   void ToolButton5Click();
   void Print1Click();
   void ToolButton8Click();
@@ -130,6 +146,9 @@ private:
   void SettleLayout();
   bool ScheduleMode() const;
   tarvelo::ScheduleInput ScheduleFields() const;
+  void ConnectGlance();
+  void UpdateGlance();
+  void ShowGlanceNow();
   tarvelo::RefinanceFields RefinanceFieldsNow() const;
 
   tarvelo::Platform* platform_;
@@ -149,11 +168,13 @@ private:
   QAction* saveAction_ = nullptr;
   QAction* saveAsAction_ = nullptr;
   QAction* exportCsvAction_ = nullptr;
+  QAction* exportChartAction_ = nullptr;
   QAction* printSheetAction_ = nullptr;
   QAction* exitAction_ = nullptr;
   QAction* calculateAction_ = nullptr;
   QAction* fullViewAction_ = nullptr;
   QAction* summaryViewAction_ = nullptr;
+  QAction* glanceAction_ = nullptr;
   QAction* termsAction_ = nullptr;
   QAction* questionsAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
@@ -164,6 +185,11 @@ private:
   tarvelo::BannerStrip* banners_ = nullptr;
   tarvelo::StalePageBar* staleBar_ = nullptr; // over the viewer: its page no longer matches
   tarvelo::ReportViewer* reportViewer_ = nullptr;
+  tarvelo::GlancePanel* glance_ = nullptr;
+  tarvelo::ReportArea* reportArea_ = nullptr;
+  QTimer* glanceTimer_ = nullptr; // one update for a burst of changes
+  bool glanceStale_ = true;       // changed while out of sight
+  QString chartDialogName_;
   QStatusBar* statusBar_ = nullptr;
   std::unique_ptr<tarvelo::LoanDocument> document_;
   std::unique_ptr<tarvelo::PrintCommands> print_;

@@ -43,6 +43,18 @@ std::optional<QString> RunFileDialog(QWidget* owner, const QString& current, boo
   return files.first();
 }
 
+// An export's save dialog, set up by the caller, under `title`, proposing `current`.
+std::optional<QString> RunExportDialog(QFileDialog& dialog, const QString& title, const QString& current) {
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setWindowTitle(title);
+  if (!current.isEmpty())
+    dialog.selectFile(current);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
 } // namespace
 
 std::optional<QString> DesktopPlatform::GetOpenFileName(QWidget* owner, const QString& current) {
@@ -55,16 +67,26 @@ std::optional<QString> DesktopPlatform::GetSaveFileName(QWidget* owner, const QS
 
 std::optional<QString> DesktopPlatform::GetCsvFileName(QWidget* owner, const QString& current) {
   QFileDialog dialog(owner);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("csv"));
   dialog.setNameFilters({QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")});
-  dialog.setWindowTitle(QStringLiteral("Export Schedule as CSV"));
-  if (!current.isEmpty())
-    dialog.selectFile(current);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return std::nullopt;
-  return dialog.selectedFiles().first();
+  return RunExportDialog(dialog, QStringLiteral("Export Schedule as CSV"), current);
+}
+
+void SetUpChartDialog(QFileDialog& dialog, const QString& current) {
+  const QStringList filters = {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG drawing (*.svg)")};
+  dialog.setNameFilters(filters);
+  const bool svg = current.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+  dialog.selectNameFilter(filters[svg ? 1 : 0]);
+  dialog.setDefaultSuffix(QLatin1String(svg ? "svg" : "png"));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
+    dialog.setDefaultSuffix(QLatin1String(filter == filters[1] ? "svg" : "png"));
+  });
+}
+
+std::optional<QString> DesktopPlatform::GetChartFileName(QWidget* owner, const QString& current) {
+  QFileDialog dialog(owner);
+  SetUpChartDialog(dialog, current);
+  return RunExportDialog(dialog, QStringLiteral("Export Chart"), current);
 }
 
 bool DesktopPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) {

@@ -27,6 +27,9 @@ public:
   // The save dialog of the schedule's CSV export, proposing `current`; asks
   // before overwriting. Nothing when the user cancels.
   virtual std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) = 0;
+  // The save dialog of the chart export (PNG or SVG pictures), proposing
+  // `current`; asks before overwriting. Nothing when the user cancels.
+  virtual std::optional<QString> GetChartFileName(QWidget* owner, const QString& current) = 0;
   // The print dialog; false when the user cancels. A `pageCount` above 0 is
   // the document's number of pages, offered as the range to print from; the
   // range chosen is left in the printer (QPrinter::PageRange).
@@ -49,6 +52,7 @@ public:
   std::optional<QString> GetOpenFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetSaveFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) override;
+  std::optional<QString> GetChartFileName(QWidget* owner, const QString& current) override;
   bool ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) override;
   bool ConfirmReplace(QWidget* owner, const QString& file) override;
   bool OpenUrl(const QUrl& url) override;
@@ -68,5 +72,8 @@ Platform& TheDesktopPlatform();
 QStringList LoanFileFilters();
 // The settings both loan-file dialogs share, proposing `current`.
 void SetUpLoanFileDialog(QFileDialog& dialog, bool save, const QString& current);
+// The chart export's types, PNG and SVG: the one `current` names is chosen,
+// and a name typed without an extension takes the chosen type's.
+void SetUpChartDialog(QFileDialog& dialog, const QString& current);
 
 } // namespace tarvelo

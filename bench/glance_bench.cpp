@@ -5,14 +5,19 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <cstring>
 #include <string>
 
 #include "calc/glance.h"
 #include "calc/payment.h"
+#include "batch.h"
 #include "glancepanel.h"
+#include "mainwindow.h"
 
 namespace {
 
@@ -88,6 +93,57 @@ void BM_KeystrokeToRefinancePanel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_KeystrokeToRefinancePanel)->Unit(benchmark::kMillisecond);
+
+// The same in the window, as the user has it: a keystroke in the amount
+// field, handled at once (the payment, the balance that follows it), then
+// the event loop runs the panel's coalesced update and its repaint.
+void BM_WindowKeystrokeToPanel(benchmark::State& state) {
+  const int years = static_cast<int>(state.range(0));
+  const tarvelo::ScheduleInput loan = Loan(years);
+  TForm1 window;
+  window.resize(1100, 700); // the panel beside the report
+  window.show();
+  auto text = [&](const char* name, const std::string& value) {
+    QWidget* field = window.findChild<QWidget*>(QLatin1String(name));
+    auto* combo = qobject_cast<QComboBox*>(field);
+    tarvelo::TypeOver(combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(field), QString::fromStdString(value));
+  };
+  text("term", loan.term);
+  text("rate", loan.rate);
+  text("amount", loan.amount);
+  text("extraMonthly", loan.extraMonthly);
+  text("extraAnnual", loan.extraAnnual);
+  QApplication::processEvents();
+  auto* amount = window.findChild<QLineEdit*>(QStringLiteral("amount"));
+  auto* panel = window.findChild<tarvelo::GlancePanel*>();
+  int keystroke = 0;
+  for (auto _ : state) {
+    // The last digit typed over: Backspace, then the next digit.
+    for (const auto& [key, typed] : {std::pair{int(Qt::Key_Backspace), QString()},
+                                     std::pair{int(Qt::Key_0) + keystroke % 10, QString::number(keystroke % 10)}}) {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+      QApplication::sendEvent(amount, &press);
+    }
+    ++keystroke;
+    const QStringList before = panel->FigureLines();
+    for (int pass = 0; pass < 100 && panel->FigureLines() == before; ++pass)
+      QApplication::processEvents();
+    panel->repaint();
+  }
+  if (!panel->isVisible() || panel->FigureLines().value(0) != QLatin1String("mode=schedule"))
+    state.SkipWithError("the panel did not follow");
+  state.counters["payments"] = panel->FigureLines().filter(QStringLiteral("payments=")).value(0).mid(9).toDouble();
+}
+BENCHMARK(BM_WindowKeystrokeToPanel)->Arg(30)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// What the panel adds to the window's start-up, before the first paint.
+void BM_MakePanel(benchmark::State& state) {
+  for (auto _ : state) {
+    tarvelo::GlancePanel panel;
+    benchmark::DoNotOptimize(&panel);
+  }
+}
+BENCHMARK(BM_MakePanel)->Unit(benchmark::kMillisecond);
 
 int ExportCharts(const QString& dir) {
   tarvelo::GlancePanel panel;

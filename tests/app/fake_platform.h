@@ -22,6 +22,7 @@ public:
   std::deque<std::optional<QString>> openAnswers; // nullopt = Cancel
   std::deque<std::optional<QString>> saveAnswers;
   std::deque<std::optional<QString>> csvAnswers;
+  std::deque<std::optional<QString>> chartAnswers;
   // Each print dialog confirmed with a PDF file to print into; nullopt = Cancel.
   std::deque<std::optional<QString>> printAnswers;
   // The page range each confirmed print dialog chooses, first to last page;
@@ -31,6 +32,7 @@ public:
   QStringList openProposed; // what each dialog proposed when shown
   QStringList saveProposed;
   QStringList csvProposed;
+  QStringList chartProposed;
   std::deque<bool> replaceAnswers; // none left: No
   QStringList replaceAsked;        // the file each question named
   bool desktopOpensUrls = true;    // false: a desktop without a browser
@@ -50,6 +52,10 @@ public:
   std::optional<QString> GetCsvFileName(QWidget*, const QString& current) override {
     csvProposed << current;
     return Next(csvAnswers);
+  }
+  std::optional<QString> GetChartFileName(QWidget*, const QString& current) override {
+    chartProposed << current;
+    return Next(chartAnswers);
   }
   bool ChoosePrinter(QWidget*, QPrinter& printer, int pageCount) override {
     ++printDialogs;

@@ -19,6 +19,7 @@
 #include "drive.h"
 #include "fake_platform.h"
 #include "fields.h"
+#include "glancepanel.h"
 #include "helppages.h"
 #include "loandocument.h"
 #include "mainwindow.h"
@@ -154,6 +155,10 @@ void DoByHand(TForm1& w, FakePlatform& p, const Step& step) {
     p.csvAnswers.push_back(file);
     Find<QAction>(w, "ExportCsv1")->trigger();
     break;
+  case StepKind::ExportChart:
+    p.chartAnswers.push_back(file);
+    Find<QAction>(w, "ExportChart1")->trigger();
+    break;
   default:
     QFAIL("no hand-made counterpart for this step");
   }
@@ -233,6 +238,10 @@ private slots:
         "--mode", "refinance", "--set", "o_amount=100000", "--choose", "o_payments_made=12",
         "--set", "n_amount=90000", "--set", "n_rate=6", "--calculate", "--print-sheet",
         "sheet.pdf", "--print-report", "report.pdf"};
+    QTest::newRow("charts exported, both modes") << kWorkedExample + QStringList{
+        "--export-chart", "schedule.png", "--export-chart", "schedule.SVG", "--mode", "refinance",
+        "--set", "o_amount=100000", "--choose", "o_payments_made=12", "--set", "n_amount=90000",
+        "--set", "n_rate=6", "--export-chart", "refinance.svg"};
     QTest::newRow("save, new, open") << QStringList{
         "--set", "amount=900", "--set", "extraAnnual=12 and more", "--save", "loan.mtg", "--new",
         "--open", "loan.mtg", "--calculate", "--open", "missing.mtg"};
@@ -264,7 +273,8 @@ private slots:
     QVERIFY(expected.contains("tarvelo.html"));
     for (const Step& step : StepsOf(steps))
       if (step.kind == StepKind::PrintReport || step.kind == StepKind::PrintSheet ||
-          step.kind == StepKind::ExportCsv || step.kind == StepKind::Save)
+          step.kind == StepKind::ExportCsv || step.kind == StepKind::ExportChart ||
+          step.kind == StepKind::Save)
         QVERIFY2(expected.value(step.value).size() > 20 &&
                      expected.value(step.value) != "<unreadable PDF>",
                  qPrintable(step.value));
@@ -431,6 +441,61 @@ private slots:
     QVERIFY(QFileInfo("report.pdf").isDir());
   }
 
+  // --glance prints what the window's panel shows for the same keystrokes,
+  // in either mode, whether the panel was ever in sight or not.
+  void glancePrintsThePanelsFigures_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("nothing typed") << QStringList{} << "none";
+    QTest::newRow("worked example") << kWorkedExample << "schedule";
+    QTest::newRow("refinance") << QStringList{"--mode", "refinance", "--set", "o_amount=100000",
+                                              "--choose", "o_payments_made=12", "--set", "n_amount=90000",
+                                              "--set", "n_rate=6"} << "refinance";
+  }
+  void glancePrintsThePanelsFigures() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, mode);
+    FakePlatform fake;
+    TForm1 window(&fake);
+    window.resize(1100, window.height());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const Step& step : StepsOf(steps))
+      DoByHand(window, fake, step);
+    QCoreApplication::processEvents();
+    const QStringList shown = window.Glance().FigureLines();
+    QCOMPARE(shown.first(), "mode=" + mode);
+
+    const Outcome outcome = RunProgram(QStringList{"--batch"} + steps + QStringList{"--glance", "--get", "term"},
+                                       dir_->Path());
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.out, (shown.join('\n') + "\n" + TextOf(window, "term") + "\n").toUtf8());
+  }
+
+  // A chart that cannot be written is a line on standard error; the run goes on.
+  void failedChartExportIsTold() {
+    const Outcome outcome =
+        RunInProcess(kWorkedExample + QStringList{"--export-chart", "no/such/dir/c.png", "--get", "term"});
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.err.count('\n'), 1);
+    QVERIFY2(outcome.err.contains(": Could not write " + QDir::current().absoluteFilePath("no/such/dir/c.png").toUtf8()),
+             outcome.err.constData());
+    QCOMPARE(outcome.out, QByteArray("1\n"));
+  }
+
+  // A scripted run leaves the user's settings alone.
+  void scriptedRunWritesNoSettings() {
+    QTemporaryDir config;
+    QProcessEnvironment environment = SessionEnvironment();
+    environment.insert("XDG_CONFIG_HOME", config.path());
+    environment.insert("HOME", config.path());
+    const Outcome outcome = RunProgram({"--batch", "--set", "amount=1000", "--glance", "--export-chart", "c.svg"},
+                                       dir_->Path(), environment);
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(QDir(config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+  }
+
   // ------------------------------------------------------------ output and errors
 
   void getPrintsTextsAndCheckStates() {
@@ -506,6 +571,8 @@ private slots:
     row("bad mode", {"--batch", "--mode", "Refinance"},
         "--mode: 'Refinance' is not one of schedule, refinance");
     row("bad view", {"--batch", "--view", "short"}, "--view: 'short' is not one of full, summary");
+    row("chart of another type", {"--batch", "--export-chart", "charts.jpg"},
+        "--export-chart: 'charts.jpg' does not end in .png or .svg");
     row("missing at the end", {"--batch", "--calculate", "--export-csv"},
         "--export-csv: missing argument");
     row("option instead of a file", {"--batch", "--save", "--new"}, "--save: missing argument");

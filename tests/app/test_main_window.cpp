@@ -258,9 +258,10 @@ private slots:
              (QStringList{"&File", "&Edit", "&View", "&T && D", "&Q && A", "&About Tarvelo"}));
     QCOMPARE(texts(Find<QMenu>(w, "File1")->actions()),
              (QStringList{"&New", "&Open", "&Save", "Save &As", "Export Schedule as CSV\u2026",
-                          "&Print", "&Exit"}));
+                          "Export C&hart\u2026", "&Print", "&Exit"}));
     QCOMPARE(texts(Find<QMenu>(w, "Edit1")->actions()), QStringList{"&Calculate Amortization"});
-    QCOMPARE(texts(Find<QMenu>(w, "View1")->actions()), (QStringList{"&Full Amortization", "Summary "}));
+    QCOMPARE(texts(Find<QMenu>(w, "View1")->actions()),
+             (QStringList{"&Full Amortization", "Summary ", "", "At a &Glance"}));
     QCOMPARE(Find<QAction>(w, "TD1")->toolTip(), QString("Terms and Definitions"));
     QCOMPARE(Find<QAction>(w, "QA1")->toolTip(), QString("Questions and Answers"));
     QCOMPARE(Find<QAction>(w, "About1")->toolTip(), QString("About Loan Tarvelo"));

@@ -103,6 +103,41 @@ private slots:
       QCOMPARE(printer.printRange(), QPrinter::AllPages);
     }
   }
+
+  // The chart dialog's type follows the proposed name, and a name typed
+  // without an extension takes the type chosen last.
+  void chartDialogTypeGivesTheExtension_data() {
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<int>("choose"); // -1: keep the type the dialog chose
+    QTest::addColumn<QString>("written");
+    QTest::newRow("nothing proposed") << "" << -1 << "charts.png";
+    QTest::newRow("svg proposed") << "old.SVG" << -1 << "charts.svg";
+    QTest::newRow("svg chosen") << "" << 1 << "charts.svg";
+    QTest::newRow("png chosen after svg proposed") << "old.svg" << 0 << "charts.png";
+  }
+  void chartDialogTypeGivesTheExtension() {
+    QFETCH(QString, proposed);
+    QFETCH(int, choose);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    QFileDialog dialog;
+    dialog.setDirectory(dir.path());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    tarvelo::SetUpChartDialog(dialog, proposed.isEmpty() ? proposed : QDir(dir.path()).absoluteFilePath(proposed));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    QVERIFY(types);
+    QCOMPARE(types->count(), 2);
+    if (choose >= 0 && choose != types->currentIndex()) // the user's choice, by the arrow keys
+      QTest::keyClick(types, choose > types->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(types->currentIndex(), written.endsWith("svg") ? 1 : 0);
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name);
+    name->setText("charts");
+    static_cast<QDialog&>(dialog).accept();
+    QCOMPARE(dialog.selectedFiles(), QStringList{QDir(dir.path()).absoluteFilePath(written)});
+  }
 };
 
 QTEST_MAIN(TestPlatform)

@@ -1,0 +1,120 @@
+#include "reportarea.h"
+
+#include <QEvent>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace tarvelo {
+
+ReportArea::ReportArea(QWidget* report, QWidget* panel, const QString& panelTitle, QWidget* parent)
+    : QWidget(parent), report_(report), panel_(panel), panelTitle_(panelTitle),
+      splitter_(new QSplitter(Qt::Horizontal, this)), tabs_(new QTabWidget(this)) {
+  setObjectName(QStringLiteral("reportArea"));
+  setAccessibleName(QStringLiteral("Report area"));
+  splitter_->setObjectName(QStringLiteral("reportSplitter"));
+  splitter_->setAccessibleName(QStringLiteral("Report and ") + panelTitle);
+  splitter_->setChildrenCollapsible(false);
+  tabs_->setObjectName(QStringLiteral("reportTabs"));
+  tabs_->setAccessibleName(QStringLiteral("Report and ") + panelTitle + QStringLiteral(" tabs"));
+  tabs_->tabBar()->setAccessibleName(QStringLiteral("Report and ") + panelTitle + QStringLiteral(" tab bar"));
+  tabs_->setDocumentMode(true);
+  tabs_->hide();
+  splitter_->addWidget(report_);
+  splitter_->addWidget(panel_);
+  splitter_->handle(1)->setAccessibleName(QStringLiteral("Report and ") + panelTitle + QStringLiteral(" divider"));
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index >= 0)
+      tab_ = index;
+  });
+  panel_->installEventFilter(this);
+}
+
+bool ReportArea::Tabbed() const { return !tabs_->isHidden(); }
+
+void ReportArea::SetPanelWanted(bool wanted) {
+  if (wanted == wanted_)
+    return;
+  wanted_ = wanted;
+  Arrange();
+}
+
+void ReportArea::RestoreSplitterState(const QByteArray& state) {
+  splitterState_ = state;
+  if (beside_ && !state.isEmpty())
+    splitter_->restoreState(state);
+}
+
+QByteArray ReportArea::SplitterState() const { return beside_ ? splitter_->saveState() : splitterState_; }
+
+QSize ReportArea::sizeHint() const { return report_->sizeHint(); }
+
+// No width: the window's narrowest is the worksheet's business.
+QSize ReportArea::minimumSizeHint() const { return {0, report_->minimumSizeHint().height()}; }
+
+void ReportArea::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Arrange();
+}
+
+bool ReportArea::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == panel_ && event->type() == QEvent::Show)
+    emit panelShown();
+  return QWidget::eventFilter(watched, event);
+}
+
+void ReportArea::Arrange() {
+  if (wanted_ && width() < kReportMinimumWidth + splitter_->handleWidth() + panel_->minimumWidth())
+    AsTabs();
+  else
+    SideBySide();
+  splitter_->setGeometry(rect());
+  tabs_->setGeometry(rect());
+}
+
+void ReportArea::SideBySide() {
+  if (Tabbed()) {
+    const int chosen = tab_; // emptying the tabs chooses others on the way
+    tabs_->clear();
+    tab_ = chosen;
+    splitter_->insertWidget(0, report_);
+    splitter_->insertWidget(1, panel_);
+    tabs_->hide();
+    splitter_->show();
+    report_->show();
+    splitter_->setSizes({width(), 0}); // the panel's share is set below when it is wanted
+  }
+  if (beside_ && !wanted_)
+    splitterState_ = splitter_->saveState();
+  report_->setMinimumWidth(wanted_ ? kReportMinimumWidth : 0);
+  panel_->setVisible(wanted_);
+  const bool arriving = wanted_ && !beside_;
+  beside_ = wanted_;
+  if (!arriving)
+    return;
+  // The panel has just come beside the report: the sizes the user left, or
+  // a third of the width for the panel.
+  if (splitterState_.isEmpty() || !splitter_->restoreState(splitterState_)) {
+    const int panelWidth = std::max(panel_->minimumWidth(), width() / 3);
+    splitter_->setSizes({width() - panelWidth, panelWidth});
+  }
+}
+
+void ReportArea::AsTabs() {
+  if (Tabbed())
+    return;
+  const int chosen = tab_;
+  if (beside_)
+    splitterState_ = splitter_->saveState();
+  beside_ = false;
+  report_->setMinimumWidth(0);
+  tabs_->addTab(report_, QStringLiteral("Report"));
+  tabs_->addTab(panel_, panelTitle_);
+  tabs_->setCurrentIndex(chosen);
+  splitter_->hide();
+  tabs_->show();
+}
+
+} // namespace tarvelo

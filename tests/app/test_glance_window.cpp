@@ -1,0 +1,348 @@
+// "At a Glance" in the window: beside the report or as a tab, shown and
+// hidden from the View menu and remembered, following every change of the
+// fields once the event loop runs, and its charts exported from the File menu.
+#include <QAction>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "drive.h"
+#include "fake_platform.h"
+#include "glancepanel.h"
+#include "mainwindow.h"
+#include "reportarea.h"
+#include "report/viewer.h"
+
+#ifndef TARVELO_SCREENSHOT_DIR
+#define TARVELO_SCREENSHOT_DIR "screenshots"
+#endif
+
+using tarvelo::GlancePanel;
+using tarvelo::ReportArea;
+
+namespace {
+
+// Wide enough for the report's table and the panel side by side.
+constexpr int kWide = 1100;
+
+QString Line(const QStringList& lines, const QString& name) {
+  for (const QString& line : lines)
+    if (line.startsWith(name + '='))
+      return line.mid(name.size() + 1);
+  return QStringLiteral("<no %1>").arg(name);
+}
+
+} // namespace
+
+class TestGlanceWindow : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<ScratchWorkingDir> dir_;
+  std::unique_ptr<FakePlatform> platform_;
+  std::unique_ptr<TForm1> window_;
+
+  TForm1& W(int width = 0) {
+    if (!window_) {
+      window_ = std::make_unique<TForm1>(platform_.get());
+      if (width)
+        window_->resize(width, window_->height());
+      window_->show();
+      if (!QTest::qWaitForWindowExposed(window_.get()))
+        qWarning("window not exposed");
+    }
+    return *window_;
+  }
+  FakePlatform& P() { return *platform_; }
+  static GlancePanel* Panel(TForm1& w) { return Find<GlancePanel>(w, "GlancePanel"); }
+  static ReportArea* Area(TForm1& w) { return Find<ReportArea>(w, "reportArea"); }
+  static QTabWidget* Tabs(TForm1& w) { return Find<QTabWidget>(w, "reportTabs"); }
+  static QWidget* Viewer(TForm1& w) { return Find<tarvelo::ReportViewer>(w, "HTMLGrid"); }
+  // What the panel shows now, without bringing it up to date.
+  static QStringList Shown(TForm1& w) { return Panel(w)->FigureLines(); }
+
+private slots:
+  void initTestCase() {
+    // Nothing here may touch the settings of the user running the tests.
+    QStandardPaths::setTestModeEnabled(true);
+  }
+  void init() {
+    dir_ = std::make_unique<ScratchWorkingDir>();
+    QVERIFY(dir_->Entered());
+    platform_ = std::make_unique<FakePlatform>();
+  }
+  void cleanup() {
+    window_.reset();
+    dir_.reset();
+  }
+
+  // ------------------------------------------------------------ where
+
+  void besideTheReportWhereThereIsRoom() {
+    TForm1& w = W(kWide);
+    QVERIFY(Find<QAction>(w, "Glance1")->isChecked());
+    QVERIFY(!Area(w)->Tabbed());
+    QVERIFY(Panel(w)->isVisible() && Viewer(w)->isVisible());
+    QVERIFY(Viewer(w)->width() >= ReportArea::kReportMinimumWidth);
+    QVERIFY(Panel(w)->width() >= GlancePanel::kMinimumWidth);
+    QVERIFY(Viewer(w)->mapTo(&w, QPoint()).x() < Panel(w)->mapTo(&w, QPoint()).x());
+    // The splitter's handle cannot squeeze the report below its table's width.
+    auto* splitter = Find<QSplitter>(w, "reportSplitter");
+    splitter->setSizes({100, kWide});
+    QVERIFY(Viewer(w)->width() >= ReportArea::kReportMinimumWidth);
+
+    // Hidden: the report has the whole width again.
+    Find<QAction>(w, "Glance1")->trigger();
+    QVERIFY(!Find<QAction>(w, "Glance1")->isChecked());
+    QVERIFY(!Panel(w)->isVisible());
+    QTRY_COMPARE(Viewer(w)->width(), Area(w)->width());
+    Find<QAction>(w, "Glance1")->trigger();
+    QVERIFY(Panel(w)->isVisible());
+    QVERIFY(Viewer(w)->width() < Area(w)->width());
+  }
+
+  // At the start-up width the two are tabs; the worksheet above is as it was.
+  void tabsWhereTheWindowIsNarrow() {
+    TForm1& w = W();
+    QCOMPARE(w.width(), w.StartUpWidth());
+    QVERIFY(Area(w)->Tabbed());
+    QCOMPARE(Tabs(w)->count(), 2);
+    QCOMPARE(Tabs(w)->tabText(0), QStringLiteral("Report"));
+    QCOMPARE(Tabs(w)->tabText(1), QStringLiteral("At a Glance"));
+    QVERIFY(Viewer(w)->isVisible() && !Panel(w)->isVisible());
+    QCOMPARE(Find<QFrame>(w, "Panel1")->width(), w.width());
+
+    Tabs(w)->setCurrentIndex(1);
+    QVERIFY(Panel(w)->isVisible() && !Viewer(w)->isVisible());
+    // Widened, they stand side by side; narrowed again, the tab chosen last is chosen.
+    w.resize(kWide, w.height());
+    QTRY_VERIFY(!Area(w)->Tabbed());
+    QVERIFY(Panel(w)->isVisible() && Viewer(w)->isVisible());
+    w.resize(w.StartUpWidth(), w.height());
+    QTRY_VERIFY(Area(w)->Tabbed());
+    QCOMPARE(Tabs(w)->currentIndex(), 1);
+
+    // Turned off, there are no tabs: the report fills the area.
+    Find<QAction>(w, "Glance1")->trigger();
+    QVERIFY(!Area(w)->Tabbed());
+    QVERIFY(!Panel(w)->isVisible() && Viewer(w)->isVisible());
+    QCOMPARE(Viewer(w)->width(), Area(w)->width());
+  }
+
+  void rememberedBetweenRuns() {
+    const QString file = QDir::current().absoluteFilePath("settings.ini");
+    QList<int> sizes;
+    {
+      TForm1& w = W(kWide);
+      auto* splitter = Find<QSplitter>(w, "reportSplitter");
+      splitter->setSizes({700, 380});
+      sizes = splitter->sizes();
+      Find<QAction>(w, "Glance1")->trigger();
+      QSettings settings(file, QSettings::IniFormat);
+      w.SaveViewSettings(settings);
+    }
+    window_.reset();
+    {
+      QSettings settings(file, QSettings::IniFormat);
+      QCOMPARE(settings.value("glance/visible").toBool(), false);
+      TForm1& w = W(kWide);
+      w.RestoreViewSettings(settings);
+      QVERIFY(!Find<QAction>(w, "Glance1")->isChecked());
+      QVERIFY(!Panel(w)->isVisible());
+      Find<QAction>(w, "Glance1")->trigger();
+      QVERIFY(Panel(w)->isVisible());
+      QCOMPARE(Find<QSplitter>(w, "reportSplitter")->sizes(), sizes);
+    }
+    // No settings at all: shown.
+    window_.reset();
+    QSettings empty(QDir::current().absoluteFilePath("none.ini"), QSettings::IniFormat);
+    TForm1& w = W(kWide);
+    w.RestoreViewSettings(empty);
+    QVERIFY(Find<QAction>(w, "Glance1")->isChecked() && Panel(w)->isVisible());
+  }
+
+  // ------------------------------------------------------------ live
+
+  // Each kind of change reaches the panel once the event loop has run, and
+  // not before: the keystroke is handled first.
+  void followsEveryChange() {
+    TForm1& w = W(kWide);
+    QCoreApplication::processEvents();
+    QCOMPARE(Line(Shown(w), "mode"), QStringLiteral("none"));
+    QVERIFY(Find<QLabel>(w, "glanceNothingText")->isVisible());
+
+    Type(Find<QLineEdit>(w, "amount"), "10000");
+    QCOMPARE(Line(Shown(w), "mode"), QStringLiteral("none")); // not yet
+    QTRY_COMPARE(Line(Shown(w), "payment"), Find<QLineEdit>(w, "paymentTxt")->text());
+    QCOMPARE(Line(Shown(w), "payments"), QStringLiteral("360"));
+    const QString plain = Line(Shown(w), "payment");
+
+    QTest::mouseClick(Find<QCheckBox>(w, "canadian"), Qt::LeftButton, {}, QPoint(8, 8));
+    QTRY_VERIFY(Line(Shown(w), "payment") != plain);
+    QCOMPARE(Line(Shown(w), "payment"), Find<QLineEdit>(w, "paymentTxt")->text());
+
+    ChooseFromList(Find<EditCombo>(w, "term"), "15");
+    QTRY_COMPARE(Line(Shown(w), "payments"), QStringLiteral("180"));
+
+    // A field with no change handler of its own still counts.
+    Type(Find<QLineEdit>(w, "extraMonthly"), "100");
+    QTRY_COMPARE(Line(Shown(w), "payment_with_extras").toDouble(),
+                 Line(Shown(w), "payment").toDouble() + 100);
+
+    auto* refinance = Find<QRadioButton>(w, "radio_refinance");
+    QTest::mouseClick(refinance, Qt::LeftButton, {}, QPoint(8, refinance->height() / 2));
+    QTRY_COMPARE(Line(Shown(w), "mode"), QStringLiteral("refinance"));
+    auto* schedule = Find<QRadioButton>(w, "radio_tarvelo");
+    QTest::mouseClick(schedule, Qt::LeftButton, {}, QPoint(8, schedule->height() / 2));
+    QTRY_COMPARE(Line(Shown(w), "mode"), QStringLiteral("schedule"));
+
+    // Inputs the arithmetic rejects leave no stale figures.
+    Type(Find<EditCombo>(w, "term"), "0");
+    QTRY_COMPARE(Shown(w), QStringList{"mode=none"});
+    QVERIFY(Find<QLabel>(w, "glanceNothingText")->isVisible());
+  }
+
+  // Out of sight the panel is not worked on; it catches up when it comes back.
+  void catchesUpWhenShown_data() {
+    QTest::addColumn<bool>("tabs");
+    QTest::newRow("turned off and on") << false;
+    QTest::newRow("behind its tab") << true;
+  }
+  void catchesUpWhenShown() {
+    QFETCH(bool, tabs);
+    TForm1& w = W(tabs ? 0 : kWide);
+    QCOMPARE(Area(w)->Tabbed(), tabs);
+    if (!tabs)
+      Find<QAction>(w, "Glance1")->trigger();
+    QVERIFY(!Panel(w)->isVisible());
+    Type(Find<QLineEdit>(w, "amount"), "5000");
+    QTest::qWait(20);
+    QCOMPARE(Line(Shown(w), "mode"), QStringLiteral("none"));
+    if (tabs)
+      Tabs(w)->setCurrentIndex(1);
+    else
+      Find<QAction>(w, "Glance1")->trigger();
+    QCOMPARE(Line(Shown(w), "payment"), Find<QLineEdit>(w, "paymentTxt")->text());
+  }
+
+  // The panel's break-even point is the comparison's, as the page shows it.
+  void refinanceBreakEvenIsTheComparisons_data() {
+    QTest::addColumn<QStringList>("fields"); // name=text, typed after the worked example
+    QTest::newRow("worked example") << QStringList{};
+    QTest::newRow("larger closing costs") << QStringList{"n_closing=95"};
+    QTest::newRow("down payment") << QStringList{"n_downpayment=20", "n_closing=10"};
+  }
+  void refinanceBreakEvenIsTheComparisons() {
+    QFETCH(QStringList, fields);
+    TForm1& w = W(kWide);
+    auto* refinance = Find<QRadioButton>(w, "radio_refinance");
+    QTest::mouseClick(refinance, Qt::LeftButton, {}, QPoint(8, refinance->height() / 2));
+    TypeRefinanceExample(w);
+    for (const QString& field : fields)
+      Type(w.findChild<QWidget*>(field.section('=', 0, 0)), field.section('=', 1));
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    const QRegularExpressionMatch page =
+        QRegularExpression("Break Even Point: ([0-9.]+) Months").match(QString::fromLatin1(FileBytes("refi.html")));
+    QVERIFY(page.hasMatch());
+    QTRY_COMPARE(Line(Shown(w), "break_even_months"), page.captured(1));
+  }
+
+  // ------------------------------------------------------------ export
+
+  void exportsFromTheMenu_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("png") << "charts.png";
+    QTest::newRow("svg") << "charts.svg";
+  }
+  void exportsFromTheMenu() {
+    QFETCH(QString, file);
+    TForm1& w = W(); // the panel behind its tab: the export does not wait for it
+    Type(Find<QLineEdit>(w, "amount"), "120000");
+    P().chartAnswers.push_back(QDir::current().absoluteFilePath(file));
+    Find<QAction>(w, "ExportChart1")->trigger();
+    QCOMPARE(P().errors.size(), 0);
+    const QByteArray bytes = FileBytes(file);
+    if (file.endsWith("png")) {
+      QImage image;
+      QVERIFY(image.loadFromData(bytes, "PNG"));
+      QCOMPARE(image.height(), 2 * 420); // balance and yearly charts
+    } else {
+      QVERIFY(QSvgRenderer(bytes).isValid());
+    }
+    // The dialog proposes the last name the next time.
+    P().chartAnswers.push_back(std::nullopt);
+    Find<QAction>(w, "ExportChart1")->trigger();
+    QCOMPARE(P().chartProposed.last(), QDir::current().absoluteFilePath(file));
+  }
+
+  void exportFailuresAreTold_data() {
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no folder") << "1000" << "missing/charts.png" << "";
+    QTest::newRow("other type") << "1000" << "charts.jpg" << ".png or .svg";
+    QTest::newRow("nothing to draw") << "" << "charts.png" << "No schedule for these inputs";
+  }
+  void exportFailuresAreTold() {
+    QFETCH(QString, amount);
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    TForm1& w = W();
+    Type(Find<QLineEdit>(w, "amount"), amount);
+    P().chartAnswers.push_back(QDir::current().absoluteFilePath(file));
+    Find<QAction>(w, "ExportChart1")->trigger();
+    QCOMPARE(P().errors.size(), 1);
+    QVERIFY2(P().errors[0].message.startsWith("Could not write " + QDir::current().absoluteFilePath(file)),
+             qPrintable(P().errors[0].message));
+    QVERIFY2(P().errors[0].message.contains(reason), qPrintable(P().errors[0].message));
+    QVERIFY(!QFile::exists(file));
+
+    P().chartAnswers.push_back(std::nullopt); // cancelled: nothing told
+    Find<QAction>(w, "ExportChart1")->trigger();
+    QCOMPARE(P().errors.size(), 1);
+  }
+
+  // ------------------------------------------------------------ pictures
+
+  void screenshots_data() {
+    QTest::addColumn<bool>("refinance");
+    QTest::addColumn<int>("width");
+    QTest::newRow("schedule wide") << false << kWide;
+    QTest::newRow("refinance wide") << true << kWide;
+    QTest::newRow("schedule narrow") << false << 0;
+  }
+  void screenshots() {
+    QFETCH(bool, refinance);
+    QFETCH(int, width);
+    TForm1& w = W(width);
+    w.resize(w.width(), 640);
+    if (refinance) {
+      auto* radio = Find<QRadioButton>(w, "radio_refinance");
+      QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+      TypeRefinanceExample(w);
+    } else {
+      Type(Find<QLineEdit>(w, "amount"), "250000");
+      Type(Find<QLineEdit>(w, "extraMonthly"), "150");
+    }
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    QTRY_VERIFY(Line(Shown(w), "mode") == (refinance ? "refinance" : "schedule") || Area(w)->Tabbed());
+    QVERIFY(QDir().mkpath(TARVELO_SCREENSHOT_DIR));
+    const QString name = QStringLiteral(TARVELO_SCREENSHOT_DIR "/window-glance-%1-%2.png")
+                             .arg(refinance ? "refinance" : "schedule", width ? "wide" : "narrow");
+    QVERIFY(w.grab().save(name));
+  }
+};
+
+QTEST_MAIN(TestGlanceWindow)
+#include "test_glance_window.moc"
