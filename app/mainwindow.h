@@ -23,6 +23,7 @@ class PrintCommands;
 class RefinanceWorksheet;
 class ReportViewer;
 class ScheduleWorksheet;
+class WorksheetScroller;
 } // namespace tarvelo
 
 // The main window: toolbar and menus, the worksheet of the current mode, the
@@ -53,6 +54,7 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
 
 private:
@@ -127,6 +129,9 @@ private:
   void ShowFailure(const QString& message);
   void SettleLayout();
   bool ScheduleMode() const;
+  void FitToScreen();
+  void ShowFocusOnViewer();
+  void ShowPage(const char* file);
   tarvelo::ScheduleInput ScheduleFields() const;
   tarvelo::RefinanceFields RefinanceFieldsNow() const;
 
@@ -157,6 +162,7 @@ private:
   QAction* aboutAction_ = nullptr;
   QAction* calculateKeys_ = nullptr; // F9, Ctrl+Return; in no menu
 
+  tarvelo::WorksheetScroller* worksheet_ = nullptr;
   tarvelo::ScheduleWorksheet* schedule_ = nullptr;
   tarvelo::RefinanceWorksheet* refinance_ = nullptr;
   tarvelo::BannerStrip* banners_ = nullptr;

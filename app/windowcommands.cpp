@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QRadioButton>
+#include <QTextEdit>
 
 #include "bannerstrip.h"
 #include "commandguard.h"
@@ -80,12 +81,14 @@ void TForm1::ApplyMode() {
     ShowBlankSchedule();
     SettleLayout();
     LayoutLoanPanel();
+    schedule_->FocusFirstField();
   } else {
     refinance_->show();
     schedule_->hide();
     ShowBlankRefinance();
     SettleLayout();
     LayoutRefinancePanel();
+    refinance_->FocusFirstField();
   }
 }
 
@@ -98,15 +101,26 @@ void TForm1::CalcAmortization() {
   WriteSchedulePage();
 }
 
+// Loads a page into the viewer; a screen reader names the page shown.
+void TForm1::ShowPage(const char* file) {
+  if (!reportViewer_->LoadFromFile(QString::fromLatin1(file)))
+    return;
+  const QString name = QLatin1String(file) == QLatin1String(tarvelo::kSchedulePage)
+                           ? QStringLiteral("Report: amortization schedule")
+                           : QStringLiteral("Report: refinance comparison");
+  reportViewer_->setAccessibleName(name);
+  reportViewer_->View()->setAccessibleName(name);
+}
+
 void TForm1::WriteSchedulePage() {
   tarvelo::WriteSchedulePage(grid);
-  reportViewer_->LoadFromFile(QString::fromLatin1(tarvelo::kSchedulePage));
+  ShowPage(tarvelo::kSchedulePage);
 }
 
 void TForm1::ShowBlankSchedule() {
   Quietly([this] {
     tarvelo::WriteBlankSchedulePage();
-    reportViewer_->LoadFromFile(QString::fromLatin1(tarvelo::kSchedulePage));
+    ShowPage(tarvelo::kSchedulePage);
   });
 }
 
@@ -114,7 +128,7 @@ void TForm1::ShowBlankRefinance() {
   Quietly([this] {
     const tarvelo::RefinanceFields fields = RefinanceFieldsNow();
     tarvelo::WriteBlankRefinancePage([&] { tarvelo::FillRefinanceSheetLabels(grid, fields.n_term, fields.n_length); });
-    reportViewer_->LoadFromFile(QString::fromLatin1(tarvelo::kRefinancePage));
+    ShowPage(tarvelo::kRefinancePage);
   });
 }
 
@@ -128,7 +142,7 @@ void TForm1::ToolButton8Click() {
       Hourglass cursor(this);
       tarvelo::WriteRefinancePage(RefinanceFieldsNow(), decimalSep_);
     }
-    reportViewer_->LoadFromFile(QString::fromLatin1(tarvelo::kRefinancePage));
+    ShowPage(tarvelo::kRefinancePage);
   });
 }
 

@@ -40,7 +40,7 @@ void CheckCaptionsFit(QWidget* panel) {
     option.textAlignment = box->alignment();
     const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
                                                      QStyle::SC_GroupBoxLabel, box);
-    const int needed = QFontMetrics(box->font()).horizontalAdvance(box->title());
+    const int needed = QFontMetrics(box->font()).size(Qt::TextShowMnemonic, box->title()).width();
     QVERIFY2(box->rect().contains(label) && label.width() >= needed, qPrintable(box->title()));
     for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       QVERIFY2(box->rect().contains(child->geometry()), qPrintable(child->objectName()));
