@@ -1,5 +1,6 @@
 #include "worksheetscroller.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -23,6 +24,14 @@ WorksheetScroller::WorksheetScroller(QWidget* parent) : QScrollArea(parent) {
   setWidget(panels);
   // The scroll bar comes and goes with the window's width; the height follows.
   connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
+  // A field reached by Tab, an access key or a click is scrolled into view.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (!now || !widget()->isAncestorOf(now))
+      return;
+    // The whole field, not only its text cursor as ensureWidgetVisible() does.
+    const QRect place(now->mapTo(widget(), QPoint(0, 0)), now->size());
+    ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 8, 0);
+  });
 }
 
 void WorksheetScroller::AddPanel(QWidget* panel) { widget()->layout()->addWidget(panel); }
