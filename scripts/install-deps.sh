@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev poppler-utils fonts-dejavu-core fonts-liberation2 dpkg-dev file
-          desktop-file-utils locales)
+          desktop-file-utils locales qt6-wayland)
 sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
 missing=()
 for p in "${packages[@]}"; do
