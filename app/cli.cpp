@@ -67,6 +67,8 @@ constexpr std::array<Option, 17> kOptions = {{
     {"--readback", StepKind::ReadBack, Option::FieldOnly},
 }};
 
+constexpr const char* kDataFolder = "--data-folder";
+
 const Option* FindOption(const QString& word) {
   for (const Option& option : kOptions)
     if (word == QLatin1String(option.name))
@@ -191,10 +193,16 @@ QStringList FieldNames() {
   return names;
 }
 
+bool AsksForBatch(const QStringList& arguments) {
+  const qsizetype first = !arguments.isEmpty() && arguments.first() == QLatin1String(kDataFolder) ? 1 : 0;
+  return arguments.size() > first && arguments[first] == QLatin1String("--batch");
+}
+
 std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments) {
   CommandLine line;
-  if (!arguments.isEmpty() && arguments.first() == QLatin1String("--batch")) {
-    auto steps = ParseSteps(arguments.mid(1));
+  if (AsksForBatch(arguments)) {
+    line.dataFolder = arguments.first() == QLatin1String(kDataFolder);
+    auto steps = ParseSteps(arguments.mid(line.dataFolder ? 2 : 1));
     if (auto* error = std::get_if<QString>(&steps))
       return *error;
     line.action = CommandLine::Action::Batch;
@@ -223,6 +231,10 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     }
     if (!optionsEnd && word == QLatin1String("--batch"))
       return QStringLiteral("--batch must come first");
+    if (!optionsEnd && word == QLatin1String(kDataFolder)) {
+      line.dataFolder = true;
+      continue;
+    }
     if (!optionsEnd && word.startsWith(QLatin1Char('-')) && word.size() > 1)
       return QStringLiteral("unknown option ") + Quoted(word);
     if (fileSeen)
@@ -238,11 +250,20 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
 QString HelpText() {
   return QStringLiteral(
              "Usage: tarvelo [FILE]\n"
-             "       tarvelo --batch STEP...\n"
+             "       tarvelo --data-folder [FILE]\n"
+             "       tarvelo [--data-folder] --batch STEP...\n"
              "       tarvelo --help | --version\n"
              "\n"
              "Loan Tarvelo, a mortgage calculator. With FILE, the window starts with that\n"
              "loan file opened, as File > Open does.\n"
+             "\n"
+             "The program works in the current folder: the reports (tarvelo.html, refi.html,\n"
+             "payrep.html) are written there, and the banners (kyr1.txt to kyr4.bmp) and the\n"
+             "help pages (terms.html, help.html) are looked up there.\n"
+             "--data-folder works in a folder of the program's own instead, made when\n"
+             "missing: ~/.local/share/Tarvelo ($XDG_DATA_HOME/Tarvelo when that is set).\n"
+             "The desktop launcher starts the program so, keeping the reports out of the\n"
+             "home folder. Help pages not found there come from the installed copies.\n"
              "\n"
              "--batch runs the steps in order on a window that is never shown, in the\n"
              "working directory, where the reports land as they do from the window:\n"
@@ -277,7 +298,8 @@ QString HelpText() {
              "An error box the window would show is written to standard error as one line\n"
              "and the run goes on; a step the window would end quietly ends quietly.\n"
              "Exit status: 0 when the run ends; 1 when --choose names an entry that is not\n"
-             "in the list (the run stops there); 2 for a bad command line (nothing runs).\n");
+             "in the list (the run stops there) or the data folder cannot be made; 2 for a\n"
+             "bad command line (nothing runs).\n");
 }
 
 QString VersionText() {

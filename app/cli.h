@@ -56,13 +56,18 @@ struct Step {
 struct CommandLine {
   enum class Action { Window, Help, Version, Batch };
   Action action = Action::Window;
+  bool dataFolder = false; // --data-folder: work in the data folder, not the current one
   QString file;            // Window: a loan file to open at start (empty: none)
   std::vector<Step> steps; // Batch
 };
 
 // Reads the arguments that follow the program name. The whole line is checked
 // before anything runs; an error is one line without the program's name.
+// --data-folder may stand anywhere before "--" in a window's line, and in front
+// of --batch.
 std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments);
+// Whether the arguments ask for a scripted run (whatever else is wrong with them).
+bool AsksForBatch(const QStringList& arguments);
 
 QString HelpText();    // several lines, ends in a line end
 QString VersionText(); // "Loan Tarvelo ", kVersion and a line end

@@ -1,5 +1,6 @@
 #include "layout.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <numeric>
 
@@ -54,5 +55,9 @@ int SpacerWidthFor(int windowWidth, int startSpacerWidth, int minFormWidth) {
 }
 
 bool CanResizeTo(int minFormWidth, int newWidth) { return newWidth >= minFormWidth; }
+
+int NarrowestWindow(int minFormWidth, int screenRoom) {
+  return screenRoom > 0 ? std::min(minFormWidth, screenRoom) : minFormWidth;
+}
 
 } // namespace tarvelo

@@ -28,5 +28,8 @@ BannerLefts LayoutBannerLefts(int stripWidth, int width1, bool visible1, int wid
 int SpacerWidthFor(int windowWidth, int startSpacerWidth, int minFormWidth);
 // A resize request is refused when the new width is below the start-up width.
 bool CanResizeTo(int minFormWidth, int newWidth);
+// The narrowest the window may get: its start-up width, or the screen's room
+// for it when that is less (a room of 0 or less is not known yet).
+int NarrowestWindow(int minFormWidth, int screenRoom);
 
 } // namespace tarvelo

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <cstdio>
@@ -6,6 +8,7 @@
 
 #include "batch.h"
 #include "cli.h"
+#include "datafolder.h"
 #include "firstpaint.h"
 #include "help.h"
 #include "mainwindow.h"
@@ -39,7 +42,7 @@ void QuietToolkit(QtMsgType type, const QMessageLogContext& context, const QStri
     std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << std::endl;
 }
 
-int RunScripted(char* program, const std::vector<tarvelo::Step>& steps) {
+int RunScripted(char* program, const tarvelo::CommandLine& line) {
   // Never shown, so no display is needed.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietToolkit);
@@ -48,9 +51,14 @@ int RunScripted(char* program, const std::vector<tarvelo::Step>& steps) {
   char* qtArgv[] = {program, nullptr};
   QApplication application(qtArgc, qtArgv);
   PrepareApplication();
+  if (line.dataFolder)
+    if (const auto error = tarvelo::EnterDataFolder()) {
+      std::cerr << "tarvelo: " << error->toStdString() << std::endl;
+      return tarvelo::kExitStepFailed;
+    }
   tarvelo::BatchPlatform platform(std::cerr);
   TForm1 Form1(&platform);
-  return tarvelo::RunBatch(Form1, platform, steps, std::cout, std::cerr);
+  return tarvelo::RunBatch(Form1, platform, line.steps, std::cout, std::cerr);
 }
 
 } // namespace
@@ -66,11 +74,11 @@ int main(int argc, char* argv[]) {
       std::cout << tarvelo::VersionText().toStdString() << std::flush;
       return 0;
     case tarvelo::CommandLine::Action::Batch:
-      return RunScripted(argv[0], line->steps);
+      return RunScripted(argv[0], *line);
     case tarvelo::CommandLine::Action::Window:
       break;
     }
-  } else if (!Arguments(argc, argv).isEmpty() && Arguments(argc, argv).first() == "--batch") {
+  } else if (tarvelo::AsksForBatch(Arguments(argc, argv))) {
     return UsageError(std::get<QString>(parsed));
   }
 
@@ -84,6 +92,18 @@ int main(int argc, char* argv[]) {
   if (line.action != tarvelo::CommandLine::Action::Window)
     return UsageError(QStringLiteral("--batch, --help and --version must come first"));
 
+  // A file named on the command line is where the user stood, not in the data folder.
+  const QString file =
+      line.dataFolder && !line.file.isEmpty() ? QFileInfo(line.file).absoluteFilePath() : line.file;
+  if (line.dataFolder)
+    if (const auto error = tarvelo::EnterDataFolder()) {
+      // Told, and the program goes on in the folder it was started in.
+      const QString message = *error + QStringLiteral(".\nReports are written to ") +
+                              QDir::toNativeSeparators(QDir::currentPath()) + QStringLiteral(" instead.");
+      std::cerr << "tarvelo: " << message.toStdString() << std::endl;
+      tarvelo::TheDesktopPlatform().ShowError(nullptr, QApplication::applicationName(), message);
+    }
+
   tarvelo::StartupPlatform platform(tarvelo::TheDesktopPlatform());
   TForm1 Form1(&platform);
   ThelpFrm helpFrm(&Form1);
@@ -94,8 +114,8 @@ int main(int argc, char* argv[]) {
   QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tarvelo"),
                      QStringLiteral("tarvelo"));
   Form1.RestoreViewSettings(settings);
-  if (!line.file.isEmpty())
-    tarvelo::OpenAtStart(Form1, platform, line.file);
+  if (!file.isEmpty())
+    tarvelo::OpenAtStart(Form1, platform, file);
   // For the start-up benchmark.
   tarvelo::QuitAfterFirstPaint quitAfterFirstPaint;
   if (qEnvironmentVariableIsSet("TARVELO_QUIT_AFTER_FIRST_PAINT"))

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
@@ -8,10 +9,13 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QTextEdit>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "bannerstrip.h"
 #include "calc/format.h"
@@ -30,6 +34,7 @@
 #include "scheduleworksheet.h"
 #include "support.h"
 #include "worksheetrows.h"
+#include "worksheetscroller.h"
 
 using tarvelo::ToolbarPicture;
 
@@ -47,18 +52,22 @@ TForm1::TForm1(tarvelo::Platform* platform, QWidget* parent)
   auto* body = new QWidget(this);
   body->setObjectName(QStringLiteral("body"));
   setCentralWidget(body);
+  worksheet_ = new tarvelo::WorksheetScroller(body);
   schedule_ = new tarvelo::ScheduleWorksheet(body);
   refinance_ = new tarvelo::RefinanceWorksheet(body);
+  worksheet_->AddPanel(schedule_);
+  worksheet_->AddPanel(refinance_);
   banners_ = new tarvelo::BannerStrip(body);
   staleBar_ = new tarvelo::StalePageBar(body);
   reportViewer_ = new tarvelo::ReportViewer(body);
   reportViewer_->setObjectName(QStringLiteral("HTMLGrid"));
   glance_ = new tarvelo::GlancePanel(body);
   reportArea_ = new tarvelo::ReportArea(reportViewer_, glance_, QStringLiteral("At a Glance"), body);
+  ShowFocusOnViewer();
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  for (QWidget* part : std::initializer_list<QWidget*>{schedule_, refinance_, banners_, staleBar_})
+  for (QWidget* part : std::initializer_list<QWidget*>{worksheet_, banners_, staleBar_})
     column->addWidget(part);
   column->addWidget(reportArea_, 1);
 
@@ -116,8 +125,8 @@ void TForm1::BuildToolBar() {
                         ToolbarPicture::Print);
   saveButton_ = button("ToolButton3", QStringLiteral("Save"), QStringLiteral("Save the loan"), ToolbarPicture::Save);
   gap("ToolButton4", 8);
-  calculateButton_ = button("ToolButton8", QStringLiteral("Calculate"), QStringLiteral("Calculate the amortization"),
-                            ToolbarPicture::Calculate);
+  calculateButton_ = button("ToolButton8", QStringLiteral("Calculate"),
+                            QStringLiteral("Calculate the amortization (F9)"), ToolbarPicture::Calculate);
   gap("ToolButton9", 14);
 
   auto* modes = new QWidget(toolBar_);
@@ -137,6 +146,9 @@ void TForm1::BuildToolBar() {
 
   stretchingSpacer_ = gap("ToolButton13", 29);
   gap("ToolButton6", 8);
+  // The overflow button shows while buttons are hidden for want of room.
+  if (auto* more = toolBar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+    more->setAccessibleName(QStringLiteral("More toolbar buttons"));
 }
 
 QAction* TForm1::MenuItem(QMenu* menu, const char* name, const QString& caption) {
@@ -155,7 +167,7 @@ void TForm1::BuildMenu() {
   openAction_ = MenuItem(file, "Open1", QStringLiteral("&Open"));
   saveAction_ = MenuItem(file, "Save1", QStringLiteral("&Save"));
   saveAsAction_ = MenuItem(file, "SaveAs1", QStringLiteral("Save &As"));
-  exportCsvAction_ = MenuItem(file, "ExportCsv1", QStringLiteral("Export Schedule as CSV\u2026"));
+  exportCsvAction_ = MenuItem(file, "ExportCsv1", QStringLiteral("E&xport Schedule as CSV\u2026"));
   exportChartAction_ = MenuItem(file, "ExportChart1", QStringLiteral("Export C&hart\u2026"));
   printSheetAction_ = MenuItem(file, "Print1", QStringLiteral("&Print"));
   exitAction_ = MenuItem(file, "Exit1", QStringLiteral("&Exit"));
@@ -193,11 +205,15 @@ void TForm1::BuildMenu() {
   questionsAction_ = command("QA1", QStringLiteral("&Q && A"), QStringLiteral("Questions and Answers"));
   aboutAction_ = command("About1", QStringLiteral("&About Tarvelo"), QStringLiteral("About Loan Tarvelo"));
 
-  calculateKeys_ = new QAction(this);
+  // The toolbar's Calculate by key. Edit > Calculate Amortization always runs the
+  // schedule, the toolbar's button the comparison in refinance mode, so the
+  // keys get an item of their own, which shows them.
+  calculateKeys_ = new QAction(QStringLiteral("Calculate as the &Toolbar Button"), this);
   calculateKeys_->setObjectName(QStringLiteral("CalculateKeys"));
   calculateKeys_->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
                                 QKeySequence(Qt::CTRL | Qt::Key_Enter)});
   addAction(calculateKeys_);
+  edit->addAction(calculateKeys_);
 }
 
 void TForm1::BuildStatusBar() {
@@ -299,7 +315,8 @@ void TForm1::FormCreate() {
     LayoutLoanPanel();
     minFormWidth_ = width();
     spacerWidth_ = stretchingSpacer_->width();
-    setMinimumWidth(minFormWidth_);
+    worksheet_->SetNarrowestPanels(schedule_->width());
+    FitToScreen();
     ApplyMode();
     FillPaymentsMade();
   });
@@ -320,9 +337,11 @@ void TForm1::FillPaymentsMade() { refinance_->FillPaymentsMade(); }
 void TForm1::SettleLayout() {
   // Geometry follows a show or hide only when the layouts run; the panel
   // routines read widths, so let them run now.
+  worksheet_->updateGeometry(); // the shown panel's height
   for (QWidget* widget : {static_cast<QWidget*>(this), centralWidget(), static_cast<QWidget*>(toolBar_)})
     if (widget && widget->layout())
       widget->layout()->activate();
+  worksheet_->Settle();
 }
 
 void TForm1::LayoutLoanPanel() { schedule_->Layout(); }
@@ -338,10 +357,45 @@ void TForm1::FormResize() {
   LayoutLoanPanel();
   LayoutRefinancePanel();
   stretchingSpacer_->setFixedWidth(std::max(0, tarvelo::SpacerWidthFor(width(), spacerWidth_, minFormWidth_)));
+  // The toolbar was laid out for the new width with the old spacer; lay it out
+  // again, or its overflow button stays for buttons that fit now.
+  toolBar_->layout()->invalidate();
+  toolBar_->layout()->activate();
 }
 
 bool TForm1::FormCanResize(int newWidth, int /*newHeight*/) const {
-  return tarvelo::CanResizeTo(minFormWidth_, newWidth);
+  return tarvelo::CanResizeTo(minimumWidth(), newWidth);
+}
+
+// The start-up width is the narrowest the window gets, unless the screen has
+// less room: then the window fits the screen and the worksheet scrolls.
+void TForm1::FitToScreen() {
+  const QScreen* shownOn = screen();
+  if (!shownOn)
+    return;
+  const QRect room = shownOn->availableGeometry();
+  const QSize frame = frameGeometry().size() - size(); // known once the desktop has framed the window
+  const int widest = room.width() - frame.width();
+  setMinimumWidth(tarvelo::NarrowestWindow(minFormWidth_, widest));
+  if (width() > widest || height() > room.height() - frame.height())
+    resize(std::min(width(), widest), std::min(height(), room.height() - frame.height()));
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  FitToScreen();
+  if (windowHandle())
+    connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::FitToScreen, Qt::UniqueConnection);
+}
+
+// A frame in the highlight colour while the viewer has the keyboard focus.
+void TForm1::ShowFocusOnViewer() {
+  // The page shows in one of two views (rich text, or the schedule's table).
+  for (auto* view : reportViewer_->findChildren<QAbstractScrollArea*>(Qt::FindDirectChildrenOnly)) {
+    view->setFocusPolicy(Qt::StrongFocus);
+    view->setStyleSheet(QStringLiteral("QAbstractScrollArea { border: 1px solid palette(mid); padding: 1px; }"
+                                       "QAbstractScrollArea:focus { border: 2px solid palette(highlight); padding: 0px; }"));
+  }
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -28,6 +28,7 @@ class ReportArea;
 class ReportViewer;
 class ScheduleWorksheet;
 class StalePageBar;
+class WorksheetScroller;
 } // namespace tarvelo
 
 // The main window: toolbar and menus, the worksheet of the current mode, the
@@ -68,6 +69,7 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
 
 private:
@@ -145,6 +147,9 @@ private:
   void ShowFailure(const QString& message);
   void SettleLayout();
   bool ScheduleMode() const;
+  void FitToScreen();
+  void ShowFocusOnViewer();
+  void ShowPage(const char* file);
   tarvelo::ScheduleInput ScheduleFields() const;
   void ConnectGlance();
   void UpdateGlance();
@@ -180,6 +185,7 @@ private:
   QAction* aboutAction_ = nullptr;
   QAction* calculateKeys_ = nullptr; // F9, Ctrl+Return; in no menu
 
+  tarvelo::WorksheetScroller* worksheet_ = nullptr;
   tarvelo::ScheduleWorksheet* schedule_ = nullptr;
   tarvelo::RefinanceWorksheet* refinance_ = nullptr;
   tarvelo::BannerStrip* banners_ = nullptr;

@@ -24,48 +24,64 @@ constexpr const char* kAmountTip = "Enter the mortgage amount";
 constexpr const char* kPaymentTip = "The calculated monthly loan payment";
 constexpr const char* kPmiTip = "Enter the PMI Payment";
 
+// Access keys, one a box: R, I, U, P, M, D (original loan), O, S, L, Y, N, W, C
+// (new loan); the menu bar holds F, E, V, T, Q, A.
 const ControlRow kRows[] = {
     {nullptr, Control::Caption, "Label6", "Original Loan Information", {254, 2, 0, 0}},
     {nullptr, Control::Caption, "Label7", "New Loan Information", {258, 84, 0, 0}},
     // The original loan.
-    {nullptr, Control::Box, "GroupBox6", "Term of Loan", {16, 18, 81, 61}},
-    {"GroupBox6", Control::Combo, "o_term", "30", {6, 24, 69, 21}, kTermTip},
-    {nullptr, Control::Box, "GroupBox9", "Interest Rate", {114, 20, 89, 61}},
-    {"GroupBox9", Control::Combo, "o_rate", "8.000", {5, 16, 66, 20}},
+    {nullptr, Control::Box, "GroupBox6", "Te&rm of Loan", {16, 18, 81, 61}},
+    {"GroupBox6", Control::Combo, "o_term", "30", {6, 24, 69, 21}, kTermTip,
+     {"Original term of loan", "Original loan: term in years"}},
+    {nullptr, Control::Box, "GroupBox9", "&Interest Rate", {114, 20, 89, 61}},
+    {"GroupBox9", Control::Combo, "o_rate", "8.000", {5, 16, 66, 20}, "",
+     {"Original interest rate", "Original loan: interest rate"}},
     {"GroupBox9", Control::Caption, "Label9", "%", {74, 19, 0, 0}},
-    {"GroupBox9", Control::Check, "o_canadian", "Canadian", {6, 39, 80, 18}},
-    {nullptr, Control::Box, "GroupBox8", "Loan Amount", {223, 20, 90, 61}},
-    {"GroupBox8", Control::Edit, "o_amount", "", {6, 24, 78, 21}, kAmountTip},
-    {nullptr, Control::Box, "GroupBox10", "Payment", {328, 20, 79, 61}},
-    {"GroupBox10", Control::Edit, "o_payment", "", {6, 24, 67, 21}, kPaymentTip},
-    {nullptr, Control::Box, "GroupBox15", "PMI Payment", {424, 20, 81, 61}},
-    {"GroupBox15", Control::Edit, "o_pmi", "", {6, 24, 69, 21}, kPmiTip},
-    {nullptr, Control::Box, "GroupBox7", "Payments Made", {521, 20, 89, 61}},
+    {"GroupBox9", Control::Check, "o_canadian", "Canadian", {6, 39, 80, 18}, "",
+     {"Original Canadian rate", "Original loan: the rate is compounded twice a year"}},
+    {nullptr, Control::Box, "GroupBox8", "Loan Amo&unt", {223, 20, 90, 61}},
+    {"GroupBox8", Control::Edit, "o_amount", "", {6, 24, 78, 21}, kAmountTip,
+     {"Original loan amount", "Original loan: loan amount"}},
+    {nullptr, Control::Box, "GroupBox10", "&Payment", {328, 20, 79, 61}},
+    {"GroupBox10", Control::Edit, "o_payment", "", {6, 24, 67, 21}, kPaymentTip,
+     {"Original monthly payment", "Original loan: monthly payment"}},
+    {nullptr, Control::Box, "GroupBox15", "P&MI Payment", {424, 20, 81, 61}},
+    {"GroupBox15", Control::Edit, "o_pmi", "", {6, 24, 69, 21}, kPmiTip,
+     {"Original PMI payment", "Original loan: mortgage insurance payment"}},
+    {nullptr, Control::Box, "GroupBox7", "Payments Ma&de", {521, 20, 89, 61}},
     {"GroupBox7", Control::Combo, "o_payments_made", "0", {6, 24, 77, 21},
-     "Enter the number of payments made to date"},
+     "Enter the number of payments made to date", {"Payments made", "Original loan: payments made to date"}},
     // The new loan.
-    {nullptr, Control::Box, "GroupBox12", "Term of Loan", {2, 96, 79, 61}},
-    {"GroupBox12", Control::Combo, "n_term", "30", {6, 24, 67, 21}, kTermTip},
-    {nullptr, Control::Box, "GroupBox13", "Interest Rate", {82, 96, 83, 61}},
-    {"GroupBox13", Control::Combo, "n_rate", "8.000", {5, 16, 62, 20}},
+    {nullptr, Control::Box, "GroupBox12", "Term &of Loan", {2, 96, 79, 61}},
+    {"GroupBox12", Control::Combo, "n_term", "30", {6, 24, 67, 21}, kTermTip,
+     {"New term of loan", "New loan: term in years"}},
+    {nullptr, Control::Box, "GroupBox13", "Intere&st Rate", {82, 96, 83, 61}},
+    {"GroupBox13", Control::Combo, "n_rate", "8.000", {5, 16, 62, 20}, "",
+     {"New interest rate", "New loan: interest rate"}},
     {"GroupBox13", Control::Caption, "Label8", "%", {70, 19, 0, 0}},
-    {"GroupBox13", Control::Check, "n_canadian", "Canadian", {6, 39, 75, 18}},
-    {nullptr, Control::Box, "GroupBox11", "Loan Amount", {166, 96, 77, 61}},
-    {"GroupBox11", Control::Edit, "n_amount", "", {6, 24, 65, 21}, kAmountTip},
-    {nullptr, Control::Box, "GroupBox14", "Payment", {244, 96, 67, 61}},
-    {"GroupBox14", Control::Edit, "n_payment", "", {6, 24, 55, 21}, kPaymentTip},
-    {nullptr, Control::Box, "GroupBox17", "PMI Payment", {312, 96, 81, 61}},
-    {"GroupBox17", Control::Edit, "n_pmi", "", {6, 24, 69, 21}, kPmiTip},
-    {nullptr, Control::Box, "GroupBox18", "Down Payment", {394, 96, 81, 61}},
+    {"GroupBox13", Control::Check, "n_canadian", "Canadian", {6, 39, 75, 18}, "",
+     {"New Canadian rate", "New loan: the rate is compounded twice a year"}},
+    {nullptr, Control::Box, "GroupBox11", "&Loan Amount", {166, 96, 77, 61}},
+    {"GroupBox11", Control::Edit, "n_amount", "", {6, 24, 65, 21}, kAmountTip,
+     {"New loan amount", "New loan: loan amount"}},
+    {nullptr, Control::Box, "GroupBox14", "Pa&yment", {244, 96, 67, 61}},
+    {"GroupBox14", Control::Edit, "n_payment", "", {6, 24, 55, 21}, kPaymentTip,
+     {"New monthly payment", "New loan: monthly payment"}},
+    {nullptr, Control::Box, "GroupBox17", "PMI Payme&nt", {312, 96, 81, 61}},
+    {"GroupBox17", Control::Edit, "n_pmi", "", {6, 24, 69, 21}, kPmiTip,
+     {"New PMI payment", "New loan: mortgage insurance payment"}},
+    {nullptr, Control::Box, "GroupBox18", "Do&wn Payment", {394, 96, 81, 61}},
     {"GroupBox18", Control::Edit, "n_downpayment", "", {6, 24, 69, 21},
-     "Enter the Amount used as a  Down Payment"},
-    {nullptr, Control::Box, "GroupBox19", "Closing Cost", {476, 96, 81, 61}},
-    {"GroupBox19", Control::Edit, "n_closing", "", {6, 24, 69, 21}, "Enter the Closing Cost of the Loan"},
+     "Enter the Amount used as a  Down Payment", {"Down payment", "New loan: down payment"}},
+    {nullptr, Control::Box, "GroupBox19", "&Closing Cost", {476, 96, 81, 61}},
+    {"GroupBox19", Control::Edit, "n_closing", "", {6, 24, 69, 21}, "Enter the Closing Cost of the Loan",
+     {"Closing costs", "New loan: closing costs"}},
     // Never shown: the program keeps the length equal to the new term for the analysis.
     {nullptr, Control::Box, "GroupBox16", "Length of Loan", {558, 96, 85, 61}},
     {"GroupBox16", Control::Combo, "n_length", "30", {6, 24, 73, 21},
      "Select the length you plan on having the mortgage (Years).  "
-     "Used to calculate how much saved for short term loans."},
+     "Used to calculate how much saved for short term loans.",
+     {"Length of new loan", "New loan: years the loan is kept, equal to its term"}},
 };
 
 std::string S(const QString& text) { return FieldBytes(text); }
@@ -192,6 +208,11 @@ void RefinanceWorksheet::Layout() {
     heading->move(CentredLeft(width(), heading->width()), heading->y());
   PlaceSpread(originalRow_, width());
   PlaceFixed(newRow_, 10, 13);
+}
+
+void RefinanceWorksheet::FocusFirstField() {
+  originalTerm_->setFocus(Qt::OtherFocusReason);
+  originalTerm_->lineEdit()->selectAll(); // the first digits typed replace the term
 }
 
 } // namespace tarvelo

@@ -34,6 +34,8 @@ public:
   RefinanceFields Fields() const;
 
   void Layout();
+  // Puts the keyboard focus in the first field, where typing starts.
+  void FocusFirstField();
 
 signals:
   void originalTermChanged();

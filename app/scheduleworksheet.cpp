@@ -15,24 +15,33 @@ namespace tarvelo {
 
 namespace {
 
+// Access keys: R, I, L, B, D, M, N, P (the menu bar holds F, E, V, T, Q, A).
 const ControlRow kRows[] = {
-    {nullptr, Control::Box, "GroupBox1", "Term of Loan", {26, 2, 97, 75}},
-    {"GroupBox1", Control::Combo, "term", "30", {8, 28, 81, 21}, "Enter the term of the loan in years"},
-    {nullptr, Control::Box, "GroupBox2", "Interest Rate", {140, 2, 93, 75}},
-    {"GroupBox2", Control::Combo, "rate", "8.000", {6, 18, 68, 21}},
+    {nullptr, Control::Box, "GroupBox1", "Te&rm of Loan", {26, 2, 97, 75}},
+    {"GroupBox1", Control::Combo, "term", "30", {8, 28, 81, 21}, "Enter the term of the loan in years",
+     {"Term of loan", "Loan: term in years"}},
+    {nullptr, Control::Box, "GroupBox2", "&Interest Rate", {140, 2, 93, 75}},
+    {"GroupBox2", Control::Combo, "rate", "8.000", {6, 18, 68, 21}, "",
+     {"Interest rate", "Loan: yearly interest rate in percent"}},
     {"GroupBox2", Control::Caption, "Label2", "%", {77, 22, 0, 0}},
-    {"GroupBox2", Control::Check, "canadian", "Canadian", {8, 47, 80, 18}},
-    {nullptr, Control::Box, "GroupBox3", "Loan Amount", {252, 2, 105, 75}},
-    {"GroupBox3", Control::Edit, "amount", "", {7, 18, 91, 19}, "Enter the mortgage amount"},
-    {"GroupBox3", Control::Caption, "Label1", "Current Balance", {8, 38, 0, 0}},
-    {"GroupBox3", Control::Edit, "currBalance", "", {7, 51, 91, 19}, "Enter the current balance of the loan"},
-    {nullptr, Control::Box, "GroupBox4", "Additional Payment", {376, 2, 125, 75}},
-    {"GroupBox4", Control::Caption, "Label4", "Monthly", {7, 23, 0, 0}},
-    {"GroupBox4", Control::Edit, "extraMonthly", "", {56, 19, 62, 21}, "Enter the extra monthly payment"},
-    {"GroupBox4", Control::Caption, "Label5", "Annually", {7, 50, 0, 0}},
-    {"GroupBox4", Control::Edit, "extraAnnual", "", {56, 46, 62, 21}, "Enter the extra annual payment"},
-    {nullptr, Control::Box, "GroupBox5", "Payment", {520, 2, 101, 75}},
-    {"GroupBox5", Control::Edit, "paymentTxt", "", {8, 28, 85, 21}, "The calculated monthly loan payment"},
+    {"GroupBox2", Control::Check, "canadian", "Canadian", {8, 47, 80, 18}, "",
+     {"Canadian rate", "Loan: the rate is compounded twice a year"}},
+    {nullptr, Control::Box, "GroupBox3", "&Loan Amount", {252, 2, 105, 75}},
+    {"GroupBox3", Control::Edit, "amount", "", {7, 18, 91, 19}, "Enter the mortgage amount",
+     {"Loan amount", "Loan: amount borrowed"}},
+    {"GroupBox3", Control::Caption, "Label1", "Current &Balance", {8, 38, 0, 0}, "", {}, "currBalance"},
+    {"GroupBox3", Control::Edit, "currBalance", "", {7, 51, 91, 19}, "Enter the current balance of the loan",
+     {"Current balance", "Loan: balance still owed"}},
+    {nullptr, Control::Box, "GroupBox4", "A&dditional Payment", {376, 2, 125, 75}},
+    {"GroupBox4", Control::Caption, "Label4", "&Monthly", {7, 23, 0, 0}, "", {}, "extraMonthly"},
+    {"GroupBox4", Control::Edit, "extraMonthly", "", {56, 19, 62, 21}, "Enter the extra monthly payment",
+     {"Additional monthly payment", "Loan: extra payment every month"}},
+    {"GroupBox4", Control::Caption, "Label5", "A&nnually", {7, 50, 0, 0}, "", {}, "extraAnnual"},
+    {"GroupBox4", Control::Edit, "extraAnnual", "", {56, 46, 62, 21}, "Enter the extra annual payment",
+     {"Additional annual payment", "Loan: extra payment once a year"}},
+    {nullptr, Control::Box, "GroupBox5", "&Payment", {520, 2, 101, 75}},
+    {"GroupBox5", Control::Edit, "paymentTxt", "", {8, 28, 85, 21}, "The calculated monthly loan payment",
+     {"Monthly payment", "Loan: calculated monthly payment"}},
 };
 
 std::string S(const QString& text) { return FieldBytes(text); }
@@ -123,6 +132,11 @@ void ScheduleWorksheet::SetTexts(const LoanTexts& texts) {
 
 void ScheduleWorksheet::Layout() {
   PlaceSpread({termBox_, rateBox_, amountBox_, extraBox_, paymentBox_}, width());
+}
+
+void ScheduleWorksheet::FocusFirstField() {
+  term_->setFocus(Qt::OtherFocusReason);
+  term_->lineEdit()->selectAll(); // the first digits typed replace the term
 }
 
 } // namespace tarvelo

@@ -35,6 +35,8 @@ public:
   void SetTexts(const LoanTexts& texts);
 
   void Layout();
+  // Puts the keyboard focus in the first field, where typing starts.
+  void FocusFirstField();
 
   double CurrentPayment() const { return currentPayment_; }
   const QString& LastAmountText() const { return lastAmountText_; }

@@ -1,8 +1,10 @@
 // The main window's handlers: each forwards to the worksheet, document, print
 // commands or banner strip that does the work.
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCoreApplication>
 #include <QRadioButton>
+#include <QTextEdit>
 
 #include "bannerstrip.h"
 #include "commandguard.h"
@@ -108,12 +110,14 @@ void TForm1::ApplyMode() {
     ShowBlankSchedule();
     SettleLayout();
     LayoutLoanPanel();
+    schedule_->FocusFirstField();
   } else {
     refinance_->show();
     schedule_->hide();
     ShowBlankRefinance();
     SettleLayout();
     LayoutRefinancePanel();
+    refinance_->FocusFirstField();
   }
 }
 
@@ -131,15 +135,27 @@ void TForm1::CalcAmortization() {
   staleBar_->PageShown(PageInputs(*this, true));
 }
 
+// Loads a page into the viewer; a screen reader names the page shown.
+void TForm1::ShowPage(const char* file) {
+  if (!reportViewer_->LoadFromFile(QString::fromLatin1(file)))
+    return;
+  const QString name = QLatin1String(file) == QLatin1String(tarvelo::kSchedulePage)
+                           ? QStringLiteral("Report: amortization schedule")
+                           : QStringLiteral("Report: refinance comparison");
+  reportViewer_->setAccessibleName(name);
+  for (auto* view : reportViewer_->findChildren<QAbstractScrollArea*>(Qt::FindDirectChildrenOnly))
+    view->setAccessibleName(name);
+}
+
 void TForm1::WriteSchedulePage() {
   tarvelo::WriteSchedulePage(grid);
-  reportViewer_->LoadFromFile(QString::fromLatin1(tarvelo::kSchedulePage));
+  ShowPage(tarvelo::kSchedulePage);
 }
 
 void TForm1::ShowBlankSchedule() {
   tarvelo::QuietlyTellingFiles(*platform_, this, [this] {
     tarvelo::WriteBlankSchedulePage();
-    reportViewer_->LoadFromFile(QString::fromLatin1(tarvelo::kSchedulePage));
+    ShowPage(tarvelo::kSchedulePage);
   });
 }
 
@@ -147,7 +163,7 @@ void TForm1::ShowBlankRefinance() {
   tarvelo::QuietlyTellingFiles(*platform_, this, [this] {
     const tarvelo::RefinanceFields fields = RefinanceFieldsNow();
     tarvelo::WriteBlankRefinancePage([&] { tarvelo::FillRefinanceSheetLabels(grid, fields.n_term, fields.n_length); });
-    reportViewer_->LoadFromFile(QString::fromLatin1(tarvelo::kRefinancePage));
+    ShowPage(tarvelo::kRefinancePage);
   });
 }
 
@@ -161,7 +177,7 @@ void TForm1::ToolButton8Click() {
       Hourglass cursor(this);
       tarvelo::WriteRefinancePage(RefinanceFieldsNow(), decimalSep_);
     }
-    reportViewer_->LoadFromFile(QString::fromLatin1(tarvelo::kRefinancePage));
+    ShowPage(tarvelo::kRefinancePage);
     staleBar_->PageShown(PageInputs(*this, false));
   });
 }

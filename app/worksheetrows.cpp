@@ -1,10 +1,17 @@
 #include "worksheetrows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionGroupBox>
 
+#include <algorithm>
+
+#include "comboaccessible.h"
 #include "fields.h"
 #include "layout.h"
 
@@ -34,6 +41,7 @@ QWidget* Make(QWidget* parent, const ControlRow& row) {
   case Control::Edit:
     return new QLineEdit(parent);
   case Control::Combo: {
+    SpeakEditCombosByName();
     auto* combo = new EditCombo(parent);
     combo->setMaxVisibleItems(12);
     combo->SetText(text);
@@ -45,6 +53,45 @@ QWidget* Make(QWidget* parent, const ControlRow& row) {
     return new QCheckBox(text, parent);
   }
   return nullptr;
+}
+
+// The application's style, except that a box's caption may use the whole
+// width of its box when the style leaves it too little room or lets it run
+// past the box: the boxes keep their drawn widths, and some styles indent
+// titles more than these narrow boxes allow.
+class CaptionRoomStyle : public QProxyStyle {
+public:
+  CaptionRoomStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
+    const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || part != SC_GroupBoxLabel || !box || box->text.isEmpty())
+      return rect;
+    constexpr int kEdge = 2; // keeps the frame's corners visible
+    const int needed = box->fontMetrics.size(Qt::TextShowMnemonic, box->text + QLatin1Char(' ')).width();
+    if (rect.width() >= needed && box->rect.contains(rect))
+      return rect;
+    const QRect room = box->rect.adjusted(kEdge, 0, -kEdge, 0);
+    const int width = std::min(needed, room.width());
+    const int left = std::clamp(rect.left(), room.left(), room.right() + 1 - width);
+    return {left, rect.top(), width, rect.height()};
+  }
+};
+
+void Speak(QWidget* field, const Spoken& spoken) {
+  if (!*spoken.name)
+    return;
+  const QString name = QString::fromUtf8(spoken.name);
+  const QString description = QString::fromUtf8(spoken.description);
+  field->setAccessibleName(name);
+  field->setAccessibleDescription(description);
+  // An editable list's text field is what has the focus: it says the same.
+  if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) {
+    combo->lineEdit()->setAccessibleName(name);
+    combo->lineEdit()->setAccessibleDescription(description);
+  }
 }
 
 void Place(const std::vector<QWidget*>& boxes, const std::vector<int>& lefts) {
@@ -82,8 +129,19 @@ BuiltControls::BuiltControls(QWidget* panel, std::span<const ControlRow> rows) {
     }
     if (row.kind == Control::Edit || row.kind == Control::Combo)
       widget->setToolTip(QString::fromUtf8(row.tip));
+    Speak(widget, row.spoken);
     widgets_.insert(widget->objectName(), widget);
   }
+  // Made last, so it is deleted after the boxes that use it.
+  auto* boxStyle = new CaptionRoomStyle;
+  boxStyle->setParent(panel);
+  for (const ControlRow& row : rows) {
+    if (row.kind == Control::Box)
+      Take<QWidget>(row.name)->setStyle(boxStyle);
+    if (row.buddy)
+      Take<QLabel>(row.name)->setBuddy(Take<QWidget>(row.buddy));
+  }
 }
+
 
 } // namespace tarvelo

@@ -29,13 +29,22 @@ enum class Control {
   Check,   // check box: `text` is its caption
 };
 
+// What a screen reader announces for a field: a name no other control has,
+// and a description that says which loan the field belongs to.
+struct Spoken {
+  const char* name = "";
+  const char* description = "";
+};
+
 struct ControlRow {
   const char* parent; // the objectName of a box built by an earlier row; nullptr: the panel
   Control kind;
   const char* name; // objectName
-  const char* text;
+  const char* text; // "&" marks an access key: a box's or a caption's key moves to its field
   QRect place;
   const char* tip = "";
+  Spoken spoken = {};
+  const char* buddy = nullptr; // Caption: the field its access key moves to
 };
 
 // The controls made from `rows`, in order (which is also the tab order), by

@@ -90,12 +90,16 @@ public:
   void Quit() override { ++quits; }
 
 private:
+  // The text is taken out by value: copying the whole optional<QString> makes
+  // GCC 12 warn of a maybe-uninitialized QString in the empty case.
   static std::optional<QString> Next(std::deque<std::optional<QString>>& answers) {
-    std::optional<QString> answer;
-    if (!answers.empty()) {
-      answer.swap(answers.front());
-      answers.pop_front();
-    }
-    return answer;
+    if (answers.empty())
+      return std::nullopt;
+    const bool given = answers.front().has_value();
+    const QString text = given ? *answers.front() : QString();
+    answers.pop_front();
+    if (!given)
+      return std::nullopt;
+    return text;
   }
 };

@@ -16,6 +16,7 @@
 
 #include "batch.h"
 #include "cli.h"
+#include "datafolder.h"
 #include "drive.h"
 #include "fake_platform.h"
 #include "fields.h"
@@ -457,9 +458,9 @@ private slots:
     QFETCH(QString, mode);
     FakePlatform fake;
     TForm1 window(&fake);
-    window.resize(1100, window.height());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(1100, window.height()); // wider than the offscreen screen it was fitted to
     for (const Step& step : StepsOf(steps))
       DoByHand(window, fake, step);
     QCoreApplication::processEvents();
@@ -623,7 +624,7 @@ private slots:
     if (arguments.first() == "--version")
       QCOMPARE(outcome.out, start);
     else
-      for (const char* option : {"--batch", "--open", "--save", "--new", "--set", "--check",
+      for (const char* option : {"--batch", "--data-folder", "--open", "--save", "--new", "--set", "--check",
                                  "--choose", "--mode", "--view", "--calculate ",
                                  "--calculate-menu", "--print-report", "--print-sheet",
                                  "--export-csv", "--get", "o_payments_made", "n_closing"})
@@ -713,6 +714,98 @@ private slots:
     if (link == "<installed>")
       link = QUrl::fromLocalFile(prefix + "/share/tarvelo/terms.html").toString();
     QCOMPARE(tarvelo::HelpPageLink("terms.html", prefix + "/bin"), link);
+  }
+
+  // ------------------------------------------------------------ the data folder
+
+  void dataFolderOption_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<bool>("dataFolder");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("terminal") << QStringList{"loan.mtg"} << false << false << "loan.mtg";
+    QTest::newRow("launcher") << QStringList{"--data-folder", "/home/u/loan.mtg"} << false << true
+                              << "/home/u/loan.mtg";
+    QTest::newRow("after the file") << QStringList{"loan.mtg", "--data-folder"} << false << true << "loan.mtg";
+    QTest::newRow("a file of that name") << QStringList{"--", "--data-folder"} << false << false
+                                         << "--data-folder";
+    QTest::newRow("before --batch") << QStringList{"--data-folder", "--batch", "--calculate"} << true << true
+                                    << "";
+    QTest::newRow("plain --batch") << QStringList{"--batch", "--calculate"} << true << false << "";
+  }
+  void dataFolderOption() {
+    QFETCH(QStringList, arguments);
+    const auto parsed = tarvelo::ParseCommandLine(arguments);
+    QVERIFY(std::holds_alternative<CommandLine>(parsed));
+    const CommandLine& line = std::get<CommandLine>(parsed);
+    QTEST(line.action == CommandLine::Action::Batch, "batch");
+    QTEST(line.dataFolder, "dataFolder");
+    QTEST(line.file, "file");
+    QTEST(tarvelo::AsksForBatch(arguments), "batch");
+    // A step, though, it is not.
+    QVERIFY(std::holds_alternative<QString>(tarvelo::ParseCommandLine({"--batch", "--data-folder"})));
+  }
+
+  // The launcher's program writes its reports into its own folder under
+  // XDG_DATA_HOME, made when missing; from a terminal they land where it runs.
+  void dataFolderTakesTheReports_data() {
+    QTest::addColumn<bool>("dataFolder");
+    QTest::newRow("--data-folder") << true;
+    QTest::newRow("terminal") << false;
+  }
+  void dataFolderTakesTheReports() {
+    QFETCH(bool, dataFolder);
+    const QString work = Sub("work");
+    const QString data = Sub("data");
+    QProcessEnvironment environment = SessionEnvironment();
+    environment.insert("XDG_DATA_HOME", data);
+    QStringList arguments = {"--batch", "--set", "amount=1000", "--calculate", "--mode", "refinance",
+                             "--calculate", "--print-report", "report.pdf"};
+    if (dataFolder)
+      arguments.prepend("--data-folder");
+    const Outcome outcome = RunProgram(arguments, work, environment);
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.err, QByteArray());
+    const QString folder = QDir(data).filePath("Tarvelo");
+    const QStringList reports = {"payrep.html", "refi.html", "report.pdf", "tarvelo.html"};
+    QCOMPARE(QDir(folder).entryList(QDir::Files), dataFolder ? reports : QStringList());
+    QCOMPARE(QDir(work).entryList(QDir::Files), dataFolder ? QStringList() : reports);
+  }
+
+  // In the data folder the window finds its banners and help pages there.
+  void dataFolderHoldsBannersAndHelpPages() {
+    const QByteArray home = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(Sub("data")));
+    const auto error = tarvelo::EnterDataFolder();
+    qputenv("XDG_DATA_HOME", home);
+    QVERIFY2(!error, qPrintable(error.value_or("")));
+    QCOMPARE(QDir::currentPath(), QDir(Sub("data")).filePath(QCoreApplication::applicationName()));
+    WriteBanner("kyr3.bmp", {120, 40});
+    WriteFile("kyr1.txt", "https://banner.example\n");
+    WriteFile("help.html", "<p>help");
+    FakePlatform desktop;
+    TForm1 window(&desktop);
+    QCOMPARE(Find<QWidget>(window, "pictureFrame1")->toolTip(), QString("https://banner.example"));
+    Find<QAction>(window, "QA1")->trigger();
+    QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(QDir::current().absoluteFilePath("help.html"))});
+  }
+
+  void dataFolderThatCannotBeMadeIsTold() {
+    const QString blocker = QDir(dir_->Path()).filePath("not-a-folder");
+    WriteFile(blocker, "a file where the data directory should be");
+    QProcessEnvironment environment = SessionEnvironment();
+    environment.insert("XDG_DATA_HOME", blocker);
+    const Outcome outcome = RunProgram({"--data-folder", "--batch", "--calculate"}, Sub("work"), environment);
+    QCOMPARE(outcome.status, tarvelo::kExitStepFailed);
+    QVERIFY2(outcome.err.startsWith("tarvelo: cannot make the data folder "), outcome.err.constData());
+    QVERIFY(QDir(Sub("work")).entryList(QDir::Files).isEmpty());
+    const QString before = QDir::currentPath();
+    const QByteArray home = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(blocker));
+    const auto error = tarvelo::EnterDataFolder();
+    qputenv("XDG_DATA_HOME", home);
+    QVERIFY(error);
+    QCOMPARE(QDir::currentPath(), before);
   }
 
   // ------------------------------------------------------------ tarvelo FILE

@@ -56,11 +56,14 @@ class TestGlanceWindow : public QObject {
   TForm1& W(int width = 0) {
     if (!window_) {
       window_ = std::make_unique<TForm1>(platform_.get());
-      if (width)
-        window_->resize(width, window_->height());
       window_->show();
       if (!QTest::qWaitForWindowExposed(window_.get()))
         qWarning("window not exposed");
+      // After showing: a window shown wider than the (offscreen) screen is fitted to it.
+      if (width) {
+        window_->resize(width, window_->height());
+        QCoreApplication::processEvents(); // the new width laid out
+      }
     }
     return *window_;
   }

@@ -173,32 +173,32 @@ private slots:
     row("ToolButton2", "Open", "Open an existing loan");
     row("ToolButton5", "Print", "Print an amorization report");
     row("ToolButton3", "Save", "Save the loan");
-    row("ToolButton8", "Calculate", "Calculate the amortization");
+    row("ToolButton8", "Calculate", "Calculate the amortization (F9)");
     row("radio_tarvelo", "Loan Tarvelo", "");
     row("radio_refinance", "Should I Refinance?", "");
-    row("GroupBox1", "Term of Loan", "");
-    row("GroupBox2", "Interest Rate", "");
-    row("GroupBox3", "Loan Amount", "");
-    row("GroupBox4", "Additional Payment", "");
-    row("GroupBox5", "Payment", "");
-    row("GroupBox6", "Term of Loan", "");
-    row("GroupBox9", "Interest Rate", "");
-    row("GroupBox8", "Loan Amount", "");
-    row("GroupBox10", "Payment", "");
-    row("GroupBox15", "PMI Payment", "");
-    row("GroupBox7", "Payments Made", "");
-    row("GroupBox12", "Term of Loan", "");
-    row("GroupBox13", "Interest Rate", "");
-    row("GroupBox11", "Loan Amount", "");
-    row("GroupBox14", "Payment", "");
-    row("GroupBox17", "PMI Payment", "");
-    row("GroupBox18", "Down Payment", "");
-    row("GroupBox19", "Closing Cost", "");
+    row("GroupBox1", "Te&rm of Loan", "");
+    row("GroupBox2", "&Interest Rate", "");
+    row("GroupBox3", "&Loan Amount", "");
+    row("GroupBox4", "A&dditional Payment", "");
+    row("GroupBox5", "&Payment", "");
+    row("GroupBox6", "Te&rm of Loan", "");
+    row("GroupBox9", "&Interest Rate", "");
+    row("GroupBox8", "Loan Amo&unt", "");
+    row("GroupBox10", "&Payment", "");
+    row("GroupBox15", "P&MI Payment", "");
+    row("GroupBox7", "Payments Ma&de", "");
+    row("GroupBox12", "Term &of Loan", "");
+    row("GroupBox13", "Intere&st Rate", "");
+    row("GroupBox11", "&Loan Amount", "");
+    row("GroupBox14", "Pa&yment", "");
+    row("GroupBox17", "PMI Payme&nt", "");
+    row("GroupBox18", "Do&wn Payment", "");
+    row("GroupBox19", "&Closing Cost", "");
     row("GroupBox16", "Length of Loan", "");
-    row("Label1", "Current Balance", "");
+    row("Label1", "Current &Balance", "");
     row("Label2", "%", "");
-    row("Label4", "Monthly", "");
-    row("Label5", "Annually", "");
+    row("Label4", "&Monthly", "");
+    row("Label5", "A&nnually", "");
     row("Label6", "Original Loan Information", "");
     row("Label7", "New Loan Information", "");
     row("Label8", "%", "");
@@ -257,9 +257,10 @@ private slots:
     QCOMPARE(texts(Find<QMenuBar>(w, "MainMenu1")->actions()),
              (QStringList{"&File", "&Edit", "&View", "&T && D", "&Q && A", "&About Tarvelo"}));
     QCOMPARE(texts(Find<QMenu>(w, "File1")->actions()),
-             (QStringList{"&New", "&Open", "&Save", "Save &As", "Export Schedule as CSV\u2026",
+             (QStringList{"&New", "&Open", "&Save", "Save &As", "E&xport Schedule as CSV\u2026",
                           "Export C&hart\u2026", "&Print", "&Exit"}));
-    QCOMPARE(texts(Find<QMenu>(w, "Edit1")->actions()), QStringList{"&Calculate Amortization"});
+    QCOMPARE(texts(Find<QMenu>(w, "Edit1")->actions()),
+             (QStringList{"&Calculate Amortization", "Calculate as the &Toolbar Button"}));
     QCOMPARE(texts(Find<QMenu>(w, "View1")->actions()),
              (QStringList{"&Full Amortization", "Summary ", "", "At a &Glance"}));
     QCOMPARE(Find<QAction>(w, "TD1")->toolTip(), QString("Terms and Definitions"));

@@ -1,6 +1,8 @@
 // Pictures of the window for a person to look at: after start-up, after a
-// calculated schedule and after a refinance comparison. Each picture is also
-// checked for what a person would notice at once: captions that do not fit.
+// calculated schedule and after a refinance comparison, under the Fusion and
+// Windows styles, at the scale factor the test runs with (QT_SCALE_FACTOR; the
+// file names carry it). Each picture is also checked for what a person would
+// notice at once: captions that do not fit, a window wider than the screen.
 #include <QCheckBox>
 #include <QDir>
 #include <QFontMetrics>
@@ -8,6 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QToolBar>
@@ -43,7 +49,7 @@ void CheckCaptionsFit(QWidget* panel) {
     option.textAlignment = box->alignment();
     const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
                                                      QStyle::SC_GroupBoxLabel, box);
-    const int needed = QFontMetrics(box->font()).horizontalAdvance(box->title());
+    const int needed = QFontMetrics(box->font()).size(Qt::TextShowMnemonic, box->title()).width();
     QVERIFY2(box->rect().contains(label) && label.width() >= needed, qPrintable(box->title()));
     for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       QVERIFY2(box->rect().contains(child->geometry()), qPrintable(child->objectName()));
@@ -62,10 +68,16 @@ class TestScreenshots : public QObject {
   std::optional<ScratchWorkingDir> dir_;
   QString out_;
 
-  void Save(QWidget& window, const QString& name) {
+  QString startStyle_;
+
+  // "startup-fusion-x1.5.png" for a picture taken at scale 1.5.
+  void Save(QWidget& window, const QString& stage) {
     QCoreApplication::processEvents();
     const QPixmap picture = window.grab();
     QVERIFY(!picture.isNull());
+    const QString name = QString("%1-%2-x%3.png")
+                             .arg(stage, QApplication::style()->name().toLower())
+                             .arg(window.devicePixelRatio());
     QVERIFY(picture.save(out_ + "/" + name, "PNG"));
   }
 
@@ -75,10 +87,20 @@ private slots:
     QVERIFY(dir_->Entered());
     out_ = QString::fromUtf8(TARVELO_SCREENSHOT_DIR);
     QVERIFY(QDir().mkpath(out_));
+    startStyle_ = QApplication::style()->name();
   }
   void cleanupTestCase() { dir_.reset(); }
+  void cleanup() { QApplication::setStyle(startStyle_); }
 
+  void windowAtWork_data() {
+    QTest::addColumn<QString>("style");
+    QTest::newRow("fusion") << "fusion";
+    QTest::newRow("windows") << "windows";
+  }
   void windowAtWork() {
+    QFETCH(QString, style);
+    QVERIFY(QStyleFactory::keys().contains(style, Qt::CaseInsensitive));
+    QApplication::setStyle(style);
     FakePlatform platform;
     TForm1 w(&platform);
     w.show();
@@ -92,21 +114,83 @@ private slots:
     }
     for (QRadioButton* radio : {Find<QRadioButton>(w, "radio_tarvelo"), Find<QRadioButton>(w, "radio_refinance")})
       QVERIFY2(radio->sizeHint().width() <= radio->width(), qPrintable(radio->text()));
-    Save(w, "startup.png");
+    Save(w, "startup");
 
     Type(Find<EditCombo>(w, "term"), "1");
     Type(Find<EditCombo>(w, "rate"), "12");
     Type(Find<QLineEdit>(w, "amount"), "600");
     Type(Find<QLineEdit>(w, "extraMonthly"), "50");
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
-    Save(w, "schedule.png");
+    Save(w, "schedule");
 
     QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
     CheckCaptionsFit(Find<QFrame>(w, "refinance_panel"));
     QTest::mouseClick(Find<QCheckBox>(w, "o_canadian"), Qt::LeftButton);
     TypeRefinanceExample(w);
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
-    Save(w, "refinance.png");
+    Save(w, "refinance");
+  }
+
+  // The window never needs more room than the screen has: below the start-up
+  // width the worksheet keeps its width and scrolls, and Tab brings a field
+  // out of view into it.
+  void windowFitsTheScreen() {
+    FakePlatform platform;
+    TForm1 w(&platform);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect room = w.screen()->availableGeometry();
+    QVERIFY2(w.minimumWidth() <= room.width(), qPrintable(QString::number(room.width())));
+    QVERIFY(w.frameGeometry().width() <= room.width());
+    QVERIFY(w.FormCanResize(w.minimumWidth(), 100));
+    auto* scroller = Find<QScrollArea>(w, "worksheetScroller");
+    auto* panel = Find<QFrame>(w, "Panel1");
+    QVERIFY(panel->visibleRegion().boundingRect().width() <= w.width());
+    if (room.width() >= w.StartUpWidth()) {
+      QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+      QCOMPARE(panel->width(), w.width());
+      return;
+    }
+    QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
+    QCOMPARE(panel->width(), w.StartUpWidth());
+    // Both rows of the refinance panel are there, above the scroll bar.
+    QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton, {}, QPoint(8, 8));
+    QTRY_COMPARE(scroller->viewport()->height(), Find<QFrame>(w, "refinance_panel")->height());
+    QTest::mouseClick(Find<QRadioButton>(w, "radio_tarvelo"), Qt::LeftButton, {}, QPoint(8, 8));
+    // Tab and an access key bring a field out of view into it.
+    auto shown = [&](QWidget* field) {
+      const QRect place(field->mapTo(scroller->viewport(), QPoint(0, 0)), field->size());
+      return scroller->viewport()->rect().contains(place);
+    };
+    QLineEdit* payment = Find<QLineEdit>(w, "paymentTxt");
+    EditCombo* term = Find<EditCombo>(w, "term");
+    QVERIFY(!shown(payment));
+    Find<QLineEdit>(w, "extraAnnual")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Find<QLineEdit>(w, "extraAnnual"), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), payment);
+    QVERIFY(shown(payment));
+    QVERIFY(!shown(term));
+    QTest::keyClick(&w, Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(shown(term));
+  }
+
+  // The toolbar's overflow button shows exactly while a button does not fit,
+  // however the window was widened and narrowed before.
+  void overflowButtonOnlyForHiddenButtons() {
+    FakePlatform platform;
+    TForm1 w(&platform);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* bar = Find<QToolBar>(w, "ToolBar1");
+    auto* more = Find<QToolButton>(*bar, "qt_toolbar_ext_button");
+    for (int width : {1600, w.minimumWidth(), 1200, w.StartUpWidth() + 10, w.minimumWidth()}) {
+      w.resize(width, w.height());
+      QCoreApplication::processEvents();
+      bool hidden = false;
+      for (const char* name : {"ToolButton1", "ToolButton2", "ToolButton5", "ToolButton3", "ToolButton8", "Panel4"})
+        hidden = hidden || !Find<QWidget>(*bar, name)->isVisible();
+      QVERIFY2(more->isVisible() == hidden, qPrintable(QString("window %1 wide").arg(w.width())));
+    }
   }
 
   // What the window tells: the read-back warning with its tooltip, the bar

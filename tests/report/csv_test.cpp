@@ -28,13 +28,10 @@ const std::string kEmptyLine = ",,,,,,,,,,,,,\r\n";
 
 // The worked example: a year at 12 %, 600 borrowed, 50 extra a month.
 Grid WorkedExample(bool fullView = true) {
-  ScheduleInput in;
-  in.term = "1";
-  in.rate = "12";
-  in.amount = "600";
-  in.currBalance = "600";
-  in.extraMonthly = "50";
-  in.fullView = fullView;
+  // Built whole: assigning short literals one by one makes GCC 12 at -O3 warn
+  // of a maybe-uninitialized string.
+  ScheduleInput in{.term = "1", .rate = "12", .amount = "600", .currBalance = "600", .extraMonthly = "50",
+                   .extraAnnual = {}, .paymentTxt = {}, .fullView = fullView};
   in.plainPayment = LoanPayment(in.rate, false, in.term, in.amount);
   Grid grid;
   FillSchedule(grid, in);

@@ -1,0 +1,297 @@
+// The window without a mouse and through a screen reader: where the focus
+// starts, access keys, the keys shown for Calculate, the viewer's focus frame,
+// and the names and descriptions the accessibility tree gives each control.
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+#include "cli.h"
+#include "drive.h"
+#include "fake_platform.h"
+#include "mainwindow.h"
+#include "report/viewer.h"
+
+namespace {
+
+// The letter a caption's "&" marks, upper case; none for "&&" or no "&".
+QChar AccessKey(const QString& caption) {
+  const QKeySequence key = QKeySequence::mnemonic(caption);
+  return key.isEmpty() ? QChar() : QChar(key[0].key());
+}
+
+// What a screen reader finds: the controls a user types into or checks. A
+// combo box's own text field is part of the combo box; read-only text (the
+// report viewer) is not typed into.
+struct Control {
+  QString name;
+  QString description;
+  QObject* object;
+};
+
+void Collect(QAccessibleInterface* node, std::vector<Control>& found, int depth = 0) {
+  if (!node || depth > 20)
+    return;
+  const QAccessible::Role role = node->role();
+  const QAccessible::State state = node->state();
+  const bool inCombo = node->parent() && node->parent()->role() == QAccessible::ComboBox;
+  const bool typedInto = role == QAccessible::EditableText && !state.readOnly;
+  const bool checked = state.checkable || role == QAccessible::CheckBox || role == QAccessible::RadioButton;
+  if (!inCombo && (typedInto || checked || role == QAccessible::ComboBox))
+    found.push_back({node->text(QAccessible::Name), node->text(QAccessible::Description), node->object()});
+  if (role == QAccessible::ComboBox)
+    return; // its list and its text field speak for it
+  for (int i = 0; i < node->childCount(); ++i)
+    Collect(node->child(i), found, depth + 1);
+}
+
+} // namespace
+
+class TestAccess : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<ScratchWorkingDir> dir_;
+  std::unique_ptr<FakePlatform> platform_;
+  std::unique_ptr<TForm1> window_;
+
+  TForm1& W() {
+    if (!window_) {
+      window_ = std::make_unique<TForm1>(platform_.get());
+      window_->show();
+      window_->activateWindow();
+      if (!QTest::qWaitForWindowActive(window_.get()))
+        qWarning("window not active");
+    }
+    return *window_;
+  }
+  void ClickRadio(const char* name) {
+    auto* radio = Find<QRadioButton>(W(), name);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+  }
+  bool FocusIn(const char* field) {
+    QWidget* focused = QApplication::focusWidget();
+    QWidget* target = W().findChild<QWidget*>(QLatin1String(field));
+    return focused && target && (focused == target || focused == EditOf(target));
+  }
+
+private slots:
+  void init() {
+    dir_ = std::make_unique<ScratchWorkingDir>();
+    QVERIFY(dir_->Entered());
+    platform_ = std::make_unique<FakePlatform>();
+  }
+  void cleanup() {
+    window_.reset();
+    dir_.reset();
+  }
+
+  // ------------------------------------------------------------ keyboard
+
+  // The first digits typed replace the term; after a switch to refinance mode
+  // they go into the original loan's term, and back in the schedule's.
+  void typingStartsInTheFirstField() {
+    TForm1& w = W();
+    QTRY_VERIFY(FocusIn("term"));
+    QTest::keyClicks(QApplication::focusWidget(), "15");
+    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("15"));
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("0.00")); // no amount yet, but recomputed
+    ClickRadio("radio_refinance");
+    QTRY_VERIFY(FocusIn("o_term"));
+    QTest::keyClicks(QApplication::focusWidget(), "20");
+    QCOMPARE(Find<EditCombo>(w, "o_term")->Text(), QString("20"));
+    QCOMPARE(Find<EditCombo>(w, "o_payments_made")->count(), 240); // o_termChange ran
+    ClickRadio("radio_tarvelo");
+    QTRY_VERIFY(FocusIn("term"));
+  }
+
+  void accessKeysMoveToTheirFields_data() {
+    QTest::addColumn<bool>("refinance");
+    QTest::addColumn<char>("key");
+    QTest::addColumn<QString>("field");
+    auto row = [](bool refinance, char key, const char* field) {
+      QTest::addRow("%s Alt+%c", refinance ? "refinance" : "schedule", key) << refinance << key << QString(field);
+    };
+    row(false, 'R', "term");
+    row(false, 'I', "rate");
+    row(false, 'L', "amount");
+    row(false, 'B', "currBalance");
+    row(false, 'D', "extraMonthly");
+    row(false, 'M', "extraMonthly");
+    row(false, 'N', "extraAnnual");
+    row(false, 'P', "paymentTxt");
+    row(true, 'R', "o_term");
+    row(true, 'I', "o_rate");
+    row(true, 'U', "o_amount");
+    row(true, 'P', "o_payment");
+    row(true, 'M', "o_pmi");
+    row(true, 'D', "o_payments_made");
+    row(true, 'O', "n_term");
+    row(true, 'S', "n_rate");
+    row(true, 'L', "n_amount");
+    row(true, 'Y', "n_payment");
+    row(true, 'N', "n_pmi");
+    row(true, 'W', "n_downpayment");
+    row(true, 'C', "n_closing");
+  }
+  void accessKeysMoveToTheirFields() {
+    QFETCH(bool, refinance);
+    QFETCH(char, key);
+    QFETCH(QString, field);
+    TForm1& w = W();
+    if (refinance)
+      ClickRadio("radio_refinance");
+    Find<QRadioButton>(w, "radio_tarvelo")->setFocus(); // start away from every field
+    QTest::keyClick(&w, Qt::Key(key), Qt::AltModifier);
+    QTRY_VERIFY2(FocusIn(qPrintable(field)),
+                 qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "nothing"));
+  }
+
+  // Within each mode no access key is owned twice (the menu bar's included),
+  // and no menu holds two items with one key: Alt+F, then E, never exits
+  // in place of an export.
+  void accessKeysDoNotClash() {
+    TForm1& w = W();
+    for (const char* mode : {"radio_tarvelo", "radio_refinance"}) {
+      ClickRadio(mode);
+      std::map<QChar, QString> owners;
+      auto own = [&](const QString& caption) {
+        const QChar key = AccessKey(caption);
+        if (key.isNull())
+          return;
+        QVERIFY2(!owners.count(key), qPrintable(QString("%1: %2 and %3").arg(mode, owners[key], caption)));
+        owners[key] = caption;
+      };
+      for (QAction* item : Find<QMenuBar>(w, "MainMenu1")->actions())
+        own(item->text());
+      for (QGroupBox* box : w.findChildren<QGroupBox*>())
+        if (box->isVisible())
+          own(box->title());
+      for (QLabel* label : w.findChildren<QLabel*>())
+        if (label->isVisible())
+          own(label->text());
+      for (QAbstractButton* button : w.findChildren<QAbstractButton*>())
+        if (button->isVisible())
+          own(button->text());
+    }
+    for (QMenu* menu : w.findChildren<QMenu*>()) {
+      std::map<QChar, QString> owners;
+      for (QAction* item : menu->actions()) {
+        const QChar key = AccessKey(item->text());
+        if (key.isNull())
+          continue;
+        QVERIFY2(!owners.count(key), qPrintable(owners[key] + " and " + item->text()));
+        owners[key] = item->text();
+      }
+    }
+  }
+
+  // F9 shows in the Calculate button's tooltip and in the Edit menu, on an
+  // item that does what the button does: in refinance mode the comparison,
+  // where Edit > Calculate Amortization writes the schedule.
+  void calculateKeysShowWhereCalculateLives() {
+    TForm1& w = W();
+    QVERIFY(Find<QToolButton>(w, "ToolButton8")->toolTip().contains("F9"));
+    QAction* keys = nullptr;
+    for (QAction* item : Find<QMenu>(w, "Edit1")->actions())
+      if (item->shortcut() == QKeySequence(Qt::Key_F9))
+        keys = item;
+    QVERIFY(keys);
+    ClickRadio("radio_refinance");
+    TypeRefinanceExample(w);
+    const QByteArray schedule = FileBytes("tarvelo.html");
+    keys->trigger();
+    QVERIFY(FileBytes("refi.html").contains("Break Even Point"));
+    QCOMPARE(FileBytes("tarvelo.html"), schedule);
+    Find<QAction>(w, "CalculateAmorization1")->trigger();
+    QVERIFY(FileBytes("tarvelo.html") != schedule);
+  }
+
+  // The viewer takes the focus by Tab and click, and draws its frame in the
+  // highlight colour while it has it.
+  void viewerShowsAFocusFrame() {
+    TForm1& w = W();
+    QAbstractScrollArea* view = Find<tarvelo::ReportViewer>(w, "HTMLGrid")->View();
+    QVERIFY(view->focusPolicy() & Qt::TabFocus);
+    QVERIFY(view->focusPolicy() & Qt::ClickFocus);
+    const QColor highlight = view->palette().color(QPalette::Highlight);
+    auto frameColour = [&] { return QColor(view->grab().toImage().pixel(view->width() / 2, 0)); };
+    QTRY_VERIFY(FocusIn("term"));
+    QVERIFY(frameColour() != highlight);
+    view->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(frameColour(), highlight);
+    Find<EditCombo>(w, "term")->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(frameColour() != highlight);
+  }
+
+  // ------------------------------------------------------------ screen readers
+
+  // Every control typed into or checked, in either mode, has a name no other
+  // has; each worksheet field's description names its loan.
+  void everyControlHasAUniqueName() {
+    TForm1& w = W();
+    QStringList fieldsSeen;
+    for (const char* mode : {"radio_tarvelo", "radio_refinance"}) {
+      ClickRadio(mode);
+      std::vector<Control> controls;
+      Collect(QAccessible::queryAccessibleInterface(&w), controls);
+      QVERIFY(controls.size() > 10);
+      std::map<QString, int> seen;
+      for (const Control& control : controls) {
+        const QString objectName = control.object ? control.object->objectName() : QString();
+        QVERIFY2(!control.name.trimmed().isEmpty(), qPrintable(objectName));
+        QVERIFY2(++seen[control.name] == 1, qPrintable(control.name));
+        if (!tarvelo::KindOfField(objectName))
+          continue;
+        fieldsSeen << objectName;
+        const char* loan = objectName.startsWith("o_")   ? "Original loan: "
+                           : objectName.startsWith("n_") ? "New loan: "
+                                                         : "Loan: ";
+        QVERIFY2(control.description.startsWith(loan), qPrintable(objectName + ": " + control.description));
+      }
+    }
+    for (const QString& field : tarvelo::FieldNames())
+      QVERIFY2(fieldsSeen.contains(field), qPrintable(field));
+  }
+
+  // A list is announced by its name, its text being its value.
+  void listsAreNamedNotByTheirText() {
+    TForm1& w = W();
+    for (const char* field : {"term", "o_term", "n_term"}) {
+      QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Find<EditCombo>(w, field));
+      QCOMPARE(list->role(), QAccessible::ComboBox);
+      QVERIFY2(list->text(QAccessible::Name).contains("term of loan", Qt::CaseInsensitive), field);
+      QCOMPARE(list->text(QAccessible::Value), QString("30"));
+      QCOMPARE(list->focusChild()->object(), Find<EditCombo>(w, field)->lineEdit());
+      QCOMPARE(list->focusChild()->text(QAccessible::Name), list->text(QAccessible::Name));
+    }
+  }
+
+  void viewerIsNamedAfterItsPage() {
+    TForm1& w = W();
+    // The view showing the page: the schedule's table, or the rich text.
+    auto spoken = [&] {
+      QAbstractScrollArea* view = Find<tarvelo::ReportViewer>(w, "HTMLGrid")->View();
+      return QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name);
+    };
+    QCOMPARE(spoken(), QString("Report: amortization schedule"));
+    ClickRadio("radio_refinance");
+    QCOMPARE(spoken(), QString("Report: refinance comparison"));
+    Find<QAction>(w, "CalculateAmorization1")->trigger(); // the schedule, in refinance mode
+    QCOMPARE(spoken(), QString("Report: amortization schedule"));
+  }
+};
+
+QTEST_MAIN(TestAccess)
+#include "test_access.moc"
