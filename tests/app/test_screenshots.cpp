@@ -205,7 +205,7 @@ private slots:
     Type(Find<EditCombo>(w, "rate"), "6.5%");
     Type(Find<QLineEdit>(w, "amount"), "250,000");
     QVERIFY(Find<QAction>(w, "amount_readback")->isVisible());
-    Save(w, "readback.png");
+    Save(w, "readback");
     QWidget* warning = Find<QWidget>(w, "amount_readback");
     QToolTip::showText(warning->mapToGlobal(warning->rect().center()), Find<QAction>(w, "amount_readback")->toolTip(),
                        warning);
@@ -219,19 +219,19 @@ private slots:
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
     Type(Find<QLineEdit>(w, "amount"), "200000");
     QVERIFY(Find<QWidget>(w, "StalePageBar")->isVisible());
-    Save(w, "stale-page.png");
+    Save(w, "stale-page");
 
     WriteFile("terms.html", "<html><head><title>Terms and Definitions</title></head><body><h1>Terms</h1>"
                             "<p>The <a href=\"help.html\">questions and answers</a> explain more.</p></body></html>");
     Find<QAction>(w, "TD1")->trigger();
     QWidget* help = Find<QWidget>(w, "HelpWindow");
     QVERIFY(help->isVisible());
-    Save(*help, "help-window.png");
+    Save(*help, "help-window");
 
     auto question = tarvelo::ReplaceQuestion(&w, "/home/user/loans/house.mtg");
     question->show();
     QVERIFY(QTest::qWaitForWindowExposed(question.get()));
-    Save(*question, "replace-question.png");
+    Save(*question, "replace-question");
   }
 };
 
