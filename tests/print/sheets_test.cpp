@@ -14,15 +14,16 @@
 #include <unistd.h>
 
 #include "calc/failure.h"
-#include "pdf_text.h"
+#include "pdftext.h"
+#include "qstringprint.h"
 #include "print/labels.h"
 #include "print/sheets.h"
 
 namespace tarvelo {
 namespace {
 
-using testing::PdfImageCount;
-using testing::PdfPages;
+using testsupport::PdfImageCount;
+using testsupport::PdfPages;
 
 const QStringList kScheduleHeadings = {"Additional Combined Principal",
                                        "Year Month Payment Payment Payment Principal Interest Balance"};

@@ -1,8 +1,5 @@
 #include "report/csv.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <string>
 #include <vector>
 
@@ -10,6 +7,7 @@
 
 #include "calc/payment.h"
 #include "calc/schedule.h"
+#include "filesizelimit.h"
 #include "report_support.h"
 
 namespace tarvelo {
@@ -162,16 +160,12 @@ TEST_F(CsvFile, WriteCutShortKeepsTheOldFile) {
   grid.SetRowCount(2000);
   for (int r = 2; r < 2000; ++r)
     grid.SetCell(7, r, "$ 100000.00");
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limited = saved;
-  limited.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &limited);
   QString error;
-  const bool written = WriteScheduleCsv(grid, "schedule.csv", '.', &error);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  bool written = false;
+  {
+    const testsupport::FileSizeLimit disk(4096);
+    written = WriteScheduleCsv(grid, "schedule.csv", '.', &error);
+  }
   EXPECT_FALSE(written);
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(ReadAll("schedule.csv"), old);
