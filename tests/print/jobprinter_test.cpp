@@ -14,8 +14,8 @@
 #include "calc/failure.h"
 #include "filesizelimit.h"
 #include "pdftext.h"
-#include "qstringprint.h"
 #include "print/sheets.h"
+#include "qstringprint.h"
 
 namespace tarvelo {
 namespace {

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
@@ -15,9 +14,10 @@
 
 #include "calc/failure.h"
 #include "pdftext.h"
-#include "qstringprint.h"
 #include "print/labels.h"
 #include "print/sheets.h"
+#include "qstringprint.h"
+#include "scratchdir.h"
 
 namespace tarvelo {
 namespace {
@@ -113,13 +113,10 @@ public:
 class SheetTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    previous_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
+    ASSERT_TRUE(dir_.Entered());
   }
-  void TearDown() override { QDir::setCurrent(previous_); }
 
-  QString NextPdf() { return dir_.filePath(QString("sheet%1.pdf").arg(++printed_)); }
+  QString NextPdf() { return dir_.FilePath(QString("sheet%1.pdf").arg(++printed_)); }
 
   static void SetUpPdf(QPrinter& printer, const QString& file) {
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -152,8 +149,7 @@ protected:
     return pages[0].mid(head + 1);
   }
 
-  QTemporaryDir dir_;
-  QString previous_;
+  testsupport::ScratchWorkingDir dir_;
   QString lastPdf_;
   int printed_ = 0;
   SheetPrinter sheets_;
@@ -358,7 +354,7 @@ TEST_F(SheetTest, EmptyScheduleHasHeadingsAndNoRows) {
 
 TEST_F(SheetTest, PrinterThatCannotStartThrows) {
   QPrinter printer(QPrinter::HighResolution);
-  SetUpPdf(printer, dir_.filePath("no/such/dir/out.pdf"));
+  SetUpPdf(printer, dir_.FilePath("no/such/dir/out.pdf"));
   EXPECT_THROW(sheets_.PrintSchedule(printer, WorkedExample(), WorkedExampleInput()), Failure);
   EXPECT_THROW(sheets_.PrintRefinance(printer, RefinanceGrid(), RefinanceExample(), '.'), Failure);
 }
