@@ -18,6 +18,7 @@
 #include "print/sheets.h"
 #include "qstringprint.h"
 #include "scratchdir.h"
+#include "workedexample.h"
 
 namespace tarvelo {
 namespace {
@@ -52,16 +53,7 @@ Grid WorkedExample() {
   return grid;
 }
 
-ScheduleInput WorkedExampleInput() {
-  ScheduleInput in;
-  in.term = "1";
-  in.rate = "12";
-  in.amount = "600";
-  in.currBalance = "600";
-  in.extraMonthly = "50";
-  in.paymentTxt = "53.31";
-  return in;
-}
+ScheduleInput WorkedExampleInput() { return testsupport::WorkedScheduleInput(); }
 
 // A schedule of `months` rows whose month column numbers the rows, so every
 // body line of the printout can be told apart.

@@ -9,6 +9,7 @@
 #include "calc/schedule.h"
 #include "filesizelimit.h"
 #include "report_support.h"
+#include "workedexample.h"
 
 namespace tarvelo {
 namespace {
@@ -26,10 +27,8 @@ const std::string kEmptyLine = ",,,,,,,,,,,,,\r\n";
 
 // The worked example: a year at 12 %, 600 borrowed, 50 extra a month.
 Grid WorkedExample(bool fullView = true) {
-  // Built whole: assigning short literals one by one makes GCC 12 at -O3 warn
-  // of a maybe-uninitialized string.
-  ScheduleInput in{.term = "1", .rate = "12", .amount = "600", .currBalance = "600", .extraMonthly = "50",
-                   .extraAnnual = {}, .paymentTxt = {}, .fullView = fullView};
+  ScheduleInput in = testsupport::WorkedScheduleInput();
+  in.fullView = fullView;
   in.plainPayment = LoanPayment(in.rate, false, in.term, in.amount);
   Grid grid;
   FillSchedule(grid, in);

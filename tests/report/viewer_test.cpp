@@ -30,6 +30,7 @@
 #include "pdftext.h"
 #include "report/pages.h"
 #include "report_support.h"
+#include "tests/calc/loans.h"
 
 #ifndef TARVELO_SCREENSHOT_DIR
 #define TARVELO_SCREENSHOT_DIR "screenshots"
@@ -70,13 +71,8 @@ protected:
 };
 
 RefinanceFields Worked(const char* newPayment) {
-  RefinanceFields f;
-  f.o_term = "2";
-  f.o_payment = "60.00";
-  f.o_payments_made = "12";
-  f.n_term = "1";
+  RefinanceFields f = WorkedRefinance();
   f.n_payment = newPayment;
-  f.n_closing = "30";
   return f;
 }
 
