@@ -7,33 +7,17 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "fields.h"
 #include "find.h"
+#include "scratchdir.h"
 
 using testsupport::Find;
+using testsupport::ScratchWorkingDir;
 using tarvelo::EditCombo;
 
 namespace {
-
-// A fresh temporary directory as the working directory, where the reports
-// land; the previous one is current again when it goes.
-class ScratchWorkingDir {
-public:
-  ScratchWorkingDir() : home_(QDir::currentPath()) {
-    entered_ = dir_.isValid() && QDir::setCurrent(dir_.path());
-  }
-  ~ScratchWorkingDir() { QDir::setCurrent(home_); }
-  bool Entered() const { return entered_; }
-  QString Path() const { return dir_.path(); }
-
-private:
-  QString home_;
-  QTemporaryDir dir_;
-  bool entered_ = false;
-};
 
 inline QByteArray FileBytes(const QString& name) {
   QFile file(name);

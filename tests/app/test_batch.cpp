@@ -24,6 +24,7 @@
 #include "helppages.h"
 #include "loandocument.h"
 #include "mainwindow.h"
+#include "pdftext.h"
 #include "scheduleworksheet.h"
 
 using tarvelo::CommandLine;
@@ -165,21 +166,13 @@ void DoByHand(TForm1& w, FakePlatform& p, const Step& step) {
   }
 }
 
-// A PDF's text with its layout; its bytes hold the time it was made.
-QByteArray PdfText(const QString& file) {
-  QProcess pdftotext;
-  pdftotext.start("pdftotext", {"-layout", file, "-"});
-  if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
-    return "<unreadable PDF>";
-  return pdftotext.readAllStandardOutput();
-}
-
 // Every file of a directory with its bytes (PDFs: their text).
 QMap<QString, QByteArray> Files(const QString& dir) {
   QMap<QString, QByteArray> files;
   for (const QString& name : QDir(dir).entryList(QDir::Files)) {
     const QString path = QDir(dir).filePath(name);
-    files[name] = name.endsWith(".pdf") ? PdfText(path) : FileBytes(path);
+    files[name] = name.endsWith(".pdf") ? testsupport::PdfText(path).toUtf8() // its bytes hold the time it was made
+                                            : FileBytes(path);
   }
   return files;
 }

@@ -1,12 +1,13 @@
 // The window's pure helpers: layout arithmetic, link addresses, titles, lists.
 #include <QDir>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "layout.h"
+#include "scratchdir.h"
 #include "support.h"
 
 using namespace tarvelo;
+using testsupport::ScratchWorkingDir;
 
 using Ints = std::vector<int>;
 Q_DECLARE_METATYPE(Ints)
@@ -134,12 +135,11 @@ private slots:
     QFETCH(QString, link);
     QFETCH(QString, address);
     QFETCH(QString, local);
-    QTemporaryDir dir;
-    const QString old = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
+    ScratchWorkingDir dir;
+    QVERIFY(dir.Entered());
     const QUrl url = LinkUrl(link);
     const QString here = QDir::currentPath();
-    QDir::setCurrent(old);
+    dir.Leave();
     if (!local.isEmpty())
       QCOMPARE(url, QUrl::fromLocalFile(here + "/" + local));
     else if (!address.isEmpty())

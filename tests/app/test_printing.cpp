@@ -11,82 +11,30 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 #include "drive.h"
 #include "fake_platform.h"
+#include "filesizelimit.h"
 #include "mainwindow.h"
+#include "pdftext.h"
 #include "printcommands.h"
 #include "report/viewer.h"
+
+using testsupport::FileSizeLimit;
+using testsupport::PdfPageCount;
+using testsupport::PdfPages;
+using testsupport::PdfText;
 
 namespace {
 
 const QByteArray kReportHead = "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY > \r\n";
 const int kSchedulePageHead = 34; // "<HTML>" … "<BODY> " with their line ends
 
-QString Poppler(const QString& tool, const QStringList& args) {
-  QProcess p;
-  p.start(tool, args);
-  if (!p.waitForFinished(60000) || p.exitCode() != 0)
-    return QStringLiteral("<%1 failed>").arg(tool);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int PdfPages(const QString& pdf) {
-  const QString info = Poppler("pdfinfo", {pdf});
-  const QRegularExpressionMatch m = QRegularExpression(R"(Pages:\s+(\d+))").match(info);
-  return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// Ligatures the fonts draw ("fi") read back as their letters.
-QString PdfText(const QString& pdf, const QStringList& pages = {}) {
-  return Poppler("pdftotext", QStringList{"-layout"} + pages + QStringList{pdf, "-"})
-      .normalized(QString::NormalizationForm_KC);
-}
-
-// Each printed page's lines that hold text, blanks runs made one.
-QList<QStringList> PdfPageLines(const QString& pdf) {
-  QList<QStringList> pages;
-  for (const QString& page : PdfText(pdf).split(u'\f')) {
-    QStringList lines;
-    for (const QString& line : page.split(u'\n'))
-      if (!line.simplified().isEmpty())
-        lines << line.simplified();
-    if (!lines.isEmpty())
-      pages << lines;
-  }
-  return pages;
-}
-
 // The temporaries print jobs make beside their files (hidden).
 QStringList PrintTemporaries() {
   return QDir::current().entryList({".tarvelo-print-*"}, QDir::Files | QDir::Hidden);
 }
-
-// A full disk for the files this process writes from here on: writes beyond
-// `bytes` fail (EFBIG) instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    set_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-  bool Set() const { return set_; }
-
-private:
-  rlimit saved_{};
-  void (*previous_)(int) = SIG_DFL;
-  bool set_ = false;
-};
 
 } // namespace
 
@@ -250,7 +198,7 @@ private slots:
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
     P().printAnswers.push_back(QDir::current().absoluteFilePath("long.pdf"));
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton5"), Qt::LeftButton);
-    QCOMPARE(PdfPages("long.pdf"), 100);
+    QCOMPARE(PdfPageCount("long.pdf"), 100);
     QVERIFY(FileBytes("payrep.html").contains("<tr><td align=center>500<td align=center>6000<td"));
   }
 
@@ -397,7 +345,7 @@ private slots:
     P().printAnswers.push_back(QDir::current().absoluteFilePath("out.pdf"));
     Click(command);
     tarvelo::PrintCommands::SetProgressDelay(500);
-    QVERIFY(PdfPages("out.pdf") > 5);
+    QVERIFY(PdfPageCount("out.pdf") > 5);
     QCOMPARE(P().errors.size(), 0);
   }
 
@@ -410,11 +358,11 @@ private slots:
     Click("ToolButton5");
     P().printAnswers.push_back(QDir::current().absoluteFilePath("sheet.pdf"));
     Click("Print1");
-    const int pages = PdfPages("all.pdf");
+    const int pages = PdfPageCount("all.pdf");
     QVERIFY(pages > 5);
     QCOMPARE(P().offeredPageCounts, (QList<int>{pages, 0})); // the sheets offer no range
 
-    const QList<QStringList> printed = PdfPageLines("all.pdf");
+    const QList<QStringList> printed = PdfPages("all.pdf");
     QCOMPARE(printed.size(), pages);
     QCOMPARE(printed[0].value(0), QString("TARVELO"));
     for (int p = 1; p < pages; ++p) {
@@ -430,13 +378,13 @@ private slots:
     P().printAnswers.push_back(QDir::current().absoluteFilePath("some.pdf"));
     P().pageRanges.push_back({3, 5});
     Click("ToolButton5");
-    QCOMPARE(PdfPages("some.pdf"), 3);
-    QCOMPARE(PdfText("some.pdf"), PdfText("all.pdf", {"-f", "3", "-l", "5"}));
+    QCOMPARE(PdfPageCount("some.pdf"), 3);
+    QCOMPARE(PdfText("some.pdf"), PdfText("all.pdf", {"-layout", "-f", "3", "-l", "5"}));
     // A range reaching beyond the report prints what there is.
     P().printAnswers.push_back(QDir::current().absoluteFilePath("end.pdf"));
-    P().pageRanges.push_back({PdfPages("all.pdf"), 500});
+    P().pageRanges.push_back({PdfPageCount("all.pdf"), 500});
     Click("ToolButton5");
-    QCOMPARE(PdfPages("end.pdf"), 1);
+    QCOMPARE(PdfPageCount("end.pdf"), 1);
   }
 };
 

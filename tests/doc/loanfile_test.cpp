@@ -7,12 +7,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <cstdio>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "filesizelimit.h"
 
 namespace tarvelo {
 namespace {
@@ -256,16 +257,13 @@ TEST_F(LoanFileDiskTest, SaveCutShortLeavesTheOldFileIntact) {
   const QString path = Path("loan.mtg");
   ASSERT_TRUE(WriteLoanFile(path, Texts("30", "8", "900", "900", "", "")));
   const QByteArray before = Contents(path);
-  rlimit old{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit small = old;
-  small.rlim_cur = 16;
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   QString reason;
-  const bool saved = WriteLoanFile(path, Texts("15", "12.5", std::string(100, '9').c_str(), "1", "", ""), &reason);
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  bool saved = false;
+  {
+    const testsupport::FileSizeLimit disk(16);
+    ASSERT_TRUE(disk.Set());
+    saved = WriteLoanFile(path, Texts("15", "12.5", std::string(100, '9').c_str(), "1", "", ""), &reason);
+  }
   EXPECT_FALSE(saved);
   EXPECT_FALSE(reason.isEmpty());
   EXPECT_EQ(Contents(path), before);

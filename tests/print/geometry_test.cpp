@@ -6,13 +6,13 @@
 #include <QPaintEngine>
 #include <QPrintEngine>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QTextItem>
 
 #include <vector>
 
 #include "print/labels.h"
 #include "print/sheets.h"
+#include "scratchdir.h"
 
 namespace tarvelo {
 namespace {
@@ -149,11 +149,8 @@ int LineHeight(const QFont& font, QPaintDevice* device) {
 class GeometryTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    previous_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
+    ASSERT_TRUE(dir_.Entered());
   }
-  void TearDown() override { QDir::setCurrent(previous_); }
 
   Record Schedule(const Grid& grid, int height = H) {
     Record r;
@@ -175,8 +172,7 @@ protected:
     return r;
   }
 
-  QTemporaryDir dir_;
-  QString previous_;
+  testsupport::ScratchWorkingDir dir_;
   SheetPrinter sheets_;
 };
 

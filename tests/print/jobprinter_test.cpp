@@ -7,15 +7,15 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "calc/failure.h"
-#include "pdf_text.h"
+#include "filesizelimit.h"
+#include "pdftext.h"
 #include "print/sheets.h"
+#include "qstringprint.h"
 
 namespace tarvelo {
 namespace {
@@ -78,7 +78,7 @@ TEST_F(PrintJobTest, CompletedJobReplacesTheFileKeepingItsPermissions) {
   EXPECT_NE(job.Printer().outputFileName(), out); // never printed in place
   ASSERT_TRUE(PrintThrough(job, 100)) << job.Error().toStdString();
   EXPECT_TRUE(job.Error().isEmpty());
-  EXPECT_GE(testing::PdfPages(out).size(), 2);
+  EXPECT_GE(testsupport::PdfPages(out).size(), 2);
   EXPECT_EQ(Entries(), QStringList{"out.pdf"});
   struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(out).constData(), &st), 0);
@@ -104,7 +104,7 @@ TEST_F(PrintJobTest, LinkAtTheTargetIsReplacedNotWrittenThrough) {
   ASSERT_TRUE(PrintThrough(job, 3)) << job.Error().toStdString();
   EXPECT_EQ(Contents(Path("precious.txt")), QByteArray("previous"));
   EXPECT_FALSE(QFileInfo(Path("out.pdf")).isSymLink());
-  EXPECT_EQ(testing::PdfPages(Path("out.pdf")).size(), 1);
+  EXPECT_EQ(testsupport::PdfPages(Path("out.pdf")).size(), 1);
 }
 
 // A job that does not deliver leaves no half-written file, keeps the previous
@@ -144,16 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A full disk, as a file size limit: the printer's end does not see it.
         UndeliveredCase{"DiskFull",
                         [](SheetPrinter& sheets, PrintJob& job) {
-                          rlimit old{};
-                          ::getrlimit(RLIMIT_FSIZE, &old);
-                          rlimit small = old;
-                          small.rlim_cur = 8192;
-                          const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-                          ::setrlimit(RLIMIT_FSIZE, &small);
-                          const bool ok = PrintThrough(sheets, job, 300);
-                          ::setrlimit(RLIMIT_FSIZE, &old);
-                          std::signal(SIGXFSZ, handler);
-                          return ok;
+                          const testsupport::FileSizeLimit disk(8192);
+                          return PrintThrough(sheets, job, 300);
                         }},
         UndeliveredCase{"FailedElsewhere", [](SheetPrinter&, PrintJob& job) { return job.Finish(false); }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
@@ -14,15 +13,18 @@
 #include <unistd.h>
 
 #include "calc/failure.h"
-#include "pdf_text.h"
+#include "pdftext.h"
 #include "print/labels.h"
 #include "print/sheets.h"
+#include "qstringprint.h"
+#include "scratchdir.h"
+#include "workedexample.h"
 
 namespace tarvelo {
 namespace {
 
-using testing::PdfImageCount;
-using testing::PdfPages;
+using testsupport::PdfImageCount;
+using testsupport::PdfPages;
 
 const QStringList kScheduleHeadings = {"Additional Combined Principal",
                                        "Year Month Payment Payment Payment Principal Interest Balance"};
@@ -51,16 +53,7 @@ Grid WorkedExample() {
   return grid;
 }
 
-ScheduleInput WorkedExampleInput() {
-  ScheduleInput in;
-  in.term = "1";
-  in.rate = "12";
-  in.amount = "600";
-  in.currBalance = "600";
-  in.extraMonthly = "50";
-  in.paymentTxt = "53.31";
-  return in;
-}
+ScheduleInput WorkedExampleInput() { return testsupport::WorkedScheduleInput(); }
 
 // A schedule of `months` rows whose month column numbers the rows, so every
 // body line of the printout can be told apart.
@@ -112,13 +105,10 @@ public:
 class SheetTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    previous_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
+    ASSERT_TRUE(dir_.Entered());
   }
-  void TearDown() override { QDir::setCurrent(previous_); }
 
-  QString NextPdf() { return dir_.filePath(QString("sheet%1.pdf").arg(++printed_)); }
+  QString NextPdf() { return dir_.FilePath(QString("sheet%1.pdf").arg(++printed_)); }
 
   static void SetUpPdf(QPrinter& printer, const QString& file) {
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -151,8 +141,7 @@ protected:
     return pages[0].mid(head + 1);
   }
 
-  QTemporaryDir dir_;
-  QString previous_;
+  testsupport::ScratchWorkingDir dir_;
   QString lastPdf_;
   int printed_ = 0;
   SheetPrinter sheets_;
@@ -357,7 +346,7 @@ TEST_F(SheetTest, EmptyScheduleHasHeadingsAndNoRows) {
 
 TEST_F(SheetTest, PrinterThatCannotStartThrows) {
   QPrinter printer(QPrinter::HighResolution);
-  SetUpPdf(printer, dir_.filePath("no/such/dir/out.pdf"));
+  SetUpPdf(printer, dir_.FilePath("no/such/dir/out.pdf"));
   EXPECT_THROW(sheets_.PrintSchedule(printer, WorkedExample(), WorkedExampleInput()), Failure);
   EXPECT_THROW(sheets_.PrintRefinance(printer, RefinanceGrid(), RefinanceExample(), '.'), Failure);
 }

@@ -1,8 +1,5 @@
 #include "report/csv.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <string>
 #include <vector>
 
@@ -10,7 +7,9 @@
 
 #include "calc/payment.h"
 #include "calc/schedule.h"
+#include "filesizelimit.h"
 #include "report_support.h"
+#include "workedexample.h"
 
 namespace tarvelo {
 namespace {
@@ -28,10 +27,8 @@ const std::string kEmptyLine = ",,,,,,,,,,,,,\r\n";
 
 // The worked example: a year at 12 %, 600 borrowed, 50 extra a month.
 Grid WorkedExample(bool fullView = true) {
-  // Built whole: assigning short literals one by one makes GCC 12 at -O3 warn
-  // of a maybe-uninitialized string.
-  ScheduleInput in{.term = "1", .rate = "12", .amount = "600", .currBalance = "600", .extraMonthly = "50",
-                   .extraAnnual = {}, .paymentTxt = {}, .fullView = fullView};
+  ScheduleInput in = testsupport::WorkedScheduleInput();
+  in.fullView = fullView;
   in.plainPayment = LoanPayment(in.rate, false, in.term, in.amount);
   Grid grid;
   FillSchedule(grid, in);
@@ -162,16 +159,12 @@ TEST_F(CsvFile, WriteCutShortKeepsTheOldFile) {
   grid.SetRowCount(2000);
   for (int r = 2; r < 2000; ++r)
     grid.SetCell(7, r, "$ 100000.00");
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limited = saved;
-  limited.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &limited);
   QString error;
-  const bool written = WriteScheduleCsv(grid, "schedule.csv", '.', &error);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  bool written = false;
+  {
+    const testsupport::FileSizeLimit disk(4096);
+    written = WriteScheduleCsv(grid, "schedule.csv", '.', &error);
+  }
   EXPECT_FALSE(written);
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(ReadAll("schedule.csv"), old);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QElapsedTimer>
 
 #include <string>
 
@@ -246,14 +247,23 @@ TEST(LegacyHtml, HostileInputEndsQuickly) {
   QByteArray deep;
   for (int i = 0; i < 100000; ++i) deep += "<b><font><table><td>";
   deep += QByteArray(100000, '<') + QByteArray(1000, '&') + "&#99999999999;&#x;<a b='";
-  EXPECT_FALSE(NormaliseLegacyHtml(deep).isNull());
+  QElapsedTimer timer;
+  timer.start();
+  const QString out = NormaliseLegacyHtml(deep);
+  EXPECT_LT(timer.elapsed(), 5000) << "a hang guard, not a speed target";
+  EXPECT_FALSE(out.isNull());
+  EXPECT_GT(out.count(QLatin1String("<table")), 0);
+  EXPECT_EQ(out.count(QLatin1String("<table")), out.count(QLatin1String("</table>")));
 }
 
 TEST_F(PageReaderTest, HostileRowsEndQuickly) {
   std::string deep;
   for (int i = 0; i < 100000; ++i) deep += "<b><font><table><td>";
   PageReader reader(OneCell(deep + std::string(100000, '<') + "<a b='"));
+  QElapsedTimer timer;
+  timer.start();
   EXPECT_TRUE(reader.Read());
+  EXPECT_LT(timer.elapsed(), 5000) << "a hang guard, not a speed target";
   EXPECT_TRUE(reader.HasTable());
 }
 

@@ -11,6 +11,8 @@
 #include "calc/failure.h"
 #include "filesizelimit.h"
 #include "report_support.h"
+#include "tests/calc/loans.h"
+#include "workedexample.h"
 
 namespace tarvelo {
 namespace {
@@ -239,18 +241,13 @@ std::string Tail(const std::string& months, const std::string& years, bool hint)
   return s + "</table>";
 }
 
+// The worked comparison, with the rates and amounts filled in too.
 RefinanceFields Worked() {
-  RefinanceFields f;
-  f.o_term = "2";
+  RefinanceFields f = WorkedRefinance();
   f.o_rate = "6";
   f.o_amount = "1000";
-  f.o_payment = "60.00";
-  f.o_payments_made = "12";
-  f.n_term = "1";
   f.n_rate = "5";
   f.n_amount = "600";
-  f.n_payment = "50.00";
-  f.n_closing = "30";
   return f;
 }
 
@@ -408,17 +405,7 @@ TEST_F(RefinancePage, AnalysisLeavesTheFileOpenForTheCaller) {
 
 class PrintableReport : public testing::ScratchDir {};
 
-ScheduleInput BannerFields() {
-  ScheduleInput in;
-  in.term = "1";
-  in.rate = "12";
-  in.amount = "600";
-  in.currBalance = "600";
-  in.paymentTxt = "53.31";
-  in.extraMonthly = "50";
-  in.extraAnnual = "";
-  return in;
-}
+ScheduleInput BannerFields() { return testsupport::WorkedScheduleInput(); }
 
 const std::string kBannerAfterLogos =
     "</table><center><h2>TARVELO</h2><table width=100% border=1><tr><th>Term of Loan<th>Interest Rate"

@@ -1,9 +1,7 @@
 #include "report_support.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,19 +9,17 @@
 namespace tarvelo::testing {
 
 void ScratchDir::SetUp() {
-  char buf[4096];
-  previous_ = ::getcwd(buf, sizeof buf) ? buf : "/";
-  std::string templ = (std::filesystem::temp_directory_path() / "tarvelo-report-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-  dir_ = templ;
-  ASSERT_EQ(::chdir(dir_.c_str()), 0);
+  scratch_.emplace();
+  ASSERT_TRUE(scratch_->Entered());
+  dir_ = scratch_->Path().toStdString();
 }
 
 void ScratchDir::TearDown() {
-  ASSERT_EQ(::chdir(previous_.c_str()), 0);
+  ASSERT_TRUE(scratch_->Leave());
+  // Tests lock the directory; it must open again to be removed.
   std::error_code ec;
   std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec);
-  std::filesystem::remove_all(dir_, ec);
+  scratch_.reset();
 }
 
 std::string ReadAll(const std::string& name) {

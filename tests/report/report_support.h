@@ -1,7 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+
+#include "scratchdir.h"
 
 namespace tarvelo::testing {
 
@@ -14,7 +17,7 @@ protected:
   std::string dir_;
 
 private:
-  std::string previous_;
+  std::optional<testsupport::ScratchWorkingDir> scratch_;
 };
 
 std::string ReadAll(const std::string& name);

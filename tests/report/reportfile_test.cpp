@@ -1,16 +1,15 @@
 #include "report/reportfile.h"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "calc/failure.h"
+#include "filesizelimit.h"
 #include "report_support.h"
 
 namespace tarvelo {
@@ -120,23 +119,18 @@ TEST_F(ReportFileTest, OpenFailsWhenADirectoryIsInTheWay) {
 }
 
 TEST_F(ReportFileTest, AFailedFlushIsReportedByCloseAndTheFileIsClosed) {
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit lim = old;
-  lim.rlim_cur = 10;
-  setrlimit(RLIMIT_FSIZE, &lim);
   ReportFile f;
-  f.Open("r.html");
   bool failed = false;
-  try {
-    f.Write(std::string(100, 'x'));
-    f.Close();
-  } catch (const Failure&) {
-    failed = true;
+  {
+    const testsupport::FileSizeLimit disk(10);
+    f.Open("r.html");
+    try {
+      f.Write(std::string(100, 'x'));
+      f.Close();
+    } catch (const Failure&) {
+      failed = true;
+    }
   }
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, handler);
   EXPECT_TRUE(failed);
   EXPECT_FALSE(f.IsOpen());
   EXPECT_EQ(ReadAll("r.html"), std::string(10, 'x'));
@@ -214,9 +208,8 @@ int ExpectFileFailure(const std::string& name, const std::function<void(ReportFi
 
 // The same, under a file size limit of 10 bytes: writes stop as on a full disk.
 int ExpectFileFailureWhenFull(const std::string& name, const std::function<void(ReportFile&)>& steps) {
-  std::signal(SIGXFSZ, SIG_IGN);
-  const rlimit small{10, RLIM_INFINITY};
-  if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 99;
+  const testsupport::FileSizeLimit disk(10);
+  if (!disk.Set()) return 99;
   return ExpectFileFailure(name, steps);
 }
 

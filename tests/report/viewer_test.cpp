@@ -12,7 +12,6 @@
 #include <QPageLayout>
 #include <QPointer>
 #include <QPrinter>
-#include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -28,8 +27,10 @@
 
 #include "calc/payment.h"
 #include "calc/schedule.h"
+#include "pdftext.h"
 #include "report/pages.h"
 #include "report_support.h"
+#include "tests/calc/loans.h"
 
 #ifndef TARVELO_SCREENSHOT_DIR
 #define TARVELO_SCREENSHOT_DIR "screenshots"
@@ -39,6 +40,8 @@ namespace tarvelo {
 namespace {
 
 using testing::ReadAll;
+using testsupport::PdfPageCount;
+using testsupport::PdfPageText;
 using testing::WriteAll;
 
 class Viewer : public testing::ScratchDir {
@@ -68,13 +71,8 @@ protected:
 };
 
 RefinanceFields Worked(const char* newPayment) {
-  RefinanceFields f;
-  f.o_term = "2";
-  f.o_payment = "60.00";
-  f.o_payments_made = "12";
-  f.n_term = "1";
+  RefinanceFields f = WorkedRefinance();
   f.n_payment = newPayment;
-  f.n_closing = "30";
   return f;
 }
 
@@ -388,25 +386,6 @@ TEST_F(Viewer, SchedulePagesKeepTheirLook) {
 
 // ---- printing ------------------------------------------------------------
 
-int PdfPages(const QString& file) {
-  QProcess p;
-  p.start(QStringLiteral("pdfinfo"), {file});
-  if (!p.waitForFinished(10000)) return -1;
-  for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
-    if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
-  return -1;
-}
-
-QString PdfPageText(const QString& file, int page, bool layout = false) {
-  QProcess p;
-  const QString n = QString::number(page);
-  QStringList args{QStringLiteral("-f"), n, QStringLiteral("-l"), n, file, QStringLiteral("-")};
-  if (layout) args.prepend(QStringLiteral("-layout")); // lines as on the page
-  p.start(QStringLiteral("pdftotext"), args);
-  if (!p.waitForFinished(10000)) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 struct PdfPrinter {
   explicit PdfPrinter(const char* name = "out.pdf") : printer(QPrinter::HighResolution) {
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -443,7 +422,7 @@ TEST_F(Viewer, PrintsTheGivenRangeWithTwoCentimetreMargins) {
     EXPECT_NEAR(m.top(), 20.0, 0.01);
     EXPECT_NEAR(m.right(), 20.0, 0.01);
     EXPECT_NEAR(m.bottom(), 20.0, 0.01);
-    EXPECT_EQ(PdfPages(QStringLiteral("out.pdf")), c.pages) << c.first << ".." << c.last;
+    EXPECT_EQ(PdfPageCount(QStringLiteral("out.pdf")), c.pages) << c.first << ".." << c.last;
   }
   // A range the report does not reach prints nothing.
   PdfPrinter beyond("beyond.pdf");
@@ -461,11 +440,11 @@ TEST_F(Viewer, HeadingRowsStartEveryPrintedPage) {
   if (!HavePopplerTools()) GTEST_SKIP() << "pdftotext not available";
   PdfPrinter whole;
   ASSERT_TRUE(viewer_.PrintPages(whole.printer, 1, 100));
-  const int pages = PdfPages(QStringLiteral("out.pdf"));
+  const int pages = PdfPageCount(QStringLiteral("out.pdf"));
   ASSERT_GT(pages, 3);
   EXPECT_TRUE(PdfPageText(QStringLiteral("out.pdf"), 1).trimmed().startsWith(QLatin1String("TARVELO")));
   for (int p = 2; p <= pages; ++p) {
-    const QStringList lines = PdfPageText(QStringLiteral("out.pdf"), p, true).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = PdfPageText(QStringLiteral("out.pdf"), p, {QStringLiteral("-layout")}).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 2) << "page " << p;
     EXPECT_EQ(lines[0].simplified(), QLatin1String("Additional Combined Principal")) << "page " << p;
     EXPECT_EQ(lines[1].simplified(), QLatin1String("Year Month Payment Payment Payment Principal Interest Balance"))
@@ -517,7 +496,7 @@ TEST_F(Viewer, NonSchedulePagesPrintAsRichText) {
     PdfPrinter pdf;
     EXPECT_EQ(viewer_.PrintedPageCount(pdf.printer), 1) << c.name;
     EXPECT_TRUE(viewer_.PrintPages(pdf.printer, 1, 100)) << c.name;
-    EXPECT_EQ(PdfPages(QStringLiteral("out.pdf")), 1) << c.name;
+    EXPECT_EQ(PdfPageCount(QStringLiteral("out.pdf")), 1) << c.name;
     EXPECT_TRUE(PdfPageText(QStringLiteral("out.pdf"), 1).contains(QLatin1String(c.text))) << c.name;
   }
 }

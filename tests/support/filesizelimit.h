@@ -11,11 +11,11 @@ namespace testsupport {
 class FileSizeLimit {
 public:
   explicit FileSizeLimit(rlim_t limit) {
-    getrlimit(RLIMIT_FSIZE, &old_);
+    const bool got = getrlimit(RLIMIT_FSIZE, &old_) == 0;
     oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
     rlimit lim = old_;
     lim.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &lim);
+    set_ = got && setrlimit(RLIMIT_FSIZE, &lim) == 0;
   }
   ~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &old_);
@@ -23,10 +23,13 @@ public:
   }
   FileSizeLimit(const FileSizeLimit&) = delete;
   FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  // Whether the limit is in force (a test that relies on it checks this).
+  bool Set() const { return set_; }
 
 private:
   rlimit old_{};
   void (*oldHandler_)(int) = nullptr;
+  bool set_ = false;
 };
 
 } // namespace testsupport
