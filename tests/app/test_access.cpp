@@ -20,6 +20,7 @@
 
 #include "cli.h"
 #include "drive.h"
+#include "windowfixture.h"
 #include "fake_platform.h"
 #include "mainwindow.h"
 #include "report/viewer.h"
@@ -62,20 +63,9 @@ void Collect(QAccessibleInterface* node, std::vector<Control>& found, int depth 
 class TestAccess : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<ScratchWorkingDir> dir_;
-  std::unique_ptr<FakePlatform> platform_;
-  std::unique_ptr<TForm1> window_;
+  WindowFixture fixture_;
 
-  TForm1& W() {
-    if (!window_) {
-      window_ = std::make_unique<TForm1>(platform_.get());
-      window_->show();
-      window_->activateWindow();
-      if (!QTest::qWaitForWindowActive(window_.get()))
-        qWarning("window not active");
-    }
-    return *window_;
-  }
+  TForm1& W() { return fixture_.Window(WindowFixture::Shown::Active); }
   void ClickRadio(const char* name) {
     auto* radio = Find<QRadioButton>(W(), name);
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
@@ -88,13 +78,10 @@ class TestAccess : public QObject {
 
 private slots:
   void init() {
-    dir_ = std::make_unique<ScratchWorkingDir>();
-    QVERIFY(dir_->Entered());
-    platform_ = std::make_unique<FakePlatform>();
+    QVERIFY(fixture_.Begin());
   }
   void cleanup() {
-    window_.reset();
-    dir_.reset();
+    fixture_.End();
   }
 
   // ------------------------------------------------------------ keyboard

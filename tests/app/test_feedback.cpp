@@ -21,6 +21,7 @@
 #include "calc/format.h"
 #include "calc/payment.h"
 #include "drive.h"
+#include "windowfixture.h"
 #include "fake_platform.h"
 #include "filesizelimit.h"
 #include "loandocument.h"
@@ -59,37 +60,24 @@ void RetypeSelection(QWidget* field, int start, int count) {
 class TestFeedback : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<ScratchWorkingDir> dir_;
-  std::unique_ptr<FakePlatform> platform_;
-  std::unique_ptr<TForm1> window_;
+  WindowFixture fixture_;
 
-  TForm1& W() {
-    if (!window_) {
-      window_ = std::make_unique<TForm1>(platform_.get());
-      window_->show();
-      if (!QTest::qWaitForWindowExposed(window_.get()))
-        qWarning("window not exposed");
-    }
-    return *window_;
-  }
-  FakePlatform& P() { return *platform_; }
-  QString Here(const QString& name) const { return QDir::current().absoluteFilePath(name); }
-  QStringList ErrorMessages() const {
+  TForm1& W() { return fixture_.Window(WindowFixture::Shown::Exposed); }
+  FakePlatform& P() { return fixture_.Platform(); }
+  static QString Here(const QString& name) { return WindowFixture::Here(name); }
+  QStringList ErrorMessages() {
     QStringList messages;
-    for (const auto& error : platform_->errors)
+    for (const auto& error : fixture_.Platform().errors)
       messages << error.message;
     return messages;
   }
 
 private slots:
   void init() {
-    dir_ = std::make_unique<ScratchWorkingDir>();
-    QVERIFY(dir_->Entered());
-    platform_ = std::make_unique<FakePlatform>();
+    QVERIFY(fixture_.Begin());
   }
   void cleanup() {
-    window_.reset();
-    dir_.reset();
+    fixture_.End();
     QLocale::setDefault(QLocale::c());
   }
 

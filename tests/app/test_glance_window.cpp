@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "drive.h"
+#include "windowfixture.h"
 #include "fake_platform.h"
 #include "glancepanel.h"
 #include "mainwindow.h"
@@ -49,25 +50,10 @@ QString Line(const QStringList& lines, const QString& name) {
 class TestGlanceWindow : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<ScratchWorkingDir> dir_;
-  std::unique_ptr<FakePlatform> platform_;
-  std::unique_ptr<TForm1> window_;
+  WindowFixture fixture_;
 
-  TForm1& W(int width = 0) {
-    if (!window_) {
-      window_ = std::make_unique<TForm1>(platform_.get());
-      window_->show();
-      if (!QTest::qWaitForWindowExposed(window_.get()))
-        qWarning("window not exposed");
-      // After showing: a window shown wider than the (offscreen) screen is fitted to it.
-      if (width) {
-        window_->resize(width, window_->height());
-        QCoreApplication::processEvents(); // the new width laid out
-      }
-    }
-    return *window_;
-  }
-  FakePlatform& P() { return *platform_; }
+  TForm1& W(int width = 0) { return fixture_.Window(WindowFixture::Shown::Exposed, width); }
+  FakePlatform& P() { return fixture_.Platform(); }
   static GlancePanel* Panel(TForm1& w) { return Find<GlancePanel>(w, "GlancePanel"); }
   static ReportArea* Area(TForm1& w) { return Find<ReportArea>(w, "reportArea"); }
   static QTabWidget* Tabs(TForm1& w) { return Find<QTabWidget>(w, "reportTabs"); }
@@ -81,13 +67,10 @@ private slots:
     QStandardPaths::setTestModeEnabled(true);
   }
   void init() {
-    dir_ = std::make_unique<ScratchWorkingDir>();
-    QVERIFY(dir_->Entered());
-    platform_ = std::make_unique<FakePlatform>();
+    QVERIFY(fixture_.Begin());
   }
   void cleanup() {
-    window_.reset();
-    dir_.reset();
+    fixture_.End();
   }
 
   // ------------------------------------------------------------ where
@@ -155,7 +138,7 @@ private slots:
       QSettings settings(file, QSettings::IniFormat);
       w.SaveViewSettings(settings);
     }
-    window_.reset();
+    fixture_.CloseWindow();
     {
       QSettings settings(file, QSettings::IniFormat);
       QCOMPARE(settings.value("glance/visible").toBool(), false);
@@ -168,7 +151,7 @@ private slots:
       QCOMPARE(Find<QSplitter>(w, "reportSplitter")->sizes(), sizes);
     }
     // No settings at all: shown.
-    window_.reset();
+    fixture_.CloseWindow();
     QSettings empty(QDir::current().absoluteFilePath("none.ini"), QSettings::IniFormat);
     TForm1& w = W(kWide);
     w.RestoreViewSettings(empty);

@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 
 #include "drive.h"
+#include "windowfixture.h"
 #include "fake_platform.h"
 #include "fields.h"
 #include "loandocument.h"
@@ -79,32 +80,19 @@ QStringList Counting(int from, int to) {
 class TestMainWindow : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<ScratchWorkingDir> dir_;
-  std::unique_ptr<FakePlatform> platform_;
-  std::unique_ptr<TForm1> window_;
+  WindowFixture fixture_;
 
   // The window, created on first use, after the test has laid out its files.
-  TForm1& W() {
-    if (!window_) {
-      window_ = std::make_unique<TForm1>(platform_.get());
-      window_->show();
-      if (!QTest::qWaitForWindowExposed(window_.get()))
-        qWarning("window not exposed");
-    }
-    return *window_;
-  }
-  FakePlatform& P() { return *platform_; }
-  QString Here(const QString& name) const { return QDir::current().absoluteFilePath(name); }
+  TForm1& W() { return fixture_.Window(WindowFixture::Shown::Exposed); }
+  FakePlatform& P() { return fixture_.Platform(); }
+  static QString Here(const QString& name) { return WindowFixture::Here(name); }
 
 private slots:
   void init() {
-    dir_ = std::make_unique<ScratchWorkingDir>();
-    QVERIFY(dir_->Entered());
-    platform_ = std::make_unique<FakePlatform>();
+    QVERIFY(fixture_.Begin());
   }
   void cleanup() {
-    window_.reset();
-    dir_.reset();
+    fixture_.End();
     QLocale::setDefault(QLocale::c());
   }
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "drive.h"
+#include "windowfixture.h"
 #include "fake_platform.h"
 #include "filesizelimit.h"
 #include "mainwindow.h"
@@ -41,16 +42,10 @@ QStringList PrintTemporaries() {
 class TestPrinting : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<ScratchWorkingDir> dir_;
-  std::unique_ptr<FakePlatform> platform_;
-  std::unique_ptr<TForm1> window_;
+  WindowFixture fixture_;
 
-  TForm1& W() {
-    if (!window_)
-      window_ = std::make_unique<TForm1>(platform_.get());
-    return *window_;
-  }
-  FakePlatform& P() { return *platform_; }
+  TForm1& W() { return fixture_.Window(WindowFixture::Shown::No); }
+  FakePlatform& P() { return fixture_.Platform(); }
 
   // The worked loan of the schedule, calculated in the full view.
   void CalculateWorkedLoan() {
@@ -87,13 +82,10 @@ class TestPrinting : public QObject {
 
 private slots:
   void init() {
-    dir_ = std::make_unique<ScratchWorkingDir>();
-    QVERIFY(dir_->Entered());
-    platform_ = std::make_unique<FakePlatform>();
+    QVERIFY(fixture_.Begin());
   }
   void cleanup() {
-    window_.reset();
-    dir_.reset();
+    fixture_.End();
   }
 
   void scheduleReportIsWrittenAndPrinted() {
