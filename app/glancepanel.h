@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "calc/glance.h"
+#include "glancechart.h"
 
 class QChart;
 class QChartView;
@@ -15,25 +16,6 @@ class QLabel;
 class QVBoxLayout;
 
 namespace tarvelo {
-
-class GlanceChart;
-
-// What one chart of the panel draws. A line chart's points have x in years;
-// a bar chart stacks its series' values, one bar per `yearsPerBar` years.
-struct ChartSeries {
-  QString name;
-  QColor color;
-  bool dashed = false;
-  QList<QPointF> points; // line charts
-  QList<qreal> values;   // bar charts
-};
-struct ChartData {
-  QString title;
-  bool bars = false;
-  int yearsPerBar = 1;
-  double years = 0; // the time axis runs from 0 to here
-  QList<ChartSeries> series; // a series without points or values is not shown
-};
 
 // "At a Glance": what the loan comes to, in figures and charts, beside the
 // report. It shows what it is given; working the figures out is calc/'s.
@@ -116,10 +98,5 @@ private:
   bool netSaves_ = false;   // the net saving is zero or more
   GlanceChart* costChart_ = nullptr;
 };
-
-// The chart data the panel draws for a schedule (balance; paid each year) and
-// for a refinance comparison (running cost).
-QList<ChartData> ScheduleCharts(const ScheduleGlance& glance);
-ChartData RefinanceChart(const RefinanceGlance& glance);
 
 } // namespace tarvelo
