@@ -76,10 +76,7 @@ private slots:
   void init() {
     QVERIFY(fixture_.Begin());
   }
-  void cleanup() {
-    fixture_.End();
-    QLocale::setDefault(QLocale::c());
-  }
+  void cleanup() { fixture_.End(); }
 
   // ------------------------------------------------------------ saving and opening
 

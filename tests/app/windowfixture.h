@@ -3,6 +3,7 @@
 // its own: created on first use, after the test has laid out its files.
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QtTest>
 
 #include <memory>
@@ -22,10 +23,11 @@ public:
     platform_ = std::make_unique<FakePlatform>();
     return dir_->Entered();
   }
-  // For a test's cleanup().
+  // For a test's cleanup(); a test may have switched the default locale.
   void End() {
     window_.reset();
     dir_.reset();
+    QLocale::setDefault(QLocale::c());
   }
 
   // `width`: widened after it is shown, since a window shown wider than the
