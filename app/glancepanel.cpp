@@ -76,7 +76,13 @@ GlancePanel::GlancePanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("GlancePanel"));
   setAccessibleName(QStringLiteral("At a Glance"));
   setMinimumWidth(kMinimumWidth);
+  lines_ = QStringList{QStringLiteral("mode=none")};
+}
 
+// Out of sight at start-up in the narrow window, so made when first needed.
+void GlancePanel::Build() {
+  if (title_)
+    return;
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   auto* scroll = new QScrollArea(this);
@@ -86,6 +92,7 @@ GlancePanel::GlancePanel(QWidget* parent) : QWidget(parent) {
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   outer->addWidget(scroll);
+  scroll->show(); // the panel may be in sight already
 
   auto* content = new QWidget;
   content->setObjectName(QStringLiteral("glanceContent"));
@@ -141,11 +148,6 @@ GlancePanel::GlancePanel(QWidget* parent) : QWidget(parent) {
   monthsSaved_ = AddValue(figures, r, 1, QStringLiteral("Time saved value"), 2);
   extrasOnly_ << monthsSaved_;
   static_cast<QVBoxLayout*>(schedulePage_->layout())->addLayout(figures);
-  const QList<ChartData> scheduleShapes = ScheduleCharts(ScheduleGlance{});
-  balanceChart_ = new GlanceChart(scheduleShapes[0]);
-  yearlyChart_ = new GlanceChart(scheduleShapes[1]);
-  AddChart(schedulePage_, balanceChart_, QStringLiteral("Balance chart"));
-  AddChart(schedulePage_, yearlyChart_, QStringLiteral("Paid each year chart"));
 
   // Refinance mode.
   refinancePage_ = MakePage(box, QStringLiteral("glanceRefinance"));
@@ -170,16 +172,47 @@ GlancePanel::GlancePanel(QWidget* parent) : QWidget(parent) {
   verdictFont.setBold(true);
   verdict_->setFont(verdictFont);
   refinancePage_->layout()->addWidget(verdict_);
-  costChart_ = new GlanceChart(RefinanceChart(RefinanceGlance{}));
-  AddChart(refinancePage_, costChart_, QStringLiteral("Running cost chart"));
 
   box->addStretch(1);
   scroll->setWidget(content);
   Restyle();
-  ShowNothing();
+  Show(nothingPage_);
 }
 
 GlancePanel::~GlancePanel() = default;
+
+void GlancePanel::MakeCharts() {
+  if (balanceChart_)
+    return;
+  Build();
+  const QList<ChartData> scheduleShapes = ScheduleCharts(ScheduleGlance{});
+  balanceChart_ = new GlanceChart(scheduleShapes[0]);
+  yearlyChart_ = new GlanceChart(scheduleShapes[1]);
+  costChart_ = new GlanceChart(RefinanceChart(RefinanceGlance{}));
+  AddChart(schedulePage_, balanceChart_, QStringLiteral("Balance chart"));
+  AddChart(schedulePage_, yearlyChart_, QStringLiteral("Paid each year chart"));
+  AddChart(refinancePage_, costChart_, QStringLiteral("Running cost chart"));
+  for (GlanceChart* chart : {balanceChart_, yearlyChart_, costChart_})
+    chart->Restyle(palette());
+  FillCharts();
+}
+
+void GlancePanel::FillCharts() {
+  if (!balanceChart_)
+    return;
+  if (shownPage_ == schedulePage_) {
+    balanceChart_->Fill(data_[0]);
+    yearlyChart_->Fill(data_[1]);
+  } else if (shownPage_ == refinancePage_) {
+    costChart_->Fill(data_[0]);
+  }
+}
+
+void GlancePanel::showEvent(QShowEvent* event) {
+  // Charts are the panel's costliest part: made when it first comes into sight.
+  MakeCharts();
+  QWidget::showEvent(event);
+}
 
 QWidget* GlancePanel::MakePage(QVBoxLayout* box, const QString& name) {
   auto* page = new QWidget;
@@ -215,6 +248,7 @@ QChartView* GlancePanel::AddChart(QWidget* page, GlanceChart* chart, const QStri
   view->setMinimumHeight(230);
   view->setFrameShape(QFrame::NoFrame);
   page->layout()->addWidget(view);
+  view->show(); // added after the page may have been shown
   return view;
 }
 
@@ -236,6 +270,7 @@ void GlancePanel::SetFigure(QLabel* label, const QString& key, const QString& sh
 }
 
 void GlancePanel::ShowSchedule(const ScheduleGlance& g) {
+  Build();
   lines_ = QStringList{QStringLiteral("mode=schedule")};
   auto money = [this](QLabel* label, const char* key, double value) {
     SetFigure(label, QString::fromLatin1(key), Money(value), Plain(value));
@@ -264,12 +299,12 @@ void GlancePanel::ShowSchedule(const ScheduleGlance& g) {
   for (QWidget* w : annualRow_) w->setVisible(g.annualExtra > 0);
 
   data_ = ScheduleCharts(g);
-  balanceChart_->Fill(data_[0]);
-  yearlyChart_->Fill(data_[1]);
   Show(schedulePage_);
+  FillCharts();
 }
 
 void GlancePanel::ShowRefinance(const RefinanceGlance& g) {
+  Build();
   lines_ = QStringList{QStringLiteral("mode=refinance")};
   auto money = [this](QLabel* label, const char* key, double value) {
     SetFigure(label, QString::fromLatin1(key), Money(value), Plain(value));
@@ -301,17 +336,19 @@ void GlancePanel::ShowRefinance(const RefinanceGlance& g) {
   }
 
   data_ = {RefinanceChart(g)};
-  costChart_->Fill(data_[0]);
   Show(refinancePage_);
+  FillCharts();
 }
 
 void GlancePanel::ShowNothing() {
+  Build();
   lines_ = QStringList{QStringLiteral("mode=none")};
   data_.clear();
   Show(nothingPage_);
 }
 
-QList<QChart*> GlancePanel::ShownCharts() const {
+QList<QChart*> GlancePanel::ShownCharts() {
+  MakeCharts();
   if (shownPage_ == schedulePage_) return {balanceChart_, yearlyChart_};
   if (shownPage_ == refinancePage_) return {costChart_};
   return {};
@@ -323,7 +360,10 @@ void GlancePanel::changeEvent(QEvent* event) {
 }
 
 void GlancePanel::Restyle() {
-  for (GlanceChart* chart : {balanceChart_, yearlyChart_, costChart_}) chart->Restyle(palette());
+  if (!title_)
+    return;
+  if (balanceChart_)
+    for (GlanceChart* chart : {balanceChart_, yearlyChart_, costChart_}) chart->Restyle(palette());
   ColourVerdict();
 }
 

@@ -45,10 +45,11 @@ public:
   QStringList FigureLines() const { return lines_; }
 
   // The charts now shown, in order (none when nothing is shown).
-  QList<QChart*> ShownCharts() const;
+  QList<QChart*> ShownCharts();
 
 protected:
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
 private:
   QWidget* MakePage(QVBoxLayout* box, const QString& name);
@@ -56,6 +57,9 @@ private:
   QLabel* AddValue(QGridLayout* grid, int row, int col, const QString& name, int span = 1);
   QChartView* AddChart(QWidget* page, GlanceChart* chart, const QString& name);
   void Show(QWidget* page);
+  void Build();
+  void MakeCharts();
+  void FillCharts();
   void SetFigure(QLabel* label, const QString& key, const QString& shown, const QString& plain);
   QString Money(double value) const;
   void Restyle();

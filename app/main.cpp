@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "batch.h"
 #include "cli.h"
@@ -105,10 +106,14 @@ int main(int argc, char* argv[]) {
     }
 
   tarvelo::StartupPlatform platform(tarvelo::TheDesktopPlatform());
-  TForm1 Form1(&platform);
-  ThelpFrm helpFrm(&Form1);
-  helpFrm.hide();
-  Form1.SetAboutBox(&helpFrm);
+  TForm1 Form1(&platform, nullptr, TForm1::StartUp::FirstPaintFirst);
+  // The About box is hidden until asked for, so it is made after the first paint.
+  std::unique_ptr<ThelpFrm> helpFrm;
+  new tarvelo::AfterFirstPaint(Form1, [&] {
+    helpFrm = std::make_unique<ThelpFrm>(&Form1);
+    helpFrm->hide();
+    Form1.SetAboutBox(helpFrm.get());
+  });
   // The view the user left last time (~/.config/tarvelo/tarvelo.conf); a
   // scripted run neither reads nor writes it.
   QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tarvelo"),
@@ -116,10 +121,8 @@ int main(int argc, char* argv[]) {
   Form1.RestoreViewSettings(settings);
   if (!file.isEmpty())
     tarvelo::OpenAtStart(Form1, platform, file);
-  // For the start-up benchmark.
-  tarvelo::QuitAfterFirstPaint quitAfterFirstPaint;
   if (qEnvironmentVariableIsSet("TARVELO_QUIT_AFTER_FIRST_PAINT"))
-    Form1.installEventFilter(&quitAfterFirstPaint);
+    tarvelo::QuitAfterFirstPaint(Form1);
   Form1.show();
   const int status = application.exec();
   Form1.SaveViewSettings(settings);

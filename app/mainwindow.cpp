@@ -21,6 +21,7 @@
 #include "calc/format.h"
 #include "glancepanel.h"
 #include "commandguard.h"
+#include "firstpaint.h"
 #include "icons.h"
 #include "layout.h"
 #include "loandocument.h"
@@ -38,7 +39,7 @@
 
 using tarvelo::ToolbarPicture;
 
-TForm1::TForm1(tarvelo::Platform* platform, QWidget* parent)
+TForm1::TForm1(tarvelo::Platform* platform, QWidget* parent, StartUp startUp)
     : QMainWindow(parent), platform_(platform ? platform : &tarvelo::TheDesktopPlatform()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Loan Tarvelo"));
@@ -54,9 +55,7 @@ TForm1::TForm1(tarvelo::Platform* platform, QWidget* parent)
   setCentralWidget(body);
   worksheet_ = new tarvelo::WorksheetScroller(body);
   schedule_ = new tarvelo::ScheduleWorksheet(body);
-  refinance_ = new tarvelo::RefinanceWorksheet(body);
   worksheet_->AddPanel(schedule_);
-  worksheet_->AddPanel(refinance_);
   banners_ = new tarvelo::BannerStrip(body);
   staleBar_ = new tarvelo::StalePageBar(body);
   reportViewer_ = new tarvelo::ReportViewer(body);
@@ -71,7 +70,7 @@ TForm1::TForm1(tarvelo::Platform* platform, QWidget* parent)
     column->addWidget(part);
   column->addWidget(reportArea_, 1);
 
-  tarvelo::AttachReadBackCues(*this, decimalSep_);
+  tarvelo::AttachReadBackCues(*schedule_, decimalSep_);
   document_ = std::make_unique<tarvelo::LoanDocument>(*this, *schedule_, *platform_);
   print_ = std::make_unique<tarvelo::PrintCommands>(*this, *platform_);
   BuildStatusBar();
@@ -80,6 +79,25 @@ TForm1::TForm1(tarvelo::Platform* platform, QWidget* parent)
   resize(658, 495);
   Connect();
   FormCreate();
+  if (startUp == StartUp::Whole)
+    Refinance();
+  else
+    new tarvelo::AfterFirstPaint(*this, [this] { Refinance(); });
+}
+
+tarvelo::RefinanceWorksheet& TForm1::Refinance() {
+  if (refinance_)
+    return *refinance_;
+  // Out of sight until the mode switch, so it need not hold up the first paint.
+  refinance_ = new tarvelo::RefinanceWorksheet(centralWidget());
+  refinance_->hide();
+  worksheet_->AddPanel(refinance_);
+  refinance_->FillRateLists(RateList());
+  tarvelo::AttachReadBackCues(*refinance_, decimalSep_);
+  ConnectRefinance();
+  ConnectGlanceTo(refinance_);
+  tarvelo::Quietly([this] { FillPaymentsMade(); });
+  return *refinance_;
 }
 
 TForm1::~TForm1() = default;
@@ -239,26 +257,9 @@ void TForm1::Connect() {
   using tarvelo::RefinanceWorksheet;
   using tarvelo::ScheduleWorksheet;
   connect(schedule_, &ScheduleWorksheet::termChanged, this, &TForm1::termChange);
-  connect(refinance_, &RefinanceWorksheet::paymentsMadeChanged, this, &TForm1::termChange);
   connect(schedule_, &ScheduleWorksheet::rateChanged, this, &TForm1::OnRateChange);
   connect(schedule_, &ScheduleWorksheet::amountChanged, this, &TForm1::amountChange);
   connect(schedule_, &ScheduleWorksheet::canadianClicked, this, &TForm1::canadianClick);
-  connect(refinance_, &RefinanceWorksheet::canadianClicked, this, &TForm1::canadianClick);
-  connect(refinance_, &RefinanceWorksheet::originalAmountChanged, this, &TForm1::o_amountChange);
-  connect(refinance_, &RefinanceWorksheet::originalRateChanged, this, &TForm1::o_rateChange);
-  connect(refinance_, &RefinanceWorksheet::originalTermChanged, this, &TForm1::o_termChange);
-  connect(refinance_, &RefinanceWorksheet::newAmountChanged, this, &TForm1::n_amountChange);
-  connect(refinance_, &RefinanceWorksheet::newRateChanged, this, &TForm1::n_rateChange);
-  // The one handler whose failure reaches the error box.
-  connect(refinance_, &RefinanceWorksheet::newTermChanged, this, [this] {
-    try {
-      n_termChange();
-    } catch (const tarvelo::Failure& failure) {
-      ShowFailure(QString::fromStdString(failure.what()));
-    } catch (const std::exception& unexpected) {
-      tarvelo::LogUnexpected(unexpected.what());
-    }
-  });
   connect(scheduleModeButton_, &QRadioButton::toggled, this, [this](bool on) {
     if (on)
       radio_tarveloClick();
@@ -301,6 +302,27 @@ void TForm1::Connect() {
   ConnectGlance();
 }
 
+void TForm1::ConnectRefinance() {
+  using tarvelo::RefinanceWorksheet;
+  connect(refinance_, &RefinanceWorksheet::paymentsMadeChanged, this, &TForm1::termChange);
+  connect(refinance_, &RefinanceWorksheet::canadianClicked, this, &TForm1::canadianClick);
+  connect(refinance_, &RefinanceWorksheet::originalAmountChanged, this, &TForm1::o_amountChange);
+  connect(refinance_, &RefinanceWorksheet::originalRateChanged, this, &TForm1::o_rateChange);
+  connect(refinance_, &RefinanceWorksheet::originalTermChanged, this, &TForm1::o_termChange);
+  connect(refinance_, &RefinanceWorksheet::newAmountChanged, this, &TForm1::n_amountChange);
+  connect(refinance_, &RefinanceWorksheet::newRateChanged, this, &TForm1::n_rateChange);
+  // The one handler whose failure reaches the error box.
+  connect(refinance_, &RefinanceWorksheet::newTermChanged, this, [this] {
+    try {
+      n_termChange();
+    } catch (const tarvelo::Failure& failure) {
+      ShowFailure(QString::fromStdString(failure.what()));
+    } catch (const std::exception& unexpected) {
+      tarvelo::LogUnexpected(unexpected.what());
+    }
+  });
+}
+
 // ---------------------------------------------------------------- start-up
 
 void TForm1::FormCreate() {
@@ -318,16 +340,21 @@ void TForm1::FormCreate() {
     worksheet_->SetNarrowestPanels(schedule_->width());
     FitToScreen();
     ApplyMode();
-    FillPaymentsMade();
+    // The payments-made list is filled with the refinance worksheet.
   });
 }
 
-void TForm1::FillRateLists() {
+QStringList TForm1::RateList() const {
   QStringList rates;
   for (int i = 8; i <= 192; ++i)
     rates.append(QString::fromStdString(tarvelo::FormatReal("%0.3f", i / 8.0L, decimalSep_)));
-  schedule_->FillRateList(rates);
-  refinance_->FillRateLists(rates);
+  return rates;
+}
+
+void TForm1::FillRateLists() {
+  schedule_->FillRateList(RateList());
+  if (refinance_)
+    refinance_->FillRateLists(RateList());
 }
 
 void TForm1::FillPaymentsMade() { refinance_->FillPaymentsMade(); }
@@ -345,7 +372,10 @@ void TForm1::SettleLayout() {
 }
 
 void TForm1::LayoutLoanPanel() { schedule_->Layout(); }
-void TForm1::LayoutRefinancePanel() { refinance_->Layout(); }
+void TForm1::LayoutRefinancePanel() {
+  if (refinance_)
+    refinance_->Layout();
+}
 void TForm1::LayoutBanners() { banners_->Layout(); }
 
 void TForm1::FormResize() {

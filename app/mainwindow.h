@@ -38,8 +38,13 @@ class WorksheetScroller;
 class TForm1 : public QMainWindow {
   Q_OBJECT
 public:
+  // Whether the whole window is made before the constructor returns, or the
+  // parts out of sight at start-up (the refinance worksheet) only after its
+  // first paint, which the desktop start-up chooses.
+  enum class StartUp { Whole, FirstPaintFirst };
   // `platform` answers the dialogs and opens links; null means the real desktop.
-  explicit TForm1(tarvelo::Platform* platform = nullptr, QWidget* parent = nullptr);
+  explicit TForm1(tarvelo::Platform* platform = nullptr, QWidget* parent = nullptr,
+                  StartUp startUp = StartUp::Whole);
   ~TForm1() override;
 
   // The About box, made after the window; shown by About.
@@ -78,6 +83,7 @@ private:
   void BuildMenu();
   void BuildStatusBar();
   void Connect();
+  void ConnectRefinance();
   void FormCreate();
   QAction* MenuItem(QMenu* menu, const char* name, const QString& caption);
 
@@ -133,6 +139,8 @@ private:
   void NewLoan();
   void ApplyMode();
   void FillRateLists();
+  QStringList RateList() const;
+  tarvelo::RefinanceWorksheet& Refinance(); // made on first use
   void FillPaymentsMade();
   void LayoutLoanPanel();
   void LayoutRefinancePanel();
@@ -152,6 +160,7 @@ private:
   void ShowPage(const char* file);
   tarvelo::ScheduleInput ScheduleFields() const;
   void ConnectGlance();
+  void ConnectGlanceTo(QWidget* sheet);
   void UpdateGlance();
   void ShowGlanceNow();
   tarvelo::RefinanceFields RefinanceFieldsNow() const;

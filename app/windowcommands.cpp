@@ -106,13 +106,14 @@ void TForm1::ApplyMode() {
   staleBar_->Clear();
   if (ScheduleMode()) {
     schedule_->show();
-    refinance_->hide();
+    if (refinance_)
+      refinance_->hide();
     ShowBlankSchedule();
     SettleLayout();
     LayoutLoanPanel();
     schedule_->FocusFirstField();
   } else {
-    refinance_->show();
+    Refinance().show();
     schedule_->hide();
     ShowBlankRefinance();
     SettleLayout();

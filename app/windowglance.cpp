@@ -29,18 +29,20 @@ void TForm1::ConnectGlance() {
   glanceTimer_->setSingleShot(true);
   glanceTimer_->setInterval(0);
   connect(glanceTimer_, &QTimer::timeout, this, &TForm1::UpdateGlance);
-  auto restart = [this] { glanceTimer_->start(); };
-  for (QWidget* sheet : {static_cast<QWidget*>(schedule_), static_cast<QWidget*>(refinance_)}) {
-    for (QLineEdit* edit : sheet->findChildren<QLineEdit*>())
-      connect(edit, &QLineEdit::textChanged, this, restart);
-    for (QCheckBox* box : sheet->findChildren<QCheckBox*>())
-      connect(box, &QCheckBox::toggled, this, restart);
-  }
-  connect(scheduleModeButton_, &QRadioButton::toggled, this, restart);
+  ConnectGlanceTo(schedule_);
+  connect(scheduleModeButton_, &QRadioButton::toggled, glanceTimer_, qOverload<>(&QTimer::start));
   connect(reportArea_, &tarvelo::ReportArea::panelShown, this, [this] {
     if (glanceStale_)
       ShowGlanceNow();
   });
+}
+
+void TForm1::ConnectGlanceTo(QWidget* sheet) {
+  auto restart = [this] { glanceTimer_->start(); };
+  for (QLineEdit* edit : sheet->findChildren<QLineEdit*>())
+    connect(edit, &QLineEdit::textChanged, this, restart);
+  for (QCheckBox* box : sheet->findChildren<QCheckBox*>())
+    connect(box, &QCheckBox::toggled, this, restart);
 }
 
 void TForm1::UpdateGlance() {

@@ -16,8 +16,7 @@ int main(int argc, char* argv[]) {
   auto* column = new QVBoxLayout(&window);
   column->addWidget(new QLabel(QStringLiteral("Loan Tarvelo"), &window));
   window.resize(658, 495);
-  tarvelo::QuitAfterFirstPaint quit;
-  window.installEventFilter(&quit);
+  tarvelo::QuitAfterFirstPaint(window);
   window.show();
   return application.exec();
 }

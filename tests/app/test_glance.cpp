@@ -4,6 +4,7 @@
 #include <QAbstractSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -195,6 +196,7 @@ private slots:
   void nothingReplacesStaleFigures() {
     GlancePanel panel;
     QCOMPARE(panel.FigureLines(), QStringList{QStringLiteral("mode=none")});
+    panel.show();
     QVERIFY(Shown(panel, "glanceNothingText"));
     panel.ShowSchedule(*tarvelo::GlanceAtSchedule(Loan("1", "12", "600", "600", "50", "")));
     QVERIFY(!Shown(panel, "glanceNothingText"));
@@ -277,8 +279,23 @@ private slots:
       }
   }
 
+  // Out of sight the panel holds nothing costly; the charts come with it into sight.
+  void madeWhenFirstInSight() {
+    GlancePanel panel;
+    panel.ShowSchedule(*tarvelo::GlanceAtSchedule(Loan("1", "12", "600", "600", "50", "")));
+    QVERIFY(panel.findChildren<QChartView*>().isEmpty());
+    panel.show();
+    QCOMPARE(panel.findChildren<QChartView*>().size(), 3);
+    // Filled with what was shown before they were made.
+    const QList<QChart*> charts = panel.ShownCharts();
+    QCOMPARE(charts.size(), 2);
+    const auto* balance = qobject_cast<QLineSeries*>(charts[0]->series().value(0));
+    QVERIFY(balance && balance->count() > 1);
+  }
+
   void everyControlHasAUniqueAccessibleName() {
     GlancePanel panel;
+    panel.show();
     QSet<QString> names;
     for (QWidget* w : panel.findChildren<QWidget*>()) {
       // The scroll areas' own parts (viewports, scroll bars) are named by Qt.

@@ -75,6 +75,35 @@ QStringList Counting(int from, int to) {
   return list;
 }
 
+// Every named control as a user and a screen reader meet it: kind, place,
+// whether it shows, its text or state, and its list entries.
+QStringList Snapshot(const QWidget& window) {
+  QStringList lines;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+      continue;
+    QString line = QStringLiteral("%1 %2 %3 %4 [%5|%6]")
+                       .arg(w->objectName(), QLatin1String(w->metaObject()->className()))
+                       .arg(w->isVisibleTo(&window))
+                       .arg(w->isVisibleTo(&window) ? QString("%1,%2 %3x%4")
+                                                          .arg(w->mapTo(&window, QPoint()).x())
+                                                          .arg(w->mapTo(&window, QPoint()).y())
+                                                          .arg(w->width())
+                                                          .arg(w->height())
+                                                    : QString())
+                       .arg(w->accessibleName(), w->accessibleDescription());
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+      line += " text=" + edit->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+      line += QStringLiteral(" %1 checked=%2").arg(button->text()).arg(button->isChecked());
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+      line += " entries=" + Entries(combo).join(',');
+    lines << line;
+  }
+  lines.sort();
+  return lines;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -129,6 +158,28 @@ private slots:
     QVERIFY(!QFile::exists("refi.html"));
     QCOMPARE(w.pos(), QPoint(0, 0));
     QCOMPARE(w.size(), QSize(658, 495));
+  }
+
+  // The desktop start-up makes the refinance worksheet after the first paint;
+  // once made, that window is the one made whole, in both modes.
+  void windowMadeAfterItsFirstPaintEndsUpTheSame() {
+    FakePlatform desktop;
+    TForm1 whole(&P());
+    TForm1 later(&desktop, nullptr, TForm1::StartUp::FirstPaintFirst);
+    QVERIFY(later.findChildren<QWidget*>(QStringLiteral("o_term")).isEmpty());
+    for (TForm1* w : {&whole, &later}) {
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    QTRY_COMPARE(later.findChildren<QWidget*>(QStringLiteral("o_term")).size(), 1);
+    QCOMPARE(Snapshot(later), Snapshot(whole));
+    for (TForm1* w : {&whole, &later}) {
+      QTest::mouseClick(Find<QRadioButton>(*w, "radio_refinance"), Qt::LeftButton);
+      Type(Find<EditCombo>(*w, "o_term"), "2");
+      Type(Find<QLineEdit>(*w, "o_amount"), "1200");
+    }
+    QCOMPARE(Find<QLineEdit>(later, "o_payment")->text(), QString("54.27"));
+    QCOMPARE(Snapshot(later), Snapshot(whole));
   }
 
   void rateListsHoldEveryEighthFromOneToTwentyFour() {
