@@ -69,27 +69,34 @@ std::int32_t PageTable::AddColour(const QColor& colour) {
   return std::int32_t(colours_.size() - 1);
 }
 
-TableStyle::TableStyle(const QFont& font) : plain_(font), bold_(font) {
-  bold_.setBold(true);
-  const QFontMetricsF plain(plain_), bold(bold_);
-  // Per-character advances: measuring every cell of a long table with the
-  // shaper would cost more than the rest of loading it.
-  for (int c = 0; c < 256; ++c) {
-    plainWidths_[size_t(c)] = plain.horizontalAdvance(QChar(c));
-    boldWidths_[size_t(c)] = bold.horizontalAdvance(QChar(c));
-  }
-  lineHeight_ = std::ceil(std::max(plain.lineSpacing(), bold.lineSpacing()));
+TableStyle::TableStyle(const QFont& font)
+    : plain_(font), bold_(BoldOf(font)), plainMetrics_(plain_), boldMetrics_(bold_) {
+  plainWidths_.fill(-1);
+  boldWidths_.fill(-1);
+  lineHeight_ = std::ceil(std::max(plainMetrics_.lineSpacing(), boldMetrics_.lineSpacing()));
+}
+
+QFont TableStyle::BoldOf(QFont font) {
+  font.setBold(true);
+  return font;
 }
 
 qreal TableStyle::TextWidth(QStringView text, bool heading, qreal* widestWord) const {
-  const auto& widths = heading ? boldWidths_ : plainWidths_;
+  // Per-character advances, each measured on first use: measuring every cell
+  // of a long table with the shaper would cost more than the rest of loading
+  // it, and measuring all 256 up front more than showing a short page.
+  auto& widths = heading ? boldWidths_ : plainWidths_;
+  const QFontMetricsF& metrics = heading ? boldMetrics_ : plainMetrics_;
   qreal sum = 0, word = 0, widest = 0;
   for (QChar c : text) {
     if (c.unicode() >= 256) { // beyond the table: measured whole, as one word
-      sum = widest = QFontMetricsF(Font(heading)).horizontalAdvance(text.toString());
+      sum = widest = metrics.horizontalAdvance(text.toString());
       break;
     }
-    const qreal w = widths[c.unicode()];
+    qreal& known = widths[c.unicode()];
+    if (known < 0)
+      known = metrics.horizontalAdvance(c);
+    const qreal w = known;
     sum += w;
     word = c == u' ' ? 0 : word + w;
     widest = std::max(widest, word);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
 #include <QStringView>
 
@@ -81,8 +82,11 @@ public:
   qreal TextWidth(QStringView text, bool heading, qreal* widestWord = nullptr) const;
 
 private:
+  static QFont BoldOf(QFont font);
+
   QFont plain_, bold_;
-  std::array<qreal, 256> plainWidths_{}, boldWidths_{};
+  QFontMetricsF plainMetrics_, boldMetrics_;
+  mutable std::array<qreal, 256> plainWidths_{}, boldWidths_{}; // -1: not measured yet
   qreal lineHeight_ = 0;
 };
 

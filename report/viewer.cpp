@@ -63,7 +63,17 @@ struct LoadedPage {
 // the table's rows read so far. The delegate draws everything.
 class PageModel : public QAbstractTableModel {
 public:
-  PageModel(const PageTable& table, QObject* parent) : QAbstractTableModel(parent), table_(table) {}
+  PageModel(const PageTable& table, QObject* parent) : QAbstractTableModel(parent), table_(&table) {}
+
+  // Another page's table, none of its rows read yet.
+  void Reset(const PageTable& table) {
+    beginResetModel();
+    table_ = &table;
+    rows_ = columns_ = 0;
+    before.clear();
+    after.clear();
+    endResetModel();
+  }
 
   int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_ + 2; }
   int columnCount(const QModelIndex& parent = {}) const override {
@@ -74,21 +84,21 @@ public:
     const int row = TableRow(index.row());
     if (row < 0) return index.column() == 0 ? before : QVariant();
     if (row >= rows_) return index.column() == 0 ? after : QVariant();
-    const PageTable::Cell* cell = table_.At(row, index.column());
-    return cell ? CopiedCell(table_.Text(*cell)) : QString();
+    const PageTable::Cell* cell = table_->At(row, index.column());
+    return cell ? CopiedCell(table_->Text(*cell)) : QString();
   }
 
   int TableRow(int modelRow) const { return modelRow - 1; }
   int Rows() const { return rows_; }
   // Shows the rows read since the last call.
   void Publish() {
-    const int shown = columnCount(), wanted = std::max(1, table_.ColumnCount());
+    const int shown = columnCount(), wanted = std::max(1, table_->ColumnCount());
     if (wanted > shown) beginInsertColumns({}, shown, wanted - 1);
-    columns_ = table_.ColumnCount();
+    columns_ = table_->ColumnCount();
     if (wanted > shown) endInsertColumns();
-    if (table_.RowCount() > rows_) {
-      beginInsertRows({}, rows_ + 1, table_.RowCount());
-      rows_ = table_.RowCount();
+    if (table_->RowCount() > rows_) {
+      beginInsertRows({}, rows_ + 1, table_->RowCount());
+      rows_ = table_->RowCount();
       endInsertRows();
     }
   }
@@ -96,7 +106,7 @@ public:
   QString before, after; // plain text of the rich parts
 
 private:
-  const PageTable& table_;
+  const PageTable* table_;
   int rows_ = 0;
   int columns_ = 0;
 };
@@ -161,14 +171,23 @@ struct ReportViewer::Impl {
   }
 
   void ShowSchedulePage() {
-    DropSchedule();
-    style = std::make_unique<TableStyle>(PageFont());
+    // One style and one model for every schedule page shown: making them
+    // again costs more than a short page.
+    if (!style || style->Font(false) != PageFont())
+      style = std::make_unique<TableStyle>(PageFont());
+    before.reset();
+    after.reset();
     rich = std::make_unique<RichCells>(page->folder, PageFont(), table->viewport());
     measure = TableMeasure();
     widths.clear();
     tallRows.clear();
-    model = new PageModel(page->reader.Table(), table);
-    table->setModel(model);
+    if (model) {
+      model->Reset(page->reader.Table());
+      table->clearSpans();
+    } else {
+      model = new PageModel(page->reader.Table(), table);
+      table->setModel(model);
+    }
     table->verticalHeader()->setDefaultSectionSize(int(style->LineHeight()));
     text->hide();
     table->show();
