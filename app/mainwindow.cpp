@@ -434,7 +434,10 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange)
+  if (event->type() == QEvent::LocaleChange) {
     decimalSep_ = tarvelo::DecimalSeparator(QLocale());
+    if (glanceTimer_)
+      glanceTimer_->start(); // its money shows the separator
+  }
   QMainWindow::changeEvent(event);
 }

@@ -31,6 +31,7 @@ void TForm1::ConnectGlance() {
   connect(glanceTimer_, &QTimer::timeout, this, &TForm1::UpdateGlance);
   ConnectGlanceTo(schedule_);
   connect(scheduleModeButton_, &QRadioButton::toggled, glanceTimer_, qOverload<>(&QTimer::start));
+  connect(fullViewAction_, &QAction::toggled, glanceTimer_, qOverload<>(&QTimer::start));
   connect(reportArea_, &tarvelo::ReportArea::panelShown, this, [this] {
     if (glanceStale_)
       ShowGlanceNow();

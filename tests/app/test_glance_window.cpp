@@ -199,6 +199,18 @@ private slots:
     QVERIFY(Find<QLabel>(w, "glanceNothingText")->isVisible());
   }
 
+  // A change of the regional settings shows at once, not at the next keystroke.
+  void followsTheRegionalSeparator() {
+    TForm1& w = W(kWide);
+    Type(Find<QLineEdit>(w, "amount"), "10000");
+    auto* payment = Find<QLabel>(w, "glancePaymentValue");
+    QTRY_VERIFY2(payment->text().endsWith(QStringLiteral("73.38")), qPrintable(payment->text()));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(&w, &change);
+    QTRY_VERIFY2(payment->text().endsWith(QStringLiteral("73,38")), qPrintable(payment->text()));
+  }
+
   // Out of sight the panel is not worked on; it catches up when it comes back.
   void catchesUpWhenShown_data() {
     QTest::addColumn<bool>("tabs");
