@@ -8,6 +8,9 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
+#include <optional>
+#include <utility>
 #include <unistd.h>
 
 #include "calc/failure.h"
@@ -47,14 +50,21 @@ public:
         return; // cannot be kept; left to the writer as before
     }
   }
-  ~KeptFile() {
-    if (state_ == State::Kept)
-      ::rename(kept_.constData(), name_.constData());
-    else if (state_ == State::None)
-      ::unlink(name_.constData());
-  }
+  ~KeptFile() { PutBack(); }
   KeptFile(const KeptFile&) = delete;
   KeptFile& operator=(const KeptFile&) = delete;
+
+  // The earlier file back in its place (none, if there was none). The reason
+  // when it could not be put back: it is then still there under the hidden name.
+  std::optional<QString> PutBack() {
+    const State state = std::exchange(state_, State::Unknown);
+    if (state == State::None)
+      ::unlink(name_.constData());
+    if (state != State::Kept || ::rename(kept_.constData(), name_.constData()) == 0)
+      return std::nullopt;
+    return QStringLiteral("Could not put back the earlier %1: %2. It is kept as %3.")
+        .arg(QFile::decodeName(name_), QString::fromLocal8Bit(std::strerror(errno)), QFile::decodeName(kept_));
+  }
 
   // The new file stays; the earlier one goes.
   void Accept() {
@@ -130,6 +140,7 @@ ReportViewer& PrintCommands::ReportPrinter() {
   if (!reportPrinter_) {
     reportPrinter_ = new ReportViewer(&window_);
     reportPrinter_->setObjectName(QStringLiteral("HTMLReport"));
+    reportPrinter_->setAccessibleName(QStringLiteral("Printable report"));
     reportPrinter_->hide();
   }
   return *reportPrinter_;
@@ -175,10 +186,11 @@ void PrintCommands::PrintReport(const std::function<void()>& write) {
   KeptFile earlier(name);
   write();
   ReportViewer& viewer = ReportPrinter();
-  if (!viewer.LoadFromFile(name))
+  if (!viewer.LoadFromFile(name) || !ChoosePrinter(viewer.PrintedPageCount(Printer()))) {
+    if (const std::optional<QString> error = earlier.PutBack())
+      ShowFailure(platform_, &window_, *error);
     return;
-  if (!ChoosePrinter(viewer.PrintedPageCount(Printer())))
-    return;
+  }
   earlier.Accept();
   const QPrinter& chosen = Printer();
   const bool range = chosen.printRange() == QPrinter::PageRange && chosen.fromPage() > 0;

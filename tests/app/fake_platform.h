@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -29,6 +30,7 @@ public:
   // none left: all pages.
   std::deque<std::pair<int, int>> pageRanges;
   QList<int> offeredPageCounts; // what each print dialog offered
+  std::function<void()> whilePrintDialogShows; // what happens meanwhile, if anything
   QStringList openProposed; // what each dialog proposed when shown
   QStringList saveProposed;
   QStringList csvProposed;
@@ -60,6 +62,8 @@ public:
   bool ChoosePrinter(QWidget*, QPrinter& printer, int pageCount) override {
     ++printDialogs;
     offeredPageCounts << pageCount;
+    if (whilePrintDialogShows)
+      whilePrintDialogShows();
     const std::optional<QString> pdf = Next(printAnswers);
     if (!pdf)
       return false;

@@ -182,6 +182,27 @@ private slots:
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{"tarvelo.html"});
   }
 
+  // The earlier report that a cancelled dialog cannot put back is not lost
+  // without a word: the error box says where it is.
+  void anEarlierReportThatCannotBePutBackIsTold() {
+    CalculateWorkedLoan();
+    WriteFile("payrep.html", "earlier report");
+    P().whilePrintDialogShows = [] {
+      // A folder in the report's place: nothing, root included, can rename a file over it.
+      QVERIFY(QFile::remove("payrep.html"));
+      QVERIFY(QDir().mkpath("payrep.html/taken"));
+    };
+    P().printAnswers.push_back(std::nullopt);
+    QTest::mouseClick(Find<QToolButton>(W(), "ToolButton5"), Qt::LeftButton);
+    const QStringList kept = QDir::current().entryList({".payrep*"}, QDir::Files | QDir::Hidden);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(FileBytes(kept.first()), QByteArray("earlier report"));
+    QCOMPARE(P().errors.size(), 1);
+    QVERIFY2(P().errors.first().message.startsWith("Could not put back the earlier payrep.html: ") &&
+                 P().errors.first().message.endsWith("It is kept as " + kept.first() + "."),
+             qPrintable(P().errors.first().message));
+  }
+
   // A report longer than a hundred pages prints its first hundred only.
   void theReportPrintsPagesOneToAHundred() {
     TForm1& w = W();
