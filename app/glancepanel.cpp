@@ -4,6 +4,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGraphicsLayout>
@@ -301,6 +302,7 @@ void GlancePanel::ShowSchedule(const ScheduleGlance& g) {
   data_ = ScheduleCharts(g);
   Show(schedulePage_);
   FillCharts();
+  Settle();
 }
 
 void GlancePanel::ShowRefinance(const RefinanceGlance& g) {
@@ -338,6 +340,7 @@ void GlancePanel::ShowRefinance(const RefinanceGlance& g) {
   data_ = {RefinanceChart(g)};
   Show(refinancePage_);
   FillCharts();
+  Settle();
 }
 
 void GlancePanel::ShowNothing() {
@@ -345,6 +348,15 @@ void GlancePanel::ShowNothing() {
   lines_ = QStringList{QStringLiteral("mode=none")};
   data_.clear();
   Show(nothingPage_);
+  Settle();
+}
+
+void GlancePanel::Settle() {
+  // Rows shown or hidden move the charts. Laid out now, not an event later,
+  // or a paint in between draws them squeezed into their old places.
+  if (!isVisible())
+    return;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 QList<QChart*> GlancePanel::ShownCharts() {

@@ -60,6 +60,7 @@ private:
   void Build();
   void MakeCharts();
   void FillCharts();
+  void Settle();
   void SetFigure(QLabel* label, const QString& key, const QString& shown, const QString& plain);
   QString Money(double value) const;
   void Restyle();

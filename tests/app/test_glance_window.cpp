@@ -2,9 +2,11 @@
 // hidden from the View menu and remembered, following every change of the
 // fields once the event loop runs, and its charts exported from the File menu.
 #include <QAction>
+#include <QChartView>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -197,6 +199,30 @@ private slots:
     Type(Find<EditCombo>(w, "term"), "0");
     QTRY_COMPARE(Shown(w), QStringList{"mode=none"});
     QVERIFY(Find<QLabel>(w, "glanceNothingText")->isVisible());
+  }
+
+  // Figures that come or go move the charts: by the time the panel shows the
+  // new figures the charts are laid out in their new places, not an event later.
+  void chartsLaidOutWithTheFigures() {
+    TForm1& w = W(kWide);
+    w.resize(w.width(), 640);
+    Type(Find<QLineEdit>(w, "amount"), "250000");
+    Type(Find<QLineEdit>(w, "extraMonthly"), "150");
+    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    QTRY_COMPARE(Line(Shown(w), "mode"), QStringLiteral("schedule"));
+    QList<QChartView*> shown;
+    for (QChartView* view : Panel(w)->findChildren<QChartView*>())
+      if (view->isVisibleTo(Panel(w)))
+        shown << view;
+    QCOMPARE(shown.size(), 2);
+    // One under the other, under the figures, each at its full height.
+    QVERIFY(shown[0]->y() >= Find<QLabel>(w, "glanceTimeSavedValue")->geometry().bottom());
+    QVERIFY2(shown[1]->y() >= shown[0]->geometry().bottom(),
+             qPrintable(QStringLiteral("%1 and %2").arg(shown[0]->y()).arg(shown[1]->y())));
+    for (QChartView* view : shown) {
+      QVERIFY(view->height() >= view->minimumHeight());
+      QCOMPARE(view->chart()->size().toSize(), view->viewport()->size());
+    }
   }
 
   // A change of the regional settings shows at once, not at the next keystroke.
