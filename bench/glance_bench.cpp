@@ -101,8 +101,10 @@ void BM_WindowKeystrokeToPanel(benchmark::State& state) {
   const int years = static_cast<int>(state.range(0));
   const tarvelo::ScheduleInput loan = Loan(years);
   TForm1 window;
-  window.resize(1100, 700); // the panel beside the report
   window.show();
+  // The panel beside the report; widened once shown, as a window shown wider
+  // than the (offscreen) screen is fitted to it.
+  window.resize(1100, 700);
   auto text = [&](const char* name, const std::string& value) {
     QWidget* field = window.findChild<QWidget*>(QLatin1String(name));
     auto* combo = qobject_cast<QComboBox*>(field);
