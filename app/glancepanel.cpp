@@ -86,7 +86,7 @@ void GlancePanel::Build() {
     return;
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea(this);
+  auto* scroll = scroll_ = new QScrollArea(this);
   scroll->setObjectName(QStringLiteral("glanceScroll"));
   scroll->setAccessibleName(QStringLiteral("At a Glance scroll area"));
   scroll->setFrameShape(QFrame::NoFrame);
@@ -95,7 +95,7 @@ void GlancePanel::Build() {
   outer->addWidget(scroll);
   scroll->show(); // the panel may be in sight already
 
-  auto* content = new QWidget;
+  auto* content = content_ = new QWidget;
   content->setObjectName(QStringLiteral("glanceContent"));
   content->setAccessibleName(QStringLiteral("At a Glance content"));
   auto* box = new QVBoxLayout(content);
@@ -353,10 +353,15 @@ void GlancePanel::ShowNothing() {
 
 void GlancePanel::Settle() {
   // Rows shown or hidden move the charts. Laid out now, not an event later,
-  // or a paint in between draws them squeezed into their old places.
+  // or a paint in between draws them squeezed into their old places. Only the
+  // panel's own layouts: the window's may be in the middle of a pass.
   if (!isVisible())
     return;
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  for (QObject* receiver : {static_cast<QObject*>(content_), static_cast<QObject*>(scroll_->viewport()),
+                            static_cast<QObject*>(scroll_)})
+    QCoreApplication::sendPostedEvents(receiver, QEvent::LayoutRequest);
+  for (QChart* chart : ShownCharts())
+    QCoreApplication::sendPostedEvents(chart, QEvent::LayoutRequest);
 }
 
 QList<QChart*> GlancePanel::ShownCharts() {

@@ -13,6 +13,7 @@ class QChart;
 class QChartView;
 class QGridLayout;
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace tarvelo {
@@ -70,6 +71,8 @@ private:
   QStringList lines_;
   QList<ChartData> data_; // what the shown charts were filled with, for export
 
+  QScrollArea* scroll_ = nullptr;
+  QWidget* content_ = nullptr;
   QLabel* title_ = nullptr;
   QWidget* nothingPage_ = nullptr;
   QWidget* schedulePage_ = nullptr;
