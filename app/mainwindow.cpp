@@ -39,6 +39,30 @@
 
 using tarvelo::ToolbarPicture;
 
+namespace {
+
+// Widgets made later come last in the Tab order: `later`'s stops are put
+// right after `earlier`'s, where a panel made with it would have them.
+void FollowInTabOrder(QWidget& earlier, QWidget& later) {
+  auto stops = [](QWidget& panel) {
+    QList<QWidget*> found;
+    for (QWidget* w = panel.nextInFocusChain(); panel.isAncestorOf(w); w = w->nextInFocusChain())
+      if (w->focusPolicy() & Qt::TabFocus)
+        found << w;
+    return found;
+  };
+  const QList<QWidget*> before = stops(earlier);
+  if (before.isEmpty())
+    return;
+  QWidget* previous = before.last();
+  for (QWidget* stop : stops(later)) {
+    QWidget::setTabOrder(previous, stop);
+    previous = stop;
+  }
+}
+
+} // namespace
+
 TForm1::TForm1(tarvelo::Platform* platform, QWidget* parent, StartUp startUp)
     : QMainWindow(parent), platform_(platform ? platform : &tarvelo::TheDesktopPlatform()) {
   setObjectName(QStringLiteral("Form1"));
@@ -94,6 +118,7 @@ tarvelo::RefinanceWorksheet& TForm1::Refinance() {
   worksheet_->AddPanel(refinance_);
   refinance_->FillRateLists(RateList());
   tarvelo::AttachReadBackCues(*refinance_, decimalSep_);
+  FollowInTabOrder(*schedule_, *refinance_);
   ConnectRefinance();
   ConnectGlanceTo(refinance_);
   tarvelo::Quietly([this] { FillPaymentsMade(); });

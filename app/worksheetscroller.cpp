@@ -16,6 +16,8 @@ WorksheetScroller::WorksheetScroller(QWidget* parent) : QScrollArea(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  // Not a stop of its own on the way to the fields: they scroll themselves into view.
+  setFocusPolicy(Qt::NoFocus);
   auto* panels = new QWidget;
   panels->setObjectName(QStringLiteral("worksheetPanels"));
   auto* column = new QVBoxLayout(panels);

@@ -103,6 +103,42 @@ private slots:
     QTRY_VERIFY(FocusIn("term"));
   }
 
+  // Tab goes through a worksheet's fields between the mode buttons and the
+  // report, in either mode: the order they are laid out in.
+  void tabWalksTheFieldsInOrder_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("schedule") << QString("radio_tarvelo")
+                              << QStringList{"term", "rate", "canadian", "amount", "currBalance", "extraMonthly",
+                                             "extraAnnual", "paymentTxt"};
+    QTest::newRow("refinance") << QString("radio_refinance")
+                               << QStringList{"o_term", "o_rate", "o_canadian", "o_amount", "o_payment", "o_pmi",
+                                              "o_payments_made", "n_term", "n_rate", "n_canadian", "n_amount",
+                                              "n_payment", "n_pmi", "n_downpayment", "n_closing"};
+  }
+  void tabWalksTheFieldsInOrder() {
+    QFETCH(QString, mode);
+    QFETCH(QStringList, fields);
+    TForm1& w = W();
+    if (!Find<QRadioButton>(w, qPrintable(mode))->isChecked())
+      ClickRadio(qPrintable(mode));
+    QTRY_VERIFY(FocusIn(qPrintable(fields.first())));
+    // Back from the first field to the mode buttons.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY2(QApplication::focusWidget()->objectName().startsWith("radio_"),
+             qPrintable(QApplication::focusWidget()->objectName()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QStringList walked;
+    for (int i = 0; i < fields.size(); ++i) {
+      QWidget* focused = QApplication::focusWidget();
+      walked << (qobject_cast<QComboBox*>(focused->parentWidget()) ? focused->parentWidget() : focused)->objectName();
+      QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(walked, fields);
+    // Then on to the report.
+    QVERIFY(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->isAncestorOf(QApplication::focusWidget()));
+  }
+
   void accessKeysMoveToTheirFields_data() {
     QTest::addColumn<bool>("refinance");
     QTest::addColumn<char>("key");

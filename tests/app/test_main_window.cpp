@@ -76,7 +76,8 @@ QStringList Counting(int from, int to) {
 }
 
 // Every named control as a user and a screen reader meet it: kind, place,
-// whether it shows, its text or state, and its list entries.
+// whether it shows, its text or state, its list entries; and the order the
+// keyboard takes them in.
 QStringList Snapshot(const QWidget& window) {
   QStringList lines;
   for (QWidget* w : window.findChildren<QWidget*>()) {
@@ -101,6 +102,13 @@ QStringList Snapshot(const QWidget& window) {
     lines << line;
   }
   lines.sort();
+  // Any focus, not just Tab's: Qt gives the checked radio button of a group
+  // the Tab stop only as the focus comes and goes, and only one window is active.
+  QStringList stops;
+  for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
+    if (w->focusPolicy() != Qt::NoFocus && !w->objectName().isEmpty())
+      stops << w->objectName();
+  lines << "Focus order: " + stops.join(',');
   return lines;
 }
 
