@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <cstring>
 #include <string>
@@ -100,6 +101,10 @@ BENCHMARK(BM_KeystrokeToRefinancePanel)->Unit(benchmark::kMillisecond);
 void BM_WindowKeystrokeToPanel(benchmark::State& state) {
   const int years = static_cast<int>(state.range(0));
   const tarvelo::ScheduleInput loan = Loan(years);
+  // The window writes its blank page where it works: a scratch folder.
+  QTemporaryDir scratch;
+  const QString home = QDir::currentPath();
+  QDir::setCurrent(scratch.path());
   TForm1 window;
   window.show();
   // The panel beside the report; widened once shown, as a window shown wider
@@ -135,6 +140,7 @@ void BM_WindowKeystrokeToPanel(benchmark::State& state) {
   if (!panel->isVisible() || panel->FigureLines().value(0) != QLatin1String("mode=schedule"))
     state.SkipWithError("the panel did not follow");
   state.counters["payments"] = panel->FigureLines().filter(QStringLiteral("payments=")).value(0).mid(9).toDouble();
+  QDir::setCurrent(home);
 }
 BENCHMARK(BM_WindowKeystrokeToPanel)->Arg(30)->Arg(1000)->Unit(benchmark::kMillisecond);
 
