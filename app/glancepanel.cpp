@@ -193,8 +193,7 @@ void GlancePanel::MakeCharts() {
   AddChart(schedulePage_, balanceChart_, QStringLiteral("Balance chart"));
   AddChart(schedulePage_, yearlyChart_, QStringLiteral("Paid each year chart"));
   AddChart(refinancePage_, costChart_, QStringLiteral("Running cost chart"));
-  for (GlanceChart* chart : {balanceChart_, yearlyChart_, costChart_})
-    chart->Restyle(palette());
+  Restyle();
   FillCharts();
 }
 

@@ -62,8 +62,9 @@ public:
       ::unlink(name_.constData());
     if (state != State::Kept || ::rename(kept_.constData(), name_.constData()) == 0)
       return std::nullopt;
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
     return QStringLiteral("Could not put back the earlier %1: %2. It is kept as %3.")
-        .arg(QFile::decodeName(name_), QString::fromLocal8Bit(std::strerror(errno)), QFile::decodeName(kept_));
+        .arg(QFile::decodeName(name_), reason, QFile::decodeName(kept_));
   }
 
   // The new file stays; the earlier one goes.
