@@ -376,11 +376,8 @@ QStringList TForm1::RateList() const {
   return rates;
 }
 
-void TForm1::FillRateLists() {
-  schedule_->FillRateList(RateList());
-  if (refinance_)
-    refinance_->FillRateLists(RateList());
-}
+// The refinance worksheet's two lists are filled when it is made (Refinance()).
+void TForm1::FillRateLists() { schedule_->FillRateList(RateList()); }
 
 void TForm1::FillPaymentsMade() { refinance_->FillPaymentsMade(); }
 
