@@ -1,14 +1,15 @@
-#include "bannerstrip.h"
+#include "app/bannerstrip.h"
 
 #include <QPixmap>
 
 #include <algorithm>
 #include <optional>
 
-#include "doc/safefile.h"
-#include "fields.h"
-#include "layout.h"
-#include "support.h"
+#include "files/safefile.h"
+#include "app/widgets/clickframe.h"
+#include "app/widgets/clickimage.h"
+#include "app/widgets/layout.h"
+#include "app/desktop/links.h"
 
 namespace tarvelo {
 

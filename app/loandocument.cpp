@@ -1,15 +1,15 @@
-#include "loandocument.h"
+#include "app/loandocument.h"
 
 #include <QFileInfo>
 #include <QWidget>
 
 #include <optional>
 
-#include "commandguard.h"
-#include "doc/loanfile.h"
-#include "platform.h"
+#include "app/desktop/commandguard.h"
+#include "loanfile/loanfile.h"
+#include "app/desktop/platform.h"
 #include "report/csv.h"
-#include "scheduleworksheet.h"
+#include "app/worksheets/scheduleworksheet.h"
 
 namespace tarvelo {
 

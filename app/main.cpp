@@ -7,13 +7,15 @@
 #include <iostream>
 #include <memory>
 
-#include "batch.h"
-#include "cli.h"
-#include "datafolder.h"
-#include "firstpaint.h"
-#include "help.h"
-#include "mainwindow.h"
-#include "support.h"
+#include "app/scripted/batch.h"
+#include "app/startupplatform.h"
+#include "app/scripted/cli.h"
+#include "app/desktop/datafolder.h"
+#include "app/desktop/firstpaint.h"
+#include "app/help/aboutbox.h"
+#include "app/mainwindow.h"
+#include "app/desktop/commandguard.h"
+#include "version.h"
 
 namespace {
 
@@ -58,7 +60,7 @@ int RunScripted(char* program, const tarvelo::CommandLine& line) {
       return tarvelo::kExitStepFailed;
     }
   tarvelo::BatchPlatform platform(std::cerr);
-  TForm1 Form1(&platform);
+  MainWindow Form1(&platform);
   return tarvelo::RunBatch(Form1, platform, line.steps, std::cout, std::cerr);
 }
 
@@ -106,11 +108,11 @@ int main(int argc, char* argv[]) {
     }
 
   tarvelo::StartupPlatform platform(tarvelo::TheDesktopPlatform());
-  TForm1 Form1(&platform, nullptr, TForm1::StartUp::FirstPaintFirst);
+  MainWindow Form1(&platform, nullptr, MainWindow::StartUp::FirstPaintFirst);
   // The About box is hidden until asked for, so it is made after the first paint.
-  std::unique_ptr<ThelpFrm> helpFrm;
+  std::unique_ptr<AboutBox> helpFrm;
   new tarvelo::AfterFirstPaint(Form1, [&] {
-    helpFrm = std::make_unique<ThelpFrm>(&Form1);
+    helpFrm = std::make_unique<AboutBox>(&Form1);
     helpFrm->hide();
     Form1.SetAboutBox(helpFrm.get());
   });

@@ -1,4 +1,4 @@
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -17,25 +17,25 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "bannerstrip.h"
+#include "app/bannerstrip.h"
 #include "calc/format.h"
-#include "glancepanel.h"
-#include "commandguard.h"
-#include "firstpaint.h"
-#include "icons.h"
-#include "layout.h"
-#include "loandocument.h"
-#include "messagebar.h"
-#include "platform.h"
-#include "printcommands.h"
-#include "readbackcue.h"
-#include "refinanceworksheet.h"
-#include "reportarea.h"
+#include "app/glance/glancepanel.h"
+#include "app/desktop/commandguard.h"
+#include "app/desktop/firstpaint.h"
+#include "app/pictures/icons.h"
+#include "app/widgets/layout.h"
+#include "app/loandocument.h"
+#include "app/widgets/stalepagebar.h"
+#include "app/desktop/platform.h"
+#include "app/printcommands.h"
+#include "app/worksheets/readbackcue.h"
+#include "app/worksheets/refinanceworksheet.h"
+#include "app/reportarea.h"
 #include "report/viewer.h"
-#include "scheduleworksheet.h"
-#include "support.h"
-#include "worksheetrows.h"
-#include "worksheetscroller.h"
+#include "app/worksheets/scheduleworksheet.h"
+#include "app/desktop/regional.h"
+#include "app/worksheets/worksheetrows.h"
+#include "app/worksheets/worksheetscroller.h"
 
 using tarvelo::ToolbarPicture;
 
@@ -63,7 +63,7 @@ void FollowInTabOrder(QWidget& earlier, QWidget& later) {
 
 } // namespace
 
-TForm1::TForm1(tarvelo::Platform* platform, QWidget* parent, StartUp startUp)
+MainWindow::MainWindow(tarvelo::Platform* platform, QWidget* parent, StartUp startUp)
     : QMainWindow(parent), platform_(platform ? platform : &tarvelo::TheDesktopPlatform()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Loan Tarvelo"));
@@ -71,8 +71,8 @@ TForm1::TForm1(tarvelo::Platform* platform, QWidget* parent, StartUp startUp)
   setFont(tarvelo::WorksheetFont());
   decimalSep_ = tarvelo::DecimalSeparator(QLocale());
 
-  BuildToolBar();
   BuildMenu();
+  BuildToolBar();
 
   auto* body = new QWidget(this);
   body->setObjectName(QStringLiteral("body"));
@@ -102,14 +102,14 @@ TForm1::TForm1(tarvelo::Platform* platform, QWidget* parent, StartUp startUp)
   move(0, 0);
   resize(658, 495);
   Connect();
-  FormCreate();
+  runStartUpSteps();
   if (startUp == StartUp::Whole)
     Refinance();
   else
     new tarvelo::AfterFirstPaint(*this, [this] { Refinance(); });
 }
 
-tarvelo::RefinanceWorksheet& TForm1::Refinance() {
+tarvelo::RefinanceWorksheet& MainWindow::Refinance() {
   if (refinance_)
     return *refinance_;
   // Out of sight until the mode switch, so it need not hold up the first paint.
@@ -125,11 +125,11 @@ tarvelo::RefinanceWorksheet& TForm1::Refinance() {
   return *refinance_;
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
 // ---------------------------------------------------------------- building
 
-void TForm1::BuildToolBar() {
+void MainWindow::BuildToolBar() {
   toolBar_ = new QToolBar(this);
   toolBar_->setObjectName(QStringLiteral("ToolBar1"));
   toolBar_->setMovable(false);
@@ -141,12 +141,15 @@ void TForm1::BuildToolBar() {
   toolBar_->setFont(tarvelo::WorksheetFont());
   addToolBar(Qt::TopToolBarArea, toolBar_);
 
-  auto button = [this](const char* name, const QString& caption, const QString& tip, ToolbarPicture picture) {
+  // New, Open and Save are the File menu's own actions; Print and Calculate
+  // have no menu twin (File > Print draws the sheet instead).
+  auto button = [this](const char* name, QAction* action, const QString& tip, ToolbarPicture picture) {
     auto* b = new QToolButton(toolBar_);
     b->setObjectName(QLatin1String(name));
-    b->setText(caption);
-    b->setToolTip(tip);
-    b->setIcon(tarvelo::ToolbarIcon(picture));
+    action->setIcon(tarvelo::ToolbarIcon(picture));
+    action->setIconVisibleInMenu(false);
+    action->setToolTip(tip);
+    b->setDefaultAction(action);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);
     b->setFixedSize(51, 36);
@@ -160,16 +163,20 @@ void TForm1::BuildToolBar() {
     toolBar_->addWidget(w);
     return w;
   };
+  auto command = [this](const char* name, const QString& caption) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    return action;
+  };
 
-  newButton_ = button("ToolButton1", QStringLiteral("New"), QStringLiteral("Start a new loan"), ToolbarPicture::New);
-  openButton_ = button("ToolButton2", QStringLiteral("Open"), QStringLiteral("Open an existing loan"),
-                       ToolbarPicture::Open);
-  printButton_ = button("ToolButton5", QStringLiteral("Print"), QStringLiteral("Print an amorization report"),
-                        ToolbarPicture::Print);
-  saveButton_ = button("ToolButton3", QStringLiteral("Save"), QStringLiteral("Save the loan"), ToolbarPicture::Save);
+  button("ToolButton1", newAction_, tr("Start a new loan"), ToolbarPicture::New);
+  button("ToolButton2", openAction_, tr("Open an existing loan"), ToolbarPicture::Open);
+  printReportAction_ = command("PrintReport", tr("Print"));
+  button("ToolButton5", printReportAction_, tr("Print an amorization report"), ToolbarPicture::Print);
+  button("ToolButton3", saveAction_, tr("Save the loan"), ToolbarPicture::Save);
   gap("ToolButton4", 8);
-  calculateButton_ = button("ToolButton8", QStringLiteral("Calculate"),
-                            QStringLiteral("Calculate the amortization (F9)"), ToolbarPicture::Calculate);
+  calculateButton_ = button("ToolButton8", command("Calculate", tr("Calculate")),
+                            tr("Calculate the amortization (F9)"), ToolbarPicture::Calculate);
   gap("ToolButton9", 14);
 
   auto* modes = new QWidget(toolBar_);
@@ -194,14 +201,14 @@ void TForm1::BuildToolBar() {
     more->setAccessibleName(QStringLiteral("More toolbar buttons"));
 }
 
-QAction* TForm1::MenuItem(QMenu* menu, const char* name, const QString& caption) {
+QAction* MainWindow::MenuItem(QMenu* menu, const char* name, const QString& caption) {
   auto* action = new QAction(caption, this);
   action->setObjectName(QLatin1String(name));
   menu->addAction(action);
   return action;
 }
 
-void TForm1::BuildMenu() {
+void MainWindow::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
   QMenu* file = bar->addMenu(QStringLiteral("&File"));
@@ -259,7 +266,7 @@ void TForm1::BuildMenu() {
   edit->addAction(calculateKeys_);
 }
 
-void TForm1::BuildStatusBar() {
+void MainWindow::BuildStatusBar() {
   statusBar_ = new QStatusBar(this);
   statusBar_->setObjectName(QStringLiteral("StatusBar1"));
   statusBar_->setFixedHeight(22);
@@ -278,68 +285,66 @@ void TForm1::BuildStatusBar() {
   setStatusBar(statusBar_);
 }
 
-void TForm1::Connect() {
+void MainWindow::Connect() {
   using tarvelo::RefinanceWorksheet;
   using tarvelo::ScheduleWorksheet;
-  connect(schedule_, &ScheduleWorksheet::termChanged, this, &TForm1::termChange);
-  connect(schedule_, &ScheduleWorksheet::rateChanged, this, &TForm1::OnRateChange);
-  connect(schedule_, &ScheduleWorksheet::amountChanged, this, &TForm1::amountChange);
-  connect(schedule_, &ScheduleWorksheet::canadianClicked, this, &TForm1::canadianClick);
+  connect(schedule_, &ScheduleWorksheet::termChanged, this, &MainWindow::onTermChanged);
+  connect(schedule_, &ScheduleWorksheet::rateChanged, this, &MainWindow::onRateChanged);
+  connect(schedule_, &ScheduleWorksheet::amountChanged, this, &MainWindow::onAmountChanged);
+  connect(schedule_, &ScheduleWorksheet::canadianClicked, this, &MainWindow::CalcPayment);
   connect(scheduleModeButton_, &QRadioButton::toggled, this, [this](bool on) {
     if (on)
-      radio_tarveloClick();
+      onScheduleModeChosen();
   });
   connect(refinanceModeButton_, &QRadioButton::toggled, this, [this](bool on) {
     if (on)
-      radio_refinanceClick();
+      onRefinanceModeChosen();
   });
 
-  connect(newButton_, &QToolButton::clicked, this, &TForm1::ToolButton1Click);
-  connect(openButton_, &QToolButton::clicked, this, &TForm1::ToolButton2Click);
-  connect(printButton_, &QToolButton::clicked, this, &TForm1::ToolButton5Click);
-  connect(saveButton_, &QToolButton::clicked, this, &TForm1::ToolButton3Click);
-  connect(calculateButton_, &QToolButton::clicked, this, &TForm1::ToolButton8Click);
+  connect(printReportAction_, &QAction::triggered, this, &MainWindow::printReport);
+  connect(calculateButton_->defaultAction(), &QAction::triggered, this, &MainWindow::calculate);
   connect(calculateKeys_, &QAction::triggered, calculateButton_, &QToolButton::click);
   connect(staleBar_, &tarvelo::StalePageBar::calculateClicked, calculateButton_, &QToolButton::click);
-  const std::pair<QAction*, void (TForm1::*)()> items[] = {
-      {newAction_, &TForm1::New1Click},
-      {openAction_, &TForm1::Open1Click},
-      {saveAction_, &TForm1::Save1Click},
-      {saveAsAction_, &TForm1::SaveAs1Click},
-      {exportCsvAction_, &TForm1::ExportCsv1Click},
-      {exportChartAction_, &TForm1::ExportChart1Click},
-      {glanceAction_, &TForm1::Glance1Click},
-      {printSheetAction_, &TForm1::Print1Click},
-      {exitAction_, &TForm1::Exit1Click},
-      {calculateAction_, &TForm1::CalculateAmorization1Click},
-      {fullViewAction_, &TForm1::FullAmorization1Click},
-      {summaryViewAction_, &TForm1::Summary1Click},
-      {termsAction_, &TForm1::TD1Click},
-      {questionsAction_, &TForm1::QA1Click},
-      {aboutAction_, &TForm1::AboutClick},
+  const std::pair<QAction*, void (MainWindow::*)()> items[] = {
+      {newAction_, &MainWindow::newLoan},
+      {openAction_, &MainWindow::openLoan},
+      {saveAction_, &MainWindow::saveLoan},
+      {saveAsAction_, &MainWindow::saveLoanAs},
+      {exportCsvAction_, &MainWindow::exportCsv},
+      {exportChartAction_, &MainWindow::exportChart},
+      {glanceAction_, &MainWindow::showGlance},
+      {printSheetAction_, &MainWindow::printSheet},
+      {exitAction_, &MainWindow::quit},
+      {calculateAction_, &MainWindow::calculateSchedule},
+      {fullViewAction_, &MainWindow::showFullSchedule},
+      {summaryViewAction_, &MainWindow::showSummary},
+      {termsAction_, &MainWindow::showTerms},
+      {questionsAction_, &MainWindow::showQuestions},
+      {aboutAction_, &MainWindow::showAbout},
   };
   for (const auto& [action, handler] : items)
     connect(action, &QAction::triggered, this, handler);
-  connect(banners_, &tarvelo::BannerStrip::bannerClicked, this,
-          [this](int i) { i == 0 ? pictureFrame1Click() : pictureFrame2Click(); });
-  connect(banners_, &tarvelo::BannerStrip::pictureClicked, this,
-          [this](int i) { i == 0 ? Image1Click() : Image2Click(); });
+  // The banner's frame and its picture open the same link.
+  auto openLink = [this](int i) { OpenBannerLink(banners_->Link(i)); };
+  connect(banners_, &tarvelo::BannerStrip::bannerClicked, this, openLink);
+  connect(banners_, &tarvelo::BannerStrip::pictureClicked, this, openLink);
   ConnectGlance();
 }
 
-void TForm1::ConnectRefinance() {
+void MainWindow::ConnectRefinance() {
   using tarvelo::RefinanceWorksheet;
-  connect(refinance_, &RefinanceWorksheet::paymentsMadeChanged, this, &TForm1::termChange);
-  connect(refinance_, &RefinanceWorksheet::canadianClicked, this, &TForm1::canadianClick);
-  connect(refinance_, &RefinanceWorksheet::originalAmountChanged, this, &TForm1::o_amountChange);
-  connect(refinance_, &RefinanceWorksheet::originalRateChanged, this, &TForm1::o_rateChange);
-  connect(refinance_, &RefinanceWorksheet::originalTermChanged, this, &TForm1::o_termChange);
-  connect(refinance_, &RefinanceWorksheet::newAmountChanged, this, &TForm1::n_amountChange);
-  connect(refinance_, &RefinanceWorksheet::newRateChanged, this, &TForm1::n_rateChange);
+  connect(refinance_, &RefinanceWorksheet::paymentsMadeChanged, this, &MainWindow::onTermChanged);
+  connect(refinance_, &RefinanceWorksheet::originalCanadianClicked, this, &MainWindow::CalcOriginalPayment);
+  connect(refinance_, &RefinanceWorksheet::newCanadianClicked, this, &MainWindow::CalcNewPayment);
+  connect(refinance_, &RefinanceWorksheet::originalAmountChanged, this, &MainWindow::onOriginalAmountChanged);
+  connect(refinance_, &RefinanceWorksheet::originalRateChanged, this, &MainWindow::onOriginalRateChanged);
+  connect(refinance_, &RefinanceWorksheet::originalTermChanged, this, &MainWindow::onOriginalTermChanged);
+  connect(refinance_, &RefinanceWorksheet::newAmountChanged, this, &MainWindow::onNewAmountChanged);
+  connect(refinance_, &RefinanceWorksheet::newRateChanged, this, &MainWindow::onNewRateChanged);
   // The one handler whose failure reaches the error box.
   connect(refinance_, &RefinanceWorksheet::newTermChanged, this, [this] {
     try {
-      n_termChange();
+      onNewTermChanged();
     } catch (const tarvelo::Failure& failure) {
       ShowFailure(QString::fromStdString(failure.what()));
     } catch (const std::exception& unexpected) {
@@ -350,7 +355,7 @@ void TForm1::ConnectRefinance() {
 
 // ---------------------------------------------------------------- start-up
 
-void TForm1::FormCreate() {
+void MainWindow::runStartUpSteps() {
   tarvelo::Quietly([this] {
     NewLoan();
     FillRateLists();
@@ -369,7 +374,7 @@ void TForm1::FormCreate() {
   });
 }
 
-QStringList TForm1::RateList() const {
+QStringList MainWindow::RateList() const {
   QStringList rates;
   for (int i = 8; i <= 192; ++i)
     rates.append(QString::fromStdString(tarvelo::FormatReal("%0.3f", i / 8.0L, decimalSep_)));
@@ -377,13 +382,13 @@ QStringList TForm1::RateList() const {
 }
 
 // The refinance worksheet's two lists are filled when it is made (Refinance()).
-void TForm1::FillRateLists() { schedule_->FillRateList(RateList()); }
+void MainWindow::FillRateLists() { schedule_->FillRateList(RateList()); }
 
-void TForm1::FillPaymentsMade() { refinance_->FillPaymentsMade(); }
+void MainWindow::FillPaymentsMade() { refinance_->FillPaymentsMade(); }
 
 // ---------------------------------------------------------------- layout
 
-void TForm1::SettleLayout() {
+void MainWindow::SettleLayout() {
   // Geometry follows a show or hide only when the layouts run; the panel
   // routines read widths, so let them run now.
   worksheet_->updateGeometry(); // the shown panel's height
@@ -393,14 +398,14 @@ void TForm1::SettleLayout() {
   worksheet_->Settle();
 }
 
-void TForm1::LayoutLoanPanel() { schedule_->Layout(); }
-void TForm1::LayoutRefinancePanel() {
+void MainWindow::LayoutLoanPanel() { schedule_->Layout(); }
+void MainWindow::LayoutRefinancePanel() {
   if (refinance_)
     refinance_->Layout();
 }
-void TForm1::LayoutBanners() { banners_->Layout(); }
+void MainWindow::LayoutBanners() { banners_->Layout(); }
 
-void TForm1::FormResize() {
+void MainWindow::relayout() {
   if (!resizeSeen_) {
     resizeSeen_ = true;
     spacerLeft_ = stretchingSpacer_->x();
@@ -415,13 +420,13 @@ void TForm1::FormResize() {
   toolBar_->layout()->activate();
 }
 
-bool TForm1::FormCanResize(int newWidth, int /*newHeight*/) const {
+bool MainWindow::canResizeTo(int newWidth, int /*newHeight*/) const {
   return tarvelo::CanResizeTo(minimumWidth(), newWidth);
 }
 
 // The start-up width is the narrowest the window gets, unless the screen has
 // less room: then the window fits the screen and the worksheet scrolls.
-void TForm1::FitToScreen() {
+void MainWindow::FitToScreen() {
   const QScreen* shownOn = screen();
   if (!shownOn)
     return;
@@ -433,15 +438,15 @@ void TForm1::FitToScreen() {
     resize(std::min(width(), widest), std::min(height(), room.height() - frame.height()));
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   FitToScreen();
   if (windowHandle())
-    connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::FitToScreen, Qt::UniqueConnection);
+    connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::FitToScreen, Qt::UniqueConnection);
 }
 
 // A frame in the highlight colour while the viewer has the keyboard focus.
-void TForm1::ShowFocusOnViewer() {
+void MainWindow::ShowFocusOnViewer() {
   // The page shows in one of two views (rich text, or the schedule's table).
   for (auto* view : reportViewer_->findChildren<QAbstractScrollArea*>(Qt::FindDirectChildrenOnly)) {
     view->setFocusPolicy(Qt::StrongFocus);
@@ -450,12 +455,12 @@ void TForm1::ShowFocusOnViewer() {
   }
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  FormResize();
+  relayout();
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) {
     decimalSep_ = tarvelo::DecimalSeparator(QLocale());
     if (glanceTimer_)

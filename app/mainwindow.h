@@ -35,7 +35,7 @@ class WorksheetScroller;
 // banner strip and the report viewer. Its handlers forward to the objects that
 // do the work: the two worksheets, the loan document, the print commands and
 // the banner strip. Tests and scripted runs reach controls by objectName.
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 public:
   // Whether the whole window is made before the constructor returns, or the
@@ -43,15 +43,15 @@ public:
   // first paint, which the desktop start-up chooses.
   enum class StartUp { Whole, FirstPaintFirst };
   // `platform` answers the dialogs and opens links; null means the real desktop.
-  explicit TForm1(tarvelo::Platform* platform = nullptr, QWidget* parent = nullptr,
+  explicit MainWindow(tarvelo::Platform* platform = nullptr, QWidget* parent = nullptr,
                   StartUp startUp = StartUp::Whole);
-  ~TForm1() override;
+  ~MainWindow() override;
 
   // The About box, made after the window; shown by About.
   void SetAboutBox(QWidget* about) { aboutBox_ = about; }
 
   // Resize-request answer: widths below the start-up width are refused.
-  bool FormCanResize(int newWidth, int newHeight) const;
+  bool canResizeTo(int newWidth, int newHeight) const;
 
   // What the window keeps, for reading.
   const tarvelo::LoanDocument& Document() const { return *document_; }
@@ -62,7 +62,7 @@ public:
   // Where the toolbar's stretching spacer stood at the first resize.
   int FirstSpacerLeft() const { return spacerLeft_; }
 
-  // "At a Glance" (windowglance.cpp). Its figures for the inputs now in the
+  // "At a Glance" (mainwindowglance.cpp). Its figures for the inputs now in the
   // fields, brought up to date first, as name=value lines.
   QStringList GlanceLines();
   const tarvelo::GlancePanel& Glance() const { return *glance_; }
@@ -84,49 +84,41 @@ private:
   void BuildStatusBar();
   void Connect();
   void ConnectRefinance();
-  void FormCreate();
+  void runStartUpSteps();
   QAction* MenuItem(QMenu* menu, const char* name, const QString& caption);
 
   // Field changes.
-  void termChange();
-  void OnRateChange();
-  void amountChange();
-  void canadianClick(QObject* Sender);
-  void o_amountChange();
-  void o_rateChange();
-  void o_termChange();
-  void n_amountChange();
-  void n_rateChange();
-  void n_termChange(); // lets a conversion failure through to the error box
-  void radio_tarveloClick();
-  void radio_refinanceClick();
+  void onTermChanged();
+  void onRateChanged();
+  void onAmountChanged();
+  void onOriginalAmountChanged();
+  void onOriginalRateChanged();
+  void onOriginalTermChanged();
+  void onNewAmountChanged();
+  void onNewRateChanged();
+  void onNewTermChanged(); // lets a conversion failure through to the error box
+  void onScheduleModeChosen();
+  void onRefinanceModeChosen();
 
-  // Commands (windowcommands.cpp).
-  void ToolButton1Click();
-  void New1Click();
-  void ToolButton2Click();
-  void Open1Click();
-  void ToolButton3Click();
-  void Save1Click();
-  void SaveAs1Click();
-  void ExportCsv1Click();
-  void ExportChart1Click();
-  void Glance1Click();
-  void ToolButton5Click();
-  void Print1Click();
-  void ToolButton8Click();
-  void Exit1Click();
-  void CalculateAmorization1Click();
-  void FullAmorization1Click();
-  void Summary1Click();
-  void TD1Click();
-  void QA1Click();
-  void AboutClick();
-  void pictureFrame1Click();
-  void Image1Click();
-  void pictureFrame2Click();
-  void Image2Click();
-  void FormResize();
+  // Commands (mainwindowcommands.cpp).
+  void newLoan();
+  void openLoan();
+  void saveLoan();
+  void saveLoanAs();
+  void exportCsv();
+  void exportChart();
+  void showGlance();
+  void printReport();
+  void printSheet();
+  void calculate();
+  void quit();
+  void calculateSchedule();
+  void showFullSchedule();
+  void showSummary();
+  void showTerms();
+  void showQuestions();
+  void showAbout();
+  void relayout();
 
   // Named operations.
   void CalcPayment();
@@ -147,7 +139,7 @@ private:
   void LayoutBanners();
   void ShowBanner1();
   void ShowBanner2();
-  void PrintReport();
+  void writeAndPrintReport();
   void WriteReport();
   void PrintSchedule();
   void PrintRefinance();
@@ -168,16 +160,13 @@ private:
   tarvelo::Platform* platform_;
 
   QToolBar* toolBar_ = nullptr;
-  QToolButton* newButton_ = nullptr;
-  QToolButton* openButton_ = nullptr;
-  QToolButton* printButton_ = nullptr;
-  QToolButton* saveButton_ = nullptr;
   QToolButton* calculateButton_ = nullptr;
   QRadioButton* scheduleModeButton_ = nullptr;
   QRadioButton* refinanceModeButton_ = nullptr;
   QWidget* stretchingSpacer_ = nullptr; // follows the window's width
 
-  QAction* newAction_ = nullptr;
+  QAction* newAction_ = nullptr; // File > New and the toolbar's New, as Open and Save
+  QAction* printReportAction_ = nullptr; // the toolbar's Print
   QAction* openAction_ = nullptr;
   QAction* saveAction_ = nullptr;
   QAction* saveAsAction_ = nullptr;

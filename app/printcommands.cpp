@@ -1,4 +1,4 @@
-#include "printcommands.h"
+#include "app/printcommands.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,8 +14,8 @@
 #include <unistd.h>
 
 #include "calc/failure.h"
-#include "commandguard.h"
-#include "platform.h"
+#include "app/desktop/commandguard.h"
+#include "app/desktop/platform.h"
 #include "print/jobprinter.h"
 #include "print/sheets.h"
 #include "report/pages.h"

@@ -1,4 +1,4 @@
-#include "reportarea.h"
+#include "app/reportarea.h"
 
 #include <QEvent>
 #include <QSplitter>

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "firstpaint.h"
+#include "app/desktop/firstpaint.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

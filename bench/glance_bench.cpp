@@ -16,9 +16,9 @@
 
 #include "calc/glance.h"
 #include "calc/payment.h"
-#include "batch.h"
-#include "glancepanel.h"
-#include "mainwindow.h"
+#include "app/scripted/batch.h"
+#include "app/glance/glancepanel.h"
+#include "app/mainwindow.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ void BM_WindowKeystrokeToPanel(benchmark::State& state) {
   QTemporaryDir scratch;
   const QString home = QDir::currentPath();
   QDir::setCurrent(scratch.path());
-  TForm1 window;
+  MainWindow window;
   window.show();
   // The panel beside the report; widened once shown, as a window shown wider
   // than the (offscreen) screen is fitted to it.

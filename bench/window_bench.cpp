@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "mainwindow.h"
-#include "platform.h"
-#include "readbackcue.h"
+#include "app/mainwindow.h"
+#include "app/desktop/platform.h"
+#include "app/worksheets/readbackcue.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void BM_AmountKeystrokes(benchmark::State& state) {
   const QString home = QDir::currentPath();
   QDir::setCurrent(dir.path());
   {
-    TForm1 window(&tarvelo::TheDesktopPlatform());
+    MainWindow window(&tarvelo::TheDesktopPlatform());
     auto* amount = window.findChild<QLineEdit*>(QStringLiteral("amount"));
     amount->setText(QStringLiteral("250000"));
     if (state.range(0)) {

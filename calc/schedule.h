@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "grid.h"
+#include "calc/grid.h"
 
 namespace tarvelo {
 

@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QGuiApplication>
 
-#include "icons.h"
+#include "app/pictures/icons.h"
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "jobprinter.h"
+#include "print/jobprinter.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -21,7 +21,7 @@
 #include "calc/failure.h"
 #include "calc/format.h"
 #include "calc/money.h"
-#include "doc/safefile.h"
+#include "files/safefile.h"
 #include "print/labels.h"
 
 namespace tarvelo {

@@ -1,4 +1,4 @@
-#include "legacyhtml.h"
+#include "report/legacyhtml.h"
 
 #include <QColor>
 

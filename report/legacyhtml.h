@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "pagetable.h"
+#include "report/pagetable.h"
 
 namespace tarvelo {
 

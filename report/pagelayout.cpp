@@ -1,4 +1,4 @@
-#include "pagelayout.h"
+#include "report/pagelayout.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "pagetable.h"
-#include "safedocument.h"
+#include "report/pagetable.h"
+#include "report/safedocument.h"
 
 class QPainter;
 

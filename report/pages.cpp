@@ -1,9 +1,9 @@
-#include "pages.h"
+#include "report/pages.h"
 
 #include "calc/failure.h"
 #include "calc/format.h"
 #include "calc/money.h"
-#include "doc/safefile.h"
+#include "files/safefile.h"
 
 namespace tarvelo {
 

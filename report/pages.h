@@ -5,7 +5,7 @@
 #include "calc/grid.h"
 #include "calc/refinance.h"
 #include "calc/schedule.h"
-#include "reportfile.h"
+#include "report/reportfile.h"
 
 namespace tarvelo {
 

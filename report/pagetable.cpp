@@ -1,4 +1,4 @@
-#include "pagetable.h"
+#include "report/pagetable.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>

@@ -1,11 +1,11 @@
-#include "safedocument.h"
+#include "report/safedocument.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QUrl>
 
-#include "doc/safefile.h"
+#include "files/safefile.h"
 
 namespace tarvelo {
 

@@ -1,4 +1,4 @@
-#include "viewer.h"
+#include "report/viewer.h"
 
 #include <QAbstractTableModel>
 #include <QAbstractTextDocumentLayout>
@@ -23,9 +23,9 @@
 #include <numeric>
 #include <set>
 
-#include "doc/safefile.h"
-#include "legacyhtml.h"
-#include "pagelayout.h"
+#include "files/safefile.h"
+#include "report/legacyhtml.h"
+#include "report/pagelayout.h"
 
 namespace tarvelo {
 

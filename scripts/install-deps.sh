@@ -4,7 +4,7 @@ set -euo pipefail
 # libqt6opengl6-dev: Qt Charts' CMake package needs it, and qt6-charts-dev does not pull it in.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
           libgl-dev libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core
-          fonts-liberation2 dpkg-dev file desktop-file-utils locales qt6-wayland)
+          fonts-liberation2 dpkg-dev file desktop-file-utils locales qt6-wayland clang-format)
 sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
 missing=()
 for p in "${packages[@]}"; do

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "fields.h"
+#include "app/widgets/editcombo.h"
 #include "find.h"
 #include "scratchdir.h"
 

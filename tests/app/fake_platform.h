@@ -11,7 +11,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform.h"
+#include "app/desktop/platform.h"
 
 class FakePlatform : public tarvelo::Platform {
 public:

@@ -18,11 +18,11 @@
 #include <map>
 #include <memory>
 
-#include "cli.h"
+#include "app/scripted/cli.h"
 #include "drive.h"
 #include "windowfixture.h"
 #include "fake_platform.h"
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 #include "report/viewer.h"
 
 namespace {
@@ -65,7 +65,7 @@ class TestAccess : public QObject {
 
   WindowFixture fixture_;
 
-  TForm1& W() { return fixture_.Window(WindowFixture::Shown::Active); }
+  MainWindow& W() { return fixture_.Window(WindowFixture::Shown::Active); }
   void ClickRadio(const char* name) {
     auto* radio = Find<QRadioButton>(W(), name);
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
@@ -89,7 +89,7 @@ private slots:
   // The first digits typed replace the term; after a switch to refinance mode
   // they go into the original loan's term, and back in the schedule's.
   void typingStartsInTheFirstField() {
-    TForm1& w = W();
+    MainWindow& w = W();
     QTRY_VERIFY(FocusIn("term"));
     QTest::keyClicks(QApplication::focusWidget(), "15");
     QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("15"));
@@ -98,7 +98,7 @@ private slots:
     QTRY_VERIFY(FocusIn("o_term"));
     QTest::keyClicks(QApplication::focusWidget(), "20");
     QCOMPARE(Find<EditCombo>(w, "o_term")->Text(), QString("20"));
-    QCOMPARE(Find<EditCombo>(w, "o_payments_made")->count(), 240); // o_termChange ran
+    QCOMPARE(Find<EditCombo>(w, "o_payments_made")->count(), 240); // onOriginalTermChanged ran
     ClickRadio("radio_tarvelo");
     QTRY_VERIFY(FocusIn("term"));
   }
@@ -119,7 +119,7 @@ private slots:
   void tabWalksTheFieldsInOrder() {
     QFETCH(QString, mode);
     QFETCH(QStringList, fields);
-    TForm1& w = W();
+    MainWindow& w = W();
     if (!Find<QRadioButton>(w, qPrintable(mode))->isChecked())
       ClickRadio(qPrintable(mode));
     QTRY_VERIFY(FocusIn(qPrintable(fields.first())));
@@ -172,7 +172,7 @@ private slots:
     QFETCH(bool, refinance);
     QFETCH(char, key);
     QFETCH(QString, field);
-    TForm1& w = W();
+    MainWindow& w = W();
     if (refinance)
       ClickRadio("radio_refinance");
     Find<QRadioButton>(w, "radio_tarvelo")->setFocus(); // start away from every field
@@ -185,7 +185,7 @@ private slots:
   // and no menu holds two items with one key: Alt+F, then E, never exits
   // in place of an export.
   void accessKeysDoNotClash() {
-    TForm1& w = W();
+    MainWindow& w = W();
     for (const char* mode : {"radio_tarvelo", "radio_refinance"}) {
       ClickRadio(mode);
       std::map<QChar, QString> owners;
@@ -224,7 +224,7 @@ private slots:
   // item that does what the button does: in refinance mode the comparison,
   // where Edit > Calculate Amortization writes the schedule.
   void calculateKeysShowWhereCalculateLives() {
-    TForm1& w = W();
+    MainWindow& w = W();
     QVERIFY(Find<QToolButton>(w, "ToolButton8")->toolTip().contains("F9"));
     QAction* keys = nullptr;
     for (QAction* item : Find<QMenu>(w, "Edit1")->actions())
@@ -244,7 +244,7 @@ private slots:
   // The viewer takes the focus by Tab and click, and draws its frame in the
   // highlight colour while it has it.
   void viewerShowsAFocusFrame() {
-    TForm1& w = W();
+    MainWindow& w = W();
     QAbstractScrollArea* view = Find<tarvelo::ReportViewer>(w, "HTMLGrid")->View();
     QVERIFY(view->focusPolicy() & Qt::TabFocus);
     QVERIFY(view->focusPolicy() & Qt::ClickFocus);
@@ -263,7 +263,7 @@ private slots:
   // Every control typed into or checked, in either mode, has a name no other
   // has; each worksheet field's description names its loan.
   void everyControlHasAUniqueName() {
-    TForm1& w = W();
+    MainWindow& w = W();
     QStringList fieldsSeen;
     for (const char* mode : {"radio_tarvelo", "radio_refinance"}) {
       ClickRadio(mode);
@@ -290,7 +290,7 @@ private slots:
 
   // A list is announced by its name, its text being its value.
   void listsAreNamedNotByTheirText() {
-    TForm1& w = W();
+    MainWindow& w = W();
     for (const char* field : {"term", "o_term", "n_term"}) {
       QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Find<EditCombo>(w, field));
       QCOMPARE(list->role(), QAccessible::ComboBox);
@@ -302,7 +302,7 @@ private slots:
   }
 
   void viewerIsNamedAfterItsPage() {
-    TForm1& w = W();
+    MainWindow& w = W();
     // The view showing the page: the schedule's table, or the rich text.
     auto spoken = [&] {
       QAbstractScrollArea* view = Find<tarvelo::ReportViewer>(w, "HTMLGrid")->View();

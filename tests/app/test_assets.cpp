@@ -1,6 +1,7 @@
 // The program's drawn pictures and the About box, checked headless.
-#include "help.h"
-#include "icons.h"
+#include "find.h"
+#include "app/help/aboutbox.h"
+#include "app/pictures/icons.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 using namespace tarvelo;
+using testsupport::Find;
 
 namespace {
 
@@ -167,14 +169,14 @@ void TestAssets::aboutPictureFillsItsSize() {
 }
 
 void TestAssets::aboutBoxStartsHiddenAndModeless() {
-  ThelpFrm box;
+  AboutBox box;
   QVERIFY(box.isHidden());
   QVERIFY(!box.isModal());
   QCOMPARE(box.windowTitle(), QString("About Loan Tarvelo"));
 }
 
 void TestAssets::aboutBoxGeometry() {
-  ThelpFrm box;
+  AboutBox box;
   QCOMPARE(box.size(), QSize(350, 247));
   QCOMPARE(box.pos(), QPoint(198, 106));
   box.show();
@@ -183,7 +185,7 @@ void TestAssets::aboutBoxGeometry() {
 }
 
 void TestAssets::aboutBoxTexts() {
-  ThelpFrm box;
+  AboutBox box;
   QStringList texts;
   for (const QLabel* label : box.findChildren<QLabel*>())
     if (!label->text().isEmpty())
@@ -192,18 +194,18 @@ void TestAssets::aboutBoxTexts() {
   QVERIFY(texts.contains("Version 2.3"));
   // Two credit lines besides the title and the version.
   QCOMPARE(texts.size(), 4);
-  QCOMPARE(box.ProductName->font().families().value(0), QString("Arial Narrow"));
-  QVERIFY(box.ProductName->font().pointSize() >= 12);
+  QCOMPARE(Find<QLabel>(box, "ProductName")->font().families().value(0), QString("Arial Narrow"));
+  QVERIFY(Find<QLabel>(box, "ProductName")->font().pointSize() >= 12);
 }
 
 void TestAssets::aboutBoxTextsFitTheirPlaces() {
-  ThelpFrm box;
+  AboutBox box;
   box.show();
   QVERIFY(QTest::qWaitForWindowExposed(&box));
   QList<QWidget*> placed;
   for (QLabel* label : box.findChildren<QLabel*>())
     placed << label;
-  placed << box.Button1;
+  placed << Find<QPushButton>(box, "Button1");
   for (QWidget* w : placed) {
     QVERIFY2(box.rect().contains(w->geometry()), qPrintable(w->objectName()));
     for (QWidget* other : placed)
@@ -223,27 +225,27 @@ void TestAssets::aboutBoxTextsFitTheirPlaces() {
 }
 
 void TestAssets::aboutBoxHasPictureRuleAndButton() {
-  ThelpFrm box;
-  QCOMPARE(box.ProgramIcon->size(), QSize(113, 89));
-  QVERIFY(box.ProgramIcon->hasScaledContents());
-  QVERIFY(!box.ProgramIcon->pixmap().isNull());
-  QVERIFY(box.ProgramIcon->x() < box.width() / 4 && box.ProgramIcon->y() < box.height() / 4);
+  AboutBox box;
+  QCOMPARE(Find<QLabel>(box, "ProgramIcon")->size(), QSize(113, 89));
+  QVERIFY(Find<QLabel>(box, "ProgramIcon")->hasScaledContents());
+  QVERIFY(!Find<QLabel>(box, "ProgramIcon")->pixmap().isNull());
+  QVERIFY(Find<QLabel>(box, "ProgramIcon")->x() < box.width() / 4 && Find<QLabel>(box, "ProgramIcon")->y() < box.height() / 4);
 
-  QCOMPARE(box.Button1->text(), QString("OK"));
-  QCOMPARE(box.Button1->size(), QSize(75, 25));
-  QVERIFY(box.Button1->geometry().left() > box.width() / 2);
-  QVERIFY(box.Button1->geometry().top() > box.height() / 2);
+  QCOMPARE(Find<QPushButton>(box, "Button1")->text(), QString("OK"));
+  QCOMPARE(Find<QPushButton>(box, "Button1")->size(), QSize(75, 25));
+  QVERIFY(Find<QPushButton>(box, "Button1")->geometry().left() > box.width() / 2);
+  QVERIFY(Find<QPushButton>(box, "Button1")->geometry().top() > box.height() / 2);
 
-  QCOMPARE(box.Bevel1->frameShape(), QFrame::HLine);
-  QVERIFY(box.Bevel1->width() > box.width() / 2);
-  QVERIFY(box.Bevel1->geometry().bottom() < box.Button1->geometry().top());
+  QCOMPARE(Find<QFrame>(box, "Bevel1")->frameShape(), QFrame::HLine);
+  QVERIFY(Find<QFrame>(box, "Bevel1")->width() > box.width() / 2);
+  QVERIFY(Find<QFrame>(box, "Bevel1")->geometry().bottom() < Find<QPushButton>(box, "Button1")->geometry().top());
 }
 
 void TestAssets::okHidesTheBox() {
-  QPointer<ThelpFrm> box = new ThelpFrm;
+  QPointer<AboutBox> box = new AboutBox;
   box->show();
   QVERIFY(QTest::qWaitForWindowExposed(box));
-  QTest::mouseClick(box->Button1, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(*box, "Button1"), Qt::LeftButton);
   QVERIFY(box->isHidden());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(!box.isNull());
@@ -253,7 +255,7 @@ void TestAssets::okHidesTheBox() {
 }
 
 void TestAssets::closeButtonOnlyHidesTheBox() {
-  QPointer<ThelpFrm> box = new ThelpFrm;
+  QPointer<AboutBox> box = new AboutBox;
   for (int round = 0; round < 2; ++round) {
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box));

@@ -14,18 +14,19 @@
 #include <memory>
 #include <sstream>
 
-#include "batch.h"
-#include "cli.h"
-#include "datafolder.h"
+#include "app/scripted/batch.h"
+#include "app/startupplatform.h"
+#include "app/scripted/cli.h"
+#include "app/desktop/datafolder.h"
 #include "drive.h"
 #include "fake_platform.h"
-#include "fields.h"
-#include "glancepanel.h"
-#include "helppages.h"
-#include "loandocument.h"
-#include "mainwindow.h"
+#include "app/widgets/editcombo.h"
+#include "app/glance/glancepanel.h"
+#include "app/help/helppages.h"
+#include "app/loandocument.h"
+#include "app/mainwindow.h"
 #include "pdftext.h"
-#include "scheduleworksheet.h"
+#include "app/worksheets/scheduleworksheet.h"
 
 using tarvelo::CommandLine;
 using tarvelo::Step;
@@ -47,10 +48,10 @@ std::vector<Step> StepsOf(const QStringList& arguments) {
 }
 
 // A scripted run in-process, in the working directory, on a window never shown.
-Outcome RunInProcess(const QStringList& arguments, std::unique_ptr<TForm1>* keep = nullptr) {
+Outcome RunInProcess(const QStringList& arguments, std::unique_ptr<MainWindow>* keep = nullptr) {
   std::ostringstream out, err;
   tarvelo::BatchPlatform platform(err);
-  auto window = std::make_unique<TForm1>(&platform);
+  auto window = std::make_unique<MainWindow>(&platform);
   Outcome outcome;
   outcome.status = tarvelo::RunBatch(*window, platform, StepsOf(arguments), out, err);
   outcome.out = QByteArray::fromStdString(out.str());
@@ -89,14 +90,14 @@ Outcome RunProgram(const QStringList& arguments, const QString& dir,
   return outcome;
 }
 
-QWidget* Field(TForm1& w, const QString& name) {
+QWidget* Field(MainWindow& w, const QString& name) {
   QWidget* field = w.findChild<QWidget*>(name);
   if (!field)
     qFatal("no field %s", qPrintable(name));
   return field;
 }
 
-QString TextOf(TForm1& w, const QString& name) {
+QString TextOf(MainWindow& w, const QString& name) {
   QWidget* field = Field(w, name);
   if (auto* box = qobject_cast<QCheckBox*>(field))
     return box->isChecked() ? "on" : "off";
@@ -105,7 +106,7 @@ QString TextOf(TForm1& w, const QString& name) {
 
 // The same step done by hand: keystrokes, mouse clicks, menu commands, and
 // the dialogs answered by the fake desktop.
-void DoByHand(TForm1& w, FakePlatform& p, const Step& step) {
+void DoByHand(MainWindow& w, FakePlatform& p, const Step& step) {
   const QString file = QDir::current().absoluteFilePath(step.value);
   switch (step.kind) {
   case StepKind::New:
@@ -247,7 +248,7 @@ private slots:
 
     QVERIFY(QDir::setCurrent(byHand));
     FakePlatform fake;
-    TForm1 window(&fake);
+    MainWindow window(&fake);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (const Step& step : StepsOf(steps)) {
@@ -258,7 +259,7 @@ private slots:
     QCOMPARE(fake.errors.size(), 0);
 
     QVERIFY(QDir::setCurrent(scripted));
-    std::unique_ptr<TForm1> run;
+    std::unique_ptr<MainWindow> run;
     const Outcome outcome = RunInProcess(steps, &run);
     QCOMPARE(outcome.status, 0);
     QCOMPARE(outcome.err, QByteArray());
@@ -297,7 +298,7 @@ private slots:
     QFETCH(QString, field);
     QFETCH(QString, text);
     FakePlatform fake;
-    TForm1 window(&fake);
+    MainWindow window(&fake);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto counts = [&](auto type) {
@@ -307,7 +308,7 @@ private slots:
       QSignalSpy changed(edit, &QLineEdit::textChanged);
       std::unique_ptr<QSignalSpy> combo;
       if (auto* c = qobject_cast<tarvelo::EditCombo*>(Field(window, field)))
-        combo = std::make_unique<QSignalSpy>(c, &tarvelo::EditCombo::Change);
+        combo = std::make_unique<QSignalSpy>(c, &tarvelo::EditCombo::changed);
       type(Field(window, field));
       const QString after = edit->text();
       edit->setText(before);
@@ -348,7 +349,7 @@ private slots:
   // The export's dialog keeps its name; a failed export is told and keeps the old file.
   void exportThroughTheMenu() {
     FakePlatform fake;
-    TForm1 window(&fake);
+    MainWindow window(&fake);
     WriteFile("old.csv", "old");
     fake.csvAnswers = {std::nullopt, QDir::current().absoluteFilePath("a.csv"),
                        QDir::current().absoluteFilePath("no/such/dir/b.csv")};
@@ -386,7 +387,7 @@ private slots:
     const QString refused = "There is no schedule to export: the last calculation did not complete.";
 
     FakePlatform fake;
-    TForm1 window(&fake);
+    MainWindow window(&fake);
     auto run = [&](const QStringList& steps) {
       for (const Step& step : StepsOf(steps))
         DoByHand(window, fake, step);
@@ -450,7 +451,7 @@ private slots:
     QFETCH(QStringList, steps);
     QFETCH(QString, mode);
     FakePlatform fake;
-    TForm1 window(&fake);
+    MainWindow window(&fake);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.resize(1100, window.height()); // wider than the offscreen screen it was fitted to
@@ -645,7 +646,7 @@ private slots:
     QFETCH(QKeySequence, keys);
     QFETCH(QString, command);
     FakePlatform fake;
-    TForm1 window(&fake);
+    MainWindow window(&fake);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -671,7 +672,7 @@ private slots:
   }
 
   void menusShowTheirKeys() {
-    TForm1 window;
+    MainWindow window;
     const QList<std::pair<QAction*, QString>> items = {
         {Find<QAction>(window, "New1"), "Ctrl+N"},   {Find<QAction>(window, "Open1"), "Ctrl+O"}, {Find<QAction>(window, "Save1"), "Ctrl+S"},
         {Find<QAction>(window, "SaveAs1"), "Ctrl+Shift+S"}, {Find<QAction>(window, "Print1"), "Ctrl+P"}, {Find<QAction>(window, "Exit1"), "Ctrl+Q"}};
@@ -777,7 +778,7 @@ private slots:
     WriteFile("kyr1.txt", "https://banner.example\n");
     WriteFile("help.html", "<p>help");
     FakePlatform desktop;
-    TForm1 window(&desktop);
+    MainWindow window(&desktop);
     QCOMPARE(Find<QWidget>(window, "pictureFrame1")->toolTip(), QString("https://banner.example"));
     Find<QAction>(window, "QA1")->trigger();
     QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(QDir::current().absoluteFilePath("help.html"))});
@@ -807,7 +808,7 @@ private slots:
     WriteFile("loan.mtg", "1\r\n12\r\n600\r\n550\r\n50\r\n\r\n\x1a");
     FakePlatform desktop;
     tarvelo::StartupPlatform platform(desktop);
-    TForm1 window(&platform);
+    MainWindow window(&platform);
     tarvelo::OpenAtStart(window, platform, "loan.mtg");
     const QString full = QDir::current().absoluteFilePath("loan.mtg");
     QCOMPARE(window.Document().FileName(), full);

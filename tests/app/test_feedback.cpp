@@ -24,8 +24,8 @@
 #include "windowfixture.h"
 #include "fake_platform.h"
 #include "filesizelimit.h"
-#include "loandocument.h"
-#include "mainwindow.h"
+#include "app/loandocument.h"
+#include "app/mainwindow.h"
 #include "report/viewer.h"
 
 using testsupport::FileSizeLimit;
@@ -62,7 +62,7 @@ class TestFeedback : public QObject {
 
   WindowFixture fixture_;
 
-  TForm1& W() { return fixture_.Window(WindowFixture::Shown::Exposed); }
+  MainWindow& W() { return fixture_.Window(WindowFixture::Shown::Exposed); }
   FakePlatform& P() { return fixture_.Platform(); }
   static QString Here(const QString& name) { return WindowFixture::Here(name); }
   QStringList ErrorMessages() {
@@ -91,7 +91,7 @@ private slots:
     QFETCH(QString, way);
     if (way == "readonly" && geteuid() == 0)
       QSKIP("root writes into a read-only folder");
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     WriteFile("old.mtg", "1\r\n2\r\n3\r\n");
     P().openAnswers = {Here("old.mtg")};
@@ -137,7 +137,7 @@ private slots:
     QFETCH(QString, what);
     if (what == "unreadable" && geteuid() == 0)
       QSKIP("root reads a file without read access");
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     const QString name = Here("loan.mtg");
     if (what == "directory") {
@@ -157,7 +157,7 @@ private slots:
   }
 
   void saveAsAsksBeforeReplacingAnotherFile() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     WriteFile("other.mtg", "keep me");
     // No: nothing is written and the document keeps its name.
@@ -208,7 +208,7 @@ private slots:
     QFETCH(QString, way);
     if (way == "readonly" && geteuid() == 0)
       QSKIP("root writes into a read-only folder");
-    TForm1& w = W();
+    MainWindow& w = W();
     if (refinance) {
       QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
       TypeRefinanceExample(w);
@@ -240,7 +240,7 @@ private slots:
   }
 
   void aFailedCalculationStillEndsQuietly() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "600");
     Type(Find<QLineEdit>(w, "extraMonthly"), "50");
     Type(Find<EditCombo>(w, "rate"), "-300"); // the schedule's root fails
@@ -255,7 +255,7 @@ private slots:
                             "<a href=\"help.html\">to the answers</a></body></html>");
     WriteFile("help.html", "<html><head><title>Answers</title></head><body><p>Answers page</p></body></html>");
     P().desktopOpensUrls = false;
-    TForm1& w = W();
+    MainWindow& w = W();
     Find<QAction>(w, "TD1")->trigger();
     QCOMPARE(P().opened, QList<QUrl>{QUrl::fromLocalFile(Here("terms.html"))}); // the desktop was asked first
     auto* help = Find<QWidget>(w, "HelpWindow");
@@ -285,7 +285,7 @@ private slots:
 
   void helpPagesOpenedByTheDesktopNeedNoWindow() {
     WriteFile("terms.html", "<html><body>Terms</body></html>");
-    TForm1& w = W();
+    MainWindow& w = W();
     Find<QAction>(w, "TD1")->trigger();
     QVERIFY(w.findChildren<QWidget*>("HelpWindow").isEmpty());
     QVERIFY(P().errors.isEmpty());
@@ -303,7 +303,7 @@ private slots:
     WriteBanner("kyr3.bmp", QSize(40, 20));
     WriteFile("kyr1.txt", "https://example.com/rates\r\n");
     P().desktopOpensUrls = false;
-    TForm1& w = W();
+    MainWindow& w = W();
     if (command == "QA1") {
       address = QUrl::fromLocalFile(Here("help.html")).toDisplayString();
       Find<QAction>(w, "QA1")->trigger();
@@ -349,7 +349,7 @@ private slots:
     QFETCH(QString, note);
     if (comma)
       QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    TForm1& w = W();
+    MainWindow& w = W();
     if (field.startsWith("o_") || field.startsWith("n_"))
       QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
     QWidget* control = Find<QWidget>(w, qPrintable(field));
@@ -367,7 +367,7 @@ private slots:
   }
 
   void everyNumberFieldHasItsCue() {
-    TForm1& w = W();
+    MainWindow& w = W();
     for (const char* field : {"term", "rate", "amount", "currBalance", "extraMonthly", "extraAnnual", "o_term",
                               "o_rate", "o_amount", "o_payment", "o_pmi", "o_payments_made", "n_term", "n_rate",
                               "n_amount", "n_payment", "n_pmi", "n_downpayment", "n_closing"}) {
@@ -380,7 +380,7 @@ private slots:
   // A text assigned by the program (an opened file) is told as well.
   void openedTextsAreToldToo() {
     WriteFile("loan.mtg", "30\r\n6.5%\r\n250,000\r\n\x1a");
-    TForm1& w = W();
+    MainWindow& w = W();
     P().openAnswers = {Here("loan.mtg")};
     Find<QAction>(w, "Open1")->trigger();
     QVERIFY(Find<QAction>(w, "rate_readback")->isVisible());
@@ -391,7 +391,7 @@ private slots:
   // ------------------------------------------------------------ stale page
 
   void stalePageBarFollowsTheInputs() {
-    TForm1& w = W();
+    MainWindow& w = W();
     auto* bar = Find<QWidget>(w, "StalePageBar");
     auto* amount = Find<QLineEdit>(w, "amount");
     QVERIFY(!bar->isVisible());
@@ -427,7 +427,7 @@ private slots:
   void stalePageBarIsClearedByNewOpenAndModeSwitch() {
     QFETCH(QString, command);
     WriteFile("loan.mtg", "15\r\n7\r\n800\r\n\x1a");
-    TForm1& w = W();
+    MainWindow& w = W();
     auto* bar = Find<QWidget>(w, "StalePageBar");
     Type(Find<QLineEdit>(w, "amount"), "600");
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
@@ -444,7 +444,7 @@ private slots:
   }
 
   void stalePageBarWatchesTheComparisonsInputs() {
-    TForm1& w = W();
+    MainWindow& w = W();
     auto* bar = Find<QWidget>(w, "StalePageBar");
     QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
     TypeRefinanceExample(w);
@@ -475,7 +475,7 @@ private slots:
   void keystrokeThatKeepsTheTextRaisesNothing() {
     QFETCH(QString, field);
     QFETCH(QString, payment);
-    TForm1& w = W();
+    MainWindow& w = W();
     for (const char* amount : {"amount", "o_amount", "n_amount"})
       Type(Find<QLineEdit>(w, amount), "900");
     QWidget* control = Find<QWidget>(w, qPrintable(field));
@@ -491,7 +491,7 @@ private slots:
   }
 
   void retypingTheSameTermKeepsThePaymentsMade() {
-    TForm1& w = W();
+    MainWindow& w = W();
     auto* made = Find<EditCombo>(w, "o_payments_made");
     RetypeSelection(Find<EditCombo>(w, "o_term"), 1, 1);
     QCOMPARE(made->Text(), QString("0"));
@@ -499,7 +499,7 @@ private slots:
   }
 
   void retypingAnInvalidNewTermShowsNoSecondErrorBox() {
-    TForm1& w = W();
+    MainWindow& w = W();
     auto* term = Find<EditCombo>(w, "n_term");
     Type(term, "x");
     QCOMPARE(P().errors.size(), 1);
@@ -508,7 +508,7 @@ private slots:
   }
 
   void retypingTheSameAmountLeavesAnEmptiedBalanceEmpty() {
-    TForm1& w = W();
+    MainWindow& w = W();
     auto* balance = Find<QLineEdit>(w, "currBalance");
     Type(Find<QLineEdit>(w, "amount"), "900");
     Type(balance, "");
@@ -519,7 +519,7 @@ private slots:
   // ------------------------------------------------------------ field texts in the pages
 
   void fieldTextsGoIntoPagesOneBytePerCharacter() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "600");
     Find<QLineEdit>(w, "currBalance")->setText(QString::fromUtf8("5\u00e9"));
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
@@ -539,7 +539,7 @@ private slots:
 
   void everyRateListEntryGivesThePaymentOfThePointUnderAComma() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    TForm1& w = W();
+    MainWindow& w = W();
     auto* rate = Find<EditCombo>(w, "rate");
     auto* payment = Find<QLineEdit>(w, "paymentTxt");
     Type(Find<QLineEdit>(w, "amount"), "250000");
@@ -559,7 +559,7 @@ private slots:
 
   void refinanceAnalysisReadsCommaPaymentsWhole() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    TForm1& w = W();
+    MainWindow& w = W();
     QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
     TypeRefinanceExample(w);
     Type(Find<QLineEdit>(w, "o_payment"), "60,00");

@@ -24,7 +24,7 @@
 #include <limits>
 
 #include "calc/glance.h"
-#include "glancepanel.h"
+#include "app/glance/glancepanel.h"
 #include "tests/calc/loans.h"
 
 #ifndef TARVELO_SCREENSHOT_DIR

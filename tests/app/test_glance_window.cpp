@@ -23,9 +23,9 @@
 #include "drive.h"
 #include "windowfixture.h"
 #include "fake_platform.h"
-#include "glancepanel.h"
-#include "mainwindow.h"
-#include "reportarea.h"
+#include "app/glance/glancepanel.h"
+#include "app/mainwindow.h"
+#include "app/reportarea.h"
 #include "report/viewer.h"
 
 #ifndef TARVELO_SCREENSHOT_DIR
@@ -54,14 +54,14 @@ class TestGlanceWindow : public QObject {
 
   WindowFixture fixture_;
 
-  TForm1& W(int width = 0) { return fixture_.Window(WindowFixture::Shown::Exposed, width); }
+  MainWindow& W(int width = 0) { return fixture_.Window(WindowFixture::Shown::Exposed, width); }
   FakePlatform& P() { return fixture_.Platform(); }
-  static GlancePanel* Panel(TForm1& w) { return Find<GlancePanel>(w, "GlancePanel"); }
-  static ReportArea* Area(TForm1& w) { return Find<ReportArea>(w, "reportArea"); }
-  static QTabWidget* Tabs(TForm1& w) { return Find<QTabWidget>(w, "reportTabs"); }
-  static QWidget* Viewer(TForm1& w) { return Find<tarvelo::ReportViewer>(w, "HTMLGrid"); }
+  static GlancePanel* Panel(MainWindow& w) { return Find<GlancePanel>(w, "GlancePanel"); }
+  static ReportArea* Area(MainWindow& w) { return Find<ReportArea>(w, "reportArea"); }
+  static QTabWidget* Tabs(MainWindow& w) { return Find<QTabWidget>(w, "reportTabs"); }
+  static QWidget* Viewer(MainWindow& w) { return Find<tarvelo::ReportViewer>(w, "HTMLGrid"); }
   // What the panel shows now, without bringing it up to date.
-  static QStringList Shown(TForm1& w) { return Panel(w)->FigureLines(); }
+  static QStringList Shown(MainWindow& w) { return Panel(w)->FigureLines(); }
 
 private slots:
   void initTestCase() {
@@ -78,7 +78,7 @@ private slots:
   // ------------------------------------------------------------ where
 
   void besideTheReportWhereThereIsRoom() {
-    TForm1& w = W(kWide);
+    MainWindow& w = W(kWide);
     QVERIFY(Find<QAction>(w, "Glance1")->isChecked());
     QVERIFY(!Area(w)->Tabbed());
     QVERIFY(Panel(w)->isVisible() && Viewer(w)->isVisible());
@@ -102,7 +102,7 @@ private slots:
 
   // At the start-up width the two are tabs; the worksheet above is as it was.
   void tabsWhereTheWindowIsNarrow() {
-    TForm1& w = W();
+    MainWindow& w = W();
     QCOMPARE(w.width(), w.StartUpWidth());
     QVERIFY(Area(w)->Tabbed());
     QCOMPARE(Tabs(w)->count(), 2);
@@ -132,7 +132,7 @@ private slots:
     const QString file = QDir::current().absoluteFilePath("settings.ini");
     QList<int> sizes;
     {
-      TForm1& w = W(kWide);
+      MainWindow& w = W(kWide);
       auto* splitter = Find<QSplitter>(w, "reportSplitter");
       splitter->setSizes({700, 380});
       sizes = splitter->sizes();
@@ -144,7 +144,7 @@ private slots:
     {
       QSettings settings(file, QSettings::IniFormat);
       QCOMPARE(settings.value("glance/visible").toBool(), false);
-      TForm1& w = W(kWide);
+      MainWindow& w = W(kWide);
       w.RestoreViewSettings(settings);
       QVERIFY(!Find<QAction>(w, "Glance1")->isChecked());
       QVERIFY(!Panel(w)->isVisible());
@@ -155,7 +155,7 @@ private slots:
     // No settings at all: shown.
     fixture_.CloseWindow();
     QSettings empty(QDir::current().absoluteFilePath("none.ini"), QSettings::IniFormat);
-    TForm1& w = W(kWide);
+    MainWindow& w = W(kWide);
     w.RestoreViewSettings(empty);
     QVERIFY(Find<QAction>(w, "Glance1")->isChecked() && Panel(w)->isVisible());
   }
@@ -165,7 +165,7 @@ private slots:
   // Each kind of change reaches the panel once the event loop has run, and
   // not before: the keystroke is handled first.
   void followsEveryChange() {
-    TForm1& w = W(kWide);
+    MainWindow& w = W(kWide);
     QCoreApplication::processEvents();
     QCOMPARE(Line(Shown(w), "mode"), QStringLiteral("none"));
     QVERIFY(Find<QLabel>(w, "glanceNothingText")->isVisible());
@@ -204,7 +204,7 @@ private slots:
   // Figures that come or go move the charts: by the time the panel shows the
   // new figures the charts are laid out in their new places, not an event later.
   void chartsLaidOutWithTheFigures() {
-    TForm1& w = W(kWide);
+    MainWindow& w = W(kWide);
     w.resize(w.width(), 640);
     Type(Find<QLineEdit>(w, "amount"), "250000");
     Type(Find<QLineEdit>(w, "extraMonthly"), "150");
@@ -227,7 +227,7 @@ private slots:
 
   // A change of the regional settings shows at once, not at the next keystroke.
   void followsTheRegionalSeparator() {
-    TForm1& w = W(kWide);
+    MainWindow& w = W(kWide);
     Type(Find<QLineEdit>(w, "amount"), "10000");
     auto* payment = Find<QLabel>(w, "glancePaymentValue");
     QTRY_VERIFY2(payment->text().endsWith(QStringLiteral("73.38")), qPrintable(payment->text()));
@@ -245,7 +245,7 @@ private slots:
   }
   void catchesUpWhenShown() {
     QFETCH(bool, tabs);
-    TForm1& w = W(tabs ? 0 : kWide);
+    MainWindow& w = W(tabs ? 0 : kWide);
     QCOMPARE(Area(w)->Tabbed(), tabs);
     if (!tabs)
       Find<QAction>(w, "Glance1")->trigger();
@@ -269,7 +269,7 @@ private slots:
   }
   void refinanceBreakEvenIsTheComparisons() {
     QFETCH(QStringList, fields);
-    TForm1& w = W(kWide);
+    MainWindow& w = W(kWide);
     auto* refinance = Find<QRadioButton>(w, "radio_refinance");
     QTest::mouseClick(refinance, Qt::LeftButton, {}, QPoint(8, refinance->height() / 2));
     TypeRefinanceExample(w);
@@ -291,7 +291,7 @@ private slots:
   }
   void exportsFromTheMenu() {
     QFETCH(QString, file);
-    TForm1& w = W(); // the panel behind its tab: the export does not wait for it
+    MainWindow& w = W(); // the panel behind its tab: the export does not wait for it
     Type(Find<QLineEdit>(w, "amount"), "120000");
     P().chartAnswers.push_back(QDir::current().absoluteFilePath(file));
     Find<QAction>(w, "ExportChart1")->trigger();
@@ -322,7 +322,7 @@ private slots:
     QFETCH(QString, amount);
     QFETCH(QString, file);
     QFETCH(QString, reason);
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), amount);
     P().chartAnswers.push_back(QDir::current().absoluteFilePath(file));
     Find<QAction>(w, "ExportChart1")->trigger();
@@ -349,7 +349,7 @@ private slots:
   void screenshots() {
     QFETCH(bool, refinance);
     QFETCH(int, width);
-    TForm1& w = W(width);
+    MainWindow& w = W(width);
     w.resize(w.width(), 640);
     if (refinance) {
       auto* radio = Find<QRadioButton>(w, "radio_refinance");

@@ -2,9 +2,12 @@
 #include <QDir>
 #include <QtTest>
 
-#include "layout.h"
+#include "app/widgets/layout.h"
 #include "scratchdir.h"
-#include "support.h"
+#include "app/desktop/links.h"
+#include "app/desktop/regional.h"
+#include "app/worksheets/lists.h"
+#include "app/desktop/commandguard.h"
 
 using namespace tarvelo;
 using testsupport::ScratchWorkingDir;

@@ -24,12 +24,14 @@
 #include "drive.h"
 #include "windowfixture.h"
 #include "fake_platform.h"
-#include "fields.h"
-#include "loandocument.h"
-#include "mainwindow.h"
-#include "scheduleworksheet.h"
+#include "app/widgets/editcombo.h"
+#include "app/widgets/clickframe.h"
+#include "app/widgets/clickimage.h"
+#include "app/loandocument.h"
+#include "app/mainwindow.h"
+#include "app/worksheets/scheduleworksheet.h"
 #include "report/viewer.h"
-#include "support.h"
+#include "app/worksheets/lists.h"
 
 using tarvelo::EditCombo;
 
@@ -120,7 +122,7 @@ class TestMainWindow : public QObject {
   WindowFixture fixture_;
 
   // The window, created on first use, after the test has laid out its files.
-  TForm1& W() { return fixture_.Window(WindowFixture::Shown::Exposed); }
+  MainWindow& W() { return fixture_.Window(WindowFixture::Shown::Exposed); }
   FakePlatform& P() { return fixture_.Platform(); }
   static QString Here(const QString& name) { return WindowFixture::Here(name); }
 
@@ -133,7 +135,7 @@ private slots:
   // ------------------------------------------------------------ start-up
 
   void startUpState() {
-    TForm1& w = W();
+    MainWindow& w = W();
     QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
     QCOMPARE(w.Document().FileName(), QString("Untitled"));
     QVERIFY(Find<QRadioButton>(w, "radio_tarvelo")->isChecked());
@@ -172,16 +174,16 @@ private slots:
   // once made, that window is the one made whole, in both modes.
   void windowMadeAfterItsFirstPaintEndsUpTheSame() {
     FakePlatform desktop;
-    TForm1 whole(&P());
-    TForm1 later(&desktop, nullptr, TForm1::StartUp::FirstPaintFirst);
+    MainWindow whole(&P());
+    MainWindow later(&desktop, nullptr, MainWindow::StartUp::FirstPaintFirst);
     QVERIFY(later.findChildren<QWidget*>(QStringLiteral("o_term")).isEmpty());
-    for (TForm1* w : {&whole, &later}) {
+    for (MainWindow* w : {&whole, &later}) {
       w->show();
       QVERIFY(QTest::qWaitForWindowExposed(w));
     }
     QTRY_COMPARE(later.findChildren<QWidget*>(QStringLiteral("o_term")).size(), 1);
     QCOMPARE(Snapshot(later), Snapshot(whole));
-    for (TForm1* w : {&whole, &later}) {
+    for (MainWindow* w : {&whole, &later}) {
       QTest::mouseClick(Find<QRadioButton>(*w, "radio_refinance"), Qt::LeftButton);
       Type(Find<EditCombo>(*w, "o_term"), "2");
       Type(Find<QLineEdit>(*w, "o_amount"), "1200");
@@ -191,7 +193,7 @@ private slots:
   }
 
   void rateListsHoldEveryEighthFromOneToTwentyFour() {
-    TForm1& w = W();
+    MainWindow& w = W();
     for (EditCombo* list : {Find<EditCombo>(w, "rate"), Find<EditCombo>(w, "o_rate"), Find<EditCombo>(w, "n_rate")}) {
       const QStringList entries = Entries(list);
       QCOMPARE(entries.size(), 185);
@@ -291,7 +293,7 @@ private slots:
   }
 
   void menuCaptions() {
-    TForm1& w = W();
+    MainWindow& w = W();
     auto texts = [](const QList<QAction*>& actions) {
       QStringList list;
       for (QAction* a : actions)
@@ -316,7 +318,7 @@ private slots:
   }
 
   void groupBoxesKeepTheirSizesAndRows() {
-    TForm1& w = W();
+    MainWindow& w = W();
     const std::vector<std::pair<QWidget*, QRect>> boxes = {
         {Find<QGroupBox>(w, "GroupBox1"), {0, 2, 97, 75}},   {Find<QGroupBox>(w, "GroupBox2"), {0, 2, 93, 75}},
         {Find<QGroupBox>(w, "GroupBox3"), {0, 2, 105, 75}},  {Find<QGroupBox>(w, "GroupBox4"), {0, 2, 125, 75}},
@@ -351,7 +353,7 @@ private slots:
   // outer line is dark at the top left and light at the bottom right, the inner
   // line the other way round.
   void inputPanelsHaveLoweredOuterAndRaisedInnerBevels() {
-    TForm1& w = W();
+    MainWindow& w = W();
     for (QWidget* panel : {static_cast<QWidget*>(Find<QFrame>(w, "Panel1")), static_cast<QWidget*>(Find<QFrame>(w, "refinance_panel"))}) {
       panel->resize(w.width(), panel->height());
       const QImage picture = panel->grab().toImage();
@@ -366,7 +368,7 @@ private slots:
   }
 
   void statusBarHoldsFourEmptyPanels() {
-    TForm1& w = W();
+    MainWindow& w = W();
     QList<QLabel*> panels = Find<QStatusBar>(w, "StatusBar1")->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     std::sort(panels.begin(), panels.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
     QCOMPARE(panels.size(), 4);
@@ -405,7 +407,7 @@ private slots:
     QFETCH(bool, canadian);
     QFETCH(QString, amount);
     QFETCH(QStringList, payments);
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<EditCombo>(w, "term"), term);
     Type(Find<EditCombo>(w, "rate"), rate);
     if (canadian)
@@ -439,7 +441,7 @@ private slots:
     QFETCH(QString, term);
     QFETCH(QString, rate);
     QFETCH(bool, canadian);
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
     const double before = w.Schedule().CurrentPayment();
@@ -453,7 +455,7 @@ private slots:
   }
 
   void rateMinus200ComputesOnlyWithoutCanadian() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     Find<EditCombo>(w, "rate")->SetText("-200");
     QTest::mouseClick(Find<QCheckBox>(w, "canadian"), Qt::LeftButton); // checked: monthly rate -1 fails
@@ -463,7 +465,7 @@ private slots:
   }
 
   void balanceFollowsTheAmountUntilSetApart() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Find<QLineEdit>(w, "amount")->setFocus();
     QStringList balances;
     for (QChar key : QString("500")) {
@@ -490,7 +492,7 @@ private slots:
   void canadianRecomputesOnlyItsOwnLoan() {
     QFETCH(QString, box);
     QFETCH(QString, changes);
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     Find<QRadioButton>(w, "radio_refinance")->click();
     Type(Find<QLineEdit>(w, "o_amount"), "900");
@@ -513,7 +515,7 @@ private slots:
   }
 
   void programAssignmentsToListsRaiseNothing() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     // A combo box assigned, emptied or filled by program runs no handler...
     Find<EditCombo>(w, "term")->SetText("15");
@@ -534,7 +536,7 @@ private slots:
   }
 
   void paymentsMadeChangeRecomputesTheScheduleLoan() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     Find<EditCombo>(w, "term")->SetText("15"); // no event: the payment still shows 30 years
     QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
@@ -546,7 +548,7 @@ private slots:
   }
 
   void choosingAListEntryPutsItsTextFirst() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     Type(Find<EditCombo>(w, "term"), "1"); // a text that is no entry
     ChooseFromList(Find<EditCombo>(w, "term"), "15");
@@ -563,7 +565,7 @@ private slots:
   }
 
   void arrowKeysChooseEntriesToo() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     Find<EditCombo>(w, "term")->setCurrentIndex(0);
     Find<EditCombo>(w, "term")->SetText("30");
@@ -581,7 +583,7 @@ private slots:
   // Leaving a combo box is no keystroke and no choice: a text that matches an
   // entry other than the last one chosen must not raise Change on the way out.
   void leavingAComboBoxRaisesNothing() {
-    TForm1& w = W();
+    MainWindow& w = W();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     Type(Find<QLineEdit>(w, "amount"), "900");
@@ -605,7 +607,7 @@ private slots:
   }
 
   void originalTermRebuildsPaymentsMade() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Find<QRadioButton>(w, "radio_refinance")->click();
     Type(Find<QLineEdit>(w, "o_amount"), "900");
     ChooseFromList(Find<EditCombo>(w, "o_term"), "15");
@@ -624,7 +626,7 @@ private slots:
   }
 
   void newTermRebuildsTheLengthList() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Find<QRadioButton>(w, "radio_refinance")->click();
     Type(Find<QLineEdit>(w, "n_amount"), "900");
     ChooseFromList(Find<EditCombo>(w, "n_term"), "15");
@@ -644,7 +646,7 @@ private slots:
   void newTermNotWholeShowsTheErrorBox() {
     QFETCH(QString, text);
     QFETCH(QString, message);
-    TForm1& w = W();
+    MainWindow& w = W();
     Find<QRadioButton>(w, "radio_refinance")->click();
     Type(Find<QLineEdit>(w, "n_amount"), "900");
     ChooseFromList(Find<EditCombo>(w, "n_term"), "15");
@@ -663,7 +665,7 @@ private slots:
   // ------------------------------------------------------------ modes and pages
 
   void modeSwitchShowsTheModesEmptyPage() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
     QVERIFY(Find<QFrame>(w, "refinance_panel")->isVisibleTo(&w));
@@ -687,7 +689,7 @@ private slots:
   }
 
   void calculateWritesTheSchedulePage() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<EditCombo>(w, "term"), "1");
     Type(Find<EditCombo>(w, "rate"), "12");
     Type(Find<QLineEdit>(w, "amount"), "600");
@@ -743,7 +745,7 @@ private slots:
   }
 
   void scheduleMenuCommandsRunInRefinanceModeToo() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<EditCombo>(w, "term"), "1");
     Type(Find<EditCombo>(w, "rate"), "12");
     Type(Find<QLineEdit>(w, "amount"), "600");
@@ -759,7 +761,7 @@ private slots:
   }
 
   void aScheduleThatFailsKeepsTheViewersPage() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "600");
     Type(Find<QLineEdit>(w, "extraMonthly"), "50");
     Type(Find<EditCombo>(w, "rate"), "-300"); // the payment stays, the schedule's root fails
@@ -770,7 +772,7 @@ private slots:
   }
 
   void calculateWritesTheRefinancePage() {
-    TForm1& w = W();
+    MainWindow& w = W();
     QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
     TypeRefinanceExample(w);
     QFile::remove("tarvelo.html");
@@ -817,7 +819,7 @@ private slots:
     QFETCH(bool, refinance);
     QFETCH(QString, command);
     QFETCH(bool, confirmPrint);
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "600");
     if (refinance)
       Find<QRadioButton>(w, "radio_refinance")->click();
@@ -849,7 +851,7 @@ private slots:
   }
 
   void localeChangeSwitchesTheDecimalSeparator() {
-    TForm1& w = W();
+    MainWindow& w = W();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(&w, &change);
@@ -860,7 +862,7 @@ private slots:
   // ------------------------------------------------------------ documents
 
   void saveNewLoanThenSaveAgainWithoutDialog() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     const QByteArray expected("30\r\n8.000\r\n900\r\n900\r\n\r\n\r\n\x1a", 26);
 
@@ -895,7 +897,7 @@ private slots:
   }
 
   void saveAsProposesTheSaveDialogsLastName() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     P().saveAnswers = {Here("first.mtg")};
     Find<QAction>(w, "SaveAs1")->trigger();
@@ -919,7 +921,7 @@ private slots:
 
   // The caption never names a file that was not written.
   void saveThatCannotWriteKeepsTheName() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     const QString target = Here("missing/loan.mtg");
     P().saveAnswers = {target};
@@ -949,7 +951,7 @@ private slots:
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, fields);
     QFETCH(QString, payment);
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     WriteFile("loan.kyr", bytes);
     P().openAnswers = {Here("loan.kyr")};
@@ -964,7 +966,7 @@ private slots:
   }
 
   void openWithTheSameAmountKeepsThePayment() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     WriteFile("loan.mtg", "15\r\n12\r\n900\r\n900\r\n\r\n\r\n\x1a");
     P().openAnswers = {Here("loan.mtg")};
@@ -976,7 +978,7 @@ private slots:
   }
 
   void openMissingFileKeepsFieldsButTakesTheName() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     P().openAnswers = {std::nullopt};
     Find<QAction>(w, "Open1")->trigger();
@@ -997,7 +999,7 @@ private slots:
   }
 
   void newResetsTheScheduleLoanOnly() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<EditCombo>(w, "term"), "1");
     Type(Find<EditCombo>(w, "rate"), "12");
     QTest::mouseClick(Find<QCheckBox>(w, "canadian"), Qt::LeftButton);
@@ -1035,11 +1037,11 @@ private slots:
   }
 
   void newKeepsABalanceTypedApart() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     Type(Find<QLineEdit>(w, "currBalance"), "800");
     Find<QAction>(w, "New1")->trigger();
-    // Emptied by NewLoan itself after amountChange left it alone.
+    // Emptied by NewLoan itself after onAmountChanged left it alone.
     QCOMPARE(Find<QLineEdit>(w, "currBalance")->text(), QString());
     QCOMPARE(w.Schedule().LastAmountText(), QString());
   }
@@ -1047,7 +1049,7 @@ private slots:
   // ------------------------------------------------------------ layout
 
   void resizeSpreadsThePanelsAndTheSpacer() {
-    TForm1& w = W();
+    MainWindow& w = W();
     QCOMPARE(w.StartUpWidth(), 658);
     QCOMPARE(w.StartUpSpacerWidth(), 29);
     QCOMPARE(Find<QFrame>(w, "Panel1")->width(), 658);
@@ -1084,8 +1086,8 @@ private slots:
     w.resize(600, 495);
     QTest::qWait(20);
     QCOMPARE(w.width(), 658);
-    QVERIFY(!w.FormCanResize(657, 800));
-    QVERIFY(w.FormCanResize(658, 100));
+    QVERIFY(!w.canResizeTo(657, 800));
+    QVERIFY(w.canResizeTo(658, 100));
   }
 
   // ------------------------------------------------------------ banners and links
@@ -1115,7 +1117,7 @@ private slots:
       WriteFile("kyr1.txt", text1);
     if (text2 != "-")
       WriteFile("kyr2.txt", text2);
-    TForm1& w = W();
+    MainWindow& w = W();
     QCOMPARE(Find<QFrame>(w, "pictureFrame")->isVisible(), picture1 || picture2);
     QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->isVisible(), picture1);
     QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame2")->isVisible(), picture2);
@@ -1182,7 +1184,7 @@ private slots:
     QFETCH(bool, opens);
     WriteBanner("kyr3.bmp", {40, 20});
     WriteFile("kyr1.txt", link.toUtf8() + "\n");
-    TForm1& w = W();
+    MainWindow& w = W();
     QTest::mouseClick(Find<tarvelo::ClickImage>(w, "Image1"), Qt::LeftButton);
     QTest::mouseClick(Find<tarvelo::ClickFrame>(w, "pictureFrame1"), Qt::LeftButton, {}, QPoint(0, 0));
     if (opens) {
@@ -1237,14 +1239,14 @@ private slots:
       const qsizetype size = text == "line" ? line.size() : text == "cap" ? 64 * 1024 : 64 * 1024 + 1;
       WriteFile("kyr1.txt", line + QByteArray(size - line.size(), 'x'));
     }
-    TForm1& w = W();
+    MainWindow& w = W();
     QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->isVisible(), shown);
     QCOMPARE(Find<QFrame>(w, "pictureFrame")->isVisible(), shown);
     QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->toolTip(), tooltip);
   }
 
   void helpPagesOpenFromTheWorkingDirectory() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Find<QAction>(w, "TD1")->trigger();
     Find<QAction>(w, "QA1")->trigger();
     QCOMPARE(P().opened, (QList<QUrl>{QUrl::fromLocalFile(Here("terms.html")),
@@ -1252,7 +1254,7 @@ private slots:
   }
 
   void exitAndAbout() {
-    TForm1& w = W();
+    MainWindow& w = W();
     QWidget about;
     w.SetAboutBox(&about);
     Find<QAction>(w, "About1")->trigger();

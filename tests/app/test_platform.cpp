@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "platform.h"
+#include "app/desktop/platform.h"
 
 class TestPlatform : public QObject {
   Q_OBJECT

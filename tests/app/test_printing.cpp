@@ -17,9 +17,9 @@
 #include "windowfixture.h"
 #include "fake_platform.h"
 #include "filesizelimit.h"
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 #include "pdftext.h"
-#include "printcommands.h"
+#include "app/printcommands.h"
 #include "report/viewer.h"
 
 using testsupport::FileSizeLimit;
@@ -44,12 +44,12 @@ class TestPrinting : public QObject {
 
   WindowFixture fixture_;
 
-  TForm1& W() { return fixture_.Window(WindowFixture::Shown::No); }
+  MainWindow& W() { return fixture_.Window(WindowFixture::Shown::No); }
   FakePlatform& P() { return fixture_.Platform(); }
 
   // The worked loan of the schedule, calculated in the full view.
   void CalculateWorkedLoan() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<EditCombo>(w, "term"), "1");
     Type(Find<EditCombo>(w, "rate"), "12");
     Type(Find<QLineEdit>(w, "amount"), "600");
@@ -59,7 +59,7 @@ class TestPrinting : public QObject {
 
   // A 30-year loan of 100,000 at 12 %: some eight printed pages.
   void CalculateThirtyYears() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<EditCombo>(w, "term"), "30");
     Type(Find<EditCombo>(w, "rate"), "12");
     Type(Find<QLineEdit>(w, "amount"), "100000");
@@ -75,7 +75,7 @@ class TestPrinting : public QObject {
   }
 
   void EnterRefinanceExample() {
-    TForm1& w = W();
+    MainWindow& w = W();
     QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
     TypeRefinanceExample(w);
   }
@@ -90,7 +90,7 @@ private slots:
 
   void scheduleReportIsWrittenAndPrinted() {
     CalculateWorkedLoan();
-    TForm1& w = W();
+    MainWindow& w = W();
     const QByteArray page = FileBytes("tarvelo.html");
     P().printAnswers.push_back(QDir::current().absoluteFilePath("report.pdf"));
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton5"), Qt::LeftButton);
@@ -122,7 +122,7 @@ private slots:
 
   void refinanceReportIsWrittenAndPrinted() {
     EnterRefinanceExample();
-    TForm1& w = W();
+    MainWindow& w = W();
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
     const QByteArray analysis = FileBytes("refi.html").mid(kReportHead.size());
     P().printAnswers.push_back(QDir::current().absoluteFilePath("report.pdf"));
@@ -151,7 +151,7 @@ private slots:
   // An analysis cut short still prints: the inputs, and no analysis.
   void refinanceReportWithoutAWholePaymentCountPrintsTheInputs() {
     EnterRefinanceExample();
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<EditCombo>(w, "o_payments_made"), "12x");
     P().printAnswers.push_back(QDir::current().absoluteFilePath("report.pdf"));
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton5"), Qt::LeftButton);
@@ -205,7 +205,7 @@ private slots:
 
   // A report longer than a hundred pages prints its first hundred only.
   void theReportPrintsPagesOneToAHundred() {
-    TForm1& w = W();
+    MainWindow& w = W();
     Type(Find<EditCombo>(w, "term"), "500");
     Type(Find<QLineEdit>(w, "amount"), "1000");
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
@@ -305,7 +305,7 @@ private slots:
   void cancellingTheProgressDialogKeepsTheEarlierFile_data() { aJobThatCannotBeWrittenIsToldAndKeepsTheEarlierFile_data(); }
   void cancellingTheProgressDialogKeepsTheEarlierFile() {
     QFETCH(QString, command);
-    TForm1& w = W();
+    MainWindow& w = W();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     CalculateThirtyYears();

@@ -26,9 +26,9 @@
 
 #include "drive.h"
 #include "fake_platform.h"
-#include "fields.h"
-#include "mainwindow.h"
-#include "platform.h"
+#include "app/widgets/editcombo.h"
+#include "app/mainwindow.h"
+#include "app/desktop/platform.h"
 
 #ifndef TARVELO_SCREENSHOT_DIR
 #define TARVELO_SCREENSHOT_DIR "screenshots"
@@ -102,7 +102,7 @@ private slots:
     QVERIFY(QStyleFactory::keys().contains(style, Qt::CaseInsensitive));
     QApplication::setStyle(style);
     FakePlatform platform;
-    TForm1 w(&platform);
+    MainWindow w(&platform);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     CheckCaptionsFit(Find<QFrame>(w, "Panel1"));
@@ -136,13 +136,13 @@ private slots:
   // out of view into it.
   void windowFitsTheScreen() {
     FakePlatform platform;
-    TForm1 w(&platform);
+    MainWindow w(&platform);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QRect room = w.screen()->availableGeometry();
     QVERIFY2(w.minimumWidth() <= room.width(), qPrintable(QString::number(room.width())));
     QVERIFY(w.frameGeometry().width() <= room.width());
-    QVERIFY(w.FormCanResize(w.minimumWidth(), 100));
+    QVERIFY(w.canResizeTo(w.minimumWidth(), 100));
     auto* scroller = Find<QScrollArea>(w, "worksheetScroller");
     auto* panel = Find<QFrame>(w, "Panel1");
     QVERIFY(panel->visibleRegion().boundingRect().width() <= w.width());
@@ -178,7 +178,7 @@ private slots:
   // however the window was widened and narrowed before.
   void overflowButtonOnlyForHiddenButtons() {
     FakePlatform platform;
-    TForm1 w(&platform);
+    MainWindow w(&platform);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto* bar = Find<QToolBar>(w, "ToolBar1");
@@ -199,7 +199,7 @@ private slots:
   void tellingElements() {
     FakePlatform platform;
     platform.desktopOpensUrls = false;
-    TForm1 w(&platform);
+    MainWindow w(&platform);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     Type(Find<EditCombo>(w, "rate"), "6.5%");

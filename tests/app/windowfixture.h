@@ -10,7 +10,7 @@
 
 #include "drive.h"
 #include "fake_platform.h"
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
 class WindowFixture {
 public:
@@ -32,10 +32,10 @@ public:
 
   // `width`: widened after it is shown, since a window shown wider than the
   // (offscreen) screen is fitted to it.
-  TForm1& Window(Shown shown = Shown::Exposed, int width = 0) {
+  MainWindow& Window(Shown shown = Shown::Exposed, int width = 0) {
     if (window_)
       return *window_;
-    window_ = std::make_unique<TForm1>(platform_.get());
+    window_ = std::make_unique<MainWindow>(platform_.get());
     if (shown == Shown::No)
       return *window_;
     window_->show();
@@ -61,5 +61,5 @@ public:
 private:
   std::unique_ptr<ScratchWorkingDir> dir_;
   std::unique_ptr<FakePlatform> platform_;
-  std::unique_ptr<TForm1> window_;
+  std::unique_ptr<MainWindow> window_;
 };

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "doc/loanfile.h"
+#include "loanfile/loanfile.h"
 
 using namespace tarvelo;
 

@@ -1,0 +1,51 @@
+#include "app/desktop/commandguard.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QWidget>
+
+#include "app/desktop/platform.h"
+
+namespace tarvelo {
+
+QString ApplicationTitle(const QString& programFile) {
+  QString name = QFileInfo(programFile).fileName();
+  const qsizetype dot = name.indexOf(u'.');
+  if (dot >= 0)
+    name.truncate(dot);
+  if (name.isEmpty())
+    return name;
+  return name.left(1).toUpper() + name.mid(1).toLower();
+}
+
+QString ErrorBoxMessage(const QString& failureMessage) {
+  if (failureMessage.endsWith(u'.'))
+    return failureMessage;
+  return failureMessage + u'.';
+}
+
+void LogUnexpected(const char* what) { qCritical("tarvelo: command stopped by an unexpected error: %s", what); }
+
+Hourglass::Hourglass(QWidget* window) : window_(window) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  window_->setCursor(Qt::WaitCursor);
+}
+
+void Hourglass::Restore() {
+  if (on_) {
+    window_->unsetCursor();
+    QApplication::restoreOverrideCursor();
+  }
+  on_ = false;
+}
+
+void ShowFailure(Platform& platform, QWidget* owner, const QString& message) {
+  platform.ShowError(owner, QCoreApplication::applicationName(), ErrorBoxMessage(message));
+}
+
+void ShowFileFailure(Platform& platform, QWidget* owner, const QString& verb, const QString& file,
+                     const QString& reason) {
+  ShowFailure(platform, owner, QStringLiteral("Could not %1 %2: %3").arg(verb, file, reason));
+}
+
+} // namespace tarvelo

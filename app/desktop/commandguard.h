@@ -1,0 +1,78 @@
+#pragma once
+// How a window command runs: the calculation's own failure ends it quietly,
+// anything else is logged and the window stays usable; long commands show the
+// hourglass; failures worth telling go to the error box.
+#include <QString>
+
+#include <exception>
+
+#include "calc/failure.h"
+#include "report/reportfile.h"
+
+class QWidget;
+
+namespace tarvelo {
+
+// The application's title: the program file's name up to its first full stop,
+// first letter upper case, the rest lower case ("/usr/bin/tarvelo" -> "Tarvelo").
+QString ApplicationTitle(const QString& programFile);
+
+// The error box's text: the failure's message with a full stop added when it
+// does not end in one.
+QString ErrorBoxMessage(const QString& failureMessage);
+
+class Platform;
+
+// Logs an exception no command expects (a programming error, not bad input).
+void LogUnexpected(const char* what);
+
+// Runs a command's steps; a Failure ends them quietly, keeping what was done.
+template <class Steps>
+void Quietly(Steps steps) {
+  try {
+    steps();
+  } catch (const Failure&) {
+  } catch (const std::exception& unexpected) {
+    LogUnexpected(unexpected.what());
+  } catch (...) {
+    LogUnexpected("an exception of unknown type");
+  }
+}
+
+// The hourglass for a long command, on the main window and over every control
+// in it, set back on every path.
+class Hourglass {
+public:
+  explicit Hourglass(QWidget* window);
+  ~Hourglass() { Restore(); }
+  Hourglass(const Hourglass&) = delete;
+  Hourglass& operator=(const Hourglass&) = delete;
+  void Restore();
+
+private:
+  QWidget* window_;
+  bool on_ = true;
+};
+
+// The error box with the application's name as its title.
+void ShowFailure(Platform& platform, QWidget* owner, const QString& message);
+// The error box for a file that could not be written or read: its name and
+// the system's reason.
+void ShowFileFailure(Platform& platform, QWidget* owner, const QString& verb, const QString& file,
+                     const QString& reason);
+
+// As Quietly, except that a report page that cannot be written is told in the
+// error box: a failed calculation still ends quietly.
+template <class Steps>
+void QuietlyTellingFiles(Platform& platform, QWidget* owner, Steps steps) {
+  Quietly([&] {
+    try {
+      steps();
+    } catch (const FileFailure& failure) {
+      ShowFileFailure(platform, owner, QStringLiteral("write"), QString::fromLocal8Bit(failure.File()),
+                      QString::fromLocal8Bit(failure.Reason()));
+    }
+  });
+}
+
+} // namespace tarvelo

@@ -1,0 +1,21 @@
+#include "app/desktop/datafolder.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace tarvelo {
+
+QString DataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+
+std::optional<QString> EnterDataFolder() {
+  const QString folder = DataFolder();
+  if (folder.isEmpty())
+    return QStringLiteral("no data folder is known for this user");
+  if (!QDir().mkpath(folder))
+    return QStringLiteral("cannot make the data folder ") + QDir::toNativeSeparators(folder);
+  if (!QDir::setCurrent(folder))
+    return QStringLiteral("cannot work in the data folder ") + QDir::toNativeSeparators(folder);
+  return std::nullopt;
+}
+
+} // namespace tarvelo

@@ -1,0 +1,132 @@
+#include "app/desktop/platform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+namespace tarvelo {
+
+QStringList LoanFileFilters() {
+  // Qt reads the patterns from the last bracket and, with the details hidden,
+  // shows what stands before it.
+  return {QStringLiteral("(*.kyr) (*.kyr)"), QStringLiteral("All files (*.*) (*)")};
+}
+
+void SetUpLoanFileDialog(QFileDialog& dialog, bool save, const QString& current) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QStringLiteral("mtg"));
+  dialog.setNameFilters(LoanFileFilters());
+  dialog.selectNameFilter(LoanFileFilters().first());
+  dialog.setSizeGripEnabled(true);
+  if (!current.isEmpty())
+    dialog.selectFile(current);
+}
+
+namespace {
+
+std::optional<QString> RunFileDialog(QWidget* owner, const QString& current, bool save) {
+  QFileDialog dialog(owner);
+  SetUpLoanFileDialog(dialog, save, current);
+  if (dialog.exec() != QDialog::Accepted)
+    return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty())
+    return std::nullopt;
+  return files.first();
+}
+
+// An export's save dialog, set up by the caller, under `title`, proposing `current`.
+std::optional<QString> RunExportDialog(QFileDialog& dialog, const QString& title, const QString& current) {
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setWindowTitle(title);
+  if (!current.isEmpty())
+    dialog.selectFile(current);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
+} // namespace
+
+std::optional<QString> DesktopPlatform::GetOpenFileName(QWidget* owner, const QString& current) {
+  return RunFileDialog(owner, current, false);
+}
+
+std::optional<QString> DesktopPlatform::GetSaveFileName(QWidget* owner, const QString& current) {
+  return RunFileDialog(owner, current, true);
+}
+
+std::optional<QString> DesktopPlatform::GetCsvFileName(QWidget* owner, const QString& current) {
+  QFileDialog dialog(owner);
+  dialog.setDefaultSuffix(QStringLiteral("csv"));
+  dialog.setNameFilters({QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")});
+  return RunExportDialog(dialog, QStringLiteral("Export Schedule as CSV"), current);
+}
+
+void SetUpChartDialog(QFileDialog& dialog, const QString& current) {
+  const QStringList filters = {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG drawing (*.svg)")};
+  dialog.setNameFilters(filters);
+  const bool svg = current.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+  dialog.selectNameFilter(filters[svg ? 1 : 0]);
+  dialog.setDefaultSuffix(QLatin1String(svg ? "svg" : "png"));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
+    dialog.setDefaultSuffix(QLatin1String(filter == filters[1] ? "svg" : "png"));
+  });
+}
+
+std::optional<QString> DesktopPlatform::GetChartFileName(QWidget* owner, const QString& current) {
+  QFileDialog dialog(owner);
+  SetUpChartDialog(dialog, current);
+  return RunExportDialog(dialog, QStringLiteral("Export Chart"), current);
+}
+
+bool DesktopPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) {
+  QPrintDialog dialog(&printer, owner);
+  if (pageCount > 0) {
+    // Offered, not chosen: "All" stays the choice unless the user picks pages.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, pageCount);
+    printer.setFromTo(1, pageCount);
+  }
+  return dialog.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<QMessageBox> ReplaceQuestion(QWidget* owner, const QString& file) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QCoreApplication::applicationName(),
+                                           QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file),
+                                           QMessageBox::Yes | QMessageBox::No, owner);
+  box->setObjectName(QStringLiteral("ReplaceQuestion"));
+  box->setAccessibleName(QStringLiteral("Replace the existing file?"));
+  box->setDefaultButton(QMessageBox::No);
+  return box;
+}
+
+bool DesktopPlatform::ConfirmReplace(QWidget* owner, const QString& file) {
+  return ReplaceQuestion(owner, file)->exec() == QMessageBox::Yes;
+}
+
+bool DesktopPlatform::OpenUrl(const QUrl& url) {
+  return url.isValid() && !url.isEmpty() && QDesktopServices::openUrl(url);
+}
+
+void DesktopPlatform::ShowError(QWidget* owner, const QString& title, const QString& message) {
+  QMessageBox::critical(owner, title, message, QMessageBox::Ok);
+}
+
+void DesktopPlatform::Quit() { QCoreApplication::quit(); }
+
+Platform& TheDesktopPlatform() {
+  static DesktopPlatform platform;
+  return platform;
+}
+
+} // namespace tarvelo

@@ -1,0 +1,457 @@
+#include "app/glance/glancepanel.h"
+
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGraphicsLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QStackedBarSeries>
+#include <QSvgGenerator>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "calc/format.h"
+#include "calc/money.h"
+
+namespace tarvelo {
+
+namespace {
+
+constexpr int kExportWidth = 720;
+constexpr int kExportChartHeight = 420;
+
+} // namespace
+
+
+const QString GlancePanel::kNothingText = QStringLiteral("No schedule for these inputs");
+
+namespace {
+
+QString Plain(double value) { return QString::fromStdString(FormatReal("%2.2f", value, '.')); }
+
+// "25y 4m": short enough for the narrow panel.
+QString Duration(int64_t months) {
+  const int64_t years = months / 12, rest = months % 12;
+  QStringList parts;
+  if (years) parts << QStringLiteral("%1y").arg(years);
+  if (rest || !years) parts << QStringLiteral("%1m").arg(rest);
+  return parts.join(' ');
+}
+
+// A figure breaks between words only: "$ 12.34" stays whole.
+QString Unbroken(QString text) { return text.replace(QStringLiteral("$ "), QStringLiteral("$\u00a0")); }
+
+QLabel* NamedLabel(const QString& text, const QString& objectName, const QString& accessibleName) {
+  auto* label = new QLabel(text);
+  label->setObjectName(objectName);
+  label->setAccessibleName(accessibleName);
+  return label;
+}
+
+QString Camel(const QString& words) {
+  QString name;
+  for (const QString& word : words.split(QRegularExpression(QStringLiteral("[ -]")), Qt::SkipEmptyParts))
+    name += word.left(1).toUpper() + word.mid(1);
+  return name;
+}
+
+} // namespace
+
+GlancePanel::GlancePanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("GlancePanel"));
+  setAccessibleName(QStringLiteral("At a Glance"));
+  setMinimumWidth(kMinimumWidth);
+  lines_ = QStringList{QStringLiteral("mode=none")};
+}
+
+// Out of sight at start-up in the narrow window, so made when first needed.
+void GlancePanel::Build() {
+  if (title_)
+    return;
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = scroll_ = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("glanceScroll"));
+  scroll->setAccessibleName(QStringLiteral("At a Glance scroll area"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  outer->addWidget(scroll);
+  scroll->show(); // the panel may be in sight already
+
+  auto* content = content_ = new QWidget;
+  content->setObjectName(QStringLiteral("glanceContent"));
+  content->setAccessibleName(QStringLiteral("At a Glance content"));
+  auto* box = new QVBoxLayout(content);
+  box->setContentsMargins(6, 6, 6, 6);
+  title_ = NamedLabel(QStringLiteral("At a Glance"), QStringLiteral("glanceTitle"), QStringLiteral("At a Glance title"));
+  QFont titleFont = title_->font();
+  titleFont.setBold(true);
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+  title_->setFont(titleFont);
+  box->addWidget(title_);
+
+  nothingPage_ = MakePage(box, QStringLiteral("glanceNothing"));
+  auto* nothing = NamedLabel(kNothingText, QStringLiteral("glanceNothingText"), QStringLiteral("No schedule"));
+  nothing->setWordWrap(true);
+  nothingPage_->layout()->addWidget(nothing);
+
+  // Schedule mode.
+  schedulePage_ = MakePage(box, QStringLiteral("glanceSchedule"));
+  auto* figures = new QGridLayout;
+  figures->setColumnStretch(0, 1);
+  figures->setHorizontalSpacing(8);
+  extrasOnly_ << AddCaption(figures, 0, 1, QStringLiteral("With extras"), QStringLiteral("With extras heading"))
+              << AddCaption(figures, 0, 2, QStringLiteral("Without"), QStringLiteral("Without extras heading"));
+  struct Row {
+    const char* caption;
+    QLabel** values; // two: with and without extras
+  };
+  const Row rows[] = {{"Payment", payment_}, {"Payments", payments_}, {"Paid off in", payoff_},
+                      {"Interest", interest_}, {"Total paid", paid_}};
+  int r = 1;
+  for (const Row& row : rows) {
+    const QString caption = QString::fromLatin1(row.caption);
+    AddCaption(figures, r, 0, caption, caption);
+    row.values[0] = AddValue(figures, r, 1, caption + " value");
+    row.values[1] = AddValue(figures, r, 2, caption + " without extras value");
+    extrasOnly_ << row.values[1];
+    if (r == 1) {
+      // The annual extra goes under the payment it adds to.
+      ++r;
+      annualRow_ << AddCaption(figures, r, 0, QStringLiteral("Yearly extra"), QStringLiteral("Yearly extra"));
+      annual_ = AddValue(figures, r, 1, QStringLiteral("Yearly extra value"));
+      annualRow_ << annual_;
+    }
+    ++r;
+  }
+  extrasOnly_ << AddCaption(figures, r, 0, QStringLiteral("Interest saved"), QStringLiteral("Interest saved"));
+  interestSaved_ = AddValue(figures, r, 1, QStringLiteral("Interest saved value"), 2);
+  extrasOnly_ << interestSaved_;
+  ++r;
+  extrasOnly_ << AddCaption(figures, r, 0, QStringLiteral("Time saved"), QStringLiteral("Time saved"));
+  monthsSaved_ = AddValue(figures, r, 1, QStringLiteral("Time saved value"), 2);
+  extrasOnly_ << monthsSaved_;
+  static_cast<QVBoxLayout*>(schedulePage_->layout())->addLayout(figures);
+
+  // Refinance mode.
+  refinancePage_ = MakePage(box, QStringLiteral("glanceRefinance"));
+  auto* comparison = new QGridLayout;
+  comparison->setColumnStretch(0, 1);
+  comparison->setHorizontalSpacing(8);
+  const std::pair<const char*, QLabel**> refinanceRows[] = {
+      {"Original loan total", &originalTotal_}, {"New loan total", &newTotal_},
+      {"Closing costs", &closing_},             {"Amount put down", &down_},
+      {"Net saving", &net_},                    {"Monthly saving", &monthly_},
+      {"Break-even", &breakEven_}};
+  r = 0;
+  for (const auto& [caption, value] : refinanceRows) {
+    AddCaption(comparison, r, 0, caption, caption);
+    *value = AddValue(comparison, r, 1, QString::fromLatin1(caption) + " value");
+    ++r;
+  }
+  static_cast<QVBoxLayout*>(refinancePage_->layout())->addLayout(comparison);
+  verdict_ = NamedLabel({}, QStringLiteral("glanceVerdict"), QStringLiteral("Verdict"));
+  verdict_->setWordWrap(true);
+  QFont verdictFont = verdict_->font();
+  verdictFont.setBold(true);
+  verdict_->setFont(verdictFont);
+  refinancePage_->layout()->addWidget(verdict_);
+
+  box->addStretch(1);
+  scroll->setWidget(content);
+  Restyle();
+  Show(nothingPage_);
+}
+
+GlancePanel::~GlancePanel() = default;
+
+void GlancePanel::MakeCharts() {
+  if (balanceChart_)
+    return;
+  Build();
+  const QList<ChartData> scheduleShapes = ScheduleCharts(ScheduleGlance{});
+  balanceChart_ = new GlanceChart(scheduleShapes[0]);
+  yearlyChart_ = new GlanceChart(scheduleShapes[1]);
+  costChart_ = new GlanceChart(RefinanceChart(RefinanceGlance{}));
+  AddChart(schedulePage_, balanceChart_, QStringLiteral("Balance chart"));
+  AddChart(schedulePage_, yearlyChart_, QStringLiteral("Paid each year chart"));
+  AddChart(refinancePage_, costChart_, QStringLiteral("Running cost chart"));
+  Restyle();
+  FillCharts();
+}
+
+void GlancePanel::FillCharts() {
+  if (!balanceChart_)
+    return;
+  if (shownPage_ == schedulePage_) {
+    balanceChart_->Fill(data_[0]);
+    yearlyChart_->Fill(data_[1]);
+  } else if (shownPage_ == refinancePage_) {
+    costChart_->Fill(data_[0]);
+  }
+}
+
+void GlancePanel::showEvent(QShowEvent* event) {
+  // Charts are the panel's costliest part: made when it first comes into sight.
+  MakeCharts();
+  QWidget::showEvent(event);
+}
+
+QWidget* GlancePanel::MakePage(QVBoxLayout* box, const QString& name) {
+  auto* page = new QWidget;
+  page->setObjectName(name);
+  page->setAccessibleName(name.mid(6) + " page"); // "glanceSchedule" -> "Schedule page"
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  box->addWidget(page);
+  page->hide();
+  return page;
+}
+
+QLabel* GlancePanel::AddCaption(QGridLayout* grid, int row, int col, const QString& text,
+                                const QString& name) {
+  QLabel* label = NamedLabel(text, "glance" + Camel(name) + "Caption", name);
+  grid->addWidget(label, row, col, col ? Qt::AlignRight : Qt::AlignLeft);
+  return label;
+}
+
+QLabel* GlancePanel::AddValue(QGridLayout* grid, int row, int col, const QString& name, int span) {
+  QLabel* label = NamedLabel({}, "glance" + Camel(name), name);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setWordWrap(true);
+  grid->addWidget(label, row, col, 1, span);
+  return label;
+}
+
+QChartView* GlancePanel::AddChart(QWidget* page, GlanceChart* chart, const QString& name) {
+  auto* view = new QChartView(chart, page);
+  view->setObjectName("glance" + Camel(name));
+  view->setAccessibleName(name);
+  view->setRenderHint(QPainter::Antialiasing);
+  view->setMinimumHeight(230);
+  view->setFrameShape(QFrame::NoFrame);
+  page->layout()->addWidget(view);
+  view->show(); // added after the page may have been shown
+  return view;
+}
+
+void GlancePanel::Show(QWidget* page) {
+  for (QWidget* p : {nothingPage_, schedulePage_, refinancePage_})
+    if (p != page) p->hide();
+  page->show();
+  shownPage_ = page;
+}
+
+QString GlancePanel::Money(double value) const {
+  return QString::fromStdString(MoneyCell(value, decimalSep_));
+}
+
+void GlancePanel::SetFigure(QLabel* label, const QString& key, const QString& shown,
+                            const QString& plain) {
+  label->setText(Unbroken(shown));
+  lines_ << key + '=' + plain;
+}
+
+void GlancePanel::ShowSchedule(const ScheduleGlance& g) {
+  Build();
+  lines_ = QStringList{QStringLiteral("mode=schedule")};
+  auto money = [this](QLabel* label, const char* key, double value) {
+    SetFigure(label, QString::fromLatin1(key), Money(value), Plain(value));
+  };
+  auto payments = [this](QLabel* count, QLabel* time, const char* suffix, int64_t n) {
+    // The schedule's payoff month is 0 when the term ends before the loan does.
+    const QString paidOff = n > 0 ? Duration(n) : QStringLiteral("not within the term");
+    SetFigure(count, QStringLiteral("payments") + suffix, n > 0 ? QString::number(n) : QStringLiteral("\u2014"),
+              QString::number(n));
+    SetFigure(time, QStringLiteral("payoff_time") + suffix, paidOff, paidOff);
+  };
+  money(payment_[1], "payment", g.payment);
+  money(payment_[0], "payment_with_extras", g.paymentWithExtras);
+  money(annual_, "annual_extra", g.annualExtra);
+  payments(payments_[0], payoff_[0], "", g.payments);
+  payments(payments_[1], payoff_[1], "_without_extras", g.paymentsWithout);
+  money(interest_[0], "total_interest", g.totalInterest);
+  money(interest_[1], "total_interest_without_extras", g.interestWithout);
+  money(paid_[0], "total_paid", g.totalPaid);
+  money(paid_[1], "total_paid_without_extras", g.paidWithout);
+  money(interestSaved_, "interest_saved", g.interestSaved);
+  const QString timeSaved = Duration(std::abs(g.monthsSaved));
+  SetFigure(monthsSaved_, QStringLiteral("months_saved"),
+            g.monthsSaved < 0 ? timeSaved + QStringLiteral(" more") : timeSaved, QString::number(g.monthsSaved));
+  for (QWidget* w : extrasOnly_) w->setVisible(g.extras);
+  for (QWidget* w : annualRow_) w->setVisible(g.annualExtra > 0);
+
+  data_ = ScheduleCharts(g);
+  Show(schedulePage_);
+  FillCharts();
+  Settle();
+}
+
+void GlancePanel::ShowRefinance(const RefinanceGlance& g) {
+  Build();
+  lines_ = QStringList{QStringLiteral("mode=refinance")};
+  auto money = [this](QLabel* label, const char* key, double value) {
+    SetFigure(label, QString::fromLatin1(key), Money(value), Plain(value));
+  };
+  money(originalTotal_, "original_total", g.originalTotal);
+  money(newTotal_, "new_total", g.newTotal);
+  money(closing_, "closing_costs", g.closingCosts);
+  money(down_, "down_payment", g.downPayment);
+  lines_ << QStringLiteral("new_total_with_down_payment=") + Plain(g.newTotalWithDown);
+  // A saving below zero in brackets, as the comparison page writes it.
+  SetFigure(net_, QStringLiteral("net_saving"), QString::fromStdString(SavingCell(g.netSaving, decimalSep_)),
+            Plain(g.netSaving));
+  money(monthly_, "monthly_saving", g.monthlySaving);
+  if (g.hasBreakEven) {
+    SetFigure(breakEven_, QStringLiteral("break_even_months"),
+              QString::fromStdString(FormatReal("%2.2f Months", g.breakEvenMonths, decimalSep_) + " or " +
+                                     FormatReal("%2.2f Years", g.breakEvenYears, decimalSep_)),
+              Plain(g.breakEvenMonths));
+    lines_ << QStringLiteral("break_even_years=") + Plain(g.breakEvenYears);
+  } else {
+    SetFigure(breakEven_, QStringLiteral("break_even_months"), QStringLiteral("\u2014"), QStringLiteral("none"));
+  }
+  SetFigure(verdict_, QStringLiteral("verdict"), QString::fromStdString(g.verdict),
+            QString::fromStdString(g.verdict));
+  if (refinances_ != g.refinance || netSaves_ != (g.netSaving >= 0)) {
+    refinances_ = g.refinance;
+    netSaves_ = g.netSaving >= 0;
+    ColourVerdict();
+  }
+
+  data_ = {RefinanceChart(g)};
+  Show(refinancePage_);
+  FillCharts();
+  Settle();
+}
+
+void GlancePanel::ShowNothing() {
+  Build();
+  lines_ = QStringList{QStringLiteral("mode=none")};
+  data_.clear();
+  Show(nothingPage_);
+  Settle();
+}
+
+void GlancePanel::Settle() {
+  // Rows shown or hidden move the charts. Laid out now, not an event later,
+  // or a paint in between draws them squeezed into their old places. Only the
+  // panel's own layouts: the window's may be in the middle of a pass.
+  if (!isVisible())
+    return;
+  for (QObject* receiver : {static_cast<QObject*>(content_), static_cast<QObject*>(scroll_->viewport()),
+                            static_cast<QObject*>(scroll_)})
+    QCoreApplication::sendPostedEvents(receiver, QEvent::LayoutRequest);
+  for (QChart* chart : ShownCharts())
+    QCoreApplication::sendPostedEvents(chart, QEvent::LayoutRequest);
+}
+
+QList<QChart*> GlancePanel::ShownCharts() {
+  MakeCharts();
+  if (shownPage_ == schedulePage_) return {balanceChart_, yearlyChart_};
+  if (shownPage_ == refinancePage_) return {costChart_};
+  return {};
+}
+
+void GlancePanel::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) Restyle();
+}
+
+void GlancePanel::Restyle() {
+  if (!title_)
+    return;
+  if (balanceChart_)
+    for (GlanceChart* chart : {balanceChart_, yearlyChart_, costChart_}) chart->Restyle(palette());
+  ColourVerdict();
+}
+
+void GlancePanel::ColourVerdict() {
+  const bool dark = IsDark(palette());
+  const QColor good = dark ? QColor(0x6e, 0xe7, 0x7a) : QColor(0x00, 0x7a, 0x00);
+  const QColor bad = dark ? QColor(0xff, 0x7a, 0x7a) : QColor(0xb0, 0x00, 0x00);
+  // The page's colours: the verdict asks for a saving above zero, the net saving shows green from zero.
+  for (auto [label, fine] : {std::pair{verdict_, refinances_}, std::pair{net_, netSaves_}}) {
+    QPalette coloured = palette();
+    coloured.setColor(QPalette::WindowText, fine ? good : bad);
+    label->setPalette(coloured);
+  }
+}
+
+bool GlancePanel::ExportCharts(const QString& fileName, QString* error) const {
+  auto fail = [error](const QString& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (data_.isEmpty()) return fail(kNothingText);
+  const QString type = QFileInfo(fileName).suffix().toLower();
+  if (type != QLatin1String("png") && type != QLatin1String("svg"))
+    return fail(QStringLiteral("charts are written as .png or .svg files"));
+
+  // Drawn afresh at a size of their own: the panel may be narrow, or hidden.
+  QWidget sheet;
+  sheet.setAttribute(Qt::WA_DontShowOnScreen);
+  sheet.setPalette(palette());
+  auto* box = new QVBoxLayout(&sheet);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->setSpacing(0);
+  QList<GlanceChart*> charts;
+  for (const ChartData& data : data_) {
+    auto* chart = new GlanceChart(data);
+    chart->Fill(data);
+    chart->Restyle(palette());
+    auto* view = new QChartView(chart);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setRenderHint(QPainter::Antialiasing);
+    box->addWidget(view);
+    charts << chart;
+  }
+  sheet.resize(kExportWidth, kExportChartHeight * static_cast<int>(data_.size()));
+  sheet.show();
+  for (GlanceChart* chart : charts) chart->layout()->activate();
+
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  bool written;
+  if (type == QLatin1String("png")) {
+    written = sheet.grab().save(&file, "PNG");
+  } else {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(sheet.size());
+    svg.setViewBox(sheet.rect());
+    svg.setTitle(QStringLiteral("Loan Tarvelo: At a Glance"));
+    QPainter painter;
+    written = painter.begin(&svg);
+    if (written) {
+      sheet.render(&painter);
+      written = painter.end();
+    }
+  }
+  if (!written) {
+    file.cancelWriting();
+    return fail(file.error() != QFileDevice::NoError ? file.errorString()
+                                                     : QStringLiteral("the picture could not be made"));
+  }
+  if (!file.commit()) return fail(file.errorString());
+  return true;
+}
+
+} // namespace tarvelo

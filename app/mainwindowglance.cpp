@@ -1,0 +1,108 @@
+// The main window's "At a Glance" panel: kept up to date with the fields,
+// shown or hidden from the View menu, its charts exported from the File menu.
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTimer>
+
+#include "calc/glance.h"
+#include "app/desktop/commandguard.h"
+#include "app/glance/glancepanel.h"
+#include "app/mainwindow.h"
+#include "app/desktop/platform.h"
+#include "app/worksheets/refinanceworksheet.h"
+#include "app/reportarea.h"
+#include "app/worksheets/scheduleworksheet.h"
+
+namespace {
+const QString kVisibleKey = QStringLiteral("glance/visible");
+const QString kSplitterKey = QStringLiteral("glance/splitter");
+} // namespace
+
+void MainWindow::ConnectGlance() {
+  // Every change of an input restarts one zero-time timer, so a burst of
+  // changes (a keystroke and the fields it moves) makes one update, after
+  // the keystroke has been handled.
+  glanceTimer_ = new QTimer(this);
+  glanceTimer_->setSingleShot(true);
+  glanceTimer_->setInterval(0);
+  connect(glanceTimer_, &QTimer::timeout, this, &MainWindow::UpdateGlance);
+  ConnectGlanceTo(schedule_);
+  connect(scheduleModeButton_, &QRadioButton::toggled, glanceTimer_, qOverload<>(&QTimer::start));
+  connect(fullViewAction_, &QAction::toggled, glanceTimer_, qOverload<>(&QTimer::start));
+  connect(reportArea_, &tarvelo::ReportArea::panelShown, this, [this] {
+    if (glanceStale_)
+      ShowGlanceNow();
+  });
+}
+
+void MainWindow::ConnectGlanceTo(QWidget* sheet) {
+  auto restart = [this] { glanceTimer_->start(); };
+  for (QLineEdit* edit : sheet->findChildren<QLineEdit*>())
+    connect(edit, &QLineEdit::textChanged, this, restart);
+  for (QCheckBox* box : sheet->findChildren<QCheckBox*>())
+    connect(box, &QCheckBox::toggled, this, restart);
+}
+
+void MainWindow::UpdateGlance() {
+  if (glance_->isVisible())
+    ShowGlanceNow();
+  else
+    glanceStale_ = true;
+}
+
+void MainWindow::ShowGlanceNow() {
+  glanceStale_ = false;
+  glance_->SetDecimalSeparator(decimalSep_);
+  bool shown = false;
+  tarvelo::Quietly([&] {
+    if (ScheduleMode()) {
+      if (const auto glance = tarvelo::GlanceAtSchedule(ScheduleFields(), decimalSep_)) {
+        glance_->ShowSchedule(*glance);
+        shown = true;
+      }
+    } else if (const auto glance = tarvelo::GlanceAtRefinance(RefinanceFieldsNow(), decimalSep_)) {
+      glance_->ShowRefinance(*glance);
+      shown = true;
+    }
+  });
+  if (!shown)
+    glance_->ShowNothing();
+}
+
+QStringList MainWindow::GlanceLines() {
+  ShowGlanceNow();
+  return glance_->FigureLines();
+}
+
+void MainWindow::showGlance() {
+  reportArea_->SetPanelWanted(glanceAction_->isChecked());
+}
+
+void MainWindow::exportChart() {
+  tarvelo::Quietly([this] {
+    const std::optional<QString> name = platform_->GetChartFileName(this, chartDialogName_);
+    if (!name)
+      return;
+    chartDialogName_ = *name;
+    // The charts of the inputs now in the fields, whether the panel is in sight or not.
+    ShowGlanceNow();
+    QString reason;
+    if (!glance_->ExportCharts(chartDialogName_, &reason))
+      ShowFailure(QStringLiteral("Could not write %1: %2").arg(chartDialogName_, reason));
+  });
+}
+
+void MainWindow::RestoreViewSettings(const QSettings& settings) {
+  glanceAction_->setChecked(settings.value(kVisibleKey, true).toBool());
+  reportArea_->SetPanelWanted(glanceAction_->isChecked());
+  reportArea_->RestoreSplitterState(settings.value(kSplitterKey).toByteArray());
+}
+
+void MainWindow::SaveViewSettings(QSettings& settings) const {
+  settings.setValue(kVisibleKey, glanceAction_->isChecked());
+  if (!reportArea_->SplitterState().isEmpty())
+    settings.setValue(kSplitterKey, reportArea_->SplitterState());
+}

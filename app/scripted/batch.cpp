@@ -1,0 +1,239 @@
+#include "app/scripted/batch.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <cmath>
+#include <ostream>
+
+#include "calc/format.h"
+#include "app/widgets/editcombo.h"
+#include "app/mainwindow.h"
+#include "app/worksheets/readbackcue.h"
+#include "app/desktop/regional.h"
+
+namespace tarvelo {
+
+namespace {
+
+QString AbsoluteName(const QString& fileName) {
+  return QDir::cleanPath(QDir::current().absoluteFilePath(fileName));
+}
+
+std::string OneLine(QString text) {
+  text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+  text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return text.toStdString();
+}
+
+void SendKey(QWidget* target, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(target, &release);
+}
+
+// The key a keyboard reports for a character: printable ASCII has key codes
+// of its own (letters as capitals); anything else arrives as text alone.
+int KeyOf(QChar c) {
+  const char16_t u = c.toUpper().unicode();
+  return u >= 0x20 && u <= 0x7e ? int(u) : int(Qt::Key_unknown);
+}
+
+QLineEdit* EditOf(QWidget* field) {
+  if (auto* combo = qobject_cast<QComboBox*>(field))
+    return combo->lineEdit();
+  return qobject_cast<QLineEdit*>(field);
+}
+
+// A worksheet field by its name; null for a name the command line does not know.
+QWidget* FieldWidget(MainWindow& w, const QString& name) {
+  return KindOfField(name) ? w.findChild<QWidget*>(name) : nullptr;
+}
+
+// A command or button of the window by its objectName.
+QAction& Command(MainWindow& w, const char* name) { return *w.findChild<QAction*>(QLatin1String(name)); }
+QAbstractButton& Button(MainWindow& w, const char* name) {
+  return *w.findChild<QAbstractButton*>(QLatin1String(name));
+}
+
+// As the dropped-down list does when the user picks an entry.
+void Choose(EditCombo* combo, int index) {
+  if (index != combo->currentIndex()) {
+    combo->setCurrentIndex(index);
+  } else {
+    combo->lineEdit()->selectAll();
+    combo->lineEdit()->setText(combo->itemText(index));
+  }
+  emit combo->activated(index);
+  emit combo->textActivated(combo->itemText(index));
+}
+
+// What --readback prints: the number and whether the text was read whole.
+std::string ReadBackLine(const QString& text, ReadRule rule) {
+  const ReadBack read = ReadFieldText(text, rule, DecimalSeparator(QLocale()));
+  if (!std::isfinite(read.value))
+    return "too-large";
+  if (!read.whole)
+    return FormatReal("%0.0f", read.value, '.') + " fallback";
+  return QString::number(static_cast<double>(read.value), 'g', 15).toStdString() + " whole";
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- BatchPlatform
+
+BatchPlatform::BatchPlatform(std::ostream& errors) : errors_(errors) {}
+
+void BatchPlatform::AnswerNextDialog(const QString& fileName) { answer_ = AbsoluteName(fileName); }
+void BatchPlatform::ForgetAnswer() { answer_.reset(); }
+
+std::optional<QString> BatchPlatform::TakeAnswer() { return std::exchange(answer_, std::nullopt); }
+
+std::optional<QString> BatchPlatform::GetOpenFileName(QWidget*, const QString&) {
+  return TakeAnswer();
+}
+
+std::optional<QString> BatchPlatform::GetSaveFileName(QWidget*, const QString&) {
+  return TakeAnswer();
+}
+
+std::optional<QString> BatchPlatform::GetCsvFileName(QWidget*, const QString&) {
+  return TakeAnswer();
+}
+
+std::optional<QString> BatchPlatform::GetChartFileName(QWidget*, const QString&) {
+  return TakeAnswer();
+}
+
+bool BatchPlatform::ChoosePrinter(QWidget*, QPrinter& printer, int) {
+  const std::optional<QString> file = TakeAnswer();
+  if (!file)
+    return false;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(*file);
+  return true;
+}
+
+// Scripts expect --save to replace what is there.
+bool BatchPlatform::ConfirmReplace(QWidget*, const QString&) { return true; }
+
+// A scripted run starts no other program.
+bool BatchPlatform::OpenUrl(const QUrl&) { return false; }
+
+void BatchPlatform::ShowError(QWidget*, const QString& title, const QString& message) {
+  errors_ << OneLine(title + QStringLiteral(": ") + message) << std::endl;
+}
+
+// No step ends the run early through the window.
+void BatchPlatform::Quit() {}
+
+// ---------------------------------------------------------------- running
+
+void TypeOver(QLineEdit* edit, const QString& text) {
+  edit->selectAll();
+  if (text.isEmpty()) {
+    SendKey(edit, Qt::Key_Backspace);
+    return;
+  }
+  for (QChar c : text)
+    SendKey(edit, KeyOf(c), QString(c));
+}
+
+int RunBatch(MainWindow& w, BatchPlatform& platform, const std::vector<Step>& steps, std::ostream& out,
+             std::ostream& err) {
+  for (const Step& step : steps) {
+    QWidget* field = step.field.isEmpty() ? nullptr : FieldWidget(w, step.field);
+    switch (step.kind) {
+    case StepKind::New:
+      Command(w, "New1").trigger();
+      break;
+    case StepKind::Open:
+      platform.AnswerNextDialog(step.value);
+      Command(w, "Open1").trigger();
+      break;
+    case StepKind::Save:
+      platform.AnswerNextDialog(step.value);
+      Command(w, "SaveAs1").trigger();
+      break;
+    case StepKind::Set:
+      TypeOver(EditOf(field), step.value);
+      break;
+    case StepKind::Check:
+      if (auto* box = qobject_cast<QCheckBox*>(field);
+          box->isChecked() != (step.value == QLatin1String("on")))
+        box->click();
+      break;
+    case StepKind::Choose: {
+      auto* combo = qobject_cast<EditCombo*>(field);
+      const int index = combo->findText(step.value);
+      if (index < 0) {
+        err << "tarvelo: --choose " << step.field.toStdString() << ": no entry '"
+            << step.value.toStdString() << "' in the list; stopped" << std::endl;
+        return kExitStepFailed;
+      }
+      Choose(combo, index);
+      break;
+    }
+    case StepKind::Mode:
+      Button(w, step.value == QLatin1String("schedule") ? "radio_tarvelo" : "radio_refinance").click();
+      break;
+    case StepKind::View:
+      Command(w, step.value == QLatin1String("full") ? "FullAmorization1" : "Summary1").trigger();
+      break;
+    case StepKind::Calculate:
+      Button(w, "ToolButton8").click();
+      break;
+    case StepKind::CalculateMenu:
+      Command(w, "CalculateAmorization1").trigger();
+      break;
+    case StepKind::PrintReport:
+      platform.AnswerNextDialog(step.value);
+      Button(w, "ToolButton5").click();
+      break;
+    case StepKind::PrintSheet:
+      platform.AnswerNextDialog(step.value);
+      Command(w, "Print1").trigger();
+      break;
+    case StepKind::ExportCsv:
+      platform.AnswerNextDialog(step.value);
+      Command(w, "ExportCsv1").trigger();
+      break;
+    case StepKind::ExportChart:
+      platform.AnswerNextDialog(step.value);
+      Command(w, "ExportChart1").trigger();
+      break;
+    case StepKind::Glance:
+      for (const QString& line : w.GlanceLines())
+        out << line.toStdString() << '\n';
+      break;
+    case StepKind::Get:
+      if (auto* box = qobject_cast<QCheckBox*>(field))
+        out << (box->isChecked() ? "on" : "off") << '\n';
+      else
+        out << EditOf(field)->text().toStdString() << '\n';
+      break;
+    case StepKind::ReadBack:
+      out << ReadBackLine(EditOf(field)->text(), *ReadRuleOf(step.field)) << '\n';
+      break;
+    }
+    // A dialog the step did not show must not answer a later step's.
+    platform.ForgetAnswer();
+    // What the message loop would do between two user actions.
+    QCoreApplication::processEvents();
+  }
+  out.flush();
+  return 0;
+}
+
+} // namespace tarvelo

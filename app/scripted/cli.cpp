@@ -1,0 +1,289 @@
+#include "app/scripted/cli.h"
+
+#include "app/worksheets/readbackcue.h"
+#include "app/worksheets/worksheetrows.h"
+
+#include <array>
+#include <utility>
+
+namespace tarvelo {
+
+namespace {
+
+struct Option {
+  const char* name;
+  StepKind kind;
+  enum Argument { None, File, FieldText, FieldOnly, Word } argument;
+};
+
+constexpr std::array<Option, 17> kOptions = {{
+    {"--open", StepKind::Open, Option::File},
+    {"--save", StepKind::Save, Option::File},
+    {"--new", StepKind::New, Option::None},
+    {"--set", StepKind::Set, Option::FieldText},
+    {"--check", StepKind::Check, Option::FieldText},
+    {"--choose", StepKind::Choose, Option::FieldText},
+    {"--mode", StepKind::Mode, Option::Word},
+    {"--view", StepKind::View, Option::Word},
+    {"--calculate", StepKind::Calculate, Option::None},
+    {"--calculate-menu", StepKind::CalculateMenu, Option::None},
+    {"--print-report", StepKind::PrintReport, Option::File},
+    {"--print-sheet", StepKind::PrintSheet, Option::File},
+    {"--export-csv", StepKind::ExportCsv, Option::File},
+    {"--export-chart", StepKind::ExportChart, Option::File},
+    {"--glance", StepKind::Glance, Option::None},
+    {"--get", StepKind::Get, Option::FieldOnly},
+    {"--readback", StepKind::ReadBack, Option::FieldOnly},
+}};
+
+constexpr const char* kDataFolder = "--data-folder";
+
+const Option* FindOption(const QString& word) {
+  for (const Option& option : kOptions)
+    if (word == QLatin1String(option.name))
+      return &option;
+  return nullptr;
+}
+
+QString Quoted(const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }
+
+// The words a --mode or --view step takes.
+QStringList WordsOf(StepKind kind) {
+  if (kind == StepKind::Mode)
+    return {QStringLiteral("schedule"), QStringLiteral("refinance")};
+  return {QStringLiteral("full"), QStringLiteral("summary")};
+}
+
+// Checks a field against what the step does with it; an error text or nothing.
+std::optional<QString> FieldError(StepKind step, const QString& option, const QString& field) {
+  const std::optional<FieldKind> kind = KindOfField(field);
+  if (!kind)
+    return option + QStringLiteral(": unknown field ") + Quoted(field);
+  bool fits = true;
+  QString needs;
+  switch (step) {
+  case StepKind::Set:
+    fits = *kind == FieldKind::Edit || *kind == FieldKind::Combo;
+    needs = QStringLiteral("a field that is typed into");
+    break;
+  case StepKind::Check:
+    fits = *kind == FieldKind::Check;
+    needs = QStringLiteral("a check box");
+    break;
+  case StepKind::Choose:
+    fits = *kind == FieldKind::Combo;
+    needs = QStringLiteral("a field with a list");
+    break;
+  case StepKind::ReadBack:
+    fits = ReadRuleOf(field).has_value();
+    needs = QStringLiteral("a field read as a number");
+    break;
+  default:
+    break;
+  }
+  if (!fits)
+    return option + QStringLiteral(": ") + Quoted(field) + QStringLiteral(" is not ") + needs;
+  return std::nullopt;
+}
+
+// The steps after --batch, or the first error.
+std::variant<std::vector<Step>, QString> ParseSteps(const QStringList& words) {
+  std::vector<Step> steps;
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    const QString& word = words[i];
+    const Option* option = FindOption(word);
+    if (!option)
+      return QStringLiteral("unknown option ") + Quoted(word);
+    Step step{option->kind, {}, {}};
+    if (option->argument == Option::None) {
+      steps.push_back(step);
+      continue;
+    }
+    // Every option begins with "--", so such a word is taken for a forgotten
+    // argument rather than a file name ("./--x" names that file).
+    if (i + 1 >= words.size() || words[i + 1].startsWith(QLatin1String("--")) ||
+        words[i + 1].isEmpty())
+      return word + QStringLiteral(": missing argument");
+    const QString argument = words[++i];
+    switch (option->argument) {
+    case Option::File:
+      step.value = argument;
+      break;
+    case Option::Word:
+      if (!WordsOf(option->kind).contains(argument))
+        return word + QStringLiteral(": ") + Quoted(argument) + QStringLiteral(" is not one of ") +
+               WordsOf(option->kind).join(QStringLiteral(", "));
+      step.value = argument;
+      break;
+    case Option::FieldOnly:
+      step.field = argument;
+      break;
+    case Option::FieldText: {
+      const qsizetype equals = argument.indexOf(QLatin1Char('='));
+      if (equals < 0)
+        return word + QStringLiteral(": ") + Quoted(argument) +
+               QStringLiteral(" is not FIELD=") +
+               (option->kind == StepKind::Check ? QStringLiteral("on|off") : QStringLiteral("TEXT"));
+      step.field = argument.left(equals);
+      step.value = argument.mid(equals + 1);
+      break;
+    }
+    case Option::None:
+      break;
+    }
+    if (!step.field.isNull())
+      if (const auto error = FieldError(step.kind, word, step.field))
+        return *error;
+    if (step.kind == StepKind::ExportChart && !step.value.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
+        !step.value.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+      return word + QStringLiteral(": ") + Quoted(step.value) + QStringLiteral(" does not end in .png or .svg");
+    if (step.kind == StepKind::Check && step.value != QLatin1String("on") &&
+        step.value != QLatin1String("off"))
+      return word + QStringLiteral(": ") + Quoted(step.value) +
+             QStringLiteral(" is not one of on, off");
+    steps.push_back(step);
+  }
+  return steps;
+}
+
+} // namespace
+
+std::optional<FieldKind> KindOfField(const QString& name) {
+  const ControlRow* row = FieldRow(name);
+  if (!row)
+    return std::nullopt;
+  if (row->use == FieldUse::Kept)
+    return FieldKind::ReadOnly;
+  switch (row->kind) {
+  case Control::Combo:
+    return FieldKind::Combo;
+  case Control::Check:
+    return FieldKind::Check;
+  default:
+    return FieldKind::Edit;
+  }
+}
+
+QStringList FieldNames() {
+  QStringList names;
+  for (std::span<const ControlRow> rows : {ScheduleRows(), RefinanceRows()})
+    for (const ControlRow& row : rows)
+      if (IsField(row))
+        names << QLatin1String(row.name);
+  return names;
+}
+
+bool AsksForBatch(const QStringList& arguments) {
+  const qsizetype first = !arguments.isEmpty() && arguments.first() == QLatin1String(kDataFolder) ? 1 : 0;
+  return arguments.size() > first && arguments[first] == QLatin1String("--batch");
+}
+
+std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments) {
+  CommandLine line;
+  if (AsksForBatch(arguments)) {
+    line.dataFolder = arguments.first() == QLatin1String(kDataFolder);
+    auto steps = ParseSteps(arguments.mid(line.dataFolder ? 2 : 1));
+    if (auto* error = std::get_if<QString>(&steps))
+      return *error;
+    line.action = CommandLine::Action::Batch;
+    line.steps = std::move(std::get<std::vector<Step>>(steps));
+    return line;
+  }
+  bool optionsEnd = false;
+  bool fileSeen = false;
+  // --help and --version answer whatever else stands beside them.
+  for (const QString& word : arguments) {
+    if (word == QLatin1String("--"))
+      break;
+    if (word == QLatin1String("--help") || word == QLatin1String("-h")) {
+      line.action = CommandLine::Action::Help;
+      return line;
+    }
+    if (word == QLatin1String("--version")) {
+      line.action = CommandLine::Action::Version;
+      return line;
+    }
+  }
+  for (const QString& word : arguments) {
+    if (!optionsEnd && word == QLatin1String("--")) {
+      optionsEnd = true;
+      continue;
+    }
+    if (!optionsEnd && word == QLatin1String("--batch"))
+      return QStringLiteral("--batch must come first");
+    if (!optionsEnd && word == QLatin1String(kDataFolder)) {
+      line.dataFolder = true;
+      continue;
+    }
+    if (!optionsEnd && word.startsWith(QLatin1Char('-')) && word.size() > 1)
+      return QStringLiteral("unknown option ") + Quoted(word);
+    if (fileSeen)
+      return QStringLiteral("only one loan file can be opened");
+    if (word.isEmpty())
+      return QStringLiteral("empty file name");
+    line.file = word;
+    fileSeen = true;
+  }
+  return line;
+}
+
+QString HelpText() {
+  return QStringLiteral(
+             "Usage: tarvelo [FILE]\n"
+             "       tarvelo --data-folder [FILE]\n"
+             "       tarvelo [--data-folder] --batch STEP...\n"
+             "       tarvelo --help | --version\n"
+             "\n"
+             "Loan Tarvelo, a mortgage calculator. With FILE, the window starts with that\n"
+             "loan file opened, as File > Open does.\n"
+             "\n"
+             "The program works in the current folder: the reports (tarvelo.html, refi.html,\n"
+             "payrep.html) are written there, and the banners (kyr1.txt to kyr4.bmp) and the\n"
+             "help pages (terms.html, help.html) are looked up there.\n"
+             "--data-folder works in a folder of the program's own instead, made when\n"
+             "missing: ~/.local/share/Tarvelo ($XDG_DATA_HOME/Tarvelo when that is set).\n"
+             "The desktop launcher starts the program so, keeping the reports out of the\n"
+             "home folder. Help pages not found there come from the installed copies.\n"
+             "\n"
+             "--batch runs the steps in order on a window that is never shown, in the\n"
+             "working directory, where the reports land as they do from the window:\n"
+             "  --new                    File > New\n"
+             "  --open FILE              File > Open, the dialog answered with FILE\n"
+             "  --save FILE              File > Save As, the dialog answered with FILE\n"
+             "  --set FIELD=TEXT         select the field's text and type TEXT over it\n"
+             "                           (an empty TEXT deletes the selection)\n"
+             "  --check FIELD=on|off     click the check box when its state differs\n"
+             "  --choose FIELD=TEXT      choose the entry TEXT of the field's list\n"
+             "  --mode schedule|refinance  click the mode's radio button\n"
+             "  --view full|summary      View > Full Amortization or Summary\n"
+             "  --calculate              the toolbar's Calculate\n"
+             "  --calculate-menu         Edit > Calculate Amortization\n"
+             "  --print-report PDF       the toolbar's Print, printed to the file PDF\n"
+             "  --print-sheet PDF        File > Print, printed to the file PDF\n"
+             "  --export-csv FILE        File > Export Schedule as CSV\n"
+             "  --export-chart FILE      File > Export Chart: the At a Glance charts as a\n"
+             "                           PNG or SVG picture, by FILE's extension\n"
+             "  --glance                 print the At a Glance figures as name=value lines\n"
+             "  --get FIELD              print the field's text (check boxes: on/off)\n"
+             "  --readback FIELD         print the number the field's text is read as and\n"
+             "                           'whole', or 'fallback' when only its leading digits\n"
+             "                           count; 'too-large' for a number too large to hold\n"
+             "\n"
+             "Fields: ") +
+         FieldNames().join(QStringLiteral(", ")) +
+         QStringLiteral(
+             "\n"
+             "  (check boxes: canadian, o_canadian, n_canadian; n_length is read only)\n"
+             "\n"
+             "An error box the window would show is written to standard error as one line\n"
+             "and the run goes on; a step the window would end quietly ends quietly.\n"
+             "Exit status: 0 when the run ends; 1 when --choose names an entry that is not\n"
+             "in the list (the run stops there) or the data folder cannot be made; 2 for a\n"
+             "bad command line (nothing runs).\n");
+}
+
+QString VersionText() {
+  return QStringLiteral("Loan Tarvelo ") + QLatin1String(kVersion) + QLatin1Char('\n');
+}
+
+} // namespace tarvelo

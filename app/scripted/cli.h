@@ -1,0 +1,74 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "version.h"
+
+namespace tarvelo {
+
+// Exit statuses of the command line.
+inline constexpr int kExitUsage = 2;      // bad command line; nothing ran
+inline constexpr int kExitStepFailed = 1; // a scripted run stopped at a step
+
+// What a worksheet field is, as far as a scripted run cares.
+enum class FieldKind {
+  Edit,      // typed into
+  Combo,     // typed into, or an entry of its list chosen
+  Check,     // clicked on or off
+  ReadOnly,  // read by --get only (the hidden length of the new loan)
+};
+// The kind of the worksheet field with this objectName; nothing when there is none.
+std::optional<FieldKind> KindOfField(const QString& name);
+// Every field name a scripted run knows, in worksheet order.
+QStringList FieldNames();
+
+enum class StepKind {
+  Open,          // --open FILE
+  Save,          // --save FILE (Save As)
+  New,           // --new
+  Set,           // --set FIELD=TEXT
+  Check,         // --check FIELD=on|off
+  Choose,        // --choose FIELD=TEXT
+  Mode,          // --mode schedule|refinance
+  View,          // --view full|summary
+  Calculate,     // --calculate (toolbar)
+  CalculateMenu, // --calculate-menu (Edit menu)
+  PrintReport,   // --print-report PDF (toolbar Print)
+  PrintSheet,    // --print-sheet PDF (File > Print)
+  ExportCsv,     // --export-csv FILE
+  ExportChart,   // --export-chart FILE (PNG or SVG by the extension)
+  Glance,        // --glance
+  Get,           // --get FIELD
+  ReadBack,      // --readback FIELD
+};
+
+struct Step {
+  StepKind kind;
+  QString field; // Set, Check, Choose, Get
+  QString value; // the file, the text, "on"/"off", "schedule"/"refinance", "full"/"summary"
+  bool operator==(const Step&) const = default;
+};
+
+struct CommandLine {
+  enum class Action { Window, Help, Version, Batch };
+  Action action = Action::Window;
+  bool dataFolder = false; // --data-folder: work in the data folder, not the current one
+  QString file;            // Window: a loan file to open at start (empty: none)
+  std::vector<Step> steps; // Batch
+};
+
+// Reads the arguments that follow the program name. The whole line is checked
+// before anything runs; an error is one line without the program's name.
+// --data-folder may stand anywhere before "--" in a window's line, and in front
+// of --batch.
+std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments);
+// Whether the arguments ask for a scripted run (whatever else is wrong with them).
+bool AsksForBatch(const QStringList& arguments);
+
+QString HelpText();    // several lines, ends in a line end
+QString VersionText(); // "Loan Tarvelo ", kVersion and a line end
+
+} // namespace tarvelo

@@ -1,0 +1,19 @@
+#pragma once
+#include <QLabel>
+
+namespace tarvelo {
+
+// A picture that reports a click of the left mouse button.
+class ClickImage : public QLabel {
+  Q_OBJECT
+public:
+  using QLabel::QLabel;
+signals:
+  void clicked();
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+} // namespace tarvelo

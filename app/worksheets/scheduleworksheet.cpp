@@ -1,0 +1,145 @@
+#include "app/worksheets/scheduleworksheet.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include "calc/format.h"
+#include "calc/payment.h"
+#include "app/desktop/commandguard.h"
+#include "app/widgets/textchange.h"
+#include "app/widgets/editcombo.h"
+#include "app/widgets/layout.h"
+#include "app/worksheets/worksheetrows.h"
+
+namespace tarvelo {
+
+namespace {
+
+// Access keys: R, I, L, B, D, M, N, P (the menu bar holds F, E, V, T, Q, A).
+const ControlRow kRows[] = {
+    {nullptr, Control::Box, "GroupBox1", "Te&rm of Loan", {26, 2, 97, 75}},
+    {"GroupBox1", Control::Combo, "term", "30", {8, 28, 81, 21}, "Enter the term of the loan in years",
+     {"Term of loan", "Loan: term in years"}, nullptr, ReadRule::Whole},
+    {nullptr, Control::Box, "GroupBox2", "&Interest Rate", {140, 2, 93, 75}},
+    {"GroupBox2", Control::Combo, "rate", "8.000", {6, 18, 68, 21}, "",
+     {"Interest rate", "Loan: yearly interest rate in percent"}, nullptr, ReadRule::Real},
+    {"GroupBox2", Control::Caption, "Label2", "%", {77, 22, 0, 0}},
+    {"GroupBox2", Control::Check, "canadian", "Canadian", {8, 47, 80, 18}, "",
+     {"Canadian rate", "Loan: the rate is compounded twice a year"}},
+    {nullptr, Control::Box, "GroupBox3", "&Loan Amount", {252, 2, 105, 75}},
+    {"GroupBox3", Control::Edit, "amount", "", {7, 18, 91, 19}, "Enter the mortgage amount",
+     {"Loan amount", "Loan: amount borrowed"}, nullptr, ReadRule::Real},
+    {"GroupBox3", Control::Caption, "Label1", "Current &Balance", {8, 38, 0, 0}, "", {}, "currBalance"},
+    {"GroupBox3", Control::Edit, "currBalance", "", {7, 51, 91, 19}, "Enter the current balance of the loan",
+     {"Current balance", "Loan: balance still owed"}, nullptr, ReadRule::Whole},
+    {nullptr, Control::Box, "GroupBox4", "A&dditional Payment", {376, 2, 125, 75}},
+    {"GroupBox4", Control::Caption, "Label4", "&Monthly", {7, 23, 0, 0}, "", {}, "extraMonthly"},
+    {"GroupBox4", Control::Edit, "extraMonthly", "", {56, 19, 62, 21}, "Enter the extra monthly payment",
+     {"Additional monthly payment", "Loan: extra payment every month"}, nullptr, ReadRule::Real},
+    {"GroupBox4", Control::Caption, "Label5", "A&nnually", {7, 50, 0, 0}, "", {}, "extraAnnual"},
+    {"GroupBox4", Control::Edit, "extraAnnual", "", {56, 46, 62, 21}, "Enter the extra annual payment",
+     {"Additional annual payment", "Loan: extra payment once a year"}, nullptr, ReadRule::Real},
+    {nullptr, Control::Box, "GroupBox5", "&Payment", {520, 2, 101, 75}},
+    {"GroupBox5", Control::Edit, "paymentTxt", "", {8, 28, 85, 21}, "The calculated monthly loan payment",
+     {"Monthly payment", "Loan: calculated monthly payment"}, nullptr, ReadRule::None, FieldUse::Result},
+};
+
+std::string S(const QString& text) { return FieldBytes(text); }
+
+} // namespace
+
+std::span<const ControlRow> ScheduleRows() { return kRows; }
+
+ScheduleWorksheet::ScheduleWorksheet(QWidget* parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("Panel1"));
+  setFrameStyle(QFrame::Box | QFrame::Sunken); // lowered outer, raised inner bevel
+  setFixedHeight(83);
+
+  const BuiltControls built(this, kRows);
+  termBox_ = built.Take<QGroupBox>("GroupBox1");
+  rateBox_ = built.Take<QGroupBox>("GroupBox2");
+  amountBox_ = built.Take<QGroupBox>("GroupBox3");
+  extraBox_ = built.Take<QGroupBox>("GroupBox4");
+  paymentBox_ = built.Take<QGroupBox>("GroupBox5");
+  term_ = built.Take<EditCombo>("term");
+  rate_ = built.Take<EditCombo>("rate");
+  canadian_ = built.Take<QCheckBox>("canadian");
+  amount_ = built.Take<QLineEdit>("amount");
+  currentBalance_ = built.Take<QLineEdit>("currBalance");
+  extraMonthly_ = built.Take<QLineEdit>("extraMonthly");
+  extraAnnual_ = built.Take<QLineEdit>("extraAnnual");
+  payment_ = built.Take<QLineEdit>("paymentTxt");
+  term_->AddItems(TermEntries());
+
+  connect(term_, &EditCombo::changed, this, &ScheduleWorksheet::termChanged);
+  connect(rate_, &EditCombo::changed, this, &ScheduleWorksheet::rateChanged);
+  connect(new TextChange(amount_, TextChange::Source::Any), &TextChange::changed, this, &ScheduleWorksheet::amountChanged);
+  connect(canadian_, &QCheckBox::clicked, this, &ScheduleWorksheet::canadianClicked);
+}
+
+void ScheduleWorksheet::FillRateList(const QStringList& rates) { rate_->AddItems(rates); }
+
+void ScheduleWorksheet::CalcPayment(char decimalSep) {
+  Quietly([&] {
+    const double p = LoanPayment(S(rate_->Text()), canadian_->isChecked(), S(term_->Text()),
+                                 S(amount_->text()), decimalSep);
+    payment_->setText(QString::fromStdString(FormatReal("%2.2f", p, decimalSep)));
+    currentPayment_ = p;
+  });
+}
+
+void ScheduleWorksheet::BalanceFollowsAmount() {
+  if (currentBalance_->text().isEmpty() || currentBalance_->text() == lastAmountText_)
+    currentBalance_->setText(amount_->text());
+  lastAmountText_ = amount_->text();
+}
+
+void ScheduleWorksheet::Clear(char decimalSep) {
+  term_->SetText(QStringLiteral("30"));
+  amount_->setText(QString());
+  currentBalance_->setText(QString());
+  extraMonthly_->setText(QString());
+  extraAnnual_->setText(QString());
+  CalcPayment(decimalSep);
+}
+
+ScheduleInput ScheduleWorksheet::Fields(bool fullView) const {
+  ScheduleInput in;
+  in.term = S(term_->Text());
+  in.rate = S(rate_->Text());
+  in.amount = S(amount_->text());
+  in.currBalance = S(currentBalance_->text());
+  in.extraMonthly = S(extraMonthly_->text());
+  in.extraAnnual = S(extraAnnual_->text());
+  in.paymentTxt = S(payment_->text());
+  in.canadian = canadian_->isChecked();
+  in.fullView = fullView;
+  in.plainPayment = currentPayment_;
+  return in;
+}
+
+LoanTexts ScheduleWorksheet::Texts() const {
+  return {term_->Text(),           rate_->Text(),         amount_->text(),
+          currentBalance_->text(), extraMonthly_->text(), extraAnnual_->text()};
+}
+
+void ScheduleWorksheet::SetTexts(const LoanTexts& texts) {
+  term_->SetText(texts[0]);
+  rate_->SetText(texts[1]);
+  amount_->setText(texts[2]);
+  currentBalance_->setText(texts[3]);
+  extraMonthly_->setText(texts[4]);
+  extraAnnual_->setText(texts[5]);
+}
+
+void ScheduleWorksheet::Layout() {
+  PlaceSpread({termBox_, rateBox_, amountBox_, extraBox_, paymentBox_}, width());
+}
+
+void ScheduleWorksheet::FocusFirstField() {
+  term_->setFocus(Qt::OtherFocusReason);
+  term_->lineEdit()->selectAll(); // the first digits typed replace the term
+}
+
+} // namespace tarvelo
