@@ -205,8 +205,15 @@ void TForm1::Summary1Click() {
 
 // ---------------------------------------------------------------- printing
 
+// A schedule that failed part-way is refused before any dialog: its rows match
+// neither a page nor the inputs, and would print as pages of empty rows.
 void TForm1::ToolButton5Click() {
-  tarvelo::QuietlyTellingFiles(*platform_, this, [this] { PrintReport(); });
+  tarvelo::QuietlyTellingFiles(*platform_, this, [this] {
+    if (ScheduleMode() && scheduleIncomplete_)
+      ShowFailure(tr("The report was not printed: the last calculation did not complete."));
+    else
+      PrintReport();
+  });
 }
 
 // The report is written whole before the print dialog, which offers its pages;
@@ -224,7 +231,16 @@ void TForm1::WriteReport() {
   }
 }
 
-void TForm1::Print1Click() { Quietly([this] { ScheduleMode() ? PrintSchedule() : PrintRefinance(); }); }
+void TForm1::Print1Click() {
+  Quietly([this] {
+    if (!ScheduleMode())
+      PrintRefinance();
+    else if (scheduleIncomplete_)
+      ShowFailure(tr("The schedule was not printed: the last calculation did not complete."));
+    else
+      PrintSchedule();
+  });
+}
 void TForm1::PrintSchedule() { print_->PrintSchedule(grid, ScheduleFields()); }
 void TForm1::PrintRefinance() { print_->PrintRefinance(grid, RefinanceFieldsNow(), decimalSep_); }
 
