@@ -159,14 +159,12 @@ NoExtraRun ScheduleRun::PlainPaymentCourse(const std::function<void(double)>& on
     if (!(months <= kMaxMonthsWithoutExtra - c.run.months))
       ThrowOverflow();
     n = static_cast<int64_t>(months);
-    long double after = b;
-    for (int64_t j = 1; j <= n; ++j) {
-      after = b - principal * std::expm1(growth * j) / r;
-      if (onBalance)
-        onBalance(Checked(after));
-    }
-    // Sum of the interest = n p - b + what the last month overpays (after <= 0).
-    interest = Checked(static_cast<long double>(p) * n - b + std::min(after, 0.0L));
+    auto after = [&](int64_t j) { return b - principal * std::expm1(growth * j) / r; };
+    if (onBalance)
+      for (int64_t j = 1; j <= n; ++j)
+        onBalance(Checked(after(j)));
+    // Sum of the interest = n p - b + what the last month overpays.
+    interest = Checked(static_cast<long double>(p) * n - b + std::min(after(n), 0.0L));
   } else if (r > 0 && p > 0 && left >= 1 && (newLoan_ || principal >= -precision)) {
     // A new loan's figures are the plain payment over the whole term, and a
     // payment equal to the month's interest to its own precision is the one set
