@@ -461,6 +461,36 @@ private slots:
     QVERIFY(!QFile::exists("three.pdf"));
   }
 
+  // A run ended while it printed leaves the earlier report's hidden copy; the
+  // next print removes such copies, ours by name and left before it started,
+  // and nothing else.
+  void aStaleKeptReportIsRemovedAtTheNextPrint() {
+    const QString work = Sub("stale");
+    const QDir dir(work);
+    WriteFile(dir.filePath(".payrep.html.kept-1abc"), "left");
+    WriteFile(dir.filePath("target"), "not ours");
+    QVERIFY(QFile::link("target", dir.filePath(".payrep.html.kept-2abc")));
+    WriteFile(dir.filePath(".payrep.html.kept-x.y"), "another name");
+    WriteFile(dir.filePath(".other.html.kept-1abc"), "another name");
+    const Outcome outcome = RunProgram(QStringList{"--batch"} + kWorkedExample +
+                                           QStringList{"--calculate", "--print-report", "r.pdf"},
+                                       work);
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.err, QByteArray());
+    QVERIFY(QFileInfo(dir.filePath("r.pdf")).size() > 0);
+    QVERIFY(!QFileInfo::exists(dir.filePath(".payrep.html.kept-1abc")));
+    QVERIFY(QFileInfo(dir.filePath(".payrep.html.kept-2abc")).isSymLink());
+    QCOMPARE(FileBytes(dir.filePath("target")), QByteArray("not ours"));
+    QVERIFY(QFileInfo::exists(dir.filePath(".payrep.html.kept-x.y")));
+    QVERIFY(QFileInfo::exists(dir.filePath(".other.html.kept-1abc")));
+    // The report's own copy is gone too: the new report was accepted.
+    QCOMPARE(
+        QDir(work, ".payrep.html.kept-*", QDir::Name, QDir::Hidden | QDir::Files | QDir::System)
+            .entryList()
+            .size(),
+        2);
+  }
+
   // A print job that cannot deliver its file is a line on standard error; the
   // run goes on and its exit status stays 0.
   void aFailedPrintIsALineOnStandardError() {
