@@ -189,8 +189,15 @@ void MainWindow::showSummary() {
 
 // ---------------------------------------------------------------- printing
 
+// A schedule that failed part-way is refused before any dialog: its rows match
+// neither a page nor the inputs, and would print as pages of empty rows.
 void MainWindow::printReport() {
-  tarvelo::QuietlyTellingFiles(*platform_, this, [this] { writeAndPrintReport(); });
+  tarvelo::QuietlyTellingFiles(*platform_, this, [this] {
+    if (ScheduleMode() && scheduleIncomplete_)
+      ShowFailure(tr("The report was not printed: the last calculation did not complete."));
+    else
+      writeAndPrintReport();
+  });
 }
 
 // The report is written whole before the print dialog, which offers its pages;
@@ -208,7 +215,16 @@ void MainWindow::WriteReport() {
   }
 }
 
-void MainWindow::printSheet() { Quietly([this] { ScheduleMode() ? PrintSchedule() : PrintRefinance(); }); }
+void MainWindow::printSheet() {
+  Quietly([this] {
+    if (!ScheduleMode())
+      PrintRefinance();
+    else if (scheduleIncomplete_)
+      ShowFailure(tr("The schedule was not printed: the last calculation did not complete."));
+    else
+      PrintSchedule();
+  });
+}
 void MainWindow::PrintSchedule() { print_->PrintSchedule(grid, ScheduleFields()); }
 void MainWindow::PrintRefinance() { print_->PrintRefinance(grid, RefinanceFieldsNow(), decimalSep_); }
 

@@ -7,11 +7,16 @@
 #include <QProgressDialog>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <optional>
-#include <utility>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
+#include <utility>
 
 #include "calc/failure.h"
 #include "app/desktop/commandguard.h"
@@ -26,6 +31,40 @@ namespace tarvelo {
 namespace {
 
 int progressDelayMs = 500;
+
+// When this run started: a kept file linked before then was left by a run that
+// was ended while it printed.
+const timespec runStart = [] {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return now;
+}();
+
+// Removes the hidden copies of `name` that an ended run left behind: ours by
+// name, regular files (never a link), linked before this run started.
+void RemoveStaleKept(const QByteArray& name) {
+  const QByteArray prefix = "." + name + ".kept-";
+  DIR* dir = ::opendir(".");
+  if (!dir)
+    return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray file(entry->d_name);
+    if (!file.startsWith(prefix) || file.size() == prefix.size())
+      continue;
+    if (!std::all_of(file.begin() + prefix.size(), file.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); }))
+      continue;
+    struct stat st {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(st.st_mode))
+      continue;
+    // Linking a name changes the status time: it tells when the copy was kept.
+    if (st.st_ctim.tv_sec < runStart.tv_sec ||
+        (st.st_ctim.tv_sec == runStart.tv_sec && st.st_ctim.tv_nsec < runStart.tv_nsec))
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
 
 // A file kept as it was while a new one is written under its name: a second,
 // hidden name is linked to it, so that it can be put back unless the new file
@@ -184,6 +223,7 @@ void PrintCommands::RunJob(const Job& job, Hourglass* cursor) {
 
 void PrintCommands::PrintReport(const std::function<void()>& write) {
   const QString name = QString::fromLatin1(kPrintableReport);
+  RemoveStaleKept(kPrintableReport);
   KeptFile earlier(name);
   write();
   ReportViewer& viewer = ReportPrinter();

@@ -1,5 +1,6 @@
 #include "calc/schedule.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/checked.h"
@@ -23,24 +24,67 @@ inline double Chk(double v) {
   return v;
 }
 
+// How far the plain-payment course got by month-by-month arithmetic: to 0, or
+// to the month where the balance stopped falling in floating point although the
+// payment still covers the month's interest to within the balance's precision.
+struct PlainCourse {
+  NoExtraRun run; // the months that did lower the balance
+  double balance = 0;
+  bool stalled = false;
+};
+
+// Throws Failure on overflow, past kMaxMonthsWithoutExtra months, or when the
+// balance grows by more than its rounding (the payment is below the interest).
+PlainCourse RunPlainCourse(double balance, double payment, double monthlyRate,
+                           const std::function<void(double)>& onBalance) {
+  PlainCourse c;
+  double b = Chk(balance);
+  while (b > 0) {
+    if (c.run.months >= kMaxMonthsWithoutExtra)
+      ThrowOverflow();
+    const double interest = Chk(b * monthlyRate);
+    const double next = Chk(Chk(b + interest) - payment);
+    if (!(next < b)) {
+      // The principal part in extended precision tells a balance that truly
+      // grows from one whose fall is below the last place.
+      const long double principal =
+          static_cast<long double>(payment) - static_cast<long double>(b) * monthlyRate;
+      if (principal < -static_cast<long double>(std::nextafter(b, HUGE_VAL) - b))
+        ThrowOverflow();
+      c.stalled = true;
+      break;
+    }
+    ++c.run.months;
+    c.run.interest = Chk(c.run.interest + interest);
+    b = next;
+    if (onBalance) onBalance(b);
+  }
+  c.balance = b;
+  return c;
+}
+
+// The course from `b` paid off in exactly `months` months at the rate `r` > 0:
+// the balance after each month to `onBalance`; gives the interest paid.
+double AmortiseOver(double b, int64_t months, double r,
+                    const std::function<void(double)>& onBalance) {
+  const long double growth = std::log1p(static_cast<long double>(r));
+  const long double whole = std::expm1(growth * months); // (1+r)^n - 1
+  const long double payment = CheckedExtended(b * (whole + 1) * r / whole);
+  if (onBalance)
+    for (int64_t j = 1; j <= months; ++j)
+      onBalance(Checked(b * (whole - std::expm1(growth * j)) / whole));
+  return Checked(payment * months - b);
+}
+
 } // namespace
 
 NoExtraRun InterestWithoutExtra(double balance, double payment, double monthlyRate,
                                 const std::function<void(double)>& onBalance) {
-  NoExtraRun run;
-  double b = Chk(balance);
-  while (b > 0) {
-    // A balance that does not fall would never reach 0 (or grows until it overflows).
-    if (run.months >= kMaxMonthsWithoutExtra) ThrowOverflow();
-    ++run.months;
-    const double interest = Chk(b * monthlyRate);
-    run.interest = Chk(run.interest + interest);
-    const double next = Chk(Chk(b + interest) - payment);
-    if (!(next < b)) ThrowOverflow();
-    b = next;
-    if (onBalance) onBalance(b);
-  }
-  return run;
+  const PlainCourse c = RunPlainCourse(balance, payment, monthlyRate, onBalance);
+  // A balance that does not fall would never reach 0.
+  if (c.stalled)
+    ThrowOverflow();
+  return c.run;
 }
 
 int64_t ScheduleMonths(const ScheduleInput& in) {
@@ -93,10 +137,54 @@ ScheduleTotals ScheduleRun::RunMonths(const std::function<void(int32_t)>& begin,
   return t;
 }
 
+NoExtraRun ScheduleRun::PlainPaymentCourse(const std::function<void(double)>& onBalance) const {
+  PlainCourse c = RunPlainCourse(startBalance_, plain_, rate_, onBalance);
+  if (!c.stalled)
+    return c.run;
+  // Far into a long term the principal part of the plain payment is below the
+  // last place of the balance; the month-by-month run cannot go on, and the rest
+  // of the course is worked out in closed form instead.
+  const double b = c.balance, r = rate_, p = plain_;
+  const int64_t left = months_ - c.run.months; // months of the term still to run
+  const long double principal = static_cast<long double>(p) - static_cast<long double>(b) * r;
+  const long double precision = std::nextafter(p, HUGE_VAL) - p;
+  int64_t n = 0;
+  double interest = 0;
+  if (r > 0 && p > 0 && !newLoan_ && principal > precision) {
+    // The payment's own course, in extended precision:
+    // n = ln(1 + b r / principal) / ln(1 + r), balance b - principal ((1+r)^j - 1) / r.
+    const long double growth = std::log1p(static_cast<long double>(r));
+    const long double months =
+        std::ceil(std::log1p(static_cast<long double>(b) * r / principal) / growth);
+    if (!(months <= kMaxMonthsWithoutExtra - c.run.months))
+      ThrowOverflow();
+    n = static_cast<int64_t>(months);
+    auto after = [&](int64_t j) { return b - principal * std::expm1(growth * j) / r; };
+    if (onBalance)
+      for (int64_t j = 1; j <= n; ++j)
+        onBalance(Checked(after(j)));
+    // Sum of the interest = n p - b + what the last month overpays.
+    interest = Checked(static_cast<long double>(p) * n - b + std::min(after(n), 0.0L));
+  } else if (r > 0 && p > 0 && left >= 1 && (newLoan_ || principal >= -precision)) {
+    // A new loan's figures are the plain payment over the whole term, and a
+    // payment equal to the month's interest to its own precision is the one set
+    // to clear the loan at the end of the term: the course runs that long.
+    n = left;
+    interest = AmortiseOver(b, n, r, onBalance);
+  } else if (newLoan_) {
+    return c.run; // its figures come from the term alone
+  } else {
+    ThrowOverflow(); // never paid off
+  }
+  c.run.months = static_cast<int32_t>(c.run.months + n);
+  c.run.interest = Chk(c.run.interest + interest);
+  return c.run;
+}
+
 ScheduleSavings ScheduleRun::Savings(const ScheduleTotals& t,
                                      const std::function<void(double)>& balanceWithout) const {
   // Run whichever way the figures are worked out: its failure ends the run.
-  const NoExtraRun run = InterestWithoutExtra(startBalance_, plain_, rate_, balanceWithout);
+  const NoExtraRun run = PlainPaymentCourse(balanceWithout);
   ScheduleSavings s;
   if (newLoan_) {
     // A new loan: the plain payment over the whole term.

@@ -48,6 +48,11 @@ struct ScheduleSavings {
 // Below 1 when no month is to be computed.
 int64_t ScheduleMonths(const ScheduleInput& in);
 
+struct NoExtraRun {
+  int32_t months = 0;
+  double interest = 0;
+};
+
 // The arithmetic of one schedule run, apart from where its figures are shown:
 // the table and the glance figures both come from here.
 class ScheduleRun {
@@ -75,6 +80,15 @@ public:
   // plain-payment run's balance after each of its months. Throws Failure.
   ScheduleSavings Savings(const ScheduleTotals& totals,
                           const std::function<void(double)>& balanceWithout = {}) const;
+  // The loan at the plain payment alone from the starting balance, as
+  // InterestWithoutExtra runs it month by month. Where that run stops because
+  // the principal part falls below the last place of the balance (very long
+  // terms), the rest is worked out in closed form: the payment's own course
+  // when its principal part is known to its precision, else the course to the
+  // end of the term (always so for a new loan, whose figures come from the
+  // term). Throws Failure where InterestWithoutExtra's overflow or bound does,
+  // and for a loan partly paid whose payment does not cover the interest.
+  NoExtraRun PlainPaymentCourse(const std::function<void(double)>& onBalance = {}) const;
 
 private:
   int64_t months_;
@@ -82,10 +96,6 @@ private:
   bool newLoan_; // the amount text equals the current balance text
 };
 
-struct NoExtraRun {
-  int32_t months = 0;
-  double interest = 0;
-};
 // The loan paid at the plain payment alone from `balance`. Throws Failure on
 // overflow, when a month's balance does not fall, or past 1,200,000 months.
 // `onBalance` (may be empty) is told the balance after each month.

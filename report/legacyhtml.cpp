@@ -14,6 +14,11 @@ namespace {
 // Deeper nesting than this is dropped: no page needs it, and it bounds the
 // recursion when the tree is written out.
 constexpr int kMaxDepth = 200;
+// Qt lays a table out about twice for each table around it, so the cost of
+// nested tables doubles with each level (a few milliseconds at this depth, hours
+// at twenty). Tables deeper than this are written flat: their cells' content
+// in order, a row to a line.
+constexpr int kMaxTableDepth = 4;
 constexpr int kMaxColumns = 64;
 
 struct Entity {
@@ -595,7 +600,9 @@ public:
     parts_.push_back(std::move(out_));
     return std::move(parts_);
   }
+  // The content of a cell of the schedule table: one table deep already.
   QString Content(int node) {
+    tables_ = 1;
     Kids(node, false, 0);
     return std::move(out_);
   }
@@ -735,9 +742,31 @@ private:
 
   void Table(int idx, bool centred, int depth) {
     const Node& n = N(idx);
+    if (tables_ >= kMaxTableDepth) {
+      Flat(idx, centred, depth);
+      return;
+    }
+    ++tables_;
     TableOpen(n, centred);
     for (int r : n.kids) Row(r, depth);
     out_ += QLatin1String("</table>");
+    --tables_;
+  }
+
+  void Flat(int table, bool centred, int depth) {
+    out_ += QLatin1String("<br>");
+    for (int row : N(table).kids) {
+      bool first = true;
+      for (int cell : N(row).kids) {
+        if (!IsCell(N(cell).name))
+          continue;
+        if (!first)
+          out_ += u' ';
+        first = false;
+        Kids(cell, centred, depth + 1);
+      }
+      out_ += QLatin1String("<br>");
+    }
   }
 
   void Cut() {
@@ -757,6 +786,7 @@ private:
 
   const std::vector<Node>& nodes_;
   const int cut_;
+  int tables_ = 0; // tables open around what is being written
   QString out_;
   QStringList parts_;
   std::vector<std::pair<QString, QString>> open_;

@@ -4,10 +4,22 @@
 
 namespace tarvelo {
 
+// A picture is decoded only up to this many pixels (a 4096 x 4096 picture;
+// a page printed at 300 dpi needs half of it), whatever its file's size.
+constexpr qint64 kMaxPicturePixels = qint64(16) << 20;
+// The decoded pictures that every open page holds together stay within this.
+constexpr qint64 kMaxDecodedPictureBytes = qint64(256) << 20;
+
+// What the decoded pictures held now come to, in bytes.
+qint64 DecodedPictureBytes();
+
 // A rich-text document that loads only what our pages need: pictures that
 // are regular files in the page's folder, of bounded size, read without
 // blocking. Anything else a page names (devices, pipes, other folders, other
-// schemes, style sheets) is not loaded and shows as a missing picture.
+// schemes, style sheets) is not loaded and shows as a missing picture, and so
+// is a picture past the pixel bound or past the decoded total. Each file is
+// decoded once however it is named (a fragment or query makes no new picture),
+// and shared by every document that shows it.
 class SafeDocument : public QTextDocument {
   Q_OBJECT
 public:

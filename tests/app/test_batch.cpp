@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
 #include <QRadioButton>
@@ -415,6 +416,80 @@ private slots:
     QCOMPARE(outcome.out, QByteArray("1000\n"));
     QCOMPARE(FileBytes("one.csv"), goodCsv);
     QVERIFY(!QFile::exists("two.csv"));
+  }
+
+  // Nor is it printed, by toolbar Print or File > Print: told before any
+  // dialog, instead of pages of empty rows.
+  void aScheduleThatDidNotCompleteIsNotPrinted() {
+    const QStringList good = {"--set",      "term=1", "--set",           "rate=12",    "--set",
+                              "amount=600", "--set",  "currBalance=600", "--calculate"};
+    const QStringList overflowing = {"--set",      "term=1000", "--set", "rate=99",
+                                     "--set",      "amount=1",  "--set", "currBalance=2000000000",
+                                     "--calculate"};
+    const QString report = "The report was not printed: the last calculation did not complete.";
+    const QString sheet = "The schedule was not printed: the last calculation did not complete.";
+
+    FakePlatform fake;
+    TForm1 window(&fake);
+    auto run = [&](const QStringList& steps) {
+      for (const Step& step : StepsOf(steps))
+        DoByHand(window, fake, step);
+    };
+    run(overflowing + QStringList{"--print-report", "report.pdf", "--print-sheet", "sheet.pdf"});
+    QCOMPARE(fake.printDialogs, 0);
+    fake.printAnswers.clear();
+    QVERIFY(!QFile::exists("report.pdf"));
+    QVERIFY(!QFile::exists("sheet.pdf"));
+    QCOMPARE(fake.errors.size(), 2);
+    QCOMPARE(fake.errors[0].message, report);
+    QCOMPARE(fake.errors[1].message, sheet);
+    // A calculation that completes prints again.
+    run(good + QStringList{"--print-report", "report.pdf", "--print-sheet", "sheet.pdf"});
+    QCOMPARE(fake.printDialogs, 2);
+    QVERIFY(QFileInfo("report.pdf").size() > 0);
+    QVERIFY(QFileInfo("sheet.pdf").size() > 0);
+    QCOMPARE(fake.errors.size(), 2);
+
+    // A scripted run tells each on one line of standard error and goes on.
+    const Outcome outcome =
+        RunInProcess(overflowing + QStringList{"--print-report", "two.pdf", "--print-sheet",
+                                               "three.pdf", "--get", "term"});
+    QCOMPARE(outcome.status, 0);
+    const QString app = QCoreApplication::applicationName() + ": ";
+    QCOMPARE(outcome.err, (app + report + "\n" + app + sheet + "\n").toUtf8());
+    QCOMPARE(outcome.out, QByteArray("1000\n"));
+    QVERIFY(!QFile::exists("two.pdf"));
+    QVERIFY(!QFile::exists("three.pdf"));
+  }
+
+  // A run ended while it printed leaves the earlier report's hidden copy; the
+  // next print removes such copies, ours by name and left before it started,
+  // and nothing else.
+  void aStaleKeptReportIsRemovedAtTheNextPrint() {
+    const QString work = Sub("stale");
+    const QDir dir(work);
+    WriteFile(dir.filePath(".payrep.html.kept-1abc"), "left");
+    WriteFile(dir.filePath("target"), "not ours");
+    QVERIFY(QFile::link("target", dir.filePath(".payrep.html.kept-2abc")));
+    WriteFile(dir.filePath(".payrep.html.kept-x.y"), "another name");
+    WriteFile(dir.filePath(".other.html.kept-1abc"), "another name");
+    const Outcome outcome = RunProgram(QStringList{"--batch"} + kWorkedExample +
+                                           QStringList{"--calculate", "--print-report", "r.pdf"},
+                                       work);
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.err, QByteArray());
+    QVERIFY(QFileInfo(dir.filePath("r.pdf")).size() > 0);
+    QVERIFY(!QFileInfo::exists(dir.filePath(".payrep.html.kept-1abc")));
+    QVERIFY(QFileInfo(dir.filePath(".payrep.html.kept-2abc")).isSymLink());
+    QCOMPARE(FileBytes(dir.filePath("target")), QByteArray("not ours"));
+    QVERIFY(QFileInfo::exists(dir.filePath(".payrep.html.kept-x.y")));
+    QVERIFY(QFileInfo::exists(dir.filePath(".other.html.kept-1abc")));
+    // The report's own copy is gone too: the new report was accepted.
+    QCOMPARE(
+        QDir(work, ".payrep.html.kept-*", QDir::Name, QDir::Hidden | QDir::Files | QDir::System)
+            .entryList()
+            .size(),
+        2);
   }
 
   // A print job that cannot deliver its file is a line on standard error; the

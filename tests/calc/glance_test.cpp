@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "calc/failure.h"
 #include "calc/format.h"
@@ -55,11 +56,8 @@ struct ScheduleCase {
 
 void PrintTo(const ScheduleCase& c, std::ostream* os) { *os << c.name; }
 
-class ScheduleGlanceTest : public ::testing::TestWithParam<ScheduleCase> {};
-
-TEST_P(ScheduleGlanceTest, FiguresMatchTheSchedulePage) {
-  const ScheduleInput in = GetParam().Input();
-  const char sep = GetParam().sep;
+// The glance figures are the ones the schedule page's rows show.
+void ExpectGlanceMatchesThePage(const ScheduleInput& in, char sep) {
   const std::optional<ScheduleGlance> g = GlanceAtSchedule(in, sep);
   ASSERT_TRUE(g);
   Grid grid;
@@ -122,6 +120,12 @@ TEST_P(ScheduleGlanceTest, FiguresMatchTheSchedulePage) {
   }
 }
 
+class ScheduleGlanceTest : public ::testing::TestWithParam<ScheduleCase> {};
+
+TEST_P(ScheduleGlanceTest, FiguresMatchTheSchedulePage) {
+  ExpectGlanceMatchesThePage(GetParam().Input(), GetParam().sep);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Loans, ScheduleGlanceTest,
     ::testing::Values(
@@ -143,6 +147,70 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduleCase{"DecimalComma", "30", "7,25", false, "250000", "250000", "100,50", "1000,75", true,
                      std::nullopt, ','}),
     [](const auto& info) { return info.param.name; });
+
+// Very long terms: far into the term the principal part of the plain payment is
+// below the last place of the balance, and the run without extras stops falling.
+struct LongTermCase {
+  int years;
+  const char* rate;
+  bool extras;
+  const char* currBalance; // the amount is 250000
+};
+
+void PrintTo(const LongTermCase& c, std::ostream* os) {
+  *os << c.years << " years at " << c.rate << "%, balance " << c.currBalance
+      << (c.extras ? ", extras" : "");
+}
+
+std::vector<LongTermCase> LongTermCases() {
+  std::vector<LongTermCase> cases;
+  for (int years : {100, 500, 1000})
+    for (const char* rate : {"0.5", "1", "2", "3", "4", "5", "6.5", "8", "10", "12", "15", "20"})
+      for (bool extras : {false, true})
+        // New; partly paid; the same balance written otherwise (read as partly paid).
+        for (const char* balance : {"250000", "180000", "250000.00"})
+          cases.push_back({years, rate, extras, balance});
+  return cases;
+}
+
+class ScheduleLongTermTest : public ::testing::TestWithParam<LongTermCase> {};
+
+TEST_P(ScheduleLongTermTest, CompletesWithTheFiguresThePageShows) {
+  const LongTermCase& c = GetParam();
+  const std::string term = std::to_string(c.years);
+  const ScheduleInput in =
+      ScheduleLoan(term, c.rate, false, "250000", c.currBalance, c.extras ? "100" : "", "", true);
+  Grid grid;
+  ASSERT_NO_THROW(FillSchedule(grid, in));
+  ExpectGlanceMatchesThePage(in, '.');
+  if (!c.extras || in.amount == in.currBalance)
+    return;
+
+  // The plain payment's true course from the current balance, in closed form:
+  // the payment clears 250000 in the term, so the balance b takes
+  // n = -ln(1 - b/250000 (1 - (1+r)^-T)) / ln(1+r) months. Where the principal
+  // part is a few units in the last place, the month-by-month run strays from it
+  // by its rounding (about 2% at 500 years and 6.5%).
+  const std::optional<ScheduleGlance> g = GlanceAtSchedule(in);
+  ASSERT_TRUE(g);
+  const long double r = std::stold(c.rate) / 1200, months = c.years * 12;
+  const long double cleared = -std::expm1(-months * std::log1p(r)); // 1 - (1+r)^-T
+  const long double b = std::stold(c.currBalance);
+  const double n = static_cast<double>(-std::log1p(-b / 250000 * cleared) / std::log1p(r));
+  EXPECT_NEAR(static_cast<double>(g->paymentsWithout), n, 0.03 * n + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loans, ScheduleLongTermTest, ::testing::ValuesIn(LongTermCases()),
+                         [](const auto& info) {
+                           std::string name = std::to_string(info.param.years) + "Years" +
+                                              info.param.rate + "Percent" +
+                                              (info.param.extras ? "Extras" : "") + "Balance" +
+                                              info.param.currBalance;
+                           for (char& ch : name)
+                             if (ch == '.')
+                               ch = '_';
+                           return name;
+                         });
 
 struct RejectedCase {
   const char* name;

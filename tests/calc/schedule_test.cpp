@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "calc/failure.h"
+#include "calc/format.h"
 #include "calc/payment.h"
 
 namespace tarvelo {
@@ -250,6 +252,73 @@ TEST_F(ScheduleTest, PaymentBelowInterestOnAPartlyPaidLoanFails) {
   EXPECT_EQ(grid.Cell(0, 16), "Totals");
   for (int r = 17; r < 30; ++r) EXPECT_EQ(grid.Cell(0, r), "") << r;
   EXPECT_EQ(grid.RowCount(), 22);
+}
+
+// Far into a very long term the plain payment's principal part is below the last
+// place of the balance, and the run at the plain payment stops falling.
+TEST_F(ScheduleTest, VeryLongTermWithoutExtrasRunsToTheEndOfTheTerm) {
+  in.term = "1000";
+  in.rate = "6.5";
+  in.amount = "250000";
+  in.extraMonthly = "100";
+  in.fullView = false;
+  in.plainPayment = LoanPayment("6.5", false, "1000", "250000");
+  for (const char* balance : {"250000", "250000.00"}) { // new; the same balance read as partly paid
+    in.currBalance = balance;
+    ASSERT_NO_THROW(FillSchedule(grid, in)) << balance;
+    EXPECT_EQ(grid.Cell(1, 2), "496") << balance; // paid off in 41 years with the extra
+    EXPECT_EQ(grid.Cell(0, 4), "Without") << balance;
+    EXPECT_EQ(grid.Cell(1, 4), "12000") << balance;
+    EXPECT_EQ(grid.Cell(1, 6), "11504 Mths") << balance;
+    // The course clears the balance at the end of the term: it pays 12000
+    // payments in all, of which 250000 is principal.
+    EXPECT_EQ(grid.Cell(6, 4), FormatReal("$ %2.2f", 12000 * in.plainPayment - 250000)) << balance;
+  }
+}
+
+TEST_F(ScheduleTest, VeryLongTermPartlyPaidFollowsThePaymentsOwnCourse) {
+  in.term = "1000";
+  in.rate = "6.5";
+  in.amount = "";
+  in.currBalance = "250000";
+  in.extraMonthly = "100";
+  in.fullView = false;
+  const double rate = ScheduleMonthlyRate(6.5, false);
+  // A payment eight units in its last place above the first month's interest:
+  // its principal part (1.8e-12) is below half a unit in the last place of the
+  // balance (1.5e-11), so the balance does not fall in 64-bit arithmetic.
+  double payment = 250000 * rate;
+  for (int i = 0; i < 8; ++i)
+    payment = std::nextafter(payment, 2 * payment);
+  in.plainPayment = payment;
+  ASSERT_NO_THROW(FillSchedule(grid, in));
+
+  // The same course month by month in 80-bit arithmetic, where the principal
+  // part is some 60 units in the last place and the balance does fall.
+  long double balance = 250000, interest = 0;
+  int months = 0;
+  while (balance > 0 && months < 20000) {
+    ++months;
+    interest += balance * rate;
+    balance += balance * rate - payment;
+  }
+  ASSERT_LT(months, 12000); // not the term: the payment's own course
+  EXPECT_EQ(grid.Cell(0, 4), "Without");
+  EXPECT_NEAR(std::stod(grid.Cell(1, 4)), months, 0.005 * months);
+  EXPECT_NEAR(std::stod(grid.Cell(6, 4).substr(2)), static_cast<double>(interest),
+              0.005 * interest);
+  // n payments pay the balance and the interest, the last one overpaying.
+  const double paid = std::stod(grid.Cell(4, 4).substr(2));
+  EXPECT_LE(paid, std::stod(grid.Cell(1, 4)) * payment + 0.01);
+  EXPECT_GT(paid, (std::stod(grid.Cell(1, 4)) - 1) * payment);
+
+  // Eight units below: the payment falls short of the interest by less than
+  // the balance's last place, and the course never ends.
+  payment = 250000 * rate;
+  for (int i = 0; i < 8; ++i)
+    payment = std::nextafter(payment, 0.0);
+  in.plainPayment = payment;
+  EXPECT_THROW(FillSchedule(grid, in), Failure);
 }
 
 TEST_F(ScheduleTest, TermBeyondTheLimitWritesNothing) {

@@ -1,6 +1,11 @@
 // The legacy-markup normaliser and the page reader over any page bytes; the
-// reader is read whole, or in slices that stop between rows (byte 0 odd).
+// normaliser's markup is laid out, and the reader is read whole, or in slices
+// that stop between rows (byte 0 odd).
+#include <QAbstractTextDocumentLayout>
 #include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFont>
 #include <QGuiApplication>
 
 #include <cstddef>
@@ -8,6 +13,7 @@
 #include <cstdlib>
 
 #include "report/legacyhtml.h"
+#include "report/safedocument.h"
 
 using namespace tarvelo;
 
@@ -26,7 +32,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const uint8_t pick = data[0];
   const QByteArray page(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
-  NormaliseLegacyHtml(page);
+  {
+    // What it writes must also lay out: nesting Qt's layout pays for level by
+    // level would hang the page that shows it.
+    QElapsedTimer timer;
+    timer.start();
+    // A folder that is not there: no picture the markup names is read.
+    SafeDocument doc(QDir(QStringLiteral("/nonexistent/pictures")), QFont());
+    doc.setHtml(NormaliseLegacyHtml(page));
+    doc.setTextWidth(700);
+    doc.documentLayout()->documentSize();
+    if (timer.elapsed() > 2000)
+      __builtin_trap();
+  }
   DecodePageBytes(page);
   PageReader reader(page);
   if (pick & 1) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QElapsedTimer>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <string>
 
 #include "report/pages.h"
@@ -254,6 +257,50 @@ TEST(LegacyHtml, HostileInputEndsQuickly) {
   EXPECT_FALSE(out.isNull());
   EXPECT_GT(out.count(QLatin1String("<table")), 0);
   EXPECT_EQ(out.count(QLatin1String("<table")), out.count(QLatin1String("</table>")));
+}
+
+// How deep tables nest in normalised markup.
+int TableDepth(const QString& markup) {
+  int depth = 0, deepest = 0;
+  for (qsizetype at = 0; (at = markup.indexOf(u'<', at)) >= 0; ++at) {
+    if (markup.mid(at, 6) == QLatin1String("<table"))
+      deepest = std::max(deepest, ++depth);
+    if (markup.mid(at, 8) == QLatin1String("</table>"))
+      --depth;
+  }
+  return deepest;
+}
+
+// Each nested table doubles the cost of Qt's layout: deep nesting is written
+// flat, keeping its text, and a page of it lays out at once.
+TEST(LegacyHtml, DeeplyNestedTablesAreFlattened) {
+  for (const char* level :
+       {"<table><td>", "<table><tr><td>a<td rowspan=2>", "<center><table width=80%><th>b"}) {
+    for (int levels : {3, 5, 20, 300}) {
+      QByteArray page = "0";
+      for (int i = 0; i < levels; ++i)
+        page += level;
+      page += "deepest";
+      const QString out = NormaliseLegacyHtml(page);
+      EXPECT_EQ(TableDepth(out), std::min(levels, 4)) << level << " x " << levels;
+      EXPECT_TRUE(out.contains(QLatin1String("deepest"))) << level << " x " << levels;
+      if (levels > 4) {
+        EXPECT_EQ(out.count(QLatin1String("<table")), 4) << level << " x " << levels;
+      }
+
+      QElapsedTimer timer;
+      timer.start();
+      QTextDocument doc;
+      doc.setHtml(out);
+      doc.setTextWidth(700);
+      EXPECT_GT(doc.documentLayout()->documentSize().height(), 0);
+      EXPECT_LT(timer.elapsed(), 2000) << "a hang guard, not a speed target";
+    }
+  }
+  // A fifth table inside four is written flat: its cells in order, a row to a line.
+  const QString out = NormaliseLegacyHtml("<table><td><table><td><table><td><table><td>"
+                                          "<table><tr><td>a<td>b<tr><td>c</table>");
+  EXPECT_TRUE(out.contains(QLatin1String("<br>a b<br>c<br>"))) << out.toStdString();
 }
 
 TEST_F(PageReaderTest, HostileRowsEndQuickly) {

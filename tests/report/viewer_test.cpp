@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include <QAbstractItemModel>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPointer>
@@ -19,6 +22,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <csignal>
 #include <cstdio>
@@ -29,6 +33,7 @@
 #include "calc/schedule.h"
 #include "pdftext.h"
 #include "report/pages.h"
+#include "report/safedocument.h"
 #include "report_support.h"
 #include "tests/calc/loans.h"
 
@@ -281,6 +286,83 @@ TEST_F(Viewer, PicturesNamingDevicesOrPipesShowAtOnce) {
       EXPECT_TRUE(viewer_.PageText().contains(QLatin1String("$ 100000"))) << cell;
     }
   }
+}
+
+// The size a picture a document names was loaded at; 16 x 16 when missing.
+QSize PictureSize(const QTextDocument& doc, const QString& src) {
+  return doc.resource(QTextDocument::ImageResource, doc.baseUrl().resolved(QUrl(src)))
+      .value<QImage>()
+      .size();
+}
+
+// A small file can hold a huge picture: a picture is bounded by its pixels, each
+// file is decoded once however it is named, and the pictures held together stay
+// within their bound.
+TEST_F(Viewer, PicturesAreBoundedByTheirDecodedSize) {
+  QImage bomb(6000, 6000, QImage::Format_Mono); // 36 million pixels
+  bomb.fill(0);
+  ASSERT_TRUE(bomb.save(QStringLiteral("bomb.png")));
+  ASSERT_LT(QFileInfo(QStringLiteral("bomb.png")).size(), 100 * 1024);
+  QImage picture(1500, 1500, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(QStringLiteral("fine.png")));
+  ASSERT_EQ(DecodedPictureBytes(), 0);
+  {
+    QString markup;
+    for (int i = 1; i <= 24; ++i)
+      markup += QStringLiteral("<img src=bomb.png#%1><img src=\"fine.png?%1\">").arg(i);
+    SafeDocument doc(QDir::current(), QFont());
+    doc.setHtml(markup);
+    doc.documentLayout()->documentSize(); // loads every picture
+    for (int i : {1, 24}) {
+      EXPECT_EQ(PictureSize(doc, QStringLiteral("bomb.png#%1").arg(i)), QSize(16, 16)) << i;
+      EXPECT_EQ(PictureSize(doc, QStringLiteral("fine.png?%1").arg(i)), QSize(1500, 1500)) << i;
+    }
+    EXPECT_EQ(DecodedPictureBytes(), picture.sizeInBytes()); // one decode, shared
+  }
+  EXPECT_EQ(DecodedPictureBytes(), 0); // freed with the last document showing it
+
+  // Pictures of 9 million pixels (36 MB decoded): as many as the bound holds.
+  QImage large(3000, 3000, QImage::Format_RGB32);
+  large.fill(Qt::blue);
+  QString markup;
+  const int files = int(kMaxDecodedPictureBytes / large.sizeInBytes()) + 2;
+  ASSERT_TRUE(large.save(QStringLiteral("large0.png")));
+  for (int i = 0; i < files; ++i) {
+    if (i > 0) {
+      ASSERT_TRUE(QFile::copy(QStringLiteral("large0.png"), QStringLiteral("large%1.png").arg(i)));
+    }
+    markup += QStringLiteral("<img src=large%1.png>").arg(i);
+  }
+  SafeDocument doc(QDir::current(), QFont());
+  doc.setHtml(markup);
+  doc.documentLayout()->documentSize();
+  int shown = 0;
+  for (int i = 0; i < files; ++i)
+    shown += PictureSize(doc, QStringLiteral("large%1.png").arg(i)) == QSize(3000, 3000);
+  EXPECT_EQ(shown, files - 2);
+  EXPECT_EQ(DecodedPictureBytes(), shown * large.sizeInBytes());
+  EXPECT_LE(DecodedPictureBytes(), kMaxDecodedPictureBytes);
+}
+
+// The same through a loan field in the printable report: 24 names of the
+// picture cost nothing.
+TEST_F(Viewer, APictureBombInTheReportIsRefused) {
+  QImage bomb(6000, 6000, QImage::Format_Mono);
+  bomb.fill(1);
+  ASSERT_TRUE(bomb.save(QStringLiteral("bomb.png")));
+  std::string field = "1";
+  for (int i = 1; i <= 24; ++i)
+    field += "<img src=bomb.png#" + std::to_string(i) + ">";
+  Grid g = Schedule("30");
+  ScheduleInput banner;
+  banner.currBalance = field;
+  WriteScheduleReport(g, banner, {});
+  const long memoryBefore = ResidentKiB();
+  ASSERT_TRUE(LoadAndWait(kPrintableReport));
+  Shot();
+  EXPECT_EQ(DecodedPictureBytes(), 0);
+  EXPECT_LT(ResidentKiB() - memoryBefore, 64 * 1024);
 }
 
 // A long page loads from the event loop, in slices, and is then whole.
