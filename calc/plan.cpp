@@ -357,10 +357,11 @@ PlanResult RunPlan(const Plan& plan) {
   r.periodicRate = i;
 
   // The payment, in the run's unit.
-  const double monthly = money.Round(money.In(MonthlyPayment(loan)));
+  // Accelerated: the monthly payment before rounding, halved or quartered.
+  const double monthly = lender ? MonthlyPayment(loan) * 100 : MonthlyPayment(loan);
   double payment;
   if (freq == Frequency::Monthly)
-    payment = monthly;
+    payment = money.Round(monthly);
   else if (Accelerated(freq))
     payment = money.Round(monthly / (freq == Frequency::AcceleratedBiweekly ? 2 : 4));
   else
