@@ -498,13 +498,12 @@ PlanResult RunPlan(const Plan& plan) {
     message += " never repays the loan: the interest due on " + date.Iso() + " alone is " +
                PlanMoney(money.Dollars(periodInterest));
     const int64_t left = termPeriods - (row - 1);
-    if (left >= 1) {
-      const double needed = newPayment(left);
+    const double needed = left >= 1 ? newPayment(left) : 0;
+    if (needed > periodInterest)
       message += "; a payment of " + PlanMoney(money.Dollars(needed)) + " would repay it by " +
                  PlanPaymentDate(plan.firstPayment, freq, termPeriods - 1).Iso();
-    } else {
+    else
       message += "; a payment must be more than that";
-    }
     Fail(message);
   }
   if (next < plan.events.size()) {
