@@ -9,6 +9,7 @@
 #include "calc/grid.h"
 #include "calc/parse.h"
 #include "calc/payment.h"
+#include "calc/plan.h"
 #include "calc/schedule.h"
 
 namespace {
@@ -54,7 +55,8 @@ void BM_KeystrokeReadBack(benchmark::State& state) {
     const double p = LoanPayment(rate, false, term, amount, ',');
     std::string shown = FormatReal("%2.2f", p, ',');
     benchmark::DoNotOptimize(shown);
-    if (readBack) ReadBackFields(rate, term, amount);
+    if (readBack)
+      ReadBackFields(rate, term, amount);
   }
 }
 BENCHMARK(BM_KeystrokeReadBack)->Arg(0)->Arg(1);
@@ -63,7 +65,8 @@ BENCHMARK(BM_KeystrokeReadBack)->Arg(0)->Arg(1);
 // separator in mind, a percent sign, a trailing blank).
 void BM_ReadBackFallback(benchmark::State& state) {
   const std::string rate = "6.5%", term = "30 ", amount = "250.000,00";
-  for (auto _ : state) ReadBackFields(rate, term, amount);
+  for (auto _ : state)
+    ReadBackFields(rate, term, amount);
 }
 BENCHMARK(BM_ReadBackFallback);
 
@@ -118,6 +121,61 @@ BENCHMARK(BM_Schedule)
     ->Args({1000, 1})
     ->Args({1000, 0})
     ->Unit(benchmark::kMicrosecond);
+
+// A dated plan: 30 years with 20 events (target well under 1 ms), and the
+// longest plan there is, 1000 years of weekly payments.
+Plan BusyPlan(int32_t years, Frequency frequency, double rate) {
+  Plan p;
+  p.loan.amount = 400000;
+  p.loan.annualRatePercent = rate;
+  p.loan.termMonths = years * 12;
+  p.loan.canadian = true;
+  p.firstPayment = *ParseIsoDate("2026-01-15");
+  p.frequency = frequency;
+  for (int k = 0; k < 20; ++k) {
+    PlanEvent e;
+    e.date = p.firstPayment.AddMonths(6 + 15 * k);
+    switch (k % 4) {
+    case 0:
+      e.kind = PlanEvent::Kind::LumpSum, e.amount = 2000, e.keepPayment = k % 8 == 0;
+      break;
+    case 1:
+      e.kind = PlanEvent::Kind::RateChange, e.amount = rate + 0.25 * (k % 3), e.keepPayment = false;
+      break;
+    case 2:
+      e.kind = PlanEvent::Kind::ExtraChange, e.amount = 50.0 * (k % 5);
+      break;
+    default:
+      e.kind = PlanEvent::Kind::LumpSum, e.amount = 1000;
+      break;
+    }
+    p.events.push_back(e);
+  }
+  return p;
+}
+
+void BM_Plan30Years20Events(benchmark::State& state) {
+  const Plan p = BusyPlan(30, Frequency::Monthly, 5.5);
+  for (auto _ : state) {
+    PlanResult r = RunPlan(p);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_Plan30Years20Events)->Unit(benchmark::kMicrosecond);
+
+void BM_Plan1000YearsWeekly(benchmark::State& state) {
+  // Over 1000 years the payment is the interest and a fraction of a cent:
+  // to the cent it would never repay, so exactly, and at 1%.
+  Plan p = BusyPlan(1000, Frequency::Weekly, 1);
+  p.rounding = Rounding::Exact;
+  p.events.clear(); // their extras would pay it off within decades
+  for (auto _ : state) {
+    PlanResult r = RunPlan(p);
+    benchmark::DoNotOptimize(r);
+  }
+  state.counters["rows"] = static_cast<double>(RunPlan(p).payments);
+}
+BENCHMARK(BM_Plan1000YearsWeekly)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

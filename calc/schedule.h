@@ -96,6 +96,15 @@ private:
   bool newLoan_; // the amount text equals the current balance text
 };
 
+// One month of the schedule's arithmetic, shared with plans worked exactly:
+// the interest on `balance` at `rate`, then `combined` paid, or only what is
+// left when that is less. Throws Failure on overflow.
+struct PeriodStep {
+  double interest = 0, actual = 0, principal = 0;
+  double balance = 0; // after the month
+};
+PeriodStep ExactPeriod(double balance, double rate, double combined);
+
 // The loan paid at the plain payment alone from `balance`. Throws Failure on
 // overflow, when a month's balance does not fall, or past 1,200,000 months.
 // `onBalance` (may be empty) is told the balance after each month.

@@ -1,6 +1,7 @@
 #include "files/safefile.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -11,16 +12,20 @@
 namespace tarvelo {
 
 namespace {
-QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString SystemReason(int error) {
+  return QString::fromLocal8Bit(std::strerror(error));
+}
 
 void Tell(QString* reason, const QString& text) {
-  if (reason) *reason = text;
+  if (reason)
+    *reason = text;
 }
 
 struct Fd {
   int fd;
   ~Fd() {
-    if (fd >= 0) ::close(fd);
+    if (fd >= 0)
+      ::close(fd);
   }
 };
 } // namespace
@@ -39,7 +44,8 @@ bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& out, QStr
     return false;
   }
   if (!S_ISREG(info.st_mode)) {
-    Tell(reason, S_ISDIR(info.st_mode) ? SystemReason(EISDIR) : QStringLiteral("Not a regular file"));
+    Tell(reason,
+         S_ISDIR(info.st_mode) ? SystemReason(EISDIR) : QStringLiteral("Not a regular file"));
     return false;
   }
   if (info.st_size > maxBytes) {
@@ -56,11 +62,13 @@ bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& out, QStr
     const size_t room = inBuffer ? static_cast<size_t>(data.size() - filled) : sizeof spare;
     const ssize_t got = ::read(file.fd, into, room);
     if (got < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       Tell(reason, SystemReason(errno));
       return false;
     }
-    if (got == 0) break;
+    if (got == 0)
+      break;
     if (!inBuffer) {
       if (filled + got > maxBytes) {
         Tell(reason, QStringLiteral("File too large (more than %1 bytes)").arg(maxBytes));
@@ -79,6 +87,25 @@ bool IsRegularFileWithin(const QString& path, qint64 maxBytes) {
   struct stat info {};
   return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
          info.st_size <= maxBytes;
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* reason) {
+  struct stat info {};
+  if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    Tell(reason, S_ISLNK(info.st_mode)
+                     ? QStringLiteral("The name is a link: nothing is written through it")
+                     : QStringLiteral("Not a regular file"));
+    return false;
+  }
+  QSaveFile file(path);
+  // Unbuffered, so that a short write shows here rather than in the flush on
+  // commit, which would then put a cut file in place of the old one.
+  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+      file.write(bytes) == bytes.size() && file.error() == QFileDevice::NoError && file.commit())
+    return true;
+  Tell(reason, file.errorString());
+  file.cancelWriting();
+  return false;
 }
 
 } // namespace tarvelo

@@ -18,4 +18,10 @@ bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& out,
 // True when `path` names a regular file (links followed) of at most `maxBytes`.
 bool IsRegularFileWithin(const QString& path, qint64 maxBytes);
 
+// Replaces `path` with `bytes` atomically (a temporary file beside it,
+// renamed over it once every byte is out): on failure (false) the old file is
+// left intact and `reason` (when given) says why. A link or anything but a
+// regular file at `path` is refused: nothing is written through it.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+
 } // namespace tarvelo

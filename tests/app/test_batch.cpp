@@ -430,7 +430,7 @@ private slots:
     const QString sheet = "The schedule was not printed: the last calculation did not complete.";
 
     FakePlatform fake;
-    TForm1 window(&fake);
+    MainWindow window(&fake);
     auto run = [&](const QStringList& steps) {
       for (const Step& step : StepsOf(steps))
         DoByHand(window, fake, step);
