@@ -17,7 +17,8 @@ constexpr int32_t kMaxMonthsWithoutExtra = 1200000;
 // Month-loop arithmetic stays in doubles; any infinity or NaN ends the run.
 inline double Chk(double v) {
   if (!std::isfinite(v)) {
-    if (std::isnan(v)) ThrowInvalid();
+    if (std::isnan(v))
+      ThrowInvalid();
     ThrowOverflow();
   }
   return v;
@@ -31,22 +32,41 @@ NoExtraRun InterestWithoutExtra(double balance, double payment, double monthlyRa
   double b = Chk(balance);
   while (b > 0) {
     // A balance that does not fall would never reach 0 (or grows until it overflows).
-    if (run.months >= kMaxMonthsWithoutExtra) ThrowOverflow();
+    if (run.months >= kMaxMonthsWithoutExtra)
+      ThrowOverflow();
     ++run.months;
     const double interest = Chk(b * monthlyRate);
     run.interest = Chk(run.interest + interest);
     const double next = Chk(Chk(b + interest) - payment);
-    if (!(next < b)) ThrowOverflow();
+    if (!(next < b))
+      ThrowOverflow();
     b = next;
-    if (onBalance) onBalance(b);
+    if (onBalance)
+      onBalance(b);
   }
   return run;
+}
+
+PeriodStep ExactPeriod(double balance, double rate, double combined) {
+  PeriodStep s;
+  s.interest = Chk(balance * rate);
+  s.balance = Chk(Chk(balance + s.interest) - combined);
+  if (s.balance >= 0) {
+    s.actual = combined;
+  } else {
+    // The last payment: only what is left.
+    s.actual = Chk(balance + s.interest);
+    s.balance = 0;
+  }
+  s.principal = Chk(s.actual - s.interest);
+  return s;
 }
 
 int64_t ScheduleMonths(const ScheduleInput& in) {
   // In 64 bits: a huge negative term means no months, not a wrapped count.
   const int64_t months = int64_t(ParseWhole(in.term)) * 12;
-  if (months > kMaxScheduleMonths) throw Failure("Term too long");
+  if (months > kMaxScheduleMonths)
+    throw Failure("Term too long");
   return months;
 }
 
@@ -65,25 +85,21 @@ ScheduleTotals ScheduleRun::RunMonths(const std::function<void(int32_t)>& begin,
   ScheduleTotals t;
   double balance = startBalance_;
   for (int32_t m = 1; m <= months_; ++m) {
-    if (begin) begin(m);
+    if (begin)
+      begin(m);
     ScheduleMonth mo;
     mo.month = m;
     mo.extra = m % 12 == 0 ? Chk(monthlyExtra_ + annualExtra_) : monthlyExtra_;
-    const double combined = Chk(plain_ + mo.extra);
-    mo.interest = Chk(balance * rate_);
+    const PeriodStep step = ExactPeriod(balance, rate_, Chk(plain_ + mo.extra));
+    mo.interest = step.interest;
+    mo.actual = step.actual;
+    mo.principal = step.principal;
+    mo.balance = step.balance;
     t.interest = Chk(t.interest + mo.interest);
-    mo.balance = Chk(Chk(balance + mo.interest) - combined);
-    if (mo.balance >= 0) {
-      mo.actual = combined;
-    } else {
-      // The last payment: only what is left.
-      mo.actual = Chk(balance + mo.interest);
-      mo.balance = 0;
-    }
-    mo.principal = Chk(mo.actual - mo.interest);
     t.principal = Chk(t.principal + mo.principal);
     t.paid = Chk(t.paid + mo.actual);
-    if (end) end(mo);
+    if (end)
+      end(mo);
     balance = mo.balance;
     if (balance <= 0.01) {
       t.payoff = m;
@@ -129,7 +145,8 @@ void FillSchedule(Grid& grid, const ScheduleInput& in, char decimalSep) {
 
   auto money = [decimalSep](double v) { return FormatReal("$ %2.2f", v, decimalSep); };
 
-  if (in.fullView) grid.SetCell(7, 2, "$ " + in.currBalance);
+  if (in.fullView)
+    grid.SetCell(7, 2, "$ " + in.currBalance);
 
   int B = 0;
   std::function<void(int32_t)> begin;
@@ -137,12 +154,14 @@ void FillSchedule(Grid& grid, const ScheduleInput& in, char decimalSep) {
   if (in.fullView) {
     begin = [&](int32_t m) {
       B = m + 2;
-      if (m % 12 == 0) grid.SetCell(0, B, FormatReal("%2.0f", m / 12.0, decimalSep));
+      if (m % 12 == 0)
+        grid.SetCell(0, B, FormatReal("%2.0f", m / 12.0, decimalSep));
       grid.SetCell(1, B, FormatWhole("%2d", m));
     };
     end = [&](const ScheduleMonth& mo) {
       grid.SetCell(2, B, money(mo.actual > plain ? plain : mo.actual));
-      grid.SetCell(3, B, money(Chk(plain + mo.extra) > mo.actual ? mo.extra : Chk(mo.actual - plain)));
+      grid.SetCell(3, B,
+                   money(Chk(plain + mo.extra) > mo.actual ? mo.extra : Chk(mo.actual - plain)));
       grid.SetCell(4, B, money(mo.actual));
       grid.SetCell(5, B, money(mo.principal));
       grid.SetCell(6, B, money(mo.interest));
@@ -169,7 +188,8 @@ void FillSchedule(Grid& grid, const ScheduleInput& in, char decimalSep) {
     grid.SetCell(0, B + 6, "Savings");
     grid.SetCell(1, B + 6, FormatWhole("%2.2d Mths", s.monthsSaved));
     grid.SetCell(6, B + 6, money(s.interestSaved));
-    grid.SetCell(1, B + 7, FormatReal("%2.2f Yrs", static_cast<double>(s.monthsSaved) / 12, decimalSep));
+    grid.SetCell(1, B + 7,
+                 FormatReal("%2.2f Yrs", static_cast<double>(s.monthsSaved) / 12, decimalSep));
   }
   grid.SetRowCount(B + (run.Extras() ? 12 : 7));
 }

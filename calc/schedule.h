@@ -82,6 +82,15 @@ private:
   bool newLoan_; // the amount text equals the current balance text
 };
 
+// One month of the schedule's arithmetic, shared with plans worked exactly:
+// the interest on `balance` at `rate`, then `combined` paid, or only what is
+// left when that is less. Throws Failure on overflow.
+struct PeriodStep {
+  double interest = 0, actual = 0, principal = 0;
+  double balance = 0; // after the month
+};
+PeriodStep ExactPeriod(double balance, double rate, double combined);
+
 struct NoExtraRun {
   int32_t months = 0;
   double interest = 0;
