@@ -12,46 +12,26 @@ namespace tarvelo {
 
 namespace {
 
-using std::chrono::day;
-using std::chrono::days;
-using std::chrono::months;
-using std::chrono::sys_days;
-using std::chrono::year_month_day;
-using std::chrono::year_month_day_last;
-
-// `date` moved by whole months, the day kept or else the month's last day
-// (payments on the 29th to 31st fall on the end of a shorter month).
-year_month_day AddMonths(year_month_day date, int64_t count) {
-  const year_month_day moved = date.year() / date.month() / day(1) + months(count);
-  const year_month_day last = year_month_day_last(moved.year(), moved.month() / std::chrono::last);
-  return moved.year() / moved.month() / std::min(date.day(), last.day());
-}
-
-int64_t MonthsBetween(year_month_day from, year_month_day to) {
-  return (int64_t(int(to.year())) - int(from.year())) * 12 +
-         (int64_t(unsigned(to.month())) - unsigned(from.month()));
-}
-
 // The most whole steps of `step` months back from `to` that stay on or after `from`.
-int64_t WholeMonthSteps(year_month_day from, year_month_day to, int step) {
-  int64_t n = std::max<int64_t>(0, MonthsBetween(from, to) / step);
-  while (n > 0 && sys_days(AddMonths(to, -n * step)) < sys_days(from))
+int64_t WholeMonthSteps(const Date& from, const Date& to, int step) {
+  int64_t n = std::max<int64_t>(0, MonthsUntil(from, to) / step);
+  while (n > 0 && to.AddMonths(-n * step) < from)
     --n;
-  while (sys_days(AddMonths(to, -(n + 1) * step)) >= sys_days(from))
+  while (to.AddMonths(-(n + 1) * step) >= from)
     ++n;
   return n;
 }
 
 } // namespace
 
-FirstPeriod FirstPeriodBetween(year_month_day start, year_month_day firstPayment, UnitPeriod unit) {
-  if (!start.ok() || !firstPayment.ok() || sys_days(firstPayment) <= sys_days(start))
+FirstPeriod FirstPeriodBetween(const Date& start, const Date& firstPayment, UnitPeriod unit) {
+  if (!start.IsValid() || !firstPayment.IsValid() || firstPayment <= start)
     throw Failure("The first payment must come after the start");
   if (unit.count < 1 || unit.count > 12)
     throw Failure("Unit period out of range");
   FirstPeriod first;
   if (unit.kind == UnitPeriod::Weeks) {
-    const int64_t span = (sys_days(firstPayment) - sys_days(start)).count();
+    const int64_t span = firstPayment.Days() - start.Days();
     const int64_t step = 7 * unit.count;
     first.periods = static_cast<int32_t>(span / step);
     first.fraction = static_cast<long double>(span % step) / step;
@@ -60,10 +40,10 @@ FirstPeriod FirstPeriodBetween(year_month_day start, year_month_day firstPayment
   const int64_t whole = WholeMonthSteps(start, firstPayment, unit.count);
   if (whole > INT32_MAX)
     throw Failure("Term too long");
-  const year_month_day oddEnd = AddMonths(firstPayment, -whole * unit.count);
+  const Date oddEnd = firstPayment.AddMonths(-whole * unit.count);
   // The odd part: whole months again, then days, at 30 days a month.
   const int64_t oddMonths = WholeMonthSteps(start, oddEnd, 1);
-  const int64_t oddDays = (sys_days(AddMonths(oddEnd, -oddMonths)) - sys_days(start)).count();
+  const int64_t oddDays = oddEnd.AddMonths(-oddMonths).Days() - start.Days();
   first.periods = static_cast<int32_t>(whole);
   first.fraction = static_cast<long double>(oddMonths * 30 + oddDays) / (30 * unit.count);
   if (first.fraction >= 1) { // 30 odd days or more in a 31-day stretch

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <chrono>
 #include <cstdint>
 #include <vector>
+
+#include "calc/date.h"
 
 namespace tarvelo {
 
@@ -30,8 +31,7 @@ struct FirstPeriod {
   long double fraction = 0;
 };
 // Throws Failure when the first payment is not after the start.
-FirstPeriod FirstPeriodBetween(std::chrono::year_month_day start,
-                               std::chrono::year_month_day firstPayment, UnitPeriod unit);
+FirstPeriod FirstPeriodBetween(const Date& start, const Date& firstPayment, UnitPeriod unit);
 
 // `count` payments of `amount`, one a unit-period, the first at `first`.
 std::vector<AprPayment> RegularPayments(long double amount, int32_t count, FirstPeriod first = {});

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,6 @@
 namespace tarvelo {
 namespace {
 
-using namespace std::chrono;
-
 // The worked examples of Regulation Z, 12 CFR part 1026, Appendix J, paragraph
 // (c)(1) "Single advance transaction, with or without an odd first period, and
 // otherwise regular". The appendix shows each APR to two decimals.
@@ -23,7 +20,7 @@ struct AppendixJCase {
   std::string example;
   double advance, payment;
   int count;
-  year_month_day advanceDate, firstPayment;
+  Date advanceDate, firstPayment;
   UnitPeriod unit;
   std::string apr;
 };
@@ -46,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       5000,
                       230,
                       24,
-                      1978y / 1 / 10,
-                      1978y / 2 / 10,
+                      Date{1978, 1, 10},
+                      Date{1978, 2, 10},
                       {UnitPeriod::Months, 1},
                       "9.69"},
         // (c)(1)(ii) monthly payments, long first period: 2-10-78 to 4-1-78.
@@ -55,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       6000,
                       200,
                       36,
-                      1978y / 2 / 10,
-                      1978y / 4 / 1,
+                      Date{1978, 2, 10},
+                      Date{1978, 4, 1},
                       {UnitPeriod::Months, 1},
                       "11.82"},
         // (c)(1)(iv) quarterly payments, long first period: 5-23-78 to 10-1-78.
@@ -64,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       10000,
                       385,
                       40,
-                      1978y / 5 / 23,
-                      1978y / 10 / 1,
+                      Date{1978, 5, 23},
+                      Date{1978, 10, 1},
                       {UnitPeriod::Months, 3},
                       "8.97"},
         // (c)(1)(v) weekly payments, long first period: 3-20-78 to 4-21-78.
@@ -73,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       500,
                       17.60,
                       30,
-                      1978y / 3 / 20,
-                      1978y / 4 / 21,
+                      Date{1978, 3, 20},
+                      Date{1978, 4, 21},
                       {UnitPeriod::Weeks, 1},
                       "14.96"}));
 
@@ -82,30 +79,33 @@ INSTANTIATE_TEST_SUITE_P(
 // back from the first payment, the rest in days at 30 a month or 7 a week.
 TEST(FirstPeriodTest, CountsBackFromTheFirstPayment) {
   struct Case {
-    year_month_day start, first;
+    Date start, first;
     UnitPeriod unit;
     int periods;
     std::string fraction;
   };
   const Case cases[] = {
-      {1978y / 1 / 10, 1978y / 2 / 10, {UnitPeriod::Months, 1}, 1, "0.0000"},
-      {1978y / 2 / 10, 1978y / 4 / 1, {UnitPeriod::Months, 1}, 1, "0.6333"},  // 19 days
-      {1978y / 5 / 23, 1978y / 10 / 1, {UnitPeriod::Months, 3}, 1, "0.4333"}, // 1 month 9 days
-      {1978y / 3 / 20, 1978y / 4 / 21, {UnitPeriod::Weeks, 1}, 4, "0.5714"},  // 4 days
+      {Date{1978, 1, 10}, Date{1978, 2, 10}, {UnitPeriod::Months, 1}, 1, "0.0000"},
+      {Date{1978, 2, 10}, Date{1978, 4, 1}, {UnitPeriod::Months, 1}, 1, "0.6333"}, // 19 days
+      {Date{1978, 5, 23},
+       Date{1978, 10, 1},
+       {UnitPeriod::Months, 3},
+       1,
+       "0.4333"},                                                                  // 1 month 9 days
+      {Date{1978, 3, 20}, Date{1978, 4, 21}, {UnitPeriod::Weeks, 1}, 4, "0.5714"}, // 4 days
       // The 31st steps back to the end of a shorter month.
-      {2024y / 1 / 31, 2024y / 3 / 31, {UnitPeriod::Months, 1}, 2, "0.0000"},
-      {2024y / 2 / 29, 2024y / 3 / 31, {UnitPeriod::Months, 1}, 1, "0.0000"},
+      {Date{2024, 1, 31}, Date{2024, 3, 31}, {UnitPeriod::Months, 1}, 2, "0.0000"},
+      {Date{2024, 2, 29}, Date{2024, 3, 31}, {UnitPeriod::Months, 1}, 1, "0.0000"},
       // Thirty odd days in a 31-day month make a whole period.
-      {2024y / 1 / 1, 2024y / 1 / 31, {UnitPeriod::Months, 1}, 1, "0.0000"},
+      {Date{2024, 1, 1}, Date{2024, 1, 31}, {UnitPeriod::Months, 1}, 1, "0.0000"},
   };
   for (const Case& c : cases) {
     const FirstPeriod f = FirstPeriodBetween(c.start, c.first, c.unit);
-    EXPECT_EQ(f.periods, c.periods) << int(c.first.year()) << unsigned(c.first.month());
-    EXPECT_EQ(FormatReal("%.4f", f.fraction), c.fraction)
-        << int(c.first.year()) << unsigned(c.first.month());
+    EXPECT_EQ(f.periods, c.periods) << c.first.Iso();
+    EXPECT_EQ(FormatReal("%.4f", f.fraction), c.fraction) << c.first.Iso();
   }
-  EXPECT_THROW(FirstPeriodBetween(2024y / 3 / 1, 2024y / 3 / 1, {}), Failure);
-  EXPECT_THROW(FirstPeriodBetween(2024y / 3 / 1, 2024y / 2 / 1, {}), Failure);
+  EXPECT_THROW(FirstPeriodBetween(Date{2024, 3, 1}, Date{2024, 3, 1}, {}), Failure);
+  EXPECT_THROW(FirstPeriodBetween(Date{2024, 3, 1}, Date{2024, 2, 1}, {}), Failure);
 }
 
 // (c)(1)(iii) semimonthly payments, short first period (2-23-78 to 3-1-78):
