@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "calc/failure.h"
 #include "calc/format.h"
@@ -188,23 +187,27 @@ GoalAnswer LargestLoanFor(const Plan& plan, const OwnershipCosts& owning, double
 GoalAnswer RateForPayment(const Plan& plan, double payment) {
   CheckAmount(payment, "The payment");
   Plan tried = OriginalPlan(plan);
-  const auto paymentAt = [&](int64_t thousandths) {
+  // None where the rounded payment no longer covers the interest: no answer
+  // lies at or above such a rate.
+  const auto paymentAt = [&](int64_t thousandths) -> std::optional<double> {
     tried.loan.annualRatePercent = static_cast<double>(thousandths) / 1000;
     try {
       return RunPlan(tried).payment;
     } catch (const Failure&) {
-      // Only a rate so high that the rounded payment never repays gets here.
-      return std::numeric_limits<double>::infinity();
+      return std::nullopt;
     }
   };
   if (std::optional<std::string> problem = PlanInputProblem(tried))
     throw Failure(*problem);
-  if (paymentAt(0) > payment)
+  const std::optional<double> atZero = paymentAt(0);
+  if (!atZero || *atZero > payment)
     return None("No rate gives a payment that low: even at 0 % it is higher");
   const int64_t top = static_cast<int64_t>(kMaxPlanRatePercent * 1000);
-  const std::optional<int64_t> over =
-      SmallestMeeting(0, top, [&](int64_t k) { return paymentAt(k) > payment; });
-  if (!over)
+  const std::optional<int64_t> over = SmallestMeeting(0, top, [&](int64_t k) {
+    const std::optional<double> p = paymentAt(k);
+    return !p || *p > payment;
+  });
+  if (!over || !paymentAt(*over))
     return None("No rate up to 100 % gives a payment that high");
   return Found(static_cast<double>(*over - 1) / 1000);
 }
