@@ -13,6 +13,7 @@
 #include "calc/grid.h"
 #include "calc/parse.h"
 #include "calc/payment.h"
+#include "calc/plan.h"
 #include "calc/schedule.h"
 
 namespace {
@@ -125,8 +126,8 @@ BENCHMARK(BM_Schedule)
     ->Args({1000, 0})
     ->Unit(benchmark::kMicrosecond);
 
-// An offer with 20 events: yearly lump sums, extras that start and stop, two
-// rate changes, a payment change.
+// An offer with 20 yearly events: lump sums, extras (some with a last date)
+// and rate changes.
 Scenario BusyOffer(const std::string& name, double rate, int termYears) {
   Scenario s;
   s.name = name;
@@ -220,6 +221,61 @@ void BM_GoalSeekRate(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GoalSeekRate)->Unit(benchmark::kMillisecond);
+
+// A dated plan: 30 years with 20 events (target well under 1 ms), and the
+// longest plan there is, 1000 years of weekly payments.
+Plan BusyPlan(int32_t years, Frequency frequency, double rate) {
+  Plan p;
+  p.loan.amount = 400000;
+  p.loan.annualRatePercent = rate;
+  p.loan.termMonths = years * 12;
+  p.loan.canadian = true;
+  p.firstPayment = *ParseIsoDate("2026-01-15");
+  p.frequency = frequency;
+  for (int k = 0; k < 20; ++k) {
+    PlanEvent e;
+    e.date = p.firstPayment.AddMonths(6 + 15 * k);
+    switch (k % 4) {
+    case 0:
+      e.kind = PlanEvent::Kind::LumpSum, e.amount = 2000, e.keepPayment = k % 8 == 0;
+      break;
+    case 1:
+      e.kind = PlanEvent::Kind::RateChange, e.amount = rate + 0.25 * (k % 3), e.keepPayment = false;
+      break;
+    case 2:
+      e.kind = PlanEvent::Kind::ExtraChange, e.amount = 50.0 * (k % 5);
+      break;
+    default:
+      e.kind = PlanEvent::Kind::LumpSum, e.amount = 1000;
+      break;
+    }
+    p.events.push_back(e);
+  }
+  return p;
+}
+
+void BM_Plan30Years20Events(benchmark::State& state) {
+  const Plan p = BusyPlan(30, Frequency::Monthly, 5.5);
+  for (auto _ : state) {
+    PlanResult r = RunPlan(p);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_Plan30Years20Events)->Unit(benchmark::kMicrosecond);
+
+void BM_Plan1000YearsWeekly(benchmark::State& state) {
+  // Over 1000 years the payment is the interest and a fraction of a cent:
+  // to the cent it would never repay, so exactly, and at 1%.
+  Plan p = BusyPlan(1000, Frequency::Weekly, 1);
+  p.rounding = Rounding::Exact;
+  p.events.clear(); // their extras would pay it off within decades
+  for (auto _ : state) {
+    PlanResult r = RunPlan(p);
+    benchmark::DoNotOptimize(r);
+  }
+  state.counters["rows"] = static_cast<double>(RunPlan(p).payments);
+}
+BENCHMARK(BM_Plan1000YearsWeekly)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -357,10 +357,11 @@ PlanResult RunPlan(const Plan& plan) {
   r.periodicRate = i;
 
   // The payment, in the run's unit.
-  const double monthly = money.Round(money.In(MonthlyPayment(loan)));
+  // Accelerated: the monthly payment before rounding, halved or quartered.
+  const double monthly = lender ? MonthlyPayment(loan) * 100 : MonthlyPayment(loan);
   double payment;
   if (freq == Frequency::Monthly)
-    payment = monthly;
+    payment = money.Round(monthly);
   else if (Accelerated(freq))
     payment = money.Round(monthly / (freq == Frequency::AcceleratedBiweekly ? 2 : 4));
   else
@@ -497,13 +498,12 @@ PlanResult RunPlan(const Plan& plan) {
     message += " never repays the loan: the interest due on " + date.Iso() + " alone is " +
                PlanMoney(money.Dollars(periodInterest));
     const int64_t left = termPeriods - (row - 1);
-    if (left >= 1) {
-      const double needed = newPayment(left);
+    const double needed = left >= 1 ? newPayment(left) : 0;
+    if (needed > periodInterest)
       message += "; a payment of " + PlanMoney(money.Dollars(needed)) + " would repay it by " +
                  PlanPaymentDate(plan.firstPayment, freq, termPeriods - 1).Iso();
-    } else {
+    else
       message += "; a payment must be more than that";
-    }
     Fail(message);
   }
   if (next < plan.events.size()) {
