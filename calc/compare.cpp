@@ -54,7 +54,7 @@ ScenarioFigures Figures(const Scenario& s, const std::vector<int>& horizons) {
 // A scenario's balance and cumulative cost at the end of each month from `start`.
 struct Track {
   const ScenarioFigures* f;
-  double upfront, balance, cost;
+  double balance, cost;
   size_t next = 0;
   void Advance(const Date& before) {
     const std::vector<PlanRow>& rows = f->run.rows;
@@ -71,7 +71,7 @@ void FindCrossovers(const std::vector<Scenario>& in, Comparison& c) {
   Date start = in[0].plan.firstPayment, end = c.scenarios[0].payoff;
   for (size_t k = 0; k < n; ++k) {
     const double upfront = in[k].costs.UpfrontTotal(in[k].plan.loan.amount);
-    tracks.push_back({&c.scenarios[k], upfront, in[k].plan.loan.StartBalance(), upfront});
+    tracks.push_back({&c.scenarios[k], in[k].plan.loan.StartBalance(), upfront});
     start = std::min(start, in[k].plan.firstPayment);
     end = std::max(end, c.scenarios[k].payoff);
   }
