@@ -1,11 +1,15 @@
 // The keystroke path and schedule fills, against their targets:
 // keystroke < 1 us, 30-year schedule < 0.5 ms, 1,000-year schedule < 20 ms;
 // telling how the three fields are read adds < 1 us to a keystroke.
+// Comparing four 30-year offers with 20 events each < 16 ms (one frame);
+// a goal-seek < 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "calc/compare.h"
 #include "calc/format.h"
+#include "calc/goalseek.h"
 #include "calc/grid.h"
 #include "calc/parse.h"
 #include "calc/payment.h"
@@ -121,6 +125,102 @@ BENCHMARK(BM_Schedule)
     ->Args({1000, 1})
     ->Args({1000, 0})
     ->Unit(benchmark::kMicrosecond);
+
+// An offer with 20 yearly events: lump sums, extras (some with a last date)
+// and rate changes.
+Scenario BusyOffer(const std::string& name, double rate, int termYears) {
+  Scenario s;
+  s.name = name;
+  s.plan.loan.amount = 400000;
+  s.plan.loan.annualRatePercent = rate;
+  s.plan.loan.termMonths = termYears * 12;
+  s.plan.firstPayment = {2026, 1, 1};
+  s.costs.upfront.pointsPercent = 1;
+  s.costs.upfront.prepaid = 1500;
+  s.costs.upfront.other = 3000;
+  s.costs.owning.taxPerYear = 4800;
+  s.costs.owning.insurancePerYear = 1500;
+  s.costs.owning.hoaPerMonth = 50;
+  s.costs.owning.miRatePercent = 0.5;
+  s.costs.owning.homePrice = 440000;
+  for (int k = 0; k < 20; ++k) {
+    PlanEvent e;
+    e.date = Date{2027 + k, 3, 1};
+    switch (k % 5) {
+    case 0:
+    case 1:
+      e.kind = PlanEvent::Kind::LumpSum;
+      e.amount = 2000;
+      break;
+    case 2:
+      e.kind = PlanEvent::Kind::ExtraChange;
+      e.amount = 100;
+      e.until = Date{2028 + k, 1, 1};
+      break;
+    case 3:
+      e.kind = PlanEvent::Kind::RateChange;
+      e.amount = rate + (k % 2 ? 0.5 : -0.25);
+      break;
+    default:
+      e.kind = PlanEvent::Kind::ExtraChange;
+      e.amount = 50;
+      break;
+    }
+    s.plan.events.push_back(e);
+  }
+  return s;
+}
+
+void BM_Compare4Scenarios30Years20Events(benchmark::State& state) {
+  const std::vector<Scenario> offers = {BusyOffer("A", 6.5, 30), BusyOffer("B", 6.0, 30),
+                                        BusyOffer("C", 5.75, 30), BusyOffer("D", 6.25, 30)};
+  for (auto _ : state) {
+    Comparison c = Compare(offers, 15);
+    benchmark::DoNotOptimize(c);
+  }
+}
+BENCHMARK(BM_Compare4Scenarios30Years20Events)->Unit(benchmark::kMillisecond);
+
+// A 1,000-year offer beside a 30-year one (at a rate low enough that its
+// rounded payment still repays).
+void BM_Compare1000Years(benchmark::State& state) {
+  Scenario longest = BusyOffer("long", 0.05, 30);
+  longest.plan.loan.termMonths = kMaxPlanTermMonths;
+  longest.plan.events.clear();
+  const std::vector<Scenario> offers = {BusyOffer("A", 6.5, 30), longest};
+  for (auto _ : state) {
+    Comparison c = Compare(offers);
+    benchmark::DoNotOptimize(c);
+  }
+}
+BENCHMARK(BM_Compare1000Years)->Unit(benchmark::kMillisecond);
+
+void BM_GoalSeekPayoffBy(benchmark::State& state) {
+  const Scenario offer = BusyOffer("A", 6.5, 30);
+  for (auto _ : state) {
+    GoalAnswer a = ExtraToPayOffBy(offer.plan, Date{2040, 1, 1});
+    benchmark::DoNotOptimize(a);
+  }
+}
+BENCHMARK(BM_GoalSeekPayoffBy)->Unit(benchmark::kMillisecond);
+
+void BM_GoalSeekBudget(benchmark::State& state) {
+  const Scenario offer = BusyOffer("A", 6.5, 30);
+  for (auto _ : state) {
+    GoalAnswer a = LargestLoanFor(offer.plan, offer.costs.owning, 3500);
+    benchmark::DoNotOptimize(a);
+  }
+}
+BENCHMARK(BM_GoalSeekBudget)->Unit(benchmark::kMillisecond);
+
+void BM_GoalSeekRate(benchmark::State& state) {
+  const Scenario offer = BusyOffer("A", 6.5, 30);
+  for (auto _ : state) {
+    GoalAnswer a = RateForPayment(offer.plan, 2400);
+    benchmark::DoNotOptimize(a);
+  }
+}
+BENCHMARK(BM_GoalSeekRate)->Unit(benchmark::kMillisecond);
 
 // A dated plan: 30 years with 20 events (target well under 1 ms), and the
 // longest plan there is, 1000 years of weekly payments.

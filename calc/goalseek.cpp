@@ -1,0 +1,256 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/goalseek.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/failure.h"
+#include "calc/format.h"
+
+namespace tarvelo {
+
+std::optional<int64_t> SmallestMeeting(int64_t lo, int64_t hi,
+                                       const std::function<bool(int64_t)>& meets) {
+  if (lo > hi || !meets(hi))
+    return std::nullopt;
+  // meets(hi) holds; find the first that does.
+  while (lo < hi) {
+    const int64_t mid = lo + (hi - lo) / 2;
+    if (meets(mid))
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  return lo;
+}
+
+PlanResult RunPlanTolerant(const Plan& plan) {
+  try {
+    return RunPlan(plan);
+  } catch (const Failure&) {
+    if (plan.events.empty())
+      throw;
+  }
+  // Drop events from the last on until the plan runs; the result stands only
+  // if the loan is paid off before the first event left out.
+  Plan shorter = plan;
+  while (!shorter.events.empty()) {
+    const Date dropped = shorter.events.back().date;
+    shorter.events.pop_back();
+    while (!shorter.events.empty() && shorter.events.back().date == dropped)
+      shorter.events.pop_back();
+    try {
+      PlanResult r = RunPlan(shorter);
+      if (r.payoff < dropped)
+        return r;
+      break;
+    } catch (const Failure&) {
+    }
+  }
+  return RunPlan(plan); // throws the plan's own failure
+}
+
+namespace {
+
+constexpr int64_t kMaxCents = static_cast<int64_t>(kMaxPlanAmount * 100);
+
+// The extra in effect from each date, `add` more: the plan's extra changes
+// (and the ends of those with a last date) made into plain changes.
+std::vector<PlanEvent> WithExtraAdded(const Plan& plan, double add) {
+  std::vector<PlanEvent> out;
+  std::vector<PlanEvent> extras;
+  for (const PlanEvent& e : plan.events)
+    (e.kind == PlanEvent::Kind::ExtraChange ? extras : out).push_back(e);
+  PlanEvent first;
+  first.kind = PlanEvent::Kind::ExtraChange;
+  first.date = plan.firstPayment;
+  first.amount = add;
+  if (extras.empty() || extras.front().date > plan.firstPayment)
+    out.push_back(first);
+  for (size_t k = 0; k < extras.size(); ++k) {
+    PlanEvent e = extras[k];
+    e.amount += add;
+    e.until.reset();
+    out.push_back(e);
+    const std::optional<Date>& until = extras[k].until;
+    if (until && (k + 1 == extras.size() || extras[k + 1].date > until->AddDays(1))) {
+      PlanEvent back = first;
+      back.date = until->AddDays(1);
+      out.push_back(back);
+    }
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const PlanEvent& a, const PlanEvent& b) { return a.date < b.date; });
+  return out;
+}
+
+GoalAnswer None(const char* why) {
+  return GoalAnswer{std::nullopt, why};
+}
+GoalAnswer Found(double v) {
+  return GoalAnswer{v, {}};
+}
+
+void CheckAmount(double v, const char* what) {
+  if (!(v > 0 && v <= kMaxPlanAmount))
+    throw Failure(std::string(what) + " must be more than 0 and at most 1000000000000.00");
+}
+
+} // namespace
+
+GoalAnswer ExtraToPayOffBy(const Plan& plan, const Date& target) {
+  if (!target.IsValid())
+    throw Failure("The date to be debt-free by is not a real day");
+  if (target < plan.firstPayment)
+    return None("No extra payment pays it off before the first payment date");
+  if (RunPlanTolerant(plan).payoff <= target)
+    return Found(0);
+  // Paying the whole balance with the first payment is always enough.
+  const int64_t hi = std::llround(plan.loan.StartBalance() * 100);
+  Plan tried = plan;
+  const auto meets = [&](int64_t cents) {
+    tried.events = WithExtraAdded(plan, static_cast<double>(cents) / 100);
+    return RunPlanTolerant(tried).payoff <= target;
+  };
+  const std::optional<int64_t> cents = SmallestMeeting(1, hi, meets);
+  if (!cents)
+    return None("No extra payment pays it off by that date");
+  return Found(static_cast<double>(*cents) / 100);
+}
+
+GoalAnswer LumpSumToPayOffBy(const Plan& plan, const Date& date, const Date& target) {
+  if (!date.IsValid() || !target.IsValid())
+    throw Failure("The lump sum's date or the date to be debt-free by is not a real day");
+  if (date < plan.firstPayment)
+    return None("A lump sum cannot be paid before the first payment date");
+  const PlanResult base = RunPlanTolerant(plan);
+  if (base.payoff <= target)
+    return Found(0);
+  if (date > target)
+    return None("No lump sum on that date pays it off by the date asked: it comes too late");
+  // Enough: the balance before the lump sum's payment.
+  double before = plan.loan.StartBalance();
+  for (const PlanRow& r : base.rows) {
+    if (r.date >= date)
+      break;
+    before = r.balance;
+  }
+  Plan tried = plan;
+  PlanEvent lump;
+  lump.kind = PlanEvent::Kind::LumpSum;
+  lump.date = date;
+  lump.keepPayment = true;
+  const auto at = std::upper_bound(plan.events.begin(), plan.events.end(), date,
+                                   [](const Date& d, const PlanEvent& e) { return d < e.date; });
+  const size_t index = size_t(at - plan.events.begin());
+  tried.events.insert(tried.events.begin() + std::ptrdiff_t(index), lump);
+  const auto meets = [&](int64_t cents) {
+    tried.events[index].amount = static_cast<double>(cents) / 100;
+    return RunPlanTolerant(tried).payoff <= target;
+  };
+  const std::optional<int64_t> cents =
+      SmallestMeeting(1, std::max<int64_t>(1, std::llround(before * 100)), meets);
+  if (!cents)
+    return None("No lump sum on that date pays it off by the date asked");
+  return Found(static_cast<double>(*cents) / 100);
+}
+
+GoalAnswer LargestLoanFor(const Plan& plan, const OwnershipCosts& owning, double budget) {
+  CheckAmount(budget, "The budget");
+  Plan tried = OriginalPlan(plan);
+  tried.loan.balance.reset();
+  const auto cost = [&](int64_t cents) {
+    tried.loan.amount = static_cast<double>(cents) / 100;
+    PlanResult run;
+    try {
+      run = RunPlan(tried);
+    } catch (const Failure&) {
+      return owning.EscrowMonthly(); // a payment that rounds to nothing: checked below
+    }
+    const MiSchedule mi = MortgageInsurance(tried, run, run, owning);
+    return TrueMonthlyCost(tried, run, mi, owning);
+  };
+  tried.loan.amount = 1000;
+  if (std::optional<std::string> problem = PlanInputProblem(tried))
+    throw Failure(*problem);
+  if (owning.EscrowMonthly() >= budget)
+    return None("No loan fits that budget: the costs beside the loan take all of it");
+  // The largest amount that fits is one below the smallest that does not.
+  const std::optional<int64_t> over =
+      SmallestMeeting(1, kMaxCents, [&](int64_t cents) { return cost(cents) > budget; });
+  if (!over)
+    return Found(kMaxPlanAmount);
+  return Found(static_cast<double>(*over - 1) / 100);
+}
+
+GoalAnswer RateForPayment(const Plan& plan, double payment) {
+  CheckAmount(payment, "The payment");
+  Plan tried = OriginalPlan(plan);
+  // None where the rounded payment no longer covers the interest: no answer
+  // lies at or above such a rate.
+  const auto paymentAt = [&](int64_t thousandths) -> std::optional<double> {
+    tried.loan.annualRatePercent = static_cast<double>(thousandths) / 1000;
+    try {
+      return RunPlan(tried).payment;
+    } catch (const Failure&) {
+      return std::nullopt;
+    }
+  };
+  if (std::optional<std::string> problem = PlanInputProblem(tried))
+    throw Failure(*problem);
+  const std::optional<double> atZero = paymentAt(0);
+  if (!atZero || *atZero > payment)
+    return None("No rate gives a payment that low: even at 0 % it is higher");
+  const int64_t top = static_cast<int64_t>(kMaxPlanRatePercent * 1000);
+  const std::optional<int64_t> over = SmallestMeeting(0, top, [&](int64_t k) {
+    const std::optional<double> p = paymentAt(k);
+    return !p || *p > payment;
+  });
+  if (!over || !paymentAt(*over))
+    return None("No rate up to 100 % gives a payment that high");
+  return Found(static_cast<double>(*over - 1) / 1000);
+}
+
+GoalAnswer TermForPaymentCap(const Plan& plan, double cap, bool wholeYears) {
+  CheckAmount(cap, "The payment cap");
+  Plan tried = OriginalPlan(plan);
+  if (std::optional<std::string> problem = PlanInputProblem(tried))
+    throw Failure(*problem);
+  const int step = wholeYears ? 12 : 1;
+  const auto set = [&](int64_t units) {
+    tried.loan.termMonths = static_cast<int32_t>(units * step);
+  };
+  // Longer terms have lower payments; past some term the payment no longer
+  // covers the interest and the plan is refused, which counts as under the
+  // cap here and is told below.
+  const auto fits = [&](int64_t units) {
+    set(units);
+    try {
+      return RunPlan(tried).payment <= cap;
+    } catch (const Failure&) {
+      return true;
+    }
+  };
+  const std::optional<int64_t> units = SmallestMeeting(1, kMaxPlanTermMonths / step, fits);
+  if (units) {
+    set(*units);
+    try {
+      RunPlan(tried);
+      return Found(static_cast<double>(*units * step));
+    } catch (const Failure&) {
+    }
+  }
+  return None("No term repays the loan with a payment under that cap");
+}
+
+std::string GoalLine(const std::string& key, const GoalAnswer& answer, int decimals) {
+  if (!answer.value)
+    return key + "=none\n";
+  std::string v = FormatReal("%0." + std::to_string(decimals) + "f", *answer.value);
+  if (v.rfind("-0.", 0) == 0 && v.find_first_not_of("-0.") == std::string::npos)
+    v.erase(0, 1);
+  return key + "=" + v + "\n";
+}
+
+} // namespace tarvelo

@@ -1,0 +1,199 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/goalseek.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/failure.h"
+
+namespace tarvelo {
+namespace {
+
+// The sample loan of the CFPB's Closing Disclosure form H-25(B): 162,000 at
+// 3.875 % for 30 years is 761.78 a month; with 82.35 of mortgage insurance
+// and 206.13 of escrow the estimated total monthly payment is 1,050.26.
+Plan SampleLoan() {
+  Plan p;
+  p.loan.amount = 162000;
+  p.loan.annualRatePercent = 3.875;
+  p.loan.termMonths = 360;
+  p.firstPayment = {2013, 6, 1};
+  return p;
+}
+
+PlanEvent Extra(const Date& from, double amount, std::optional<Date> until = std::nullopt) {
+  PlanEvent e;
+  e.kind = PlanEvent::Kind::ExtraChange;
+  e.date = from;
+  e.amount = amount;
+  e.until = until;
+  return e;
+}
+
+TEST(SmallestMeetingTest, FindsTheFirstAndToldWhenNone) {
+  int calls = 0;
+  const auto atLeast = [&](int64_t bar) {
+    return [&calls, bar](int64_t v) {
+      ++calls;
+      return v >= bar;
+    };
+  };
+  EXPECT_EQ(SmallestMeeting(0, 1000000000000, atLeast(123456789)), 123456789);
+  EXPECT_LE(calls, 64);
+  EXPECT_EQ(SmallestMeeting(5, 10, atLeast(0)), 5);
+  EXPECT_EQ(SmallestMeeting(5, 10, atLeast(11)), std::nullopt);
+  EXPECT_EQ(SmallestMeeting(10, 5, atLeast(0)), std::nullopt);
+}
+
+// The published payment read back: the rate whose payment is the form's
+// 761.78 is the form's 3.875 %, and the shortest term under it is 30 years.
+TEST(GoalSeekTest, TheSampleFormReadBackward) {
+  const GoalAnswer rate = RateForPayment(SampleLoan(), 761.78);
+  ASSERT_TRUE(rate.value) << rate.none;
+  EXPECT_EQ(GoalLine("rate", rate, 3), "rate=3.875\n");
+  const GoalAnswer term = TermForPaymentCap(SampleLoan(), 761.78);
+  ASSERT_TRUE(term.value) << term.none;
+  EXPECT_EQ(*term.value, 360);
+  EXPECT_EQ(*TermForPaymentCap(SampleLoan(), 761.78, true).value, 360);
+  EXPECT_EQ(*TermForPaymentCap(SampleLoan(), 761.77, true).value, 372);
+
+  OwnershipCosts o;
+  o.miPerMonth = 82.35;
+  o.homePrice = 180000;
+  o.taxPerYear = 206.13 * 12;
+  const GoalAnswer most = LargestLoanFor(SampleLoan(), o, 1050.26);
+  ASSERT_TRUE(most.value) << most.none;
+  // The form's loan fits; the answer is the last cent that does.
+  EXPECT_GE(*most.value, 162000);
+  Plan p = SampleLoan();
+  const auto cost = [&](double amount) {
+    p.loan.amount = amount;
+    const PlanResult run = RunPlan(p);
+    return TrueMonthlyCost(p, run, MortgageInsurance(p, run, run, o), o);
+  };
+  EXPECT_LE(cost(*most.value), 1050.26);
+  EXPECT_GT(cost(*most.value + 0.01), 1050.26);
+}
+
+// The extra that pays off by a date is exact to the cent: it does, a cent
+// less does not.
+struct PayoffCase {
+  std::string name;
+  Date target;
+  std::vector<PlanEvent> events;
+};
+
+class ExtraToPayOffByTest : public ::testing::TestWithParam<PayoffCase> {};
+
+TEST_P(ExtraToPayOffByTest, SmallestToTheCent) {
+  Plan p = SampleLoan();
+  p.events = GetParam().events;
+  const Date target = GetParam().target;
+  const GoalAnswer a = ExtraToPayOffBy(p, target);
+  ASSERT_TRUE(a.value) << a.none;
+  ASSERT_GT(*a.value, 0);
+  const auto payoff = [&](double add) {
+    Plan tried = p;
+    tried.events.insert(tried.events.begin(), Extra(p.firstPayment, 0));
+    // The plan's own extras stay; the answer is paid on top of them.
+    for (PlanEvent& e : tried.events)
+      if (e.kind == PlanEvent::Kind::ExtraChange)
+        e.amount += add;
+    return RunPlanTolerant(tried).payoff;
+  };
+  if (GetParam().events.empty()) {
+    EXPECT_LE(payoff(*a.value), target);
+    EXPECT_GT(payoff(*a.value - 0.01), target);
+  }
+  EXPECT_EQ(GoalLine("extra_monthly", a).rfind("extra_monthly=", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ExtraToPayOffByTest,
+                         ::testing::Values(PayoffCase{"TwentyYears", {2033, 5, 1}, {}},
+                                           PayoffCase{"TenYears", {2023, 5, 1}, {}},
+                                           PayoffCase{"OneYear", {2014, 5, 1}, {}},
+                                           // Extras of its own that end, and a later event the
+                                           // earlier payoff leaves behind.
+                                           PayoffCase{"WithEvents",
+                                                      {2030, 1, 1},
+                                                      {Extra({2014, 1, 1}, 100, Date{2016, 1, 1}),
+                                                       Extra({2035, 1, 1}, 50)}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(GoalSeekTest, ExtraOnTopOfExtrasThatEnd) {
+  // With 100 more from 2014 to 2016 the plan needs less on top than without.
+  Plan with = SampleLoan();
+  with.events = {Extra({2014, 1, 1}, 100, Date{2016, 1, 1})};
+  const GoalAnswer a = ExtraToPayOffBy(with, {2030, 1, 1});
+  const GoalAnswer b = ExtraToPayOffBy(SampleLoan(), {2030, 1, 1});
+  ASSERT_TRUE(a.value && b.value);
+  EXPECT_LT(*a.value, *b.value);
+  EXPECT_GT(*a.value, *b.value - 100);
+}
+
+TEST(GoalSeekTest, LumpSumExactToTheCent) {
+  const Plan p = SampleLoan();
+  const Date on{2020, 1, 1}, target{2033, 5, 1};
+  const GoalAnswer a = LumpSumToPayOffBy(p, on, target);
+  ASSERT_TRUE(a.value) << a.none;
+  const auto payoff = [&](double lump) {
+    Plan tried = p;
+    PlanEvent e;
+    e.kind = PlanEvent::Kind::LumpSum;
+    e.date = on;
+    e.amount = lump;
+    tried.events = {e};
+    return RunPlan(tried).payoff;
+  };
+  EXPECT_LE(payoff(*a.value), target);
+  EXPECT_GT(payoff(*a.value - 0.01), target);
+}
+
+TEST(GoalSeekTest, NoAnswerIsToldPlainly) {
+  const Plan p = SampleLoan();
+  const GoalAnswer early = ExtraToPayOffBy(p, {2013, 5, 31});
+  EXPECT_FALSE(early.value);
+  EXPECT_EQ(early.none, "No extra payment pays it off before the first payment date");
+  EXPECT_EQ(GoalLine("extra_monthly", early), "extra_monthly=none\n");
+  // Already paid off by then: nothing extra is needed.
+  EXPECT_EQ(ExtraToPayOffBy(p, {2043, 5, 1}).value, 0);
+  EXPECT_FALSE(LumpSumToPayOffBy(p, {2030, 1, 1}, {2025, 1, 1}).value);
+  EXPECT_FALSE(LumpSumToPayOffBy(p, {2013, 1, 1}, {2025, 1, 1}).value);
+  EXPECT_FALSE(RateForPayment(p, 100).value); // below 162,000 / 360 even at 0 %
+  EXPECT_FALSE(RateForPayment(p, 1e9).value);
+  EXPECT_FALSE(TermForPaymentCap(p, 300).value); // less than a month's interest
+  OwnershipCosts o;
+  o.taxPerYear = 12000;
+  EXPECT_FALSE(LargestLoanFor(p, o, 1000).value);
+  // Faults of the input are failures, not answers.
+  EXPECT_THROW(ExtraToPayOffBy(p, Date{}), Failure);
+  EXPECT_THROW(LargestLoanFor(p, {}, -5), Failure);
+  EXPECT_THROW(RateForPayment(p, 0), Failure);
+  Plan bad = p;
+  bad.loan.termMonths = 0;
+  EXPECT_THROW(RateForPayment(bad, 500), Failure);
+}
+
+TEST(RunPlanTolerantTest, LeavesOutEventsAfterThePayoffOnly) {
+  Plan p = SampleLoan();
+  PlanEvent lump;
+  lump.kind = PlanEvent::Kind::LumpSum;
+  lump.date = {2014, 1, 1};
+  lump.amount = 200000; // pays it all
+  p.events = {lump, Extra({2020, 1, 1}, 10)};
+  EXPECT_THROW(RunPlan(p), Failure);
+  EXPECT_EQ(RunPlanTolerant(p).payoff.Iso(), "2014-01-01");
+  // A plan that fails for another reason still fails.
+  Plan never = SampleLoan();
+  PlanEvent pay;
+  pay.kind = PlanEvent::Kind::PaymentChange;
+  pay.date = {2014, 1, 1};
+  pay.amount = 1;
+  never.events = {pay, Extra({2050, 1, 1}, 10)};
+  EXPECT_THROW(RunPlanTolerant(never), Failure);
+}
+
+} // namespace
+} // namespace tarvelo
