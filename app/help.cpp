@@ -69,7 +69,7 @@ ThelpFrm::ThelpFrm(QWidget* parent) : QDialog(parent) {
   Copyright->setObjectName("Copyright");
   Copyright->setGeometry(margin, creditsTop, fullWidth, lineHeight);
 
-  Comments = new QLabel("Free to use and share", this);
+  Comments = new QLabel(tr("License GPLv3+: GNU GPL version 3 or later"), this);
   Comments->setObjectName("Comments");
   Comments->setGeometry(margin, Copyright->geometry().bottom() + 4, fullWidth, lineHeight);
 
