@@ -23,7 +23,8 @@ void PrepareApplication() {
   // No title is set: the error box's caption is the program file's name.
   QApplication::setApplicationName(tarvelo::ApplicationTitle(QApplication::applicationFilePath()));
   QApplication::setApplicationVersion(QLatin1String(tarvelo::kVersion));
-  QGuiApplication::setDesktopFileName(QStringLiteral("tarvelo"));
+  // The launcher's name, by which a Wayland session ties the window to it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarvelo"));
 }
 
 int UsageError(const QString& message) {
@@ -119,7 +120,7 @@ int main(int argc, char* argv[]) {
   // The view the user left last time (~/.config/tarvelo/tarvelo.conf); a
   // scripted run neither reads nor writes it.
   QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tarvelo"),
-                     QStringLiteral("tarvelo"));
+                     QStringLiteral("org.example.tarvelo"));
   Form1.RestoreViewSettings(settings);
   if (!file.isEmpty())
     tarvelo::OpenAtStart(Form1, platform, file);

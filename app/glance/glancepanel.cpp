@@ -266,6 +266,12 @@ QString GlancePanel::Money(double value) const {
 void GlancePanel::SetFigure(QLabel* label, const QString& key, const QString& shown,
                             const QString& plain) {
   label->setText(Unbroken(shown));
+  // Over AT-SPI a label offers a screen reader its name only, not its text:
+  // the name says the figure too ("Payment value: $ 1,467.53").
+  constexpr const char* kSpokenName = "tarveloSpokenName";
+  if (!label->property(kSpokenName).isValid())
+    label->setProperty(kSpokenName, label->accessibleName());
+  label->setAccessibleName(label->property(kSpokenName).toString() + QStringLiteral(": ") + shown);
   lines_ << key + '=' + plain;
 }
 

@@ -69,7 +69,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   copyright_->setObjectName("Copyright");
   copyright_->setGeometry(margin, creditsTop, fullWidth, lineHeight);
 
-  comments_ = new QLabel("Free to use and share", this);
+  comments_ = new QLabel(tr("License GPLv3+: GNU GPL version 3 or later"), this);
   comments_->setObjectName("Comments");
   comments_->setGeometry(margin, copyright_->geometry().bottom() + 4, fullWidth, lineHeight);
 

@@ -316,6 +316,14 @@ bool SaveWindowIconPng(const QString& path, int size) {
   return !pm.isNull() && pm.save(path, "PNG");
 }
 
+void PaintWindowIcon(QPainter& painter, int size) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size / 24.0, size / 24.0);
+  DrawWindow(painter);
+  painter.restore();
+}
+
 QPixmap AboutPicture(QSize size) {
   if (size.isEmpty())
     return {};

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+class QPainter;
+
 namespace tarvelo {
 
 // The program's own pictures, drawn in code so they stay crisp at any scale.
@@ -27,5 +29,8 @@ QPixmap ToolbarPixmap(int index, int size);
 QPixmap WindowPixmap(int size);
 // Writes the window icon as a size x size PNG (for the desktop's hicolor theme).
 bool SaveWindowIconPng(const QString& path, int size);
+// Draws the window icon into a size x size square at the painter's origin, as
+// vector strokes (for the theme's scalable SVG).
+void PaintWindowIcon(QPainter& painter, int size);
 
 } // namespace tarvelo

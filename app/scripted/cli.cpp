@@ -3,6 +3,8 @@
 #include "app/worksheets/readbackcue.h"
 #include "app/worksheets/worksheetrows.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <utility>
 
@@ -283,7 +285,14 @@ QString HelpText() {
 }
 
 QString VersionText() {
-  return QStringLiteral("Loan Tarvelo ") + QLatin1String(kVersion) + QLatin1Char('\n');
+  return QStringLiteral("Loan Tarvelo ") + QLatin1String(kVersion) + QLatin1Char('\n') +
+         QCoreApplication::translate(
+             "tarvelo::VersionText",
+             "Copyright (C) 2026 The Loan Tarvelo developers\n"
+             "License GPLv3+: GNU GPL version 3 or later "
+             "<https://gnu.org/licenses/gpl.html>.\n"
+             "This is free software: you are free to change and redistribute it.\n"
+             "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 } // namespace tarvelo

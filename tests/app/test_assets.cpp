@@ -192,6 +192,8 @@ void TestAssets::aboutBoxTexts() {
       texts << label->text();
   QVERIFY(texts.contains("Loan Tarvelo"));
   QVERIFY(texts.contains("Version 2.3"));
+  // One of the credit lines names the licence.
+  QVERIFY2(!texts.filter("GNU GPL version 3 or later").isEmpty(), qPrintable(texts.join(" | ")));
   // Two credit lines besides the title and the version.
   QCOMPARE(texts.size(), 4);
   QCOMPARE(Find<QLabel>(box, "ProductName")->font().families().value(0), QString("Arial Narrow"));

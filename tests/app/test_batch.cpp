@@ -690,9 +690,12 @@ private slots:
     QCOMPARE(outcome.status, 0);
     QCOMPARE(outcome.err, QByteArray());
     QVERIFY2(outcome.out.startsWith(start), outcome.out.constData());
-    if (arguments.first() == "--version")
-      QCOMPARE(outcome.out, start);
-    else
+    if (arguments.first() == "--version") {
+      // The version alone on the first line, for scripts; the licence after it.
+      QCOMPARE(outcome.out.left(outcome.out.indexOf('\n') + 1), start);
+      QVERIFY2(outcome.out.contains("License GPLv3+: GNU GPL version 3 or later"),
+               outcome.out.constData());
+    } else
       for (const char* option : {"--batch", "--data-folder", "--open", "--save", "--new", "--set", "--check",
                                  "--choose", "--mode", "--view", "--calculate ",
                                  "--calculate-menu", "--print-report", "--print-sheet",

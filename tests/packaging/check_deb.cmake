@@ -1,6 +1,7 @@
 # Builds the .deb into WORK and checks what it holds and how its pieces meet:
 # the launcher starts the installed program and names icons and a MIME type
-# that the package installs.
+# that the package installs; the metainfo names that launcher, program and
+# type; the licence, changelog and manual page are where Debian wants them.
 function(fail)
   string(JOIN "" message ${ARGN})
   message(FATAL_ERROR "${message}")
@@ -32,13 +33,34 @@ foreach(expected "Package: tarvelo" "Version: ${VERSION}" "libqt6widgets6" "libq
   endif()
 endforeach()
 
+# A synopsis, then an extended description of plain lines and " ." breaks: a
+# line with more leading space would show as preformatted text.
+run(description "${DPKG_DEB}" -f ${debs} Description)
+string(REGEX REPLACE "\n$" "" description "${description}")
+string(REPLACE "\n" ";" lines "${description}")
+list(LENGTH lines count)
+if(count LESS 3)
+  fail("the package has no extended description:\n${description}")
+endif()
+list(SUBLIST lines 1 -1 extended)
+foreach(line IN LISTS extended)
+  if(NOT line MATCHES "^ [^ ]")
+    fail("the description's line '${line}' is not plain text:\n${description}")
+  endif()
+endforeach()
+
 run(listing "${DPKG_DEB}" -c ${debs})
 set(required
     "-rwxr-xr-x .* ./usr/bin/tarvelo\n"
     " ./usr/share/tarvelo/terms.html\n"
     " ./usr/share/tarvelo/help.html\n"
-    " ./usr/share/applications/tarvelo.desktop\n"
-    " ./usr/share/mime/packages/tarvelo-loan.xml\n")
+    " ./usr/share/applications/org.example.tarvelo.desktop\n"
+    " ./usr/share/metainfo/org.example.tarvelo.metainfo.xml\n"
+    " ./usr/share/mime/packages/tarvelo-loan.xml\n"
+    " ./usr/share/icons/hicolor/scalable/apps/tarvelo.svg\n"
+    " ./usr/share/man/man1/tarvelo.1.gz\n"
+    " ./usr/share/doc/tarvelo/copyright\n"
+    " ./usr/share/doc/tarvelo/changelog.gz\n")
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND required " ./usr/share/icons/hicolor/${size}x${size}/apps/tarvelo.png\n")
 endforeach()
@@ -50,7 +72,7 @@ endforeach()
 
 set(root "${WORK}/root")
 run(ignored "${DPKG_DEB}" -x ${debs} "${root}")
-file(READ "${root}/usr/share/applications/tarvelo.desktop" desktop)
+file(READ "${root}/usr/share/applications/org.example.tarvelo.desktop" desktop)
 if(NOT desktop MATCHES "\nExec=tarvelo --data-folder %f\n")
   fail("the launcher does not start the program in its data folder with the chosen file:\n${desktop}")
 endif()
@@ -69,14 +91,42 @@ foreach(glob "*.mtg" "*.kyr" "*.loanplan")
   endif()
 endforeach()
 
+# The launcher, the program and the loan files' type are the ones the
+# software centre is told of.
+file(READ "${root}/usr/share/metainfo/org.example.tarvelo.metainfo.xml" metainfo)
+foreach(expected "<id>org.example.tarvelo</id>"
+                 "<launchable type=\"desktop-id\">org.example.tarvelo.desktop</launchable>"
+                 "<binary>tarvelo</binary>" "<mediatype>${type}</mediatype>")
+  string(FIND "${metainfo}" "${expected}" at)
+  if(at EQUAL -1)
+    fail("the metainfo lacks ${expected}")
+  endif()
+endforeach()
+
+file(READ "${root}/usr/share/icons/hicolor/scalable/apps/tarvelo.svg" svg)
+if(NOT svg MATCHES "<svg" OR svg MATCHES "<image")
+  fail("the scalable icon is not a vector drawing:\n${svg}")
+endif()
+
+# Debian's machine-readable form, naming the licence the program is under.
+file(READ "${root}/usr/share/doc/tarvelo/copyright" copyright)
+foreach(expected "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+                 "\nFiles: *\n" "\nLicense: GPL-3+\n" "/usr/share/common-licenses/GPL-3")
+  string(FIND "${copyright}" "${expected}" at)
+  if(at EQUAL -1)
+    fail("the copyright file lacks '${expected}':\n${copyright}")
+  endif()
+endforeach()
+
 # The installed program answers without a display.
 run(version "${root}/usr/bin/tarvelo" --version)
-if(NOT version STREQUAL "Loan Tarvelo ${SHORT_VERSION}\n")
+if(NOT version MATCHES "^Loan Tarvelo ${SHORT_VERSION}\n.*License GPLv3\\+")
   fail("the installed program's --version says: ${version}")
 endif()
 
 find_program(VALIDATE desktop-file-validate)
-if(VALIDATE)
-  run(ignored "${VALIDATE}" "${root}/usr/share/applications/tarvelo.desktop")
+if(NOT VALIDATE)
+  fail("desktop-file-validate is missing (scripts/install-deps.sh installs it)")
 endif()
+run(ignored "${VALIDATE}" "${root}/usr/share/applications/org.example.tarvelo.desktop")
 message(STATUS "checked ${debs}")

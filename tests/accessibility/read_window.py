@@ -1,0 +1,322 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads the window over AT-SPI, as a screen reader such as Orca does.
+
+Run inside a private session bus with a display (see CMakeLists.txt):
+  read_window.py PROGRAM
+Starts PROGRAM in a scratch folder, finds its window on the accessibility bus,
+and checks: every field (in both modes) has a name no other field has and a
+description that says which loan it belongs to; the mode buttons and the
+At a Glance figures are there to be found; typing an amount is announced as a
+change of the monthly payment. Everything is bounded in time, and the program
+is ended whatever happens.
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+import warnings
+
+import gi
+
+# Debian 12's libatspi marks calls deprecated whose replacements it lacks.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+START_SECONDS = 30  # for the program to show up on the bus
+STEP_SECONDS = 10  # for anything to happen after an action
+MAX_NODES = 20000  # a tree larger than this is a fault in itself
+MAX_DEPTH = 60
+
+FIELD_ROLES = {Atspi.Role.ENTRY, Atspi.Role.TEXT, Atspi.Role.PASSWORD_TEXT, Atspi.Role.SPIN_BUTTON,
+               Atspi.Role.COMBO_BOX, Atspi.Role.CHECK_BOX}
+# Which loan a field belongs to, as its description must begin.
+LOAN = re.compile(r"^(Loan|Original loan|New loan): \S")
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL:", message, flush=True)
+
+
+def pump(seconds):
+    """Lets the bus deliver what is pending, for up to `seconds`."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def wait_for(predicate, seconds):
+    end = time.monotonic() + seconds
+    while True:
+        value = predicate()
+        if value or time.monotonic() >= end:
+            return value
+        pump(0.1)
+
+
+def states(node):
+    return node.get_state_set()
+
+
+def has(node, state):
+    return states(node).contains(state)
+
+
+class Node:
+    """What a screen reader reads of one accessible object."""
+
+    def __init__(self, accessible, parent_role, path):
+        self.accessible = accessible
+        self.role = accessible.get_role()
+        self.name = accessible.get_name() or ""
+        self.description = accessible.get_description() or ""
+        self.parent_role = parent_role
+        self.path = path
+
+    def __str__(self):
+        return f"{self.accessible.get_role_name()} '{self.name}' at {self.path}"
+
+
+def read_tree(root):
+    """Every node under root, depth first, bounded in size and depth."""
+    found = []
+    stack = [(root, None, "")]
+    while stack:
+        accessible, parent_role, path = stack.pop()
+        node = Node(accessible, parent_role, path)
+        found.append(node)
+        if len(found) > MAX_NODES:
+            fail(f"the tree has more than {MAX_NODES} nodes")
+            break
+        if path.count("/") >= MAX_DEPTH:
+            continue
+        if node.role == Atspi.Role.LIST and parent_role == Atspi.Role.COMBO_BOX:
+            continue  # a list's entries: the list's own field speaks for them
+        count = accessible.get_child_count()
+        for i in reversed(range(count)):
+            child = accessible.get_child_at_index(i)
+            if child is not None:
+                stack.append((child, node.role, f"{path}/{i}"))
+    return found
+
+
+def fields(tree):
+    """The controls a user types into or checks, as the screen reader lands on
+    them: a list's own text field speaks for the list, so it is not counted
+    twice."""
+    return [n for n in tree
+            if n.role in FIELD_ROLES and n.parent_role != Atspi.Role.COMBO_BOX
+            and (n.role in (Atspi.Role.COMBO_BOX, Atspi.Role.CHECK_BOX) or has(n.accessible, Atspi.StateType.EDITABLE))]
+
+
+def check_fields(tree, mode):
+    shown = [n for n in fields(tree) if has(n.accessible, Atspi.StateType.SHOWING)]
+    if not shown:
+        fail(f"{mode}: no field is showing")
+    names = {}
+    for node in fields(tree):
+        names.setdefault(node.name, []).append(node)
+    for node in shown:
+        if not node.name.strip():
+            fail(f"{mode}: a field has no name: {node}")
+        elif len(names[node.name]) > 1:
+            fail(f"{mode}: {len(names[node.name])} fields are called '{node.name}': "
+                 + ", ".join(str(n) for n in names[node.name]))
+        if not LOAN.match(node.description):
+            fail(f"{mode}: {node} is described as '{node.description}', naming no loan")
+    print(f"{mode}: {len(shown)} fields showing:", ", ".join(f"'{n.name}'" for n in shown), flush=True)
+    return shown
+
+
+def by_name(tree, name, roles=None):
+    return [n for n in tree if n.name == name and (roles is None or n.role in roles)]
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    scratch = tempfile.TemporaryDirectory(prefix="tarvelo-atspi-")
+    env = dict(os.environ)
+    env.update({
+        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+        "QT_QPA_PLATFORM": "xcb",
+        "HOME": scratch.name,
+        "XDG_CONFIG_HOME": os.path.join(scratch.name, "config"),
+        "XDG_DATA_HOME": os.path.join(scratch.name, "data"),
+    })
+    work = os.path.join(scratch.name, "work")
+    os.makedirs(work)
+    process = subprocess.Popen([program], cwd=work, env=env)
+    try:
+        run(process)
+    finally:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+        scratch.cleanup()
+    if failures:
+        print(f"{len(failures)} failure(s)", flush=True)
+        return 1
+    print("the window reads as it should", flush=True)
+    return 0
+
+
+def find_application(pid):
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except GLib.Error:
+            continue
+    return None
+
+
+def run(process):
+    Atspi.init()
+    app = wait_for(lambda: process.poll() is None and find_application(process.pid), START_SECONDS)
+    if not app:
+        fail(f"the program (status {process.poll()}) is not on the accessibility bus after {START_SECONDS} s")
+        return
+    window = wait_for(lambda: next((w for w in (app.get_child_at_index(i) for i in range(app.get_child_count()))
+                                    if w is not None and w.get_role() == Atspi.Role.FRAME), None), STEP_SECONDS)
+    if not window:
+        fail("the application has no window")
+        return
+    print(f"window: '{window.get_name()}'", flush=True)
+    # The panel and the refinance worksheet are made after the first paint.
+    pump(1.0)
+    tree = read_tree(window)
+
+    schedule = check_fields(tree, "schedule mode")
+
+    for caption in ("Loan Tarvelo", "Should I Refinance?"):
+        if not by_name(tree, caption, {Atspi.Role.RADIO_BUTTON}):
+            fail(f"no radio button '{caption}' in the tree")
+
+    payment = check_announcement(tree, schedule)
+    if payment:
+        check_glance(window, payment)
+
+    refinance = by_name(tree, "Should I Refinance?", {Atspi.Role.RADIO_BUTTON})
+    if refinance:
+        press(refinance[0].accessible)
+        if not wait_for(lambda: has(refinance[0].accessible, Atspi.StateType.CHECKED), STEP_SECONDS):
+            fail("pressing 'Should I Refinance?' does not check it")
+        pump(1.0)
+        shown = check_fields(read_tree(window), "refinance mode")
+        if {n.name for n in shown} & {n.name for n in schedule}:
+            fail("schedule fields still show in refinance mode")
+
+
+def glance_panel(window):
+    """The At a Glance panel (not its tab or menu item), with what of it shows."""
+    for node in read_tree(window):
+        if node.name == "At a Glance" and node.role in (Atspi.Role.FILLER, Atspi.Role.PANEL):
+            return node, [n for n in read_tree(node.accessible) if has(n.accessible, Atspi.StateType.SHOWING)]
+    return None, []
+
+
+def check_glance(window, payment):
+    """The panel's figures can be reached, beside the report or through its
+    tab, and one of them is the payment the field shows."""
+    panel, shown = glance_panel(window)
+    if panel and len(shown) <= 1:
+        # A narrow window: the panel is a tab behind the report.
+        tabs = by_name(read_tree(window), "At a Glance", {Atspi.Role.PAGE_TAB})
+        if not tabs:
+            fail("the At a Glance panel neither shows nor has a tab")
+            return
+        press(tabs[0].accessible)
+        pump(1.0)  # the panel's contents are made when it first comes into sight
+        panel, shown = wait_for(lambda: (lambda p: p if len(p[1]) > 1 else None)(glance_panel(window)),
+                                STEP_SECONDS) or (panel, shown)
+    if not panel:
+        fail("no At a Glance panel in the tree")
+        return
+    # Qt offers a label's name, not its text, so the name is what is heard.
+    figures = [n for n in shown if n.role == Atspi.Role.LABEL and " value" in n.name]
+    if not figures:
+        fail("the At a Glance panel shows no named figure")
+        return
+    print(f"At a Glance: {len(figures)} figures heard, e.g. " + "; ".join(f"'{n.name}'" for n in figures[:3]),
+          flush=True)
+    digits = re.sub(r"\D", "", payment)
+    heard = [n.name for n in figures if re.sub(r"\D", "", n.name.partition(":")[2]) == digits]
+    if not heard:
+        fail(f"no At a Glance figure is heard as the monthly payment {payment}: "
+             + "; ".join(f"'{n.name}'" for n in figures))
+
+
+def press(accessible):
+    """Runs the control's own action as a screen reader's activate key does."""
+    names = [Atspi.Action.get_action_name(accessible, i).lower()
+             for i in range(Atspi.Action.get_n_actions(accessible))]
+    for wanted in ("press", "click", "toggle", "activate"):
+        if wanted in names:
+            return Atspi.Action.do_action(accessible, names.index(wanted))
+    fail(f"nothing to press on {accessible.get_role_name()} '{accessible.get_name()}': {names}")
+    return False
+
+
+def text_of(accessible):
+    """What the screen reader reads as the object's text; None when it cannot."""
+    try:
+        return Atspi.Text.get_text(accessible, 0, Atspi.Text.get_character_count(accessible))
+    except GLib.Error as error:
+        fail(f"the text of {accessible.get_role_name()} cannot be read: {error.message}")
+        return None
+
+
+def check_announcement(tree, schedule):
+    """Typing an amount changes the monthly payment, and the payment field
+    tells the screen reader so."""
+    amount = [n for n in schedule if n.name == "Loan amount"]
+    payment = by_name(tree, "Monthly payment")
+    if not amount or not payment:
+        fail("no 'Loan amount' field to type into, or no 'Monthly payment' field to hear")
+        return
+    payment = payment[0].accessible
+    before = text_of(payment)
+    heard = []
+
+    def on_event(event):
+        if event.source == payment:
+            heard.append(event.type)
+
+    listener = Atspi.EventListener.new(on_event)
+    for kind in ("object:text-changed", "object:property-change:accessible-value", "object:value-changed"):
+        listener.register(kind)
+    pump(0.5)
+    if "EditableText" not in amount[0].accessible.get_interfaces():
+        fail("the 'Loan amount' field cannot be typed into over AT-SPI")
+        return
+    Atspi.EditableText.insert_text(amount[0].accessible, 0, "200000", 6)
+    wait_for(lambda: heard, STEP_SECONDS)
+    after = text_of(payment)
+    for kind in ("object:text-changed", "object:property-change:accessible-value", "object:value-changed"):
+        listener.deregister(kind)
+    print(f"payment '{before}' -> '{after}', heard: {sorted(set(heard))}", flush=True)
+    if after == before:
+        fail(f"typing an amount left the monthly payment at '{before}'")
+    if not heard:
+        fail("the change of the monthly payment was not announced")
+    return after
+
+
+if __name__ == "__main__":
+    sys.exit(main())
