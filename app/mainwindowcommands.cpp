@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's handlers: each forwards to the worksheet, document, print
 // commands or banner strip that does the work.
 #include <QAbstractScrollArea>

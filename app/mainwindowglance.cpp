@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's "At a Glance" panel: kept up to date with the fields,
 // shown or hidden from the View menu, its charts exported from the File menu.
 #include <QAction>

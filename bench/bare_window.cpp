@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up benchmark's yardstick: a minimal Qt Widgets window of the main
 // window's size, ending as `tarvelo` does under TARVELO_QUIT_AFTER_FIRST_PAINT.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keystroke path and schedule fills, against their targets:
 // keystroke < 1 us, 30-year schedule < 0.5 ms, 1,000-year schedule < 20 ms;
 // telling how the three fields are read adds < 1 us to a keystroke.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "At a Glance" panel, from field texts to a painted panel, against its
 // targets: a keystroke to an updated panel under 16 ms for a 30-year loan and
 // under 100 ms for a 1,000-year one. Run with --export=DIR to write the

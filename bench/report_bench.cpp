@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Report writers and the viewer: page writing, load to first paint and to the
 // whole page, beside a plain QTableView over the same rows; the longest hold
 // of the event loop while a long page loads; a scroll repaint; printing the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: from spawning the program to its first painted window, beside a
 // minimal Qt window measured the same way in the same run. Both run offscreen
 // in a scratch working directory and print "painted" after their first paint;

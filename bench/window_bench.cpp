@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A keystroke in a number field of the real window, with and without what the
 // window tells beside it (the read-back warning; the stale-page bar watching a
 // computed page): the telling must add less than 1 us to a keystroke.

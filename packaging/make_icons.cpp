@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon into a hicolor theme tree for installation: a PNG
 // for every size, and the same drawing as a scalable SVG.
 #include <QDir>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing need on Debian 12, only when missing.
 set -euo pipefail
 # libqt6opengl6-dev: Qt Charts' CMake package needs it, and qt6-charts-dev does not pull it in.

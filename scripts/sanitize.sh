@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into
 # ./build-sanitize and runs the whole suite there: a memory error, a leak or
 # undefined behaviour fails the test it happens in. Extra arguments go to ctest.

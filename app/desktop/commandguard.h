@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a window command runs: the calculation's own failure ends it quietly,
 // anything else is logged and the window stays usable; long commands show the

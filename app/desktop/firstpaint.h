@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Work that waits for a window's first paint: what is out of sight at
 // start-up, and the start-up benchmark's "painted" line.

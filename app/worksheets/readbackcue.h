@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Telling the user how a number field's text is read: the calculations take
 // what they can read of a text ("250,000" is 250), so a field whose text is not

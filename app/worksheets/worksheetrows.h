@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Both worksheets are built from a table of rows, one control a row, so each
 // control's caption, place and tooltip are read in one line.

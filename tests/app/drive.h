@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Driving the window as a user does, and reading what it wrote, for the
 // window's test suites.

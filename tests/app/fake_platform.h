@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A desktop that answers the window's dialogs from queues and records what the
 // window asked of it, so tests drive the commands without showing anything.

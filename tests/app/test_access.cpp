@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window without a mouse and through a screen reader: where the focus
 // starts, access keys, the keys shown for Calculate, the viewer's focus frame,
 // and the names and descriptions the accessibility tree gives each control.

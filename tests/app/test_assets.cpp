@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's drawn pictures and the About box, checked headless.
 #include "find.h"
 #include "app/help/aboutbox.h"

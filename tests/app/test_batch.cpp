@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripted runs: the command line, and the steps run through the window's own
 // controls, checked against the same actions done by hand on a window.
 #include <QAction>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tells the user: files that cannot be saved, opened or
 // written, the question before replacing a file, help pages without a
 // browser, how a number field's text is read, and a page that no longer

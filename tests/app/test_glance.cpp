@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "At a Glance" panel on its own: the figures it shows against the
 // schedule page's rows, the "No schedule" state, chart exports and pictures.
 #include <QAbstractScrollArea>

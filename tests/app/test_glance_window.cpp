@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "At a Glance" in the window: beside the report or as a tab, shown and
 // hidden from the View menu and remembered, following every change of the
 // fields once the event loop runs, and its charts exported from the File menu.

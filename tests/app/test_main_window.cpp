@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user drives it: keystrokes, list choices, check
 // box and radio clicks, toolbar buttons and menu commands. Every test runs in a
 // scratch working directory of its own, since the reports land there.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two print commands driven from the window: the toolbar Print writes
 // "payrep.html" and prints it, File > Print draws the sheets. The print dialog
 // is answered with a PDF file, which is read back with poppler's tools.

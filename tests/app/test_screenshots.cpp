@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the window for a person to look at: after start-up, after a
 // calculated schedule and after a refinance comparison, under the Fusion and
 // Windows styles, at the scale factor the test runs with (QT_SCALE_FACTOR; the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window of one test, on a fake desktop, in a scratch working folder of
 // its own: created on first use, after the test has laid out its files.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/format.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs clang-format over every C++ file of the source tree without changing
 # any; a file it would change fails the test, and the list names them all.
 set(folders app bench calc files loanfile packaging planfile print report tests)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The legacy-markup normaliser and the page reader over any page bytes; the
 // normaliser's markup is laid out, and the reader is read whole, or in slices
 // that stop between rows (byte 0 odd).

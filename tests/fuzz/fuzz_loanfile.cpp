@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loan-file reader: any bytes give six texts, and writing those texts
 // and reading them again gives the same six.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parse rules and the number formats: any text is read or fails only with
 // Failure (ParseReal for a number too large to hold, ParseWholeStrict for a
 // text not read whole), and what is read formats or fails cleanly. Byte 0

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule fill from any field texts: it completes or throws Failure,
 // stays within its month limit, and never stores an infinity or NaN.
 // Byte 0: bit 0 Canadian, bit 1 full view, bit 2 decimal comma; then the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb into WORK and checks what it holds and how its pieces meet:
 # the launcher starts the installed program and names icons and a MIME type
 # that the package installs; the metainfo names that launcher, program and

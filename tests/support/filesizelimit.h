@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A full disk, as far as this process sees it: while a FileSizeLimit lives no
 // file may grow past `limit` bytes; a write beyond fails with "File too large"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh temporary directory as the working directory, where reports and
 // printed files land; the previous one is current again when it goes.

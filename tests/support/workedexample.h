@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The worked example the report, print and window suites check against: a
 // year at 12 %, 600 borrowed and still owed, 50 extra a month; the payment
