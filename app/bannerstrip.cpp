@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "files/safefile.h"
+#include "app/desktop/links.h"
 #include "app/widgets/clickframe.h"
 #include "app/widgets/clickimage.h"
 #include "app/widgets/layout.h"
-#include "app/desktop/links.h"
+#include "files/safefile.h"
 
 namespace tarvelo {
 
@@ -89,7 +89,9 @@ void BannerStrip::LoadHint(int index) {
     banners_[index].frame->setToolTip(*text);
 }
 
-QString BannerStrip::Link(int index) const { return banners_[index].frame->toolTip(); }
+QString BannerStrip::Link(int index) const {
+  return banners_[index].frame->toolTip();
+}
 
 void BannerStrip::Layout() {
   ClickFrame* first = banners_[0].frame;

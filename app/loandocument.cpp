@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "app/desktop/commandguard.h"
-#include "loanfile/loanfile.h"
 #include "app/desktop/platform.h"
-#include "report/csv.h"
 #include "app/worksheets/scheduleworksheet.h"
+#include "loanfile/loanfile.h"
+#include "report/csv.h"
 
 namespace tarvelo {
 
@@ -22,9 +22,13 @@ const QString kUntitled = QStringLiteral("Untitled");
 LoanDocument::LoanDocument(QWidget& window, ScheduleWorksheet& worksheet, Platform& platform)
     : window_(window), worksheet_(worksheet), platform_(platform) {}
 
-void LoanDocument::Untitled() { Rename(kUntitled); }
+void LoanDocument::Untitled() {
+  Rename(kUntitled);
+}
 
-void LoanDocument::UpdateCaption() { window_.setWindowTitle(QStringLiteral("Loan Tarvelo - ") + fileName_); }
+void LoanDocument::UpdateCaption() {
+  window_.setWindowTitle(QStringLiteral("Loan Tarvelo - ") + fileName_);
+}
 
 void LoanDocument::Rename(const QString& fileName) {
   fileName_ = fileName;
@@ -83,7 +87,8 @@ void LoanDocument::SaveAs() {
   saveDialogName_ = *name;
   const QFileInfo target(saveDialogName_);
   const bool ownFile = fileName_ != kUntitled && target == QFileInfo(fileName_);
-  if (target.exists() && !target.isDir() && !ownFile && !platform_.ConfirmReplace(&window_, saveDialogName_))
+  if (target.exists() && !target.isDir() && !ownFile &&
+      !platform_.ConfirmReplace(&window_, saveDialogName_))
     return;
   if (WriteLoanFile())
     Rename(saveDialogName_);

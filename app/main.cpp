@@ -9,14 +9,14 @@
 #include <iostream>
 #include <memory>
 
-#include "app/scripted/batch.h"
-#include "app/startupplatform.h"
-#include "app/scripted/cli.h"
+#include "app/desktop/commandguard.h"
 #include "app/desktop/datafolder.h"
 #include "app/desktop/firstpaint.h"
 #include "app/help/aboutbox.h"
 #include "app/mainwindow.h"
-#include "app/desktop/commandguard.h"
+#include "app/scripted/batch.h"
+#include "app/scripted/cli.h"
+#include "app/startupplatform.h"
 #include "version.h"
 
 namespace {
@@ -105,7 +105,8 @@ int main(int argc, char* argv[]) {
     if (const auto error = tarvelo::EnterDataFolder()) {
       // Told, and the program goes on in the folder it was started in.
       const QString message = *error + QStringLiteral(".\nReports are written to ") +
-                              QDir::toNativeSeparators(QDir::currentPath()) + QStringLiteral(" instead.");
+                              QDir::toNativeSeparators(QDir::currentPath()) +
+                              QStringLiteral(" instead.");
       std::cerr << "tarvelo: " << message.toStdString() << std::endl;
       tarvelo::TheDesktopPlatform().ShowError(nullptr, QApplication::applicationName(), message);
     }

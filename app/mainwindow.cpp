@@ -12,32 +12,32 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QTextEdit>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "app/bannerstrip.h"
-#include "calc/format.h"
-#include "app/glance/glancepanel.h"
 #include "app/desktop/commandguard.h"
 #include "app/desktop/firstpaint.h"
-#include "app/pictures/icons.h"
-#include "app/widgets/layout.h"
-#include "app/loandocument.h"
-#include "app/widgets/stalepagebar.h"
 #include "app/desktop/platform.h"
+#include "app/desktop/regional.h"
+#include "app/glance/glancepanel.h"
+#include "app/loandocument.h"
+#include "app/pictures/icons.h"
 #include "app/printcommands.h"
+#include "app/reportarea.h"
+#include "app/widgets/layout.h"
+#include "app/widgets/stalepagebar.h"
 #include "app/worksheets/readbackcue.h"
 #include "app/worksheets/refinanceworksheet.h"
-#include "app/reportarea.h"
-#include "report/viewer.h"
 #include "app/worksheets/scheduleworksheet.h"
-#include "app/desktop/regional.h"
 #include "app/worksheets/worksheetrows.h"
 #include "app/worksheets/worksheetscroller.h"
+#include "calc/format.h"
+#include "report/viewer.h"
 
 using tarvelo::ToolbarPicture;
 
@@ -87,7 +87,8 @@ MainWindow::MainWindow(tarvelo::Platform* platform, QWidget* parent, StartUp sta
   reportViewer_ = new tarvelo::ReportViewer(body);
   reportViewer_->setObjectName(QStringLiteral("HTMLGrid"));
   glance_ = new tarvelo::GlancePanel(body);
-  reportArea_ = new tarvelo::ReportArea(reportViewer_, glance_, QStringLiteral("At a Glance"), body);
+  reportArea_ =
+      new tarvelo::ReportArea(reportViewer_, glance_, QStringLiteral("At a Glance"), body);
   ShowFocusOnViewer();
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(0, 0, 0, 0);
@@ -145,7 +146,8 @@ void MainWindow::BuildToolBar() {
 
   // New, Open and Save are the File menu's own actions; Print and Calculate
   // have no menu twin (File > Print draws the sheet instead).
-  auto button = [this](const char* name, QAction* action, const QString& tip, ToolbarPicture picture) {
+  auto button = [this](const char* name, QAction* action, const QString& tip,
+                       ToolbarPicture picture) {
     auto* b = new QToolButton(toolBar_);
     b->setObjectName(QLatin1String(name));
     action->setIcon(tarvelo::ToolbarIcon(picture));
@@ -174,7 +176,8 @@ void MainWindow::BuildToolBar() {
   button("ToolButton1", newAction_, tr("Start a new loan"), ToolbarPicture::New);
   button("ToolButton2", openAction_, tr("Open an existing loan"), ToolbarPicture::Open);
   printReportAction_ = command("PrintReport", tr("Print"));
-  button("ToolButton5", printReportAction_, tr("Print an amorization report"), ToolbarPicture::Print);
+  button("ToolButton5", printReportAction_, tr("Print an amorization report"),
+         ToolbarPicture::Print);
   button("ToolButton3", saveAction_, tr("Save the loan"), ToolbarPicture::Save);
   gap("ToolButton4", 8);
   calculateButton_ = button("ToolButton8", command("Calculate", tr("Calculate")),
@@ -232,7 +235,8 @@ void MainWindow::BuildMenu() {
 
   QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("Edit1"));
-  calculateAction_ = MenuItem(edit, "CalculateAmorization1", QStringLiteral("&Calculate Amortization"));
+  calculateAction_ =
+      MenuItem(edit, "CalculateAmorization1", QStringLiteral("&Calculate Amortization"));
 
   QMenu* view = bar->addMenu(QStringLiteral("&View"));
   view->setObjectName(QStringLiteral("View1"));
@@ -254,8 +258,10 @@ void MainWindow::BuildMenu() {
     return action;
   };
   termsAction_ = command("TD1", QStringLiteral("&T && D"), QStringLiteral("Terms and Definitions"));
-  questionsAction_ = command("QA1", QStringLiteral("&Q && A"), QStringLiteral("Questions and Answers"));
-  aboutAction_ = command("About1", QStringLiteral("&About Tarvelo"), QStringLiteral("About Loan Tarvelo"));
+  questionsAction_ =
+      command("QA1", QStringLiteral("&Q && A"), QStringLiteral("Questions and Answers"));
+  aboutAction_ =
+      command("About1", QStringLiteral("&About Tarvelo"), QStringLiteral("About Loan Tarvelo"));
 
   // The toolbar's Calculate by key. Edit > Calculate Amortization always runs the
   // schedule, the toolbar's button the comparison in refinance mode, so the
@@ -306,7 +312,8 @@ void MainWindow::Connect() {
   connect(printReportAction_, &QAction::triggered, this, &MainWindow::printReport);
   connect(calculateButton_->defaultAction(), &QAction::triggered, this, &MainWindow::calculate);
   connect(calculateKeys_, &QAction::triggered, calculateButton_, &QToolButton::click);
-  connect(staleBar_, &tarvelo::StalePageBar::calculateClicked, calculateButton_, &QToolButton::click);
+  connect(staleBar_, &tarvelo::StalePageBar::calculateClicked, calculateButton_,
+          &QToolButton::click);
   const std::pair<QAction*, void (MainWindow::*)()> items[] = {
       {newAction_, &MainWindow::newLoan},
       {openAction_, &MainWindow::openLoan},
@@ -336,11 +343,15 @@ void MainWindow::Connect() {
 void MainWindow::ConnectRefinance() {
   using tarvelo::RefinanceWorksheet;
   connect(refinance_, &RefinanceWorksheet::paymentsMadeChanged, this, &MainWindow::onTermChanged);
-  connect(refinance_, &RefinanceWorksheet::originalCanadianClicked, this, &MainWindow::CalcOriginalPayment);
+  connect(refinance_, &RefinanceWorksheet::originalCanadianClicked, this,
+          &MainWindow::CalcOriginalPayment);
   connect(refinance_, &RefinanceWorksheet::newCanadianClicked, this, &MainWindow::CalcNewPayment);
-  connect(refinance_, &RefinanceWorksheet::originalAmountChanged, this, &MainWindow::onOriginalAmountChanged);
-  connect(refinance_, &RefinanceWorksheet::originalRateChanged, this, &MainWindow::onOriginalRateChanged);
-  connect(refinance_, &RefinanceWorksheet::originalTermChanged, this, &MainWindow::onOriginalTermChanged);
+  connect(refinance_, &RefinanceWorksheet::originalAmountChanged, this,
+          &MainWindow::onOriginalAmountChanged);
+  connect(refinance_, &RefinanceWorksheet::originalRateChanged, this,
+          &MainWindow::onOriginalRateChanged);
+  connect(refinance_, &RefinanceWorksheet::originalTermChanged, this,
+          &MainWindow::onOriginalTermChanged);
   connect(refinance_, &RefinanceWorksheet::newAmountChanged, this, &MainWindow::onNewAmountChanged);
   connect(refinance_, &RefinanceWorksheet::newRateChanged, this, &MainWindow::onNewRateChanged);
   // The one handler whose failure reaches the error box.
@@ -384,9 +395,13 @@ QStringList MainWindow::RateList() const {
 }
 
 // The refinance worksheet's two lists are filled when it is made (Refinance()).
-void MainWindow::FillRateLists() { schedule_->FillRateList(RateList()); }
+void MainWindow::FillRateLists() {
+  schedule_->FillRateList(RateList());
+}
 
-void MainWindow::FillPaymentsMade() { refinance_->FillPaymentsMade(); }
+void MainWindow::FillPaymentsMade() {
+  refinance_->FillPaymentsMade();
+}
 
 // ---------------------------------------------------------------- layout
 
@@ -394,18 +409,23 @@ void MainWindow::SettleLayout() {
   // Geometry follows a show or hide only when the layouts run; the panel
   // routines read widths, so let them run now.
   worksheet_->updateGeometry(); // the shown panel's height
-  for (QWidget* widget : {static_cast<QWidget*>(this), centralWidget(), static_cast<QWidget*>(toolBar_)})
+  for (QWidget* widget :
+       {static_cast<QWidget*>(this), centralWidget(), static_cast<QWidget*>(toolBar_)})
     if (widget && widget->layout())
       widget->layout()->activate();
   worksheet_->Settle();
 }
 
-void MainWindow::LayoutLoanPanel() { schedule_->Layout(); }
+void MainWindow::LayoutLoanPanel() {
+  schedule_->Layout();
+}
 void MainWindow::LayoutRefinancePanel() {
   if (refinance_)
     refinance_->Layout();
 }
-void MainWindow::LayoutBanners() { banners_->Layout(); }
+void MainWindow::LayoutBanners() {
+  banners_->Layout();
+}
 
 void MainWindow::relayout() {
   if (!resizeSeen_) {
@@ -415,7 +435,8 @@ void MainWindow::relayout() {
   LayoutBanners();
   LayoutLoanPanel();
   LayoutRefinancePanel();
-  stretchingSpacer_->setFixedWidth(std::max(0, tarvelo::SpacerWidthFor(width(), spacerWidth_, minFormWidth_)));
+  stretchingSpacer_->setFixedWidth(
+      std::max(0, tarvelo::SpacerWidthFor(width(), spacerWidth_, minFormWidth_)));
   // The toolbar was laid out for the new width with the old spacer; lay it out
   // again, or its overflow button stays for buttons that fit now.
   toolBar_->layout()->invalidate();
@@ -433,7 +454,8 @@ void MainWindow::FitToScreen() {
   if (!shownOn)
     return;
   const QRect room = shownOn->availableGeometry();
-  const QSize frame = frameGeometry().size() - size(); // known once the desktop has framed the window
+  const QSize frame =
+      frameGeometry().size() - size(); // known once the desktop has framed the window
   const int widest = room.width() - frame.width();
   setMinimumWidth(tarvelo::NarrowestWindow(minFormWidth_, widest));
   if (width() > widest || height() > room.height() - frame.height())
@@ -444,7 +466,8 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   FitToScreen();
   if (windowHandle())
-    connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::FitToScreen, Qt::UniqueConnection);
+    connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::FitToScreen,
+            Qt::UniqueConnection);
 }
 
 // A frame in the highlight colour while the viewer has the keyboard focus.
@@ -452,8 +475,9 @@ void MainWindow::ShowFocusOnViewer() {
   // The page shows in one of two views (rich text, or the schedule's table).
   for (auto* view : reportViewer_->findChildren<QAbstractScrollArea*>(Qt::FindDirectChildrenOnly)) {
     view->setFocusPolicy(Qt::StrongFocus);
-    view->setStyleSheet(QStringLiteral("QAbstractScrollArea { border: 1px solid palette(mid); padding: 1px; }"
-                                       "QAbstractScrollArea:focus { border: 2px solid palette(highlight); padding: 0px; }"));
+    view->setStyleSheet(QStringLiteral(
+        "QAbstractScrollArea { border: 1px solid palette(mid); padding: 1px; }"
+        "QAbstractScrollArea:focus { border: 2px solid palette(highlight); padding: 0px; }"));
   }
 }
 

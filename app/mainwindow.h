@@ -46,7 +46,7 @@ public:
   enum class StartUp { Whole, FirstPaintFirst };
   // `platform` answers the dialogs and opens links; null means the real desktop.
   explicit MainWindow(tarvelo::Platform* platform = nullptr, QWidget* parent = nullptr,
-                  StartUp startUp = StartUp::Whole);
+                      StartUp startUp = StartUp::Whole);
   ~MainWindow() override;
 
   // The About box, made after the window; shown by About.
@@ -167,7 +167,7 @@ private:
   QRadioButton* refinanceModeButton_ = nullptr;
   QWidget* stretchingSpacer_ = nullptr; // follows the window's width
 
-  QAction* newAction_ = nullptr; // File > New and the toolbar's New, as Open and Save
+  QAction* newAction_ = nullptr;         // File > New and the toolbar's New, as Open and Save
   QAction* printReportAction_ = nullptr; // the toolbar's Print
   QAction* openAction_ = nullptr;
   QAction* saveAction_ = nullptr;

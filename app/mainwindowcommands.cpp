@@ -10,20 +10,20 @@
 
 #include "app/bannerstrip.h"
 #include "app/desktop/commandguard.h"
+#include "app/desktop/links.h"
+#include "app/desktop/platform.h"
 #include "app/help/helppages.h"
 #include "app/help/helpwindow.h"
 #include "app/loandocument.h"
-#include "app/widgets/stalepagebar.h"
 #include "app/mainwindow.h"
-#include "app/desktop/platform.h"
-#include "print/labels.h"
 #include "app/printcommands.h"
+#include "app/widgets/stalepagebar.h"
 #include "app/worksheets/refinanceworksheet.h"
-#include "report/pages.h"
-#include "report/viewer.h"
 #include "app/worksheets/scheduleworksheet.h"
 #include "app/worksheets/worksheetrows.h"
-#include "app/desktop/links.h"
+#include "print/labels.h"
+#include "report/pages.h"
+#include "report/viewer.h"
 
 using tarvelo::Hourglass;
 using tarvelo::Quietly;
@@ -33,60 +33,91 @@ namespace {
 // The fields a computed page is made from: the schedule's or the comparison's.
 std::vector<QWidget*> PageInputs(const QWidget& window, bool schedule) {
   std::vector<QWidget*> inputs;
-  for (const tarvelo::ControlRow& row : schedule ? tarvelo::ScheduleRows() : tarvelo::RefinanceRows())
+  for (const tarvelo::ControlRow& row :
+       schedule ? tarvelo::ScheduleRows() : tarvelo::RefinanceRows())
     if (tarvelo::IsField(row) && row.use != tarvelo::FieldUse::Result)
       inputs.push_back(window.findChild<QWidget*>(QLatin1String(row.name)));
   return inputs;
 }
 
 QUrl HelpPage(const char* page) {
-  return tarvelo::LinkUrl(tarvelo::HelpPageLink(QLatin1String(page), QCoreApplication::applicationDirPath()));
+  return tarvelo::LinkUrl(
+      tarvelo::HelpPageLink(QLatin1String(page), QCoreApplication::applicationDirPath()));
 }
 
 } // namespace
 
 // ---------------------------------------------------------------- fields
 
-bool MainWindow::ScheduleMode() const { return scheduleModeButton_->isChecked(); }
+bool MainWindow::ScheduleMode() const {
+  return scheduleModeButton_->isChecked();
+}
 
-tarvelo::ScheduleInput MainWindow::ScheduleFields() const { return schedule_->Fields(fullViewAction_->isChecked()); }
-tarvelo::RefinanceFields MainWindow::RefinanceFieldsNow() const { return refinance_->Fields(); }
+tarvelo::ScheduleInput MainWindow::ScheduleFields() const {
+  return schedule_->Fields(fullViewAction_->isChecked());
+}
+tarvelo::RefinanceFields MainWindow::RefinanceFieldsNow() const {
+  return refinance_->Fields();
+}
 
-void MainWindow::CalcPayment() { schedule_->CalcPayment(decimalSep_); }
-void MainWindow::CalcOriginalPayment() { refinance_->CalcOriginalPayment(decimalSep_); }
-void MainWindow::CalcNewPayment() { refinance_->CalcNewPayment(decimalSep_); }
+void MainWindow::CalcPayment() {
+  schedule_->CalcPayment(decimalSep_);
+}
+void MainWindow::CalcOriginalPayment() {
+  refinance_->CalcOriginalPayment(decimalSep_);
+}
+void MainWindow::CalcNewPayment() {
+  refinance_->CalcNewPayment(decimalSep_);
+}
 
-void MainWindow::onTermChanged() { Quietly([this] { CalcPayment(); }); }
-void MainWindow::onRateChanged() { CalcPayment(); }
+void MainWindow::onTermChanged() {
+  Quietly([this] { CalcPayment(); });
+}
+void MainWindow::onRateChanged() {
+  CalcPayment();
+}
 
 void MainWindow::onAmountChanged() {
   CalcPayment();
   Quietly([this] { schedule_->BalanceFollowsAmount(); });
 }
 
-
-void MainWindow::onOriginalAmountChanged() { CalcOriginalPayment(); }
-void MainWindow::onOriginalRateChanged() { CalcOriginalPayment(); }
+void MainWindow::onOriginalAmountChanged() {
+  CalcOriginalPayment();
+}
+void MainWindow::onOriginalRateChanged() {
+  CalcOriginalPayment();
+}
 
 void MainWindow::onOriginalTermChanged() {
   CalcOriginalPayment();
   Quietly([this] { refinance_->PaymentsMadeFollowTerm(); });
 }
 
-void MainWindow::onNewAmountChanged() { CalcNewPayment(); }
-void MainWindow::onNewRateChanged() { CalcNewPayment(); }
+void MainWindow::onNewAmountChanged() {
+  CalcNewPayment();
+}
+void MainWindow::onNewRateChanged() {
+  CalcNewPayment();
+}
 
 void MainWindow::onNewTermChanged() {
   CalcNewPayment();
   refinance_->LengthFollowsNewTerm();
 }
 
-void MainWindow::ShowFailure(const QString& message) { tarvelo::ShowFailure(*platform_, this, message); }
+void MainWindow::ShowFailure(const QString& message) {
+  tarvelo::ShowFailure(*platform_, this, message);
+}
 
 // ---------------------------------------------------------------- modes
 
-void MainWindow::onScheduleModeChosen() { ApplyMode(); }
-void MainWindow::onRefinanceModeChosen() { ApplyMode(); }
+void MainWindow::onScheduleModeChosen() {
+  ApplyMode();
+}
+void MainWindow::onRefinanceModeChosen() {
+  ApplyMode();
+}
 
 void MainWindow::ApplyMode() {
   staleBar_->Clear();
@@ -149,7 +180,8 @@ void MainWindow::ShowBlankSchedule() {
 void MainWindow::ShowBlankRefinance() {
   tarvelo::QuietlyTellingFiles(*platform_, this, [this] {
     const tarvelo::RefinanceFields fields = RefinanceFieldsNow();
-    tarvelo::WriteBlankRefinancePage([&] { tarvelo::FillRefinanceSheetLabels(grid, fields.n_term, fields.n_length); });
+    tarvelo::WriteBlankRefinancePage(
+        [&] { tarvelo::FillRefinanceSheetLabels(grid, fields.n_term, fields.n_length); });
     ShowPage(tarvelo::kRefinancePage);
   });
 }
@@ -205,7 +237,9 @@ void MainWindow::printReport() {
 // The report is written whole before the print dialog, which offers its pages;
 // a report whose writing failed is never printed, a cut-short refinance
 // analysis still prints.
-void MainWindow::writeAndPrintReport() { print_->PrintReport([this] { WriteReport(); }); }
+void MainWindow::writeAndPrintReport() {
+  print_->PrintReport([this] { WriteReport(); });
+}
 
 void MainWindow::WriteReport() {
   const tarvelo::Logos logos = tarvelo::LogosPresent();
@@ -227,8 +261,12 @@ void MainWindow::printSheet() {
       PrintSchedule();
   });
 }
-void MainWindow::PrintSchedule() { print_->PrintSchedule(grid, ScheduleFields()); }
-void MainWindow::PrintRefinance() { print_->PrintRefinance(grid, RefinanceFieldsNow(), decimalSep_); }
+void MainWindow::PrintSchedule() {
+  print_->PrintSchedule(grid, ScheduleFields());
+}
+void MainWindow::PrintRefinance() {
+  print_->PrintRefinance(grid, RefinanceFieldsNow(), decimalSep_);
+}
 
 // ---------------------------------------------------------------- documents
 
@@ -239,25 +277,34 @@ void MainWindow::NewLoan() {
   staleBar_->Clear();
 }
 
-void MainWindow::newLoan() { Quietly([this] { NewLoan(); }); }
+void MainWindow::newLoan() {
+  Quietly([this] { NewLoan(); });
+}
 void MainWindow::openLoan() {
   Quietly([this] {
     if (document_->Open())
       staleBar_->Clear();
   });
 }
-void MainWindow::saveLoan() { Quietly([this] { document_->Save(); }); }
-void MainWindow::saveLoanAs() { Quietly([this] { document_->SaveAs(); }); }
+void MainWindow::saveLoan() {
+  Quietly([this] { document_->Save(); });
+}
+void MainWindow::saveLoanAs() {
+  Quietly([this] { document_->SaveAs(); });
+}
 void MainWindow::exportCsv() {
   Quietly([this] {
     if (scheduleIncomplete_)
-      ShowFailure(QStringLiteral("There is no schedule to export: the last calculation did not complete."));
+      ShowFailure(
+          QStringLiteral("There is no schedule to export: the last calculation did not complete."));
     else
       document_->ExportCsv(grid, decimalSep_);
   });
 }
 
-void MainWindow::quit() { Quietly([this] { platform_->Quit(); }); }
+void MainWindow::quit() {
+  Quietly([this] { platform_->Quit(); });
+}
 
 void MainWindow::showAbout() {
   if (!aboutBox_)
@@ -269,8 +316,12 @@ void MainWindow::showAbout() {
 
 // ---------------------------------------------------------------- banners and links
 
-void MainWindow::ShowBanner1() { Quietly([this] { banners_->ShowBanner(0); }); }
-void MainWindow::ShowBanner2() { Quietly([this] { banners_->ShowBanner(1); }); }
+void MainWindow::ShowBanner1() {
+  Quietly([this] { banners_->ShowBanner(0); });
+}
+void MainWindow::ShowBanner2() {
+  Quietly([this] { banners_->ShowBanner(1); });
+}
 
 // A banner's link comes from a file beside the program: only web and mail
 // addresses are opened; anything else is refused and told, and so is an address
@@ -283,12 +334,12 @@ void MainWindow::OpenBannerLink(const QString& link) {
     if (tarvelo::IsWebOrMailAddress(url))
       tarvelo::OpenWithDesktop(*platform_, this, url); // told when the desktop cannot
     else
-      ShowFailure(QStringLiteral("The banner's link \"%1\" was not opened: only http, https and mailto "
-                                 "addresses are opened")
-                      .arg(link));
+      ShowFailure(
+          QStringLiteral("The banner's link \"%1\" was not opened: only http, https and mailto "
+                         "addresses are opened")
+              .arg(link));
   });
 }
-
 
 void MainWindow::showTerms() {
   Quietly([this] { tarvelo::OpenHelpPage(*platform_, *this, HelpPage("terms.html")); });

@@ -9,14 +9,14 @@
 #include <QSettings>
 #include <QTimer>
 
-#include "calc/glance.h"
 #include "app/desktop/commandguard.h"
+#include "app/desktop/platform.h"
 #include "app/glance/glancepanel.h"
 #include "app/mainwindow.h"
-#include "app/desktop/platform.h"
-#include "app/worksheets/refinanceworksheet.h"
 #include "app/reportarea.h"
+#include "app/worksheets/refinanceworksheet.h"
 #include "app/worksheets/scheduleworksheet.h"
+#include "calc/glance.h"
 
 namespace {
 const QString kVisibleKey = QStringLiteral("glance/visible");

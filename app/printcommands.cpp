@@ -20,9 +20,9 @@
 #include <unistd.h>
 #include <utility>
 
-#include "calc/failure.h"
 #include "app/desktop/commandguard.h"
 #include "app/desktop/platform.h"
+#include "calc/failure.h"
 #include "print/jobprinter.h"
 #include "print/sheets.h"
 #include "report/pages.h"
@@ -152,7 +152,8 @@ public:
 
 private:
   void Show() {
-    dialog_ = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Cancel"), 0, 1, &window_);
+    dialog_ =
+        std::make_unique<QProgressDialog>(QString(), QStringLiteral("Cancel"), 0, 1, &window_);
     dialog_->setObjectName(QStringLiteral("PrintProgress"));
     dialog_->setWindowTitle(QCoreApplication::applicationName());
     dialog_->setWindowModality(Qt::WindowModal);
@@ -176,7 +177,9 @@ PrintCommands::PrintCommands(QWidget& window, Platform& platform)
 
 PrintCommands::~PrintCommands() = default;
 
-void PrintCommands::SetProgressDelay(int milliseconds) { progressDelayMs = milliseconds; }
+void PrintCommands::SetProgressDelay(int milliseconds) {
+  progressDelayMs = milliseconds;
+}
 
 ReportViewer& PrintCommands::ReportPrinter() {
   if (!reportPrinter_) {
@@ -239,27 +242,34 @@ void PrintCommands::PrintReport(const std::function<void()>& write) {
   const bool range = chosen.printRange() == QPrinter::PageRange && chosen.fromPage() > 0;
   const int first = range ? chosen.fromPage() : 1;
   const int last = range ? chosen.toPage() : 100;
-  RunJob([&](QPrinter& printer, const PageHook& progress) {
-    return viewer.PrintPages(printer, first, last, progress);
-  }, nullptr);
+  RunJob(
+      [&](QPrinter& printer, const PageHook& progress) {
+        return viewer.PrintPages(printer, first, last, progress);
+      },
+      nullptr);
 }
 
 void PrintCommands::PrintSchedule(const Grid& grid, const ScheduleInput& fields) {
   Hourglass cursor(&window_);
   if (!ChoosePrinter(0))
     return;
-  RunJob([&](QPrinter& printer, const PageHook& progress) {
-    return sheets_->PrintSchedule(printer, grid, fields, progress);
-  }, &cursor);
+  RunJob(
+      [&](QPrinter& printer, const PageHook& progress) {
+        return sheets_->PrintSchedule(printer, grid, fields, progress);
+      },
+      &cursor);
 }
 
-void PrintCommands::PrintRefinance(const Grid& grid, const RefinanceFields& fields, char decimalSep) {
+void PrintCommands::PrintRefinance(const Grid& grid, const RefinanceFields& fields,
+                                   char decimalSep) {
   Hourglass cursor(&window_);
   if (!ChoosePrinter(0))
     return;
-  RunJob([&](QPrinter& printer, const PageHook& progress) {
-    return sheets_->PrintRefinance(printer, grid, fields, decimalSep, progress);
-  }, &cursor);
+  RunJob(
+      [&](QPrinter& printer, const PageHook& progress) {
+        return sheets_->PrintRefinance(printer, grid, fields, decimalSep, progress);
+      },
+      &cursor);
 }
 
 } // namespace tarvelo

@@ -21,12 +21,14 @@ ReportArea::ReportArea(QWidget* report, QWidget* panel, const QString& panelTitl
   splitter_->setChildrenCollapsible(false);
   tabs_->setObjectName(QStringLiteral("reportTabs"));
   tabs_->setAccessibleName(QStringLiteral("Report and ") + panelTitle + QStringLiteral(" tabs"));
-  tabs_->tabBar()->setAccessibleName(QStringLiteral("Report and ") + panelTitle + QStringLiteral(" tab bar"));
+  tabs_->tabBar()->setAccessibleName(QStringLiteral("Report and ") + panelTitle +
+                                     QStringLiteral(" tab bar"));
   tabs_->setDocumentMode(true);
   tabs_->hide();
   splitter_->addWidget(report_);
   splitter_->addWidget(panel_);
-  splitter_->handle(1)->setAccessibleName(QStringLiteral("Report and ") + panelTitle + QStringLiteral(" divider"));
+  splitter_->handle(1)->setAccessibleName(QStringLiteral("Report and ") + panelTitle +
+                                          QStringLiteral(" divider"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     if (index >= 0)
       tab_ = index;
@@ -34,7 +36,9 @@ ReportArea::ReportArea(QWidget* report, QWidget* panel, const QString& panelTitl
   panel_->installEventFilter(this);
 }
 
-bool ReportArea::Tabbed() const { return !tabs_->isHidden(); }
+bool ReportArea::Tabbed() const {
+  return !tabs_->isHidden();
+}
 
 void ReportArea::SetPanelWanted(bool wanted) {
   if (wanted == wanted_)
@@ -49,12 +53,18 @@ void ReportArea::RestoreSplitterState(const QByteArray& state) {
     splitter_->restoreState(state);
 }
 
-QByteArray ReportArea::SplitterState() const { return beside_ ? splitter_->saveState() : splitterState_; }
+QByteArray ReportArea::SplitterState() const {
+  return beside_ ? splitter_->saveState() : splitterState_;
+}
 
-QSize ReportArea::sizeHint() const { return report_->sizeHint(); }
+QSize ReportArea::sizeHint() const {
+  return report_->sizeHint();
+}
 
 // No width: the window's narrowest is the worksheet's business.
-QSize ReportArea::minimumSizeHint() const { return {0, report_->minimumSizeHint().height()}; }
+QSize ReportArea::minimumSizeHint() const {
+  return {0, report_->minimumSizeHint().height()};
+}
 
 void ReportArea::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -59,7 +59,7 @@ private:
   QTabWidget* tabs_;
   bool wanted_ = true;
   bool beside_ = false; // the panel stands beside the report
-  int tab_ = 0;          // the tab last chosen
+  int tab_ = 0;         // the tab last chosen
   QByteArray splitterState_;
 };
 

@@ -10,7 +10,9 @@
 
 namespace tarvelo {
 
-void StartupPlatform::AnswerNextOpen(const QString& fileName) { openAnswer_ = QDir::cleanPath(QDir::current().absoluteFilePath(fileName)); }
+void StartupPlatform::AnswerNextOpen(const QString& fileName) {
+  openAnswer_ = QDir::cleanPath(QDir::current().absoluteFilePath(fileName));
+}
 
 std::optional<QString> StartupPlatform::GetOpenFileName(QWidget* owner, const QString& current) {
   if (openAnswer_)
@@ -38,13 +40,17 @@ bool StartupPlatform::ConfirmReplace(QWidget* owner, const QString& file) {
   return desktop_.ConfirmReplace(owner, file);
 }
 
-bool StartupPlatform::OpenUrl(const QUrl& url) { return desktop_.OpenUrl(url); }
+bool StartupPlatform::OpenUrl(const QUrl& url) {
+  return desktop_.OpenUrl(url);
+}
 
 void StartupPlatform::ShowError(QWidget* owner, const QString& title, const QString& message) {
   desktop_.ShowError(owner, title, message);
 }
 
-void StartupPlatform::Quit() { desktop_.Quit(); }
+void StartupPlatform::Quit() {
+  desktop_.Quit();
+}
 
 void OpenAtStart(MainWindow& window, StartupPlatform& platform, const QString& fileName) {
   platform.AnswerNextOpen(fileName);

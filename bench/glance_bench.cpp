@@ -16,11 +16,11 @@
 #include <cstring>
 #include <string>
 
-#include "calc/glance.h"
-#include "calc/payment.h"
-#include "app/scripted/batch.h"
 #include "app/glance/glancepanel.h"
 #include "app/mainwindow.h"
+#include "app/scripted/batch.h"
+#include "calc/glance.h"
+#include "calc/payment.h"
 
 namespace {
 
@@ -54,7 +54,8 @@ void BM_GlanceFigures(benchmark::State& state) {
   const tarvelo::ScheduleInput in = Loan(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     auto glance = tarvelo::GlanceAtSchedule(in);
-    if (!glance) state.SkipWithError("no schedule");
+    if (!glance)
+      state.SkipWithError("no schedule");
     benchmark::DoNotOptimize(glance);
   }
   state.counters["payments"] = tarvelo::GlanceAtSchedule(in)->payments;
@@ -71,8 +72,10 @@ void BM_KeystrokeToPanel(benchmark::State& state) {
   int keystroke = 0;
   int payments = 0;
   for (auto _ : state) {
-    const auto glance = tarvelo::GlanceAtSchedule(Loan(years, "25000" + std::to_string(keystroke++ % 10)));
-    if (!glance) state.SkipWithError("no schedule");
+    const auto glance =
+        tarvelo::GlanceAtSchedule(Loan(years, "25000" + std::to_string(keystroke++ % 10)));
+    if (!glance)
+      state.SkipWithError("no schedule");
     payments = glance->payments;
     panel.ShowSchedule(*glance);
     QApplication::processEvents();
@@ -115,7 +118,8 @@ void BM_WindowKeystrokeToPanel(benchmark::State& state) {
   auto text = [&](const char* name, const std::string& value) {
     QWidget* field = window.findChild<QWidget*>(QLatin1String(name));
     auto* combo = qobject_cast<QComboBox*>(field);
-    tarvelo::TypeOver(combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(field), QString::fromStdString(value));
+    tarvelo::TypeOver(combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(field),
+                      QString::fromStdString(value));
   };
   text("term", loan.term);
   text("rate", loan.rate);
@@ -128,8 +132,9 @@ void BM_WindowKeystrokeToPanel(benchmark::State& state) {
   int keystroke = 0;
   for (auto _ : state) {
     // The last digit typed over: Backspace, then the next digit.
-    for (const auto& [key, typed] : {std::pair{int(Qt::Key_Backspace), QString()},
-                                     std::pair{int(Qt::Key_0) + keystroke % 10, QString::number(keystroke % 10)}}) {
+    for (const auto& [key, typed] :
+         {std::pair{int(Qt::Key_Backspace), QString()},
+          std::pair{int(Qt::Key_0) + keystroke % 10, QString::number(keystroke % 10)}}) {
       QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
       QApplication::sendEvent(amount, &press);
     }
@@ -141,7 +146,8 @@ void BM_WindowKeystrokeToPanel(benchmark::State& state) {
   }
   if (!panel->isVisible() || panel->FigureLines().value(0) != QLatin1String("mode=schedule"))
     state.SkipWithError("the panel did not follow");
-  state.counters["payments"] = panel->FigureLines().filter(QStringLiteral("payments=")).value(0).mid(9).toDouble();
+  state.counters["payments"] =
+      panel->FigureLines().filter(QStringLiteral("payments=")).value(0).mid(9).toDouble();
   QDir::setCurrent(home);
 }
 BENCHMARK(BM_WindowKeystrokeToPanel)->Arg(30)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -161,7 +167,8 @@ int ExportCharts(const QString& dir) {
   for (int years : {30, 1000}) {
     panel.ShowSchedule(*tarvelo::GlanceAtSchedule(Loan(years)));
     for (const char* type : {"png", "svg"})
-      if (!panel.ExportCharts(QStringLiteral("%1/schedule-%2.%3").arg(dir).arg(years).arg(type), &error)) {
+      if (!panel.ExportCharts(QStringLiteral("%1/schedule-%2.%3").arg(dir).arg(years).arg(type),
+                              &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
       }
@@ -173,10 +180,12 @@ int ExportCharts(const QString& dir) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   for (int i = 1; i < argc; ++i)
-    if (std::strncmp(argv[i], "--export=", 9) == 0) return ExportCharts(QString::fromLocal8Bit(argv[i] + 9));
+    if (std::strncmp(argv[i], "--export=", 9) == 0)
+      return ExportCharts(QString::fromLocal8Bit(argv[i] + 9));
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -39,7 +39,8 @@ tarvelo::Grid ScheduleGrid(int months) {
   g.SetCell(7, 2, "$ 200000");
   for (int m = 1; m <= months; ++m) {
     const int r = 2 + m;
-    if (m % 12 == 0) g.SetCell(0, r, std::to_string(m / 12));
+    if (m % 12 == 0)
+      g.SetCell(0, r, std::to_string(m / 12));
     g.SetCell(1, r, (m < 10 ? " " : "") + std::to_string(m));
     g.SetCell(2, r, "$ 1199.10");
     g.SetCell(3, r, "$ 50.00");
@@ -53,7 +54,8 @@ tarvelo::Grid ScheduleGrid(int months) {
 
 void BM_WriteSchedulePage(benchmark::State& state) {
   const tarvelo::Grid g = ScheduleGrid(int(state.range(0)) * 12);
-  for (auto _ : state) tarvelo::WriteSchedulePage(g);
+  for (auto _ : state)
+    tarvelo::WriteSchedulePage(g);
   state.SetLabel(std::to_string(state.range(0)) + " years");
 }
 BENCHMARK(BM_WriteSchedulePage)->Arg(30)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -66,7 +68,8 @@ void LoadInFreshViewer(benchmark::State& state, bool whole) {
     viewer->resize(640, 300);
     viewer->show();
     viewer->LoadFromFile(tarvelo::kSchedulePage);
-    while (whole && viewer->Loading()) QCoreApplication::processEvents();
+    while (whole && viewer->Loading())
+      QCoreApplication::processEvents();
     benchmark::DoNotOptimize(viewer->grab());
     state.PauseTiming(); // the viewer's teardown is not part of the load
     delete viewer;
@@ -79,7 +82,12 @@ void BM_LoadToFirstPaint(benchmark::State& state) {
   LoadInFreshViewer(state, false);
   state.SetLabel(std::to_string(state.range(0)) + " rows");
 }
-BENCHMARK(BM_LoadToFirstPaint)->Arg(360)->Arg(1200)->Arg(12000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadToFirstPaint)
+    ->Arg(360)
+    ->Arg(1200)
+    ->Arg(12000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // Until the whole page is in, laid out and painted.
 void BM_PageFullLoad(benchmark::State& state) {
@@ -87,8 +95,8 @@ void BM_PageFullLoad(benchmark::State& state) {
   tarvelo::WriteSchedulePage(ScheduleGrid(rows));
   LoadInFreshViewer(state, true);
   // Seconds per row: flat from short pages to long ones when loading scales linearly.
-  state.counters["per_row"] =
-      benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_row"] = benchmark::Counter(
+      double(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PageFullLoad)->Arg(360)->Arg(12000)->Unit(benchmark::kMillisecond);
 
@@ -99,7 +107,8 @@ public:
   int rowCount(const QModelIndex& = {}) const override { return int(rows.size()); }
   int columnCount(const QModelIndex& = {}) const override { return 8; }
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole) return {};
+    if (role != Qt::DisplayRole)
+      return {};
     return rows[size_t(index.row())][size_t(index.column())];
   }
 };
@@ -119,7 +128,8 @@ void BM_TableViewLimit(benchmark::State& state) {
       for (QString& text : row) {
         const qsizetype start = at + cell.size();
         qsizetype end = page.indexOf('<', start);
-        if (end < 0) end = page.size();
+        if (end < 0)
+          end = page.size();
         text = QString::fromLatin1(page.mid(start, end - start)).trimmed();
         at = end;
       }
@@ -161,7 +171,8 @@ void BM_LongestStall(benchmark::State& state) {
     clock.start();
     viewer->LoadFromFile(tarvelo::kSchedulePage);
     turn();
-    while (viewer->Loading()) QCoreApplication::processEvents();
+    while (viewer->Loading())
+      QCoreApplication::processEvents();
     QCoreApplication::processEvents(); // the last paint
     turn();
     state.SetIterationTime(double(longest) * 1e-9);
@@ -208,12 +219,15 @@ BENCHMARK_CAPTURE(BM_PrintReport, 1000y, 12000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   // The offscreen platform warns on every window shown; the figures drown in it.
   static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (!text.contains(QLatin1String("propagateSizeHints"))) previous(type, context, text);
-  });
+  qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (!text.contains(QLatin1String("propagateSizeHints")))
+          previous(type, context, text);
+      });
   QApplication app(argc, argv);
   QTemporaryDir dir;
   QDir::setCurrent(dir.path()); // reports land in the working directory

@@ -29,18 +29,21 @@ std::string scratch;
 // ending included), which a busy machine disturbs less than the wall time.
 double SecondsToFirstPaint(const char* program, double& cpuSeconds) {
   int out[2];
-  if (::pipe2(out, O_CLOEXEC) != 0) return -1;
+  if (::pipe2(out, O_CLOEXEC) != 0)
+    return -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
-    if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) env.emplace_back(*e);
+    if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
+      env.emplace_back(*e);
   env.emplace_back("QT_QPA_PLATFORM=offscreen");
   env.emplace_back("TARVELO_QUIT_AFTER_FIRST_PAINT=1");
   std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
+  for (std::string& e : env)
+    envp.push_back(e.data());
   envp.push_back(nullptr);
   char* argv[] = {const_cast<char*>(program), nullptr};
 
@@ -54,7 +57,8 @@ double SecondsToFirstPaint(const char* program, double& cpuSeconds) {
     std::string got;
     char buffer[64];
     ssize_t n;
-    while (got.find("painted\n") == std::string::npos && (n = ::read(out[0], buffer, sizeof buffer)) > 0)
+    while (got.find("painted\n") == std::string::npos &&
+           (n = ::read(out[0], buffer, sizeof buffer)) > 0)
       got.append(buffer, size_t(n));
     if (got.find("painted\n") != std::string::npos)
       seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -80,25 +84,40 @@ void Measure(benchmark::State& state, const char* program) {
     }
     state.SetIterationTime(seconds);
   }
-  state.counters["cpu_ms"] = benchmark::Counter(cpuTotal * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["cpu_ms"] =
+      benchmark::Counter(cpuTotal * 1000, benchmark::Counter::kAvgIterations);
 }
 
-void BM_Startup(benchmark::State& state) { Measure(state, TARVELO_BINARY); }
-void BM_StartupBareWindow(benchmark::State& state) { Measure(state, BARE_WINDOW_BINARY); }
+void BM_Startup(benchmark::State& state) {
+  Measure(state, TARVELO_BINARY);
+}
+void BM_StartupBareWindow(benchmark::State& state) {
+  Measure(state, BARE_WINDOW_BINARY);
+}
 
 // Run with --benchmark_enable_random_interleaving=true so that both see the
 // same machine load.
-BENCHMARK(BM_StartupBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
-BENCHMARK(BM_Startup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
+BENCHMARK(BM_StartupBareWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(3);
+BENCHMARK(BM_Startup)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(3);
 
 } // namespace
 
 int main(int argc, char** argv) {
   // The reports the program writes at start-up land in a scratch folder.
   char folder[] = "/tmp/tarvelo-startup-XXXXXX";
-  if (!::mkdtemp(folder)) return 1;
+  if (!::mkdtemp(folder))
+    return 1;
   scratch = folder;
-  if (::chdir(folder) != 0) return 1;
+  if (::chdir(folder) != 0)
+    return 1;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

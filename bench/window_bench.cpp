@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "app/mainwindow.h"
 #include "app/desktop/platform.h"
+#include "app/mainwindow.h"
 #include "app/worksheets/readbackcue.h"
 
 namespace {
@@ -20,8 +20,8 @@ namespace {
 void BM_ReadBackNote(benchmark::State& state) {
   const QString text = state.range(0) ? QStringLiteral("250,000") : QStringLiteral("250000.00");
   for (auto _ : state) {
-    const QString note = tarvelo::ReadBackNote(tarvelo::ReadFieldText(text, tarvelo::ReadRule::Real, '.'),
-                                               tarvelo::ReadRule::Real, '.');
+    const QString note = tarvelo::ReadBackNote(
+        tarvelo::ReadFieldText(text, tarvelo::ReadRule::Real, '.'), tarvelo::ReadRule::Real, '.');
     benchmark::DoNotOptimize(note);
   }
 }

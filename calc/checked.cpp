@@ -6,14 +6,22 @@
 
 namespace tarvelo {
 
-void ThrowOverflow() { throw Failure("Floating point overflow"); }
-void ThrowInvalid() { throw Failure("Invalid floating point operation"); }
-void ThrowDivisionByZero() { throw Failure("Floating point division by zero"); }
+void ThrowOverflow() {
+  throw Failure("Floating point overflow");
+}
+void ThrowInvalid() {
+  throw Failure("Invalid floating point operation");
+}
+void ThrowDivisionByZero() {
+  throw Failure("Floating point division by zero");
+}
 
 double CheckedDiv(long double num, long double den) {
-  if (std::isnan(num) || std::isnan(den)) ThrowInvalid();
+  if (std::isnan(num) || std::isnan(den))
+    ThrowInvalid();
   if (den == 0) {
-    if (num == 0) ThrowInvalid();
+    if (num == 0)
+      ThrowInvalid();
     ThrowDivisionByZero();
   }
   return Checked(num / den);

@@ -15,14 +15,17 @@ namespace tarvelo {
 // Inline on purpose: an 80-bit value passed to a call goes through memory,
 // and the keystroke path checks a dozen of them.
 [[gnu::always_inline]] inline long double CheckedExtended(long double value) {
-  if (std::isnan(value)) ThrowInvalid();
-  if (std::isinf(value)) ThrowOverflow();
+  if (std::isnan(value))
+    ThrowInvalid();
+  if (std::isinf(value))
+    ThrowOverflow();
   return value;
 }
 
 [[gnu::always_inline]] inline double Checked(long double value) {
   const double narrowed = static_cast<double>(CheckedExtended(value));
-  if (std::isinf(narrowed)) ThrowOverflow();
+  if (std::isinf(narrowed))
+    ThrowOverflow();
   return narrowed;
 }
 

@@ -33,7 +33,8 @@ int ReadNumber(std::string_view format, size_t& i) {
   int out = 0;
   while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
     out = out * 10 + (format[i++] - '0');
-    if (out > kMaxField) BadFormat(format);
+    if (out > kMaxField)
+      BadFormat(format);
   }
   return out;
 }
@@ -41,7 +42,8 @@ int ReadNumber(std::string_view format, size_t& i) {
 Directive ParseDirective(std::string_view format) {
   Directive d;
   const size_t pct = format.find('%');
-  if (pct == std::string_view::npos) BadFormat(format);
+  if (pct == std::string_view::npos)
+    BadFormat(format);
   d.prefix = format.substr(0, pct);
   size_t i = pct + 1;
   d.width = ReadNumber(format, i);
@@ -49,7 +51,8 @@ Directive ParseDirective(std::string_view format) {
     ++i;
     d.precision = ReadNumber(format, i);
   }
-  if (i >= format.size()) BadFormat(format);
+  if (i >= format.size())
+    BadFormat(format);
   d.type = format[i];
   d.suffix = format.substr(i + 1);
   return d;
@@ -73,7 +76,8 @@ bool FastDecimal(long double a, Decimal& out) {
   const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7fff;
   // a = mant * 2^-k; the fraction digits come nine at a time, so k + 30 <= 128.
   const int k = 16383 + 63 - biased;
-  if (k < 0 || k > 98 || a >= 1e17L) return false;
+  if (k < 0 || k > 98 || a >= 1e17L)
+    return false;
 
   using u128 = unsigned __int128;
   uint64_t whole = k >= 64 ? 0 : (mant >> k);
@@ -90,7 +94,8 @@ bool FastDecimal(long double a, Decimal& out) {
       tmp[t++] = char('0' + whole % 10);
       whole /= 10;
     }
-    while (t) buf[n++] = tmp[--t];
+    while (t)
+      buf[n++] = tmp[--t];
     point = n;
   }
   while (n < kSigDigits && frac) {
@@ -108,7 +113,8 @@ bool FastDecimal(long double a, Decimal& out) {
         --point; // leading zero of a value below 1
         ++i;
       }
-    for (; i < 9; ++i) buf[n++] = nine[i];
+    for (; i < 9; ++i)
+      buf[n++] = nine[i];
   }
   if (n > kSigDigits) {
     // Round on the digits beyond the 18th and the binary remainder.
@@ -118,13 +124,15 @@ bool FastDecimal(long double a, Decimal& out) {
       up = first > '5';
     } else {
       bool rest = frac != 0;
-      for (int i = kSigDigits + 1; i < n && !rest; ++i) rest = buf[i] != '0';
+      for (int i = kSigDigits + 1; i < n && !rest; ++i)
+        rest = buf[i] != '0';
       up = rest || ((buf[kSigDigits - 1] - '0') & 1);
     }
     n = kSigDigits;
     if (up) {
       int j = n - 1;
-      while (j >= 0 && buf[j] == '9') buf[j--] = '0';
+      while (j >= 0 && buf[j] == '9')
+        buf[j--] = '0';
       if (j >= 0) {
         ++buf[j];
       } else {
@@ -136,7 +144,8 @@ bool FastDecimal(long double a, Decimal& out) {
     const u128 half = u128(1) << (k - 1);
     if (frac > half || (frac == half && ((buf[n - 1] - '0') & 1))) {
       int j = n - 1;
-      while (j >= 0 && buf[j] == '9') buf[j--] = '0';
+      while (j >= 0 && buf[j] == '9')
+        buf[j--] = '0';
       if (j >= 0) {
         ++buf[j];
       } else {
@@ -145,7 +154,8 @@ bool FastDecimal(long double a, Decimal& out) {
       }
     }
   }
-  while (n > 0 && buf[n - 1] == '0') --n;
+  while (n > 0 && buf[n - 1] == '0')
+    --n;
   std::memcpy(out.digits, buf, n);
   out.count = n;
   out.point = point;
@@ -157,20 +167,35 @@ bool FastDecimal(long double a, Decimal& out) {
 // taken to 18 significant digits and rounded half away; false when it does not apply.
 bool FastFixed(long double a, int prec, uint64_t& whole, uint64_t& shown) {
   constexpr int kMaxPrec = 4;
-  static constexpr uint64_t kPow10[] = {1,         10,         100,         1000,
-                                        10000,     100000,     1000000,     10000000,
-                                        100000000, 1000000000, 10000000000, 100000000000,
-                                        1000000000000, 10000000000000, 100000000000000,
-                                        1000000000000000, 10000000000000000,
-                                        100000000000000000, 1000000000000000000};
-  if (prec > kMaxPrec) return false;
+  static constexpr uint64_t kPow10[] = {1,
+                                        10,
+                                        100,
+                                        1000,
+                                        10000,
+                                        100000,
+                                        1000000,
+                                        10000000,
+                                        100000000,
+                                        1000000000,
+                                        10000000000,
+                                        100000000000,
+                                        1000000000000,
+                                        10000000000000,
+                                        100000000000000,
+                                        1000000000000000,
+                                        10000000000000000,
+                                        100000000000000000,
+                                        1000000000000000000};
+  if (prec > kMaxPrec)
+    return false;
   unsigned char bytes[sizeof(long double)];
   std::memcpy(bytes, &a, sizeof bytes);
   uint64_t mant;
   std::memcpy(&mant, bytes, 8);
   const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7fff;
   const int k = 16383 + 63 - biased;
-  if (k < 1 || k > 98) return false;
+  if (k < 1 || k > 98)
+    return false;
 
   using u128 = unsigned __int128;
   const int q = prec + 1; // one decimal more than shown decides the rounding
@@ -179,24 +204,29 @@ bool FastFixed(long double a, int prec, uint64_t& whole, uint64_t& shown) {
   whole = k >= 64 ? 0 : (mant >> k);
   const u128 scaled = (u128(mant) & mask) * kPow10[q];
   uint64_t digits = static_cast<uint64_t>(scaled >> k); // q decimals
-  const u128 rest = scaled & mask;                        // beyond them
+  const u128 rest = scaled & mask;                      // beyond them
 
   int sig; // significant digits up to decimal q
   if (whole) {
     sig = q;
-    for (uint64_t w = whole; w; w /= 10) ++sig;
+    for (uint64_t w = whole; w; w /= 10)
+      ++sig;
   } else {
-    if (!digits) return false; // all significant digits lie further right
+    if (!digits)
+      return false; // all significant digits lie further right
     sig = 0;
-    for (uint64_t w = digits; w; w /= 10) ++sig;
+    for (uint64_t w = digits; w; w /= 10)
+      ++sig;
   }
   const int beyond = kSigDigits - sig; // significant digits after decimal q
-  if (beyond < 1) return false;
+  if (beyond < 1)
+    return false;
   // Taking 18 significant digits changes decimal q only by a carry out of an
   // all-nines tail: rest / unit >= 1 - 10^-beyond / 2 (a tie rounds up, onto the
   // odd 9). Written without overflow: unit - rest <= unit / (2 * 10^beyond).
   const u128 gap = unit - rest;
-  if (gap <= (unit >> 4) && gap <= unit / (u128(2) * kPow10[beyond])) ++digits;
+  if (gap <= (unit >> 4) && gap <= unit / (u128(2) * kPow10[beyond]))
+    ++digits;
   // Half away from zero at the last decimal shown.
   shown = digits / 10 + (digits % 10 >= 5 ? 1 : 0);
   if (shown >= kPow10[prec]) {
@@ -213,9 +243,11 @@ void GeneralDecimal(long double a, Decimal& out) {
   int n = 0;
   const char* p = buf;
   for (; *p && *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') out.digits[n++] = *p;
+    if (*p >= '0' && *p <= '9')
+      out.digits[n++] = *p;
   const int exp10 = (*p == 'e') ? std::atoi(p + 1) : 0;
-  while (n > 0 && out.digits[n - 1] == '0') --n;
+  while (n > 0 && out.digits[n - 1] == '0')
+    --n;
   out.count = n;
   out.point = exp10 + 1;
 }
@@ -223,7 +255,8 @@ void GeneralDecimal(long double a, Decimal& out) {
 void AppendPadded(std::string& out, const Directive& d, const char* body, size_t len) {
   out.reserve(d.prefix.size() + len + d.suffix.size() + (d.width > int(len) ? d.width - len : 0));
   out.append(d.prefix);
-  if (d.width > static_cast<int>(len)) out.append(d.width - len, ' ');
+  if (d.width > static_cast<int>(len))
+    out.append(d.width - len, ' ');
   out.append(body, len);
   out.append(d.suffix);
 }
@@ -240,7 +273,8 @@ char* StartOutput(std::string& out, const Directive& d, bool minus, size_t digit
   w += d.prefix.size();
   std::memset(w, ' ', pad);
   w += pad;
-  if (minus) *w++ = '-';
+  if (minus)
+    *w++ = '-';
   return w;
 }
 
@@ -248,8 +282,10 @@ char* StartOutput(std::string& out, const Directive& d, bool minus, size_t digit
 
 std::string FormatReal(std::string_view format, long double value, char decimalSep) {
   const Directive d = ParseDirective(format);
-  if (d.type != 'f') BadFormat(format);
-  if (!std::isfinite(value)) throw Failure("Invalid floating point operation");
+  if (d.type != 'f')
+    BadFormat(format);
+  if (!std::isfinite(value))
+    throw Failure("Invalid floating point operation");
   const int prec = d.precision < 0 ? 2 : d.precision;
   // Exact zero has no sign to show, whatever its sign bit; anything below zero does.
   const bool negative = value < 0;
@@ -265,7 +301,8 @@ std::string FormatReal(std::string_view format, long double value, char decimalS
       tmp[t++] = char('0' + fastWhole % 10);
       fastWhole /= 10;
     } while (fastWhole);
-    while (t) digits[n++] = tmp[--t];
+    while (t)
+      digits[n++] = tmp[--t];
     if (prec > 0) {
       digits[n++] = decimalSep;
       for (int i = prec - 1; i >= 0; --i) {
@@ -301,7 +338,8 @@ std::string FormatReal(std::string_view format, long double value, char decimalS
     n = keep;
     if (up) {
       int j = n - 1;
-      while (j >= 0 && digits[j] == '9') digits[j--] = '0';
+      while (j >= 0 && digits[j] == '9')
+        digits[j--] = '0';
       if (j >= 0) {
         ++digits[j];
       } else {
@@ -319,7 +357,8 @@ std::string FormatReal(std::string_view format, long double value, char decimalS
   if (point <= 0) {
     *w++ = '0';
   } else {
-    for (int i = 0; i < point; ++i) *w++ = i < n ? digits[i] : '0';
+    for (int i = 0; i < point; ++i)
+      *w++ = i < n ? digits[i] : '0';
   }
   if (prec > 0) {
     *w++ = decimalSep;
@@ -334,7 +373,8 @@ std::string FormatReal(std::string_view format, long double value, char decimalS
 
 std::string FormatWhole(std::string_view format, int64_t value) {
   const Directive d = ParseDirective(format);
-  if (d.type != 'd') BadFormat(format);
+  if (d.type != 'd')
+    BadFormat(format);
   // Magnitude as unsigned so that INT64_MIN has one.
   uint64_t mag = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
   char tmp[24];
@@ -348,9 +388,11 @@ std::string FormatWhole(std::string_view format, int64_t value) {
   const size_t bodyLen = (value < 0 ? 1 : 0) + zeros + t;
   std::string body;
   body.reserve(bodyLen);
-  if (value < 0) body.push_back('-');
+  if (value < 0)
+    body.push_back('-');
   body.append(zeros, '0');
-  while (t) body.push_back(tmp[--t]);
+  while (t)
+    body.push_back(tmp[--t]);
   std::string out;
   AppendPadded(out, d, body.data(), body.size());
   return out;

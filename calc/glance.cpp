@@ -15,7 +15,8 @@ namespace tarvelo {
 std::optional<ScheduleGlance> GlanceAtSchedule(const ScheduleInput& in, char decimalSep) {
   try {
     const ScheduleRun run(in, decimalSep);
-    if (run.Months() < 1 || run.StartBalance() <= 0) return std::nullopt;
+    if (run.Months() < 1 || run.StartBalance() <= 0)
+      return std::nullopt;
 
     ScheduleGlance g;
     g.payment = run.Plain();
@@ -33,8 +34,10 @@ std::optional<ScheduleGlance> GlanceAtSchedule(const ScheduleInput& in, char dec
         g.principalPerYear.push_back(0);
         g.interestPerYear.push_back(0);
       }
-      g.principalPerYear[year] = Checked(static_cast<long double>(g.principalPerYear[year]) + mo.principal);
-      g.interestPerYear[year] = Checked(static_cast<long double>(g.interestPerYear[year]) + mo.interest);
+      g.principalPerYear[year] =
+          Checked(static_cast<long double>(g.principalPerYear[year]) + mo.principal);
+      g.interestPerYear[year] =
+          Checked(static_cast<long double>(g.interestPerYear[year]) + mo.interest);
     });
     g.payments = t.payoff;
     g.totalInterest = t.interest;
@@ -65,8 +68,8 @@ namespace {
 
 std::string Verdict(const RefinanceGlance& g, char sep) {
   if (g.netSaving > 0) {
-    std::string s = "Yes!, go ahead and refinance: it saves " +
-                    MoneyCell(g.netSaving, sep) + " over the full term";
+    std::string s = "Yes!, go ahead and refinance: it saves " + MoneyCell(g.netSaving, sep) +
+                    " over the full term";
     if (g.hasBreakEven && g.breakEvenMonths > 0)
       s += " and pays back its closing costs in " + FormatReal("%2.2f", g.breakEvenMonths, sep) +
            " months";
@@ -109,8 +112,10 @@ std::optional<RefinanceGlance> GlanceAtRefinance(const RefinanceFields& fields, 
 
     const double remaining = a.RemainingMonths(), newMonths = a.NewMonths();
     const double length = std::ceil(std::max(remaining, newMonths));
-    if (!(length >= 1) || length > kMaxScheduleMonths) return std::nullopt;
-    const double keepMonthly = Checked(static_cast<long double>(a.OriginalPayment()) + a.OriginalPmi());
+    if (!(length >= 1) || length > kMaxScheduleMonths)
+      return std::nullopt;
+    const double keepMonthly =
+        Checked(static_cast<long double>(a.OriginalPayment()) + a.OriginalPmi());
     const double newMonthly = Checked(static_cast<long double>(a.NewPayment()) + a.NewPmi());
     const double upFront = Checked(static_cast<long double>(g.closingCosts) + g.downPayment);
     const auto months = static_cast<int64_t>(length);
@@ -118,7 +123,8 @@ std::optional<RefinanceGlance> GlanceAtRefinance(const RefinanceFields& fields, 
     g.refinanceCost.reserve(static_cast<size_t>(months) + 1);
     for (int64_t m = 0; m <= months; ++m) {
       g.keepCost.push_back(Paid(keepMonthly, m, remaining));
-      g.refinanceCost.push_back(Checked(upFront + static_cast<long double>(Paid(newMonthly, m, newMonths))));
+      g.refinanceCost.push_back(
+          Checked(upFront + static_cast<long double>(Paid(newMonthly, m, newMonths))));
     }
     g.verdict = Verdict(g, decimalSep);
     return g;

@@ -14,7 +14,7 @@ namespace tarvelo {
 // What a schedule run comes to, in a few figures and the series of its charts.
 // The figures are the ones the schedule's Totals, Without and Savings rows show.
 struct ScheduleGlance {
-  double payment = 0;           // the plain payment
+  double payment = 0; // the plain payment
   double monthlyExtra = 0, annualExtra = 0;
   double paymentWithExtras = 0; // the plain payment plus the monthly extra
   bool extras = false;          // without extras the "without" figures repeat the totals
@@ -41,7 +41,7 @@ std::optional<ScheduleGlance> GlanceAtSchedule(const ScheduleInput& in, char dec
 struct RefinanceGlance {
   double originalTotal = 0, newTotal = 0, closingCosts = 0, downPayment = 0;
   double newTotalWithDown = 0, netSaving = 0, monthlySaving = 0;
-  bool refinance = false;   // the comparison's verdict: the net saving is above zero
+  bool refinance = false;    // the comparison's verdict: the net saving is above zero
   bool hasBreakEven = false; // the comparison gets as far as its break-even point
   double breakEvenMonths = 0, breakEvenYears = 0;
   // What has been paid after m months ([0] is the start): keeping the original

@@ -6,7 +6,9 @@
 
 namespace tarvelo {
 
-std::string MoneyCell(long double value, char decimalSep) { return FormatReal("$ %2.2f", value, decimalSep); }
+std::string MoneyCell(long double value, char decimalSep) {
+  return FormatReal("$ %2.2f", value, decimalSep);
+}
 
 std::string BracketedMoneyCell(long double value, char decimalSep) {
   return FormatReal("( $ %2.2f )", value, decimalSep);

@@ -12,7 +12,9 @@ namespace tarvelo {
 
 namespace {
 
-[[gnu::always_inline]] inline long double Finite(long double v) { return CheckedExtended(v); }
+[[gnu::always_inline]] inline long double Finite(long double v) {
+  return CheckedExtended(v);
+}
 
 // (1 + rate)^periods by repeated squaring on |periods|; an overflow on the way
 // is a failure, a result that underflows to 0 for a negative power divides by 0.
@@ -21,12 +23,15 @@ long double GrowthPower(long double base, int32_t periods) {
   long double result = 1;
   long double square = base;
   while (n) {
-    if (n & 1) result = Finite(result * square);
+    if (n & 1)
+      result = Finite(result * square);
     n >>= 1;
-    if (n) square = Finite(square * square);
+    if (n)
+      square = Finite(square * square);
   }
   if (periods < 0) {
-    if (result == 0) ThrowDivisionByZero();
+    if (result == 0)
+      ThrowDivisionByZero();
     result = Finite(1 / result);
   }
   return result;
@@ -49,18 +54,22 @@ Annuity AnnuityFactor(long double rate, int32_t periods, int timing) {
     a.G = GrowthPower(1 + rate, periods);
     a.F = Finite((a.G - 1) / rate);
   }
-  if (timing == 1) a.F = Finite(a.F * (1 + rate));
+  if (timing == 1)
+    a.F = Finite(a.F * (1 + rate));
   return a;
 }
 
 long double Payment(long double rate, int32_t periods, long double presentValue,
                     long double futureValue, int timing) {
-  if (!(rate > -1)) throw Failure("Payment"); // NaN included
+  if (!(rate > -1))
+    throw Failure("Payment"); // NaN included
   const Annuity a = AnnuityFactor(rate, periods, timing);
-  if (a.G > 1e16L) return Finite(-presentValue * rate / (1 + timing * rate));
+  if (a.G > 1e16L)
+    return Finite(-presentValue * rate / (1 + timing * rate));
   const long double num = Finite(Finite(-presentValue * a.G) - futureValue);
   if (a.F == 0) {
-    if (num == 0) ThrowInvalid();
+    if (num == 0)
+      ThrowInvalid();
     ThrowDivisionByZero();
   }
   return Finite(num / a.F);
@@ -71,8 +80,10 @@ namespace {
 // The sixth root of 1 + y/200 at extended precision, held as a double.
 double SixthRoot(double yearlyPercent) {
   const long double base = 1 + static_cast<long double>(yearlyPercent) / 200;
-  if (base == 0) return 0;
-  if (base < 0) ThrowInvalid();
+  if (base == 0)
+    return 0;
+  if (base < 0)
+    ThrowInvalid();
   return Checked(std::exp(std::log(base) * (1.0L / 6.0L)));
 }
 

@@ -7,7 +7,9 @@
 
 namespace tarvelo {
 
-double RefinanceAnalysis::Real(const std::string& text) const { return Checked(ParseReal(text, sep_)); }
+double RefinanceAnalysis::Real(const std::string& text) const {
+  return Checked(ParseReal(text, sep_));
+}
 
 RefinanceAnalysis::RefinanceAnalysis(const RefinanceFields& fields, char decimalSep)
     : f_(fields), sep_(decimalSep) {
@@ -18,20 +20,27 @@ RefinanceAnalysis::RefinanceAnalysis(const RefinanceFields& fields, char decimal
   originalTotal_ = Checked(static_cast<long double>(remaining_) * originalPayment_);
   newPayment_ = Real(f_.n_payment);
   newTerm_ = Real(f_.n_term);
-  newTotal_ = Checked(static_cast<long double>(Checked(static_cast<long double>(newPayment_) * newTerm_)) * 12);
+  newTotal_ = Checked(
+      static_cast<long double>(Checked(static_cast<long double>(newPayment_) * newTerm_)) * 12);
   originalPmi_ = Real(f_.o_pmi);
   newPmi_ = Real(f_.n_pmi);
 }
 
-double RefinanceAnalysis::NewMonths() const { return Checked(newTerm_ * 12.0L); }
+double RefinanceAnalysis::NewMonths() const {
+  return Checked(newTerm_ * 12.0L);
+}
 
 double RefinanceAnalysis::PaymentSaving() const {
   return Checked(static_cast<long double>(originalTotal_) - newTotal_);
 }
 
-double RefinanceAnalysis::ClosingCosts() const { return Real(f_.n_closing); }
+double RefinanceAnalysis::ClosingCosts() const {
+  return Real(f_.n_closing);
+}
 
-double RefinanceAnalysis::DownPayment() const { return Real(f_.n_downpayment); }
+double RefinanceAnalysis::DownPayment() const {
+  return Real(f_.n_downpayment);
+}
 
 double RefinanceAnalysis::NewTotalWithDown() const {
   return Checked(static_cast<long double>(newTotal_) + DownPayment());
@@ -41,7 +50,9 @@ double RefinanceAnalysis::NetSaving() const {
   return Checked(static_cast<long double>(originalTotal_) - NewTotalWithDown());
 }
 
-void RefinanceAnalysis::CheckNewTermWhole() const { ParseWholeStrict(f_.n_term); }
+void RefinanceAnalysis::CheckNewTermWhole() const {
+  ParseWholeStrict(f_.n_term);
+}
 
 double RefinanceAnalysis::MonthlySaving() const {
   const double withPmi = Checked(static_cast<long double>(originalPayment_) + originalPmi_);

@@ -27,9 +27,9 @@ public:
 
   double OriginalTotal() const { return originalTotal_; }
   double NewTotal() const { return newTotal_; }
-  double PaymentSaving() const;   // original total - new total
-  double ClosingCosts() const;    // n_closing, read when asked
-  double DownPayment() const;     // n_downpayment, read when asked
+  double PaymentSaving() const; // original total - new total
+  double ClosingCosts() const;  // n_closing, read when asked
+  double DownPayment() const;   // n_downpayment, read when asked
   double NewTotalWithDown() const;
   double NetSaving() const;       // original total - new total with down payment
   void CheckNewTermWhole() const; // ParseWholeStrict of n_term; throws

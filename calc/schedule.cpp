@@ -60,7 +60,8 @@ PlainCourse RunPlainCourse(double balance, double payment, double monthlyRate,
     ++c.run.months;
     c.run.interest = Chk(c.run.interest + interest);
     b = next;
-    if (onBalance) onBalance(b);
+    if (onBalance)
+      onBalance(b);
   }
   c.balance = b;
   return c;

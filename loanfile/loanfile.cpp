@@ -40,7 +40,8 @@ LoanTexts ParseLoanFile(std::string_view bytes) {
   size_t pos = 0;
   bool ended = false; // byte 26 seen: every further line is empty
   for (QString& text : texts) {
-    if (ended || pos >= bytes.size()) break;
+    if (ended || pos >= bytes.size())
+      break;
     const size_t stop = bytes.find_first_of(std::string_view("\r\x1a", 2), pos);
     const size_t end = stop == std::string_view::npos ? bytes.size() : stop;
     text = QString::fromLatin1(bytes.data() + pos, static_cast<qsizetype>(end - pos));
@@ -50,7 +51,8 @@ LoanTexts ParseLoanFile(std::string_view bytes) {
       ended = true;
     } else {
       pos = end + 1; // past the CR, then one LF if it follows at once
-      if (pos < bytes.size() && bytes[pos] == kLF) ++pos;
+      if (pos < bytes.size() && bytes[pos] == kLF)
+        ++pos;
     }
   }
   return texts;
@@ -62,8 +64,10 @@ bool ReadLoanFile(const QString& path, LoanTexts& out, QString* reason) {
   if (!ReadRegularFile(path, kMaxLoanFileBytes, data, &why)) {
     struct stat info {};
     // Links followed: a dangling link names no file either.
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT) why.clear();
-    if (reason) *reason = why;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT)
+      why.clear();
+    if (reason)
+      *reason = why;
     return false;
   }
   out = ParseLoanFile(std::string_view(data.constData(), static_cast<size_t>(data.size())));
@@ -74,18 +78,22 @@ bool WriteLoanFile(const QString& path, const LoanTexts& texts, QString* reason)
   const std::string bytes = FormatLoanFile(texts);
   QSaveFile file(path);
   const auto fail = [&] {
-    if (reason) *reason = file.errorString();
+    if (reason)
+      *reason = file.errorString();
     file.cancelWriting();
     return false;
   };
   // Unbuffered, so that a short write shows here rather than being lost in the
   // flush on commit, which would then put a cut file in place of the old one.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail();
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    return fail();
+  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+          static_cast<qint64>(bytes.size()) ||
       file.error() != QFileDevice::NoError)
     return fail();
   if (!file.commit()) {
-    if (reason) *reason = file.errorString();
+    if (reason)
+      *reason = file.errorString();
     return false;
   }
   return true;

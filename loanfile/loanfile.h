@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <array>
 #include <QString>
+#include <array>
 #include <string>
 #include <string_view>
 

@@ -35,7 +35,9 @@ std::unique_ptr<QPrinter> JobPrinter(const QPrinter& chosen) {
 
 namespace {
 
-QString SystemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+QString SystemReason(int err) {
+  return QString::fromLocal8Bit(std::strerror(err));
+}
 
 bool ReadAt(int fd, off_t at, char* into, size_t size) {
   return at >= 0 && ::pread(fd, into, size, at) == static_cast<ssize_t>(size);
@@ -46,19 +48,25 @@ bool ReadAt(int fd, off_t at, char* into, size_t size) {
 // counts what it handed over, not what landed.
 bool PdfIsWhole(int fd) {
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || st.st_size < 32) return false;
+  if (::fstat(fd, &st) != 0 || st.st_size < 32)
+    return false;
   char tail[64] = {};
   const size_t tailSize = static_cast<size_t>(std::min<off_t>(st.st_size, sizeof tail));
-  if (!ReadAt(fd, st.st_size - static_cast<off_t>(tailSize), tail, tailSize)) return false;
+  if (!ReadAt(fd, st.st_size - static_cast<off_t>(tailSize), tail, tailSize))
+    return false;
   const std::string_view end(tail, tailSize);
   const size_t mark = end.rfind("startxref");
-  if (mark == std::string_view::npos || end.find("%%EOF", mark) == std::string_view::npos) return false;
+  if (mark == std::string_view::npos || end.find("%%EOF", mark) == std::string_view::npos)
+    return false;
   const size_t digits = end.find_first_not_of(" \r\n", mark + 9);
-  if (digits == std::string_view::npos) return false;
+  if (digits == std::string_view::npos)
+    return false;
   long long index = 0;
-  if (std::from_chars(end.data() + digits, end.data() + end.size(), index).ec != std::errc()) return false;
+  if (std::from_chars(end.data() + digits, end.data() + end.size(), index).ec != std::errc())
+    return false;
   char at[4] = {};
-  if (index <= 0 || index >= st.st_size || !ReadAt(fd, index, at, sizeof at)) return false;
+  if (index <= 0 || index >= st.st_size || !ReadAt(fd, index, at, sizeof at))
+    return false;
   // A cross-reference table, or an object holding a cross-reference stream.
   return std::string_view(at, 4) == "xref" || (at[0] >= '1' && at[0] <= '9');
 }
@@ -73,10 +81,12 @@ mode_t NewFileMode() {
 
 PrintJob::PrintJob(const QPrinter& chosen) : printer_(JobPrinter(chosen)) {
   target_ = chosen.outputFileName();
-  if (target_.isEmpty()) return;
+  if (target_.isEmpty())
+    return;
   const QFileInfo info(target_);
   // Hidden, and ending in .pdf so that the printer keeps its output format.
-  QByteArray name = QFile::encodeName(info.absolutePath() + QStringLiteral("/.tarvelo-print-XXXXXX.pdf"));
+  QByteArray name =
+      QFile::encodeName(info.absolutePath() + QStringLiteral("/.tarvelo-print-XXXXXX.pdf"));
   fd_ = ::mkostemps(name.data(), 4, O_CLOEXEC);
   if (fd_ < 0) {
     error_ = QStringLiteral("Cannot write %1: %2").arg(target_, SystemReason(errno));
@@ -88,7 +98,8 @@ PrintJob::PrintJob(const QPrinter& chosen) : printer_(JobPrinter(chosen)) {
 }
 
 PrintJob::~PrintJob() {
-  if (!finished_) Discard();
+  if (!finished_)
+    Discard();
 }
 
 void PrintJob::Discard() {
@@ -102,34 +113,44 @@ void PrintJob::Discard() {
 bool PrintJob::Fail(const QString& reason) {
   Discard();
   error_ = target_.isEmpty() ? QStringLiteral("Printing failed: %1").arg(reason)
-                            : QStringLiteral("Cannot write %1: %2").arg(target_, reason);
+                             : QStringLiteral("Cannot write %1: %2").arg(target_, reason);
   return false;
 }
 
 bool PrintJob::Finish(bool completed) {
-  if (finished_) return error_.isEmpty();
+  if (finished_)
+    return error_.isEmpty();
   finished_ = true;
-  if (!Ready()) return false;
-  if (!completed) return Fail(QStringLiteral("the print job did not complete"));
-  if (printer_->printerState() == QPrinter::Error) return Fail(QStringLiteral("the printer reported an error"));
-  if (target_.isEmpty()) return true;
+  if (!Ready())
+    return false;
+  if (!completed)
+    return Fail(QStringLiteral("the print job did not complete"));
+  if (printer_->printerState() == QPrinter::Error)
+    return Fail(QStringLiteral("the printer reported an error"));
+  if (target_.isEmpty())
+    return true;
 
-  if (::fsync(fd_) != 0) return Fail(SystemReason(errno));
-  struct stat mine {}, named {};
+  if (::fsync(fd_) != 0)
+    return Fail(SystemReason(errno));
+  struct stat mine {
+  }, named{};
   const QByteArray temp = QFile::encodeName(temp_);
   // Still the file we made, not something put in its place.
-  if (::fstat(fd_, &mine) != 0 || ::lstat(temp.constData(), &named) != 0 || mine.st_dev != named.st_dev ||
-      mine.st_ino != named.st_ino)
+  if (::fstat(fd_, &mine) != 0 || ::lstat(temp.constData(), &named) != 0 ||
+      mine.st_dev != named.st_dev || mine.st_ino != named.st_ino)
     return Fail(QStringLiteral("the printed file was removed or replaced"));
   if (printer_->outputFormat() == QPrinter::PdfFormat && !PdfIsWhole(fd_))
     return Fail(QStringLiteral("the printed file is incomplete (is the disk full?)"));
   // A file replaced keeps its permissions; a new one gets the usual ones.
   struct stat old {};
   const QByteArray target = QFile::encodeName(target_);
-  const mode_t mode = ::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode) ? old.st_mode & 07777
-                                                                                      : NewFileMode();
-  if (::fchmod(fd_, mode) != 0) return Fail(SystemReason(errno));
-  if (::rename(temp.constData(), target.constData()) != 0) return Fail(SystemReason(errno));
+  const mode_t mode = ::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)
+                          ? old.st_mode & 07777
+                          : NewFileMode();
+  if (::fchmod(fd_, mode) != 0)
+    return Fail(SystemReason(errno));
+  if (::rename(temp.constData(), target.constData()) != 0)
+    return Fail(SystemReason(errno));
   ::close(fd_);
   fd_ = -1;
   return true;

@@ -14,7 +14,8 @@ void FillRefinanceSheetLabels(Grid& grid, std::string_view n_term, std::string_v
     grid.ClearRows(2, 0, grid.ColCount() - 1);
 
     grid.SetColWidth(0, 120);
-    for (int col = 1; col <= 3; ++col) grid.SetColWidth(col, 100);
+    for (int col = 1; col <= 3; ++col)
+      grid.SetColWidth(col, 100);
 
     // (0,0), (5,0) and (6,0) are left as they are on purpose.
     grid.SetCell(0, 1, "");
@@ -23,8 +24,10 @@ void FillRefinanceSheetLabels(Grid& grid, std::string_view n_term, std::string_v
     grid.SetCell(2, 0, "New");
     grid.SetCell(2, 1, "Loan");
     grid.SetCell(3, 0, "Savings/Loss");
-    constexpr std::pair<int, int> kBlank[] = {{3, 1}, {4, 1}, {4, 0}, {5, 1}, {6, 1}, {7, 0}, {7, 1}};
-    for (auto [col, row] : kBlank) grid.SetCell(col, row, "");
+    constexpr std::pair<int, int> kBlank[] = {{3, 1}, {4, 1}, {4, 0}, {5, 1},
+                                              {6, 1}, {7, 0}, {7, 1}};
+    for (auto [col, row] : kBlank)
+      grid.SetCell(col, row, "");
 
     grid.SetCell(0, 3, "Full Length of");
     grid.SetCell(0, 4, "Loan Savings:");

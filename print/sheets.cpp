@@ -32,9 +32,11 @@ QString ChoosePrinterFont(const QStringList& printerFonts) {
   // The first entry is skipped on purpose: printer drivers put their own
   // device font there.
   for (qsizetype i = 1; i < printerFonts.size(); ++i)
-    if (printerFonts[i] == QLatin1String("Arial")) return printerFonts[i];
+    if (printerFonts[i] == QLatin1String("Arial"))
+      return printerFonts[i];
   for (qsizetype i = 1; i < printerFonts.size(); ++i)
-    if (printerFonts[i] == QLatin1String("Black Arial")) return printerFonts[i];
+    if (printerFonts[i] == QLatin1String("Black Arial"))
+      return printerFonts[i];
   return QStringLiteral("System");
 }
 
@@ -84,16 +86,20 @@ struct Columns {
 
 int64_t GridTotalWidth(const Grid& grid) {
   int64_t total = 0;
-  for (int col = 0; col < grid.ColCount(); ++col) total += grid.ColWidth(col);
+  for (int col = 0; col < grid.ColCount(); ++col)
+    total += grid.ColWidth(col);
   return total;
 }
 
 // Field texts arrive one byte per character, as the loan file holds them.
-QString Text(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+QString Text(const std::string& s) {
+  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 QImage LoadLogo(const QString& name) {
   QByteArray bytes;
-  if (!ReadRegularFile(name, kMaxPictureBytes, bytes)) return {};
+  if (!ReadRegularFile(name, kMaxPictureBytes, bytes))
+    return {};
   return QImage::fromData(bytes);
 }
 
@@ -107,33 +113,38 @@ public:
   Job(const Job&) = delete;
   Job& operator=(const Job&) = delete;
   ~Job() {
-    if (painter_.isActive()) Abort();
+    if (painter_.isActive())
+      Abort();
   }
 
   void Begin() {
     // The resolution can only change before the job begins; Qt's PDF and CUPS
     // engines accept any value.
     printer_.setResolution(kPrinterDpi);
-    if (!painter_.begin(&printer_)) throw Failure("The printer could not start the print job");
+    if (!painter_.begin(&printer_))
+      throw Failure("The printer could not start the print job");
     W_ = printer_.width();
     H_ = printer_.height();
     ApplyFont();
   }
 
   void End() {
-    if (!painter_.end()) throw Failure("The printer could not finish the print job");
+    if (!painter_.end())
+      throw Failure("The printer could not finish the print job");
   }
 
   // Qt's PDF-based engines cannot abort: their job is then ended so that
   // nothing stays open, and a half-written output file is removed.
   void Abort() noexcept {
-    if (!painter_.isActive()) return;
+    if (!painter_.isActive())
+      return;
     if (printer_.abort() && printer_.printerState() == QPrinter::Aborted) {
       painter_.end();
       return;
     }
     painter_.end();
-    if (!printer_.outputFileName().isEmpty()) QFile::remove(printer_.outputFileName());
+    if (!printer_.outputFileName().isEmpty())
+      QFile::remove(printer_.outputFileName());
   }
 
   int W() const { return W_; }
@@ -153,10 +164,13 @@ public:
     s_.colour = colour;
     SetSize(points);
   }
-  int TextWidth(const QString& text) const { return painter_.fontMetrics().horizontalAdvance(text); }
+  int TextWidth(const QString& text) const {
+    return painter_.fontMetrics().horizontalAdvance(text);
+  }
 
   void DrawText(int x, int top, const QString& text) {
-    if (text.isEmpty()) return;
+    if (text.isEmpty())
+      return;
     painter_.setPen(s_.colour);
     painter_.drawText(x, top + painter_.fontMetrics().ascent(), text);
   }
@@ -173,13 +187,16 @@ public:
     y += kRuleGap;
   }
 
-  void DrawPicture(const QImage& picture, const QRect& target) { painter_.drawImage(target, picture); }
+  void DrawPicture(const QImage& picture, const QRect& target) {
+    painter_.drawImage(target, picture);
+  }
 
   // Heading row 0 on a sheet's first page: fixes the printed column widths.
   void FirstHeadings(const Columns& cols) {
     SetSize(kHeadingSize, kHeadingColour);
     s_.gridWidthTotal = 0;
-    for (int64_t w : cols.widths) s_.gridWidthTotal += w;
+    for (int64_t w : cols.widths)
+      s_.gridWidthTotal += w;
     const int64_t usable = W_ - kWidthAllowance;
     for (int c = 0; c < cols.Count(); ++c)
       s_.printColWidths[c] = static_cast<int>(cols.widths[c] * usable / s_.gridWidthTotal);
@@ -195,13 +212,15 @@ public:
     std::vector<QString> texts(cols.Count());
     for (int r = 2; r < cols.bodyEnd; ++r) {
       SetSize(kBodySize, Qt::black);
-      for (int c = 0; c < cols.Count(); ++c) texts[c] = Text(cols.body->Cell(c, r));
+      for (int c = 0; c < cols.Count(); ++c)
+        texts[c] = Text(cols.body->Cell(c, r));
       DrawRow(cols, texts);
       y += lh_;
       // Tested after the last row too: a sheet may end on a page of headings.
       if (y + kBottomAllowance > H_) {
         Progress(++page, pageCount);
-        if (!printer_.newPage()) throw Failure("The printer could not start a new page");
+        if (!printer_.newPage())
+          throw Failure("The printer could not start a new page");
         y = kBottomAllowance;
         SetSize(kHeadingSize, kHeadingColour);
         DrawRow(cols, cols.headings[0]);
@@ -216,12 +235,14 @@ public:
 
 private:
   void Progress(int page, int pageCount) {
-    if (progress_ && !progress_(page, pageCount)) throw Cancelled{};
+    if (progress_ && !progress_(page, pageCount))
+      throw Cancelled{};
   }
 
   // The pages BodyRows will fill from the current y, by the same steps.
   int PageCount(const Columns& cols) {
-    if (cols.bodyEnd <= 2) return 1;
+    if (cols.bodyEnd <= 2)
+      return 1;
     SetSize(kHeadingSize, kHeadingColour);
     const int continuationTop = kBottomAllowance + 2 * lh_ + kRuleGap;
     SetSize(kBodySize, Qt::black);
@@ -237,7 +258,8 @@ private:
   }
 
   void ApplyFont() {
-    QFont font = s_.fontName == QLatin1String("System") ? QGuiApplication::font() : QFont(s_.fontName);
+    QFont font =
+        s_.fontName == QLatin1String("System") ? QGuiApplication::font() : QFont(s_.fontName);
     font.setPointSize(s_.fontSize);
     painter_.setFont(font);
     lh_ = painter_.fontMetrics().boundingRect(QStringLiteral("100")).height();
@@ -254,7 +276,8 @@ private:
       if (c > 0) {
         const int room = width - kCellGutter;
         const int tw = TextWidth(text);
-        if (tw <= room) left = x + room - tw;
+        if (tw <= room)
+          left = x + room - tw;
       }
       DrawText(left, y, text);
       x += width;
@@ -277,21 +300,25 @@ void ChooseFont(Job& job) {
 }
 
 std::optional<QRect> LeftLogoRect(const QImage& picture, int W) {
-  if (picture.isNull() || picture.width() <= 0) return std::nullopt;
+  if (picture.isNull() || picture.width() <= 0)
+    return std::nullopt;
   const int64_t right = 3 * int64_t{W} / 8;
   const int64_t bottom = picture.height() * right / picture.width() + 100;
-  if (bottom > INT32_MAX / 2) return std::nullopt;
+  if (bottom > INT32_MAX / 2)
+    return std::nullopt;
   return QRect(QPoint(100, 100), QPoint(static_cast<int>(right) - 1, static_cast<int>(bottom) - 1));
 }
 
 std::optional<QRect> RightLogoRect(const QImage& picture, int W) {
-  if (picture.isNull() || picture.width() <= 0) return std::nullopt;
+  if (picture.isNull() || picture.width() <= 0)
+    return std::nullopt;
   return QRect(QPoint(W - W / 3, 100), QPoint(W - 100 - 1, kLogoBandBottom - 1));
 }
 
 const std::array<std::vector<QString>, 2> kScheduleHeadings = {
     std::vector<QString>{"", "", "", "Additional", "Combined", "", "", "Principal"},
-    std::vector<QString>{"Year", "Month", "Payment", "Payment", "Payment", "Principal", "Interest", "Balance"}};
+    std::vector<QString>{"Year", "Month", "Payment", "Payment", "Payment", "Principal", "Interest",
+                         "Balance"}};
 
 // Year and month are short; the six money columns share the rest.
 const std::vector<int64_t> kScheduleWidths = {60, 70, 100, 100, 100, 100, 100, 100};
@@ -303,7 +330,6 @@ template <class F> void PutFigure(Grid& sheet, int col, int row, F figure) {
   } catch (const Failure&) {
   }
 }
-
 
 // The refinance sheet's own rows: every label, with the comparison's figures
 // beside the full-length block and the break-even lines.
@@ -325,9 +351,13 @@ Grid RefinanceSheetCells(const RefinanceFields& f, char sep) {
   PutFigure(sheet, 2, 6, [&] { return MoneyCell(a->NewTotal(), sep); });
   PutFigure(sheet, 3, 6, [&] { return SavingCell(a->PaymentSaving(), sep); });
   PutFigure(sheet, 2, 12, [&] { return MoneyCell(a->DownPayment(), sep); });
-  PutFigure(sheet, 3, 12, [&] { return BracketedMoneyCell(0 - static_cast<long double>(a->DownPayment()), sep); });
+  PutFigure(sheet, 3, 12, [&] {
+    return BracketedMoneyCell(0 - static_cast<long double>(a->DownPayment()), sep);
+  });
   PutFigure(sheet, 2, 13, [&] { return MoneyCell(a->ClosingCosts(), sep); });
-  PutFigure(sheet, 3, 13, [&] { return BracketedMoneyCell(0 - static_cast<long double>(a->ClosingCosts()), sep); });
+  PutFigure(sheet, 3, 13, [&] {
+    return BracketedMoneyCell(0 - static_cast<long double>(a->ClosingCosts()), sep);
+  });
   PutFigure(sheet, 1, 15, [&] { return MoneyCell(a->OriginalTotal(), sep); });
   PutFigure(sheet, 2, 15, [&] { return MoneyCell(a->NewTotalWithDown(), sep); });
   PutFigure(sheet, 3, 15, [&] { return SavingCell(a->NetSaving(), sep); });
@@ -376,7 +406,8 @@ SheetPrinter::~SheetPrinter() = default;
 
 bool SheetPrinter::PrintSchedule(QPrinter& printer, const Grid& grid, const ScheduleInput& fields,
                                  const SheetProgress& progress) {
-  if (grid.RowCount() > kMaxPrintRows) throw Failure("The schedule is too long to print");
+  if (grid.RowCount() > kMaxPrintRows)
+    throw Failure("The schedule is too long to print");
   Columns cols{kScheduleWidths, kScheduleHeadings, &grid, grid.RowCount()};
   const QImage leftLogo = LoadLogo(QStringLiteral("kyr1.bmp"));
   const QImage rightLogo = LoadLogo(QStringLiteral("kyr2.bmp"));
@@ -389,7 +420,9 @@ bool SheetPrinter::PrintSchedule(QPrinter& printer, const Grid& grid, const Sche
 
     // Below the logo band, or below a left logo taller than it.
     job.y = kLogoBandBottom;
-    if (leftRect) job.y = std::clamp(leftRect->bottom() + 1, kLogoBandBottom, std::max(kLogoBandBottom, job.H() / 2));
+    if (leftRect)
+      job.y = std::clamp(leftRect->bottom() + 1, kLogoBandBottom,
+                         std::max(kLogoBandBottom, job.H() / 2));
 
     job.SetSize(kSummarySize, Qt::black);
     const int lh = job.LineHeight();
@@ -401,7 +434,8 @@ bool SheetPrinter::PrintSchedule(QPrinter& printer, const Grid& grid, const Sche
     auto orNone = [](const std::string& s) { return s.empty() ? QStringLiteral("none") : Text(s); };
     line("Loan Amount: " + Text(fields.amount));
     line("Monthly Payment: " + Text(fields.paymentTxt));
-    if (fields.currBalance != fields.amount) line("Starting Balance: " + Text(fields.currBalance));
+    if (fields.currBalance != fields.amount)
+      line("Starting Balance: " + Text(fields.currBalance));
     line("Additional Monthly Payment: " + orNone(fields.extraMonthly));
     line("Additional Annual Payment: " + orNone(fields.extraAnnual));
     job.y += lh;
@@ -410,21 +444,27 @@ bool SheetPrinter::PrintSchedule(QPrinter& printer, const Grid& grid, const Sche
     job.y += job.LineHeight() + kHeadingGap;
     job.Rule();
 
-    if (leftRect) job.DrawPicture(leftLogo, *leftRect);
-    if (rightRect) job.DrawPicture(rightLogo, *rightRect);
+    if (leftRect)
+      job.DrawPicture(leftLogo, *leftRect);
+    if (rightRect)
+      job.DrawPicture(rightLogo, *rightRect);
 
     job.BodyRows(cols);
   });
 }
 
-bool SheetPrinter::PrintRefinance(QPrinter& printer, const Grid& grid, const RefinanceFields& fields,
-                                  char decimalSep, const SheetProgress& progress) {
-  if (GridTotalWidth(grid) <= 0) throw Failure("The table's column widths add up to nothing");
+bool SheetPrinter::PrintRefinance(QPrinter& printer, const Grid& grid,
+                                  const RefinanceFields& fields, char decimalSep,
+                                  const SheetProgress& progress) {
+  if (GridTotalWidth(grid) <= 0)
+    throw Failure("The table's column widths add up to nothing");
   const Grid sheet = RefinanceSheetCells(fields, decimalSep);
   Columns cols;
-  for (int c = 0; c < grid.ColCount(); ++c) cols.widths.push_back(grid.ColWidth(c));
+  for (int c = 0; c < grid.ColCount(); ++c)
+    cols.widths.push_back(grid.ColWidth(c));
   for (int row = 0; row < 2; ++row)
-    for (int c = 0; c < grid.ColCount(); ++c) cols.headings[row].push_back(Text(sheet.Cell(c, row)));
+    for (int c = 0; c < grid.ColCount(); ++c)
+      cols.headings[row].push_back(Text(sheet.Cell(c, row)));
   cols.body = &sheet;
   cols.bodyEnd = sheet.RowCount();
 
@@ -449,11 +489,13 @@ bool SheetPrinter::PrintRefinance(QPrinter& printer, const Grid& grid, const Ref
     lh = job.LineHeight();
     job.DrawText(titleLeft, job.y, QStringLiteral("Original Loan Information"));
     job.y += lh;
-    job.DrawCentred(QStringLiteral("Term Interest Rate Loan Amount Payment PMI Payment Payments made to Date"));
+    job.DrawCentred(
+        QStringLiteral("Term Interest Rate Loan Amount Payment PMI Payment Payments made to Date"));
     job.y += lh;
     // The PMI payment and the payments made are joined with nothing between.
-    job.DrawCentred(Text(fields.o_term) + "Yrs. " + Text(fields.o_rate) + " % " + "  $ " + Text(fields.o_amount) +
-                    "  $ " + Text(fields.o_payment) + "  $ " + Text(fields.o_pmi) + Text(fields.o_payments_made));
+    job.DrawCentred(Text(fields.o_term) + "Yrs. " + Text(fields.o_rate) + " % " + "  $ " +
+                    Text(fields.o_amount) + "  $ " + Text(fields.o_payment) + "  $ " +
+                    Text(fields.o_pmi) + Text(fields.o_payments_made));
     job.y += 2 * lh;
 
     job.FirstHeadings(cols);

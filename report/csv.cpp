@@ -17,7 +17,9 @@ constexpr std::array<const char*, 8> kHeadings = {
 constexpr int kFirstMoneyCol = 2;
 constexpr int kLastMoneyCol = 7;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // "$ 1234.56" (with the regional separator) as "1234.56"; nothing when the cell
 // is not money as the schedule writes it (the start row holds whatever was

@@ -21,26 +21,31 @@ QFont PageFont() {
 }
 
 bool IsBlankMarkup(const QString& markup) {
-  return std::all_of(markup.begin(), markup.end(), [](QChar c) { return c.isSpace() && c != QChar(0xA0); });
+  return std::all_of(markup.begin(), markup.end(),
+                     [](QChar c) { return c.isSpace() && c != QChar(0xA0); });
 }
 
 RichCells::Entry* RichCells::Find(const PageTable& table, int row, int column) {
   const PageTable::Cell* cell = table.At(row, column);
-  if (!cell || !cell->rich) return nullptr;
+  if (!cell || !cell->rich)
+    return nullptr;
   const quint64 key = (quint64(row) << 16) | quint64(column);
   auto found = docs_.find(key);
-  if (found != docs_.end()) return &found->second;
+  if (found != docs_.end())
+    return &found->second;
   Entry entry;
   entry.doc = std::make_unique<SafeDocument>(folder_, font_);
   entry.doc->setDocumentMargin(0);
-  if (device_) entry.doc->documentLayout()->setPaintDevice(device_);
-  const Qt::Alignment align = cell->align == PageTable::Align::Center ? Qt::AlignHCenter
+  if (device_)
+    entry.doc->documentLayout()->setPaintDevice(device_);
+  const Qt::Alignment align = cell->align == PageTable::Align::Center  ? Qt::AlignHCenter
                               : cell->align == PageTable::Align::Right ? Qt::AlignRight
                                                                        : Qt::AlignLeft;
   entry.doc->setDefaultTextOption(QTextOption(align));
   entry.doc->setHtml(table.Markup(*cell));
   entry.natural = entry.doc->idealWidth();
-  if (size_t(column) < widths_.size()) entry.doc->setTextWidth(widths_[size_t(column)]);
+  if (size_t(column) < widths_.size())
+    entry.doc->setTextWidth(widths_[size_t(column)]);
   return &docs_.emplace(key, std::move(entry)).first->second;
 }
 
@@ -58,19 +63,21 @@ void RichCells::SetWidths(const std::vector<qreal>& widths) {
   widths_ = widths;
   for (auto& [key, entry] : docs_) {
     const size_t column = size_t(key & 0xFFFF);
-    if (column < widths_.size()) entry.doc->setTextWidth(widths_[column]);
+    if (column < widths_.size())
+      entry.doc->setTextWidth(widths_[column]);
   }
 }
 
 qreal RichCells::RowHeight(const PageTable& table, int row) {
   qreal height = 0;
   for (int c = 0; c < table.CellCount(row); ++c)
-    if (SafeDocument* doc = Get(table, row, c)) height = std::max(height, doc->size().height());
+    if (SafeDocument* doc = Get(table, row, c))
+      height = std::max(height, doc->size().height());
   return height;
 }
 
-void TableMeasure::Add(const PageTable& table, const TableStyle& style, RichCells& rich, int firstRow,
-                       int endRow) {
+void TableMeasure::Add(const PageTable& table, const TableStyle& style, RichCells& rich,
+                       int firstRow, int endRow) {
   const size_t columns = size_t(table.ColumnCount());
   if (natural_.size() < columns) {
     natural_.resize(columns);
@@ -93,32 +100,40 @@ std::vector<qreal> TableMeasure::Fit(qreal available) const {
   const qreal most = std::accumulate(natural_.begin(), natural_.end(), qreal(0));
   const qreal least = std::accumulate(minimum_.begin(), minimum_.end(), qreal(0));
   std::vector<qreal> widths = natural_;
-  if (most <= 0) return widths;
+  if (most <= 0)
+    return widths;
   if (most <= available) {
-    for (qreal& w : widths) w += (available - most) * w / most;
+    for (qreal& w : widths)
+      w += (available - most) * w / most;
   } else if (least < available) {
     const qreal share = (available - least) / (most - least);
-    for (size_t c = 0; c < widths.size(); ++c) widths[c] = minimum_[c] + (natural_[c] - minimum_[c]) * share;
+    for (size_t c = 0; c < widths.size(); ++c)
+      widths[c] = minimum_[c] + (natural_[c] - minimum_[c]) * share;
   } else {
     widths = minimum_;
   }
   return widths;
 }
 
-qreal TableMeasure::RowHeight(const PageTable& table, const TableStyle& style, RichCells& rich, int row,
-                              const std::vector<qreal>& widths) const {
+qreal TableMeasure::RowHeight(const PageTable& table, const TableStyle& style, RichCells& rich,
+                              int row, const std::vector<qreal>& widths) const {
   qreal height = style.LineHeight();
   const std::uint32_t first = table.FirstCell(row);
   for (int c = 0; c < table.CellCount(row); ++c) {
     const qreal width = widths[size_t(c)];
-    if (cells_[first + size_t(c)] <= width + 0.5) continue;
+    if (cells_[first + size_t(c)] <= width + 0.5)
+      continue;
     const PageTable::Cell& cell = *table.At(row, c);
-    if (cell.rich) continue;
+    if (cell.rich)
+      continue;
     // Wrapped as the painter will wrap it.
     const QFontMetricsF metrics(style.Font(cell.heading));
-    const qreal wrapped = metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap,
-                                               table.Text(cell).toString()).height();
-    height = std::max(height, std::max(1, qRound(wrapped / metrics.lineSpacing())) * style.LineHeight());
+    const qreal wrapped =
+        metrics
+            .boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, table.Text(cell).toString())
+            .height();
+    height =
+        std::max(height, std::max(1, qRound(wrapped / metrics.lineSpacing())) * style.LineHeight());
   }
   return std::max(height, std::ceil(rich.RowHeight(table, row)));
 }
@@ -131,7 +146,8 @@ struct PagedDocument {
   int pages = 0;
 
   PagedDocument(const QDir& folder, const QString& markup, const QSizeF& page) {
-    if (IsBlankMarkup(markup)) return;
+    if (IsBlankMarkup(markup))
+      return;
     doc = std::make_unique<SafeDocument>(folder, PageFont());
     doc->setDocumentMargin(kPageMargin);
     doc->setHtml(markup);
@@ -163,14 +179,17 @@ QFont PrintFont() {
 } // namespace
 
 struct PrintLayout::Impl {
-  Impl(const QDir& folder, const QString& beforeMarkup, const PageTable* t, const QString& afterMarkup,
-       const QSizeF& pageSize)
-      : page(pageSize), before(folder, beforeMarkup, pageSize), table(t), after(folder, afterMarkup, pageSize),
-        style(PrintFont()), rich(folder, PageFont()) {
-    for (int p = 0; p < before.pages; ++p) pages.push_back(Page{p});
+  Impl(const QDir& folder, const QString& beforeMarkup, const PageTable* t,
+       const QString& afterMarkup, const QSizeF& pageSize)
+      : page(pageSize), before(folder, beforeMarkup, pageSize), table(t),
+        after(folder, afterMarkup, pageSize), style(PrintFont()), rich(folder, PageFont()) {
+    for (int p = 0; p < before.pages; ++p)
+      pages.push_back(Page{p});
     tableDone = !table || table->RowCount() == 0;
-    if (!tableDone) StartTable();
-    if (pages.empty() && after.pages == 0) pages.emplace_back(); // an empty page still prints, blank
+    if (!tableDone)
+      StartTable();
+    if (pages.empty() && after.pages == 0)
+      pages.emplace_back(); // an empty page still prints, blank
   }
 
   void StartTable() {
@@ -181,8 +200,10 @@ struct PrintLayout::Impl {
     scale = total > available ? available / total : 1; // too wide for the paper: drawn smaller
     rich.SetWidths(widths);
     headerRows = table->HeaderRows();
-    for (int r = 0; r < headerRows; ++r) headerHeight += RowHeight(r);
-    if (headerHeight > (page.height() - 2 * kPageMargin) / 2) headerRows = 0, headerHeight = 0;
+    for (int r = 0; r < headerRows; ++r)
+      headerHeight += RowHeight(r);
+    if (headerHeight > (page.height() - 2 * kPageMargin) / 2)
+      headerRows = 0, headerHeight = 0;
     // The table goes on below the part before it, if its heading and a first
     // row fit there.
     const qreal firstRows = headerHeight + RowHeight(std::min(headerRows, table->RowCount() - 1));
@@ -249,7 +270,8 @@ struct PrintLayout::Impl {
       const qreal h = RowHeight(r);
       qreal x = 0;
       for (size_t c = 0; c < widths.size(); ++c) {
-        PaintCell(painter, QRectF(x, rowTop, widths[c], h), *table, r, int(c), style, rich.Get(*table, r, int(c)));
+        PaintCell(painter, QRectF(x, rowTop, widths[c], h), *table, r, int(c), style,
+                  rich.Get(*table, r, int(c)));
         x += widths[c];
       }
       rowTop += h;
@@ -275,15 +297,16 @@ struct PrintLayout::Impl {
   int afterPagesLaidOut = 0;
 };
 
-PrintLayout::PrintLayout(const QDir& folder, const QString& before, const PageTable* table, const QString& after,
-                         const QSizeF& page)
+PrintLayout::PrintLayout(const QDir& folder, const QString& before, const PageTable* table,
+                         const QString& after, const QSizeF& page)
     : d_(std::make_unique<Impl>(folder, before, table, after, page)) {}
 PrintLayout::~PrintLayout() = default;
 
 bool PrintLayout::HasPage(int index) {
   // A page is complete once the one after it has been started (or none follows).
   while (int(d_->pages.size()) <= index + 1)
-    if (!d_->LayOutPage()) break;
+    if (!d_->LayOutPage())
+      break;
   return index >= 0 && index < int(d_->pages.size());
 }
 
@@ -294,12 +317,17 @@ int PrintLayout::PageCount() {
 }
 
 void PrintLayout::Paint(QPainter& painter, int index) {
-  if (!HasPage(index)) return;
+  if (!HasPage(index))
+    return;
   const Impl::Page& p = d_->pages[size_t(index)];
-  if (p.beforePage >= 0) d_->before.Paint(painter, p.beforePage, d_->page);
-  if (p.afterPage >= 0) d_->after.Paint(painter, p.afterPage, d_->page);
-  if (p.repeatHeader) d_->PaintRows(painter, 0, d_->headerRows, kPageMargin);
-  if (p.endRow > p.firstRow) d_->PaintRows(painter, p.firstRow, p.endRow, p.tableTop);
+  if (p.beforePage >= 0)
+    d_->before.Paint(painter, p.beforePage, d_->page);
+  if (p.afterPage >= 0)
+    d_->after.Paint(painter, p.afterPage, d_->page);
+  if (p.repeatHeader)
+    d_->PaintRows(painter, 0, d_->headerRows, kPageMargin);
+  if (p.endRow > p.firstRow)
+    d_->PaintRows(painter, p.firstRow, p.endRow, p.tableTop);
 }
 
 } // namespace tarvelo

@@ -59,7 +59,8 @@ private:
 class TableMeasure {
 public:
   // Measures rows firstRow..endRow-1.
-  void Add(const PageTable& table, const TableStyle& style, RichCells& rich, int firstRow, int endRow);
+  void Add(const PageTable& table, const TableStyle& style, RichCells& rich, int firstRow,
+           int endRow);
   // Column widths as a browser's automatic table layout gives them: each
   // column as wide as its widest content, spare room shared in proportion to
   // that; with too little room, columns shrink towards their widest word and
@@ -81,8 +82,8 @@ private:
 // continues on, then the markup after it.
 class PrintLayout {
 public:
-  PrintLayout(const QDir& folder, const QString& before, const PageTable* table, const QString& after,
-              const QSizeF& page);
+  PrintLayout(const QDir& folder, const QString& before, const PageTable* table,
+              const QString& after, const QSizeF& page);
   ~PrintLayout();
   // Lays out up to page `index` (0-based); false when the page has fewer pages.
   bool HasPage(int index);

@@ -14,7 +14,9 @@ namespace {
 constexpr std::string_view kCrLf = "\r\n";
 
 // A logo is a regular picture file; a directory, pipe or device by that name is none.
-bool LogoFile(const char* name) { return IsRegularFileWithin(QString::fromLatin1(name), kMaxPictureBytes); }
+bool LogoFile(const char* name) {
+  return IsRegularFileWithin(QString::fromLatin1(name), kMaxPictureBytes);
+}
 
 void WriteHeadLines(ReportFile& f, std::string_view bodyTag) {
   f.Write("<HTML>\r\n");
@@ -26,15 +28,18 @@ void WriteHeadLines(ReportFile& f, std::string_view bodyTag) {
 
 void WriteLogoRow(ReportFile& f, Logos logos) {
   f.Write("<table width=100%");
-  if (logos.left) f.Write("<tr><td align=left><img src=kyr1.bmp></td>");
-  if (logos.right) f.Write("<td align=right><img src=kyr2.bmp></td>");
+  if (logos.left)
+    f.Write("<tr><td align=left><img src=kyr1.bmp></td>");
+  if (logos.right)
+    f.Write("<td align=right><img src=kyr2.bmp></td>");
   f.Write("</table>");
 }
 
-
 } // namespace
 
-Logos LogosPresent() { return Logos{LogoFile("kyr1.bmp"), LogoFile("kyr2.bmp")}; }
+Logos LogosPresent() {
+  return Logos{LogoFile("kyr1.bmp"), LogoFile("kyr2.bmp")};
+}
 
 void WritePageHead(ReportFile& f, BodyTag tag) {
   WriteHeadLines(f, tag == BodyTag::Schedule ? "<BODY> " : "<BODY > ");
@@ -166,11 +171,13 @@ void WriteRefinanceInputs(ReportFile& f, const RefinanceFields& x, Logos logos) 
   f.Write("<br>");
   f.Write("<center>");
   f.Write("<table width=100% cellspacing=0 border=1 noshade=1 >");
-  f.Write("<tr><th colspan=6 align=center bgcolor=#CCCCCC><h3>Original Loan Information</h3></th></tr>");
-  f.Write("<tr bgcolor=#CCCCCC><th>Loan Term<th>Interest Rate<th>Loan Amount<th>Payment<th>PMI Payment"
-          "<th>Payments Made</tr>");
-  f.Write("<tr><td align=center>" + x.o_term + "<td align=center>" + x.o_rate + " %<td align=center>" +
-          x.o_amount);
+  f.Write("<tr><th colspan=6 align=center bgcolor=#CCCCCC><h3>Original Loan "
+          "Information</h3></th></tr>");
+  f.Write(
+      "<tr bgcolor=#CCCCCC><th>Loan Term<th>Interest Rate<th>Loan Amount<th>Payment<th>PMI Payment"
+      "<th>Payments Made</tr>");
+  f.Write("<tr><td align=center>" + x.o_term + "<td align=center>" + x.o_rate +
+          " %<td align=center>" + x.o_amount);
   f.Write("<td align=center>" + x.o_payment + "<td align=center>" + x.o_pmi + "<td align=center>" +
           x.o_payments_made);
   f.Write("</tr></table>");
@@ -179,10 +186,11 @@ void WriteRefinanceInputs(ReportFile& f, const RefinanceFields& x, Logos logos) 
   f.Write("<center>");
   f.Write("<table width=100% cellspacing=0 border=1 noshade=1 >");
   f.Write("<tr><th colspan=8 align=center bgcolor=#CCCCCC><h3>New Loan Information</h3></th></tr>");
-  f.Write("<tr bgcolor=#CCCCCC><th>Loan Term<th>Interest Rate<th>Loan Amount<th>Payment<th>PMI Payment");
+  f.Write("<tr bgcolor=#CCCCCC><th>Loan Term<th>Interest Rate<th>Loan Amount<th>Payment<th>PMI "
+          "Payment");
   f.Write("<th>Down Payment<th>Closing Costs</tr>");
-  f.Write("<tr><td align=center>" + x.n_term + "<td align=center>" + x.n_rate + " %<td align=center>" +
-          x.n_amount);
+  f.Write("<tr><td align=center>" + x.n_term + "<td align=center>" + x.n_rate +
+          " %<td align=center>" + x.n_amount);
   f.Write("<td align=center>" + x.n_payment + "<td align=center>" + x.n_pmi);
   f.Write("<td align=center>" + x.n_downpayment + "<td align=center>" + x.n_closing);
   f.Write("</tr></table>");
@@ -212,7 +220,8 @@ void WriteBlankRefinancePage(const std::function<void()>& between) {
   ReportFile f;
   f.Open(kRefinancePage);
   WritePageHead(f, BodyTag::Refinance);
-  if (between) between();
+  if (between)
+    between();
   f.Close();
 }
 

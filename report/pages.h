@@ -35,13 +35,14 @@ void WriteRefinanceInputs(ReportFile& f, const RefinanceFields& fields, Logos lo
 // Whole pages in the working directory. Each throws Failure when the page
 // could not be written completely (the file is closed; what was written stays),
 // so the caller shows or prints nothing.
-void WriteBlankSchedulePage();                         // tarvelo.html
-void WriteSchedulePage(const Grid& grid);              // tarvelo.html
+void WriteBlankSchedulePage();            // tarvelo.html
+void WriteSchedulePage(const Grid& grid); // tarvelo.html
 // refi.html with no body; `between` runs after the head is written and
 // before the file is closed (the window fills the sheet labels there).
 void WriteBlankRefinancePage(const std::function<void()>& between = {});
-void WriteRefinancePage(const RefinanceFields& fields, char decimalSep); // refi.html
+void WriteRefinancePage(const RefinanceFields& fields, char decimalSep);              // refi.html
 void WriteScheduleReport(const Grid& grid, const ScheduleInput& fields, Logos logos); // payrep.html
-void WriteRefinanceReport(const RefinanceFields& fields, Logos logos, char decimalSep); // payrep.html
+void WriteRefinanceReport(const RefinanceFields& fields, Logos logos,
+                          char decimalSep); // payrep.html
 
 } // namespace tarvelo

@@ -18,14 +18,17 @@ const PageTable::Cell* PageTable::At(int row, int column) const {
 }
 
 QStringView PageTable::Text(const Cell& cell) const {
-  if (cell.rich) return rich_[cell.start].plain;
-  if (cell.ownText) return own_[cell.start];
+  if (cell.rich)
+    return rich_[cell.start].plain;
+  if (cell.ownText)
+    return own_[cell.start];
   return QStringView(page_).mid(cell.start, cell.length);
 }
 
 QColor PageTable::Background(int row, int column) const {
   const Cell* cell = At(row, column);
-  std::int32_t index = cell && cell->background >= 0 ? cell->background : rows_[size_t(row)].background;
+  std::int32_t index =
+      cell && cell->background >= 0 ? cell->background : rows_[size_t(row)].background;
   return index >= 0 ? colours_[size_t(index)] : QColor();
 }
 
@@ -33,7 +36,8 @@ int PageTable::HeaderRows() const {
   int rows = 0;
   for (const Row& r : rows_) {
     const auto first = cells_.begin() + r.first;
-    if (std::none_of(first, first + r.count, [](const Cell& c) { return c.heading; })) break;
+    if (std::none_of(first, first + r.count, [](const Cell& c) { return c.heading; }))
+      break;
     ++rows;
   }
   return rows;
@@ -66,7 +70,8 @@ std::uint32_t PageTable::AddMarkup(QString markup, QString plain) {
 std::int32_t PageTable::AddColour(const QColor& colour) {
   // Pages use one or two colours; a short search keeps the list as short.
   const auto found = std::find(colours_.begin(), colours_.end(), colour);
-  if (found != colours_.end()) return std::int32_t(found - colours_.begin());
+  if (found != colours_.end())
+    return std::int32_t(found - colours_.begin());
   colours_.push_back(colour);
   return std::int32_t(colours_.size() - 1);
 }
@@ -104,11 +109,13 @@ qreal TableStyle::TextWidth(QStringView text, bool heading, qreal* widestWord) c
     widest = std::max(widest, word);
   }
   // Kerning and rounding never make a text wider than this.
-  if (widestWord) *widestWord = std::ceil(widest) + 1;
+  if (widestWord)
+    *widestWord = std::ceil(widest) + 1;
   return std::ceil(sum) + 1;
 }
 
-void DrawDocument(QPainter& painter, const QTextDocument& doc, const QRectF& clip, const QColor& colour) {
+void DrawDocument(QPainter& painter, const QTextDocument& doc, const QRectF& clip,
+                  const QColor& colour) {
   painter.save();
   painter.setClipRect(clip, Qt::IntersectClip);
   QAbstractTextDocumentLayout::PaintContext context;
@@ -121,10 +128,12 @@ void DrawDocument(QPainter& painter, const QTextDocument& doc, const QRectF& cli
 void PaintCell(QPainter& painter, const QRectF& rect, const PageTable& table, int row, int column,
                const TableStyle& style, const QTextDocument* rich, bool background) {
   const PageTable::Cell* cell = table.At(row, column);
-  if (!cell) return; // a short row leaves the rest of its line empty
+  if (!cell)
+    return; // a short row leaves the rest of its line empty
   const QColor colour = background ? table.Background(row, column) : QColor();
-  if (colour.isValid()) painter.fillRect(rect, colour);
-  const Qt::Alignment align = cell->align == PageTable::Align::Center ? Qt::AlignHCenter
+  if (colour.isValid())
+    painter.fillRect(rect, colour);
+  const Qt::Alignment align = cell->align == PageTable::Align::Center  ? Qt::AlignHCenter
                               : cell->align == PageTable::Align::Right ? Qt::AlignRight
                                                                        : Qt::AlignLeft;
   if (rich) {
@@ -136,10 +145,12 @@ void PaintCell(QPainter& painter, const QRectF& rect, const PageTable& table, in
     return;
   }
   const QStringView text = table.Text(*cell);
-  if (text.isEmpty()) return;
+  if (text.isEmpty())
+    return;
   painter.setFont(style.Font(cell->heading));
   const bool wrap = style.TextWidth(text, cell->heading) > rect.width() + 0.5;
-  painter.drawText(rect, int(align | Qt::AlignVCenter | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine)),
+  painter.drawText(rect,
+                   int(align | Qt::AlignVCenter | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine)),
                    text.toString());
 }
 

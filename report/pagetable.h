@@ -27,9 +27,9 @@ public:
     std::uint32_t start = 0;  // in the page text; index into own texts or markup when flagged
     std::uint32_t length = 0; // in the page text
     Align align = Align::Left;
-    bool heading = false; // a <th>: bold
-    bool ownText = false; // text decoded into a string of its own
-    bool rich = false;    // holds markup, shown as rich text
+    bool heading = false;         // a <th>: bold
+    bool ownText = false;         // text decoded into a string of its own
+    bool rich = false;            // holds markup, shown as rich text
     std::int32_t background = -1; // index into the colours, -1 when the row's colour shows
   };
 
@@ -94,7 +94,8 @@ private:
 
 // Draws `doc` with its top left at the painter's origin, clipped to `clip`,
 // its text in `colour` where the markup gives none.
-void DrawDocument(QPainter& painter, const QTextDocument& doc, const QRectF& clip, const QColor& colour);
+void DrawDocument(QPainter& painter, const QTextDocument& doc, const QRectF& clip,
+                  const QColor& colour);
 
 // Draws one cell's background (unless told not to) and content into `rect`,
 // text in the painter's pen colour. `rich` is the laid-out markup of a rich

@@ -16,7 +16,9 @@ namespace {
 
 // The system's words for `err`; a stream error that left no errno behind is
 // an input/output error.
-std::string Reason(int err) { return std::strerror(err != 0 ? err : EIO); }
+std::string Reason(int err) {
+  return std::strerror(err != 0 ? err : EIO);
+}
 
 // '*' stands for any run of characters, '?' for exactly one; every other
 // character, '[' and '\\' included, only for itself.
@@ -37,7 +39,8 @@ bool Matches(const char* pattern, const char* name) {
       return false;
     }
   }
-  while (*pattern == '*') ++pattern;
+  while (*pattern == '*')
+    ++pattern;
   return *pattern == 0;
 }
 
@@ -51,10 +54,13 @@ void DeleteReportFile(const std::string& name) {
     return;
   }
   DIR* dir = ::opendir(".");
-  if (!dir) return;
+  if (!dir)
+    return;
   while (dirent* e = ::readdir(dir)) {
-    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-    if (Matches(name.c_str(), e->d_name)) ::unlink(e->d_name);
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+      continue;
+    if (Matches(name.c_str(), e->d_name))
+      ::unlink(e->d_name);
   }
   ::closedir(dir);
 }
@@ -63,7 +69,8 @@ FileFailure::FileFailure(const std::string& file, const std::string& reason)
     : Failure("Cannot write " + file + ": " + reason), file_(file), reason_(reason) {}
 
 ReportFile::~ReportFile() {
-  if (file_) std::fclose(file_);
+  if (file_)
+    std::fclose(file_);
 }
 
 void ReportFile::Open(const std::string& name) {
@@ -79,7 +86,8 @@ void ReportFile::Create(const std::string& name) {
     int err = errno;
     // "Is a directory" tells the user more than "File exists".
     struct stat st {};
-    if (err == EEXIST && ::lstat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) err = EISDIR;
+    if (err == EEXIST && ::lstat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+      err = EISDIR;
     throw FileFailure(name, Reason(err));
   }
   file_ = ::fdopen(fd, "wb");
@@ -94,20 +102,24 @@ void ReportFile::Create(const std::string& name) {
 }
 
 void ReportFile::Write(std::string_view piece) {
-  if (!file_) throw Failure("File not open");
-  if (piece.empty()) return;
+  if (!file_)
+    throw Failure("File not open");
+  if (piece.empty())
+    return;
   errno = 0;
   if (std::fwrite(piece.data(), 1, piece.size(), file_) != piece.size() || std::ferror(file_))
     throw FileFailure(name_, Reason(errno));
 }
 
 void ReportFile::Close() {
-  if (!file_) return;
+  if (!file_)
+    return;
   std::FILE* f = file_;
   file_ = nullptr;
   const bool bad = std::ferror(f) != 0;
   errno = 0;
-  if (std::fclose(f) != 0 || bad) throw FileFailure(name_, Reason(errno));
+  if (std::fclose(f) != 0 || bad)
+    throw FileFailure(name_, Reason(errno));
 }
 
 } // namespace tarvelo

@@ -110,14 +110,16 @@ SafeDocument::SafeDocument(const QDir& folder, const QFont& font, QObject* paren
 }
 
 QVariant SafeDocument::loadResource(int type, const QUrl& name) {
-  if (type != ImageResource) return QVariant(); // style sheets and the like: never
+  if (type != ImageResource)
+    return QVariant(); // style sheets and the like: never
   QImage image;
   if (name.isLocalFile() && !folder_.isEmpty()) {
     const QFileInfo file(name.toLocalFile()); // the path alone: no fragment, no query
     if (file.canonicalPath() == folder_)
       image = ThePictures().Load(file);
   }
-  if (image.isNull()) image = MissingPicture();
+  if (image.isNull())
+    image = MissingPicture();
   addResource(type, name, image); // once per name: painting asks again and again
   return image;
 }

@@ -47,7 +47,9 @@ QPalette PagePalette(QPalette pal) {
 }
 
 // A cell's text in a copied row: blanks that only hold a cell open are empty.
-QString CopiedCell(QStringView text) { return text.toString().replace(QChar(0xA0), u' ').trimmed(); }
+QString CopiedCell(QStringView text) {
+  return text.toString().replace(QChar(0xA0), u' ').trimmed();
+}
 
 } // namespace
 
@@ -65,7 +67,8 @@ struct LoadedPage {
 // the table's rows read so far. The delegate draws everything.
 class PageModel : public QAbstractTableModel {
 public:
-  PageModel(const PageTable& table, QObject* parent) : QAbstractTableModel(parent), table_(&table) {}
+  PageModel(const PageTable& table, QObject* parent)
+      : QAbstractTableModel(parent), table_(&table) {}
 
   // Another page's table, none of its rows read yet.
   void Reset(const PageTable& table) {
@@ -77,15 +80,20 @@ public:
     endResetModel();
   }
 
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_ + 2; }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : rows_ + 2;
+  }
   int columnCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() ? 0 : std::max(1, columns_);
   }
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+      return {};
     const int row = TableRow(index.row());
-    if (row < 0) return index.column() == 0 ? before : QVariant();
-    if (row >= rows_) return index.column() == 0 ? after : QVariant();
+    if (row < 0)
+      return index.column() == 0 ? before : QVariant();
+    if (row >= rows_)
+      return index.column() == 0 ? after : QVariant();
     const PageTable::Cell* cell = table_->At(row, index.column());
     return cell ? CopiedCell(table_->Text(*cell)) : QString();
   }
@@ -95,9 +103,11 @@ public:
   // Shows the rows read since the last call.
   void Publish() {
     const int shown = columnCount(), wanted = std::max(1, table_->ColumnCount());
-    if (wanted > shown) beginInsertColumns({}, shown, wanted - 1);
+    if (wanted > shown)
+      beginInsertColumns({}, shown, wanted - 1);
     columns_ = table_->ColumnCount();
-    if (wanted > shown) endInsertColumns();
+    if (wanted > shown)
+      endInsertColumns();
     if (table_->RowCount() > rows_) {
       beginInsertRows({}, rows_ + 1, table_->RowCount());
       rows_ = table_->RowCount();
@@ -128,16 +138,19 @@ struct ReportViewer::Impl {
   std::unique_ptr<TableStyle> style;
   std::unique_ptr<RichCells> rich;
   TableMeasure measure;
-  std::vector<qreal> widths;   // as laid out
-  std::vector<int> tallRows;   // rows laid out taller than a line
+  std::vector<qreal> widths; // as laid out
+  std::vector<int> tallRows; // rows laid out taller than a line
 
   // The page's right margin, with the two pixels the rich-text view leaves
   // spare (see FollowWidth), so both kinds of page line up alike.
   static constexpr int kRightMargin = kPageMargin + 2;
-  qreal ContentWidth() const { return std::max(1, table->viewport()->width() - kPageMargin - kRightMargin); }
+  qreal ContentWidth() const {
+    return std::max(1, table->viewport()->width() - kPageMargin - kRightMargin);
+  }
 
   std::unique_ptr<SafeDocument> PartDocument(const QString& markup) {
-    if (IsBlankMarkup(markup)) return nullptr;
+    if (IsBlankMarkup(markup))
+      return nullptr;
     auto doc = std::make_unique<SafeDocument>(page->folder, PageFont());
     doc->documentLayout()->setPaintDevice(table->viewport()); // metrics as the table's text
     doc->setDocumentMargin(0);
@@ -155,7 +168,8 @@ struct ReportViewer::Impl {
     QTextDocument* const replaced = text->document();
     const bool ours = replaced && replaced->parent() == text;
     text->setDocument(doc);
-    if (ours) delete replaced;
+    if (ours)
+      delete replaced;
     FollowWidth();
     table->hide();
     text->show();
@@ -163,7 +177,8 @@ struct ReportViewer::Impl {
   }
 
   void DropSchedule() {
-    if (!model) return;
+    if (!model)
+      return;
     table->setModel(nullptr);
     delete model;
     model = nullptr;
@@ -231,15 +246,18 @@ struct ReportViewer::Impl {
   void LayOutColumns(int fromRow) {
     // A hidden viewer (the one that prints) lays nothing out for the screen;
     // being shown brings it here.
-    if (!model || !table->isVisible()) return;
+    if (!model || !table->isVisible())
+      return;
     std::vector<qreal> fitted = measure.Fit(ContentWidth());
     QHeaderView* rows = table->verticalHeader();
     // Each resized row would otherwise have Qt find every row's position
     // again to repaint it: quadratic in a long, narrow table.
     rows->setUpdatesEnabled(false);
-    if (fitted != widths) fromRow = 0;
+    if (fitted != widths)
+      fromRow = 0;
     if (fromRow == 0)
-      for (int r : std::exchange(tallRows, {})) rows->resizeSection(r + 1, int(style->LineHeight()));
+      for (int r : std::exchange(tallRows, {}))
+        rows->resizeSection(r + 1, int(style->LineHeight()));
     if (fitted != widths) {
       widths = std::move(fitted);
       rich->SetWidths(widths);
@@ -256,14 +274,17 @@ struct ReportViewer::Impl {
     const PageTable& t = page->reader.Table();
     for (int r = fromRow; r < model->Rows(); ++r) {
       const qreal h = measure.RowHeight(t, *style, *rich, r, widths);
-      if (h <= style->LineHeight()) continue;
+      if (h <= style->LineHeight())
+        continue;
       rows->resizeSection(r + 1, int(std::ceil(h)));
       tallRows.push_back(r);
     }
     for (SafeDocument* doc : {before.get(), after.get()})
-      if (doc) doc->setTextWidth(ContentWidth());
+      if (doc)
+        doc->setTextWidth(ContentWidth());
     rows->resizeSection(0, kPageMargin + (before ? int(std::ceil(before->size().height())) : 0));
-    rows->resizeSection(model->rowCount() - 1, kPageMargin + (after ? int(std::ceil(after->size().height())) : 0));
+    rows->resizeSection(model->rowCount() - 1,
+                        kPageMargin + (after ? int(std::ceil(after->size().height())) : 0));
     rows->setUpdatesEnabled(true);
   }
 
@@ -279,24 +300,29 @@ struct ReportViewer::Impl {
   std::unique_ptr<PrintLayout> PrintLayoutFor(QPrinter& printer, qreal& scale) {
     self->FinishLoading();
     printer.setFullPage(false);
-    printer.setPageMargins(QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
-                           QPageLayout::Millimeter);
+    printer.setPageMargins(
+        QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
+        QPageLayout::Millimeter);
     // Laid out as on a 96 dpi screen and scaled onto the page: tables laid out
     // directly at a printer's resolution come out at a fraction of their width.
     scale = printer.logicalDpiX() / 96.0;
     const QRectF area = printer.pageRect(QPrinter::DevicePixel);
     const PageReader& reader = page->reader;
-    return std::make_unique<PrintLayout>(page->folder, reader.Before(), reader.HasTable() ? &reader.Table() : nullptr,
-                                         reader.After(), QSizeF(area.width() / scale, area.height() / scale));
+    return std::make_unique<PrintLayout>(
+        page->folder, reader.Before(), reader.HasTable() ? &reader.Table() : nullptr,
+        reader.After(), QSizeF(area.width() / scale, area.height() / scale));
   }
 
   QString RowText(int modelRow) const {
     const int row = model->TableRow(modelRow);
-    if (row < 0) return model->before;
-    if (row >= model->Rows()) return model->after;
+    if (row < 0)
+      return model->before;
+    if (row >= model->Rows())
+      return model->after;
     const PageTable& t = page->reader.Table();
     QStringList cells;
-    for (int c = 0; c < t.CellCount(row); ++c) cells << CopiedCell(t.Text(*t.At(row, c)));
+    for (int c = 0; c < t.CellCount(row); ++c)
+      cells << CopiedCell(t.Text(*t.At(row, c)));
     return cells.join(u'\t');
   }
 
@@ -304,7 +330,8 @@ struct ReportViewer::Impl {
     QString out;
     for (int r : modelRows) {
       const QString line = RowText(r);
-      if ((r == 0 || r == model->rowCount() - 1) && line.isEmpty()) continue;
+      if ((r == 0 || r == model->rowCount() - 1) && line.isEmpty())
+        continue;
       out += line;
       out += u'\n';
     }
@@ -318,9 +345,11 @@ class PageDelegate : public QStyledItemDelegate {
 public:
   PageDelegate(ReportViewer::Impl& d, QObject* parent) : QStyledItemDelegate(parent), d_(d) {}
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
     PageModel* model = d_.model;
-    if (!model) return;
+    if (!model)
+      return;
     const bool selected = option.state & QStyle::State_Selected;
     const int row = model->TableRow(index.row());
     painter->save();
@@ -328,8 +357,10 @@ public:
     if (row < 0 || row >= model->Rows()) {
       const SafeDocument* doc = row < 0 ? d_.before.get() : d_.after.get();
       if (doc) {
-        const QRectF area = QRectF(option.rect).adjusted(kPageMargin, row < 0 ? kPageMargin : 0, 0, 0);
-        if (selected) painter->fillRect(area, option.palette.color(QPalette::Highlight).lighter(160));
+        const QRectF area =
+            QRectF(option.rect).adjusted(kPageMargin, row < 0 ? kPageMargin : 0, 0, 0);
+        if (selected)
+          painter->fillRect(area, option.palette.color(QPalette::Highlight).lighter(160));
         painter->translate(area.topLeft());
         DrawDocument(*painter, *doc, QRectF(0, 0, area.width(), area.height()), Qt::black);
       }
@@ -337,14 +368,17 @@ public:
       return;
     }
     QRectF cell(option.rect);
-    if (index.column() == 0) cell.setLeft(cell.left() + kPageMargin);
-    if (index.column() == model->columnCount() - 1) cell.setRight(cell.right() - ReportViewer::Impl::kRightMargin);
+    if (index.column() == 0)
+      cell.setLeft(cell.left() + kPageMargin);
+    if (index.column() == model->columnCount() - 1)
+      cell.setRight(cell.right() - ReportViewer::Impl::kRightMargin);
     const PageTable& t = d_.page->reader.Table();
     if (selected) {
       painter->fillRect(cell, option.palette.color(QPalette::Highlight));
       painter->setPen(option.palette.color(QPalette::HighlightedText));
     }
-    PaintCell(*painter, cell, t, row, index.column(), *d_.style, d_.rich->Get(t, row, index.column()), !selected);
+    PaintCell(*painter, cell, t, row, index.column(), *d_.style,
+              d_.rich->Get(t, row, index.column()), !selected);
     painter->restore();
   }
 
@@ -400,8 +434,10 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent), d_(new Impl) {
 }
 
 bool ReportViewer::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == d_->text->viewport() && event->type() == QEvent::Resize) d_->FollowWidth();
-  if (watched == d_->table->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+  if (watched == d_->text->viewport() && event->type() == QEvent::Resize)
+    d_->FollowWidth();
+  if (watched == d_->table->viewport() &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::Show))
     d_->LayOutColumns(0);
   if (watched == d_->table && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
@@ -417,13 +453,16 @@ bool ReportViewer::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-ReportViewer::~ReportViewer() { delete d_; }
+ReportViewer::~ReportViewer() {
+  delete d_;
+}
 
 bool ReportViewer::LoadFromFile(const QString& name) {
   // Reading the file counts towards the first slice.
   const QDeadlineTimer slice(kSliceMs);
   QByteArray bytes;
-  if (!ReadRegularFile(name, kMaxPageBytes, bytes)) return false;
+  if (!ReadRegularFile(name, kMaxPageBytes, bytes))
+    return false;
   auto page = std::make_unique<LoadedPage>(name, bytes);
   // Up to the schedule table's rows nothing stops; then a first slice of rows.
   const bool done = page->reader.Read(slice);
@@ -433,19 +472,23 @@ bool ReportViewer::LoadFromFile(const QString& name) {
   if (d_->page->reader.HasTable()) {
     d_->ShowSchedulePage();
     d_->loading = !done;
-    if (done) d_->Complete();
-    else ReadSlice(generation);
+    if (done)
+      d_->Complete();
+    else
+      ReadSlice(generation);
   } else {
     d_->loading = false;
     d_->ShowRichPage();
   }
-  if (!d_->loading) emit PageComplete();
+  if (!d_->loading)
+    emit PageComplete();
   return true;
 }
 
 void ReportViewer::ReadSlice(int generation) {
   QTimer::singleShot(0, this, [this, generation] {
-    if (generation != d_->generation || !d_->loading) return;
+    if (generation != d_->generation || !d_->loading)
+      return;
     const bool done = d_->page->reader.Read(QDeadlineTimer(kSliceMs));
     d_->Publish();
     if (!done) {
@@ -459,7 +502,8 @@ void ReportViewer::ReadSlice(int generation) {
 }
 
 void ReportViewer::FinishLoading() {
-  if (!d_->loading) return;
+  if (!d_->loading)
+    return;
   d_->page->reader.Read();
   d_->Publish();
   d_->loading = false;
@@ -467,19 +511,26 @@ void ReportViewer::FinishLoading() {
   emit PageComplete();
 }
 
-bool ReportViewer::Loading() const { return d_->loading; }
-QString ReportViewer::LoadedFile() const { return d_->page ? d_->page->name : QString(); }
+bool ReportViewer::Loading() const {
+  return d_->loading;
+}
+QString ReportViewer::LoadedFile() const {
+  return d_->page ? d_->page->name : QString();
+}
 
 QTextDocument* ReportViewer::Document() const {
   return d_->model ? d_->before.get() : d_->text->document();
 }
-QTableView* ReportViewer::Table() const { return d_->model ? d_->table : nullptr; }
+QTableView* ReportViewer::Table() const {
+  return d_->model ? d_->table : nullptr;
+}
 QAbstractScrollArea* ReportViewer::View() const {
   return d_->model ? static_cast<QAbstractScrollArea*>(d_->table) : d_->text;
 }
 
 QString ReportViewer::PageText() {
-  if (!d_->model) return d_->text->toPlainText();
+  if (!d_->model)
+    return d_->text->toPlainText();
   FinishLoading();
   std::vector<int> rows(size_t(d_->model->rowCount()));
   std::iota(rows.begin(), rows.end(), 0);
@@ -501,28 +552,35 @@ void ReportViewer::Copy() {
     return;
   }
   std::set<int> rows;
-  for (const QModelIndex& index : d_->table->selectionModel()->selectedIndexes()) rows.insert(index.row());
-  if (rows.empty()) return;
+  for (const QModelIndex& index : d_->table->selectionModel()->selectedIndexes())
+    rows.insert(index.row());
+  if (rows.empty())
+    return;
   QApplication::clipboard()->setText(d_->TextOfRows({rows.begin(), rows.end()}));
 }
 
 int ReportViewer::PrintedPageCount(QPrinter& printer) {
-  if (!d_->page) return 0;
+  if (!d_->page)
+    return 0;
   qreal scale = 1;
   return d_->PrintLayoutFor(printer, scale)->PageCount();
 }
 
 bool ReportViewer::PrintPages(QPrinter& printer, int firstPage, int lastPage,
                               const std::function<bool(int, int)>& progress) {
-  if (!d_->page) return false;
+  if (!d_->page)
+    return false;
   firstPage = std::max(firstPage, 1);
   qreal scale = 1;
   const std::unique_ptr<PrintLayout> layout = d_->PrintLayoutFor(printer, scale);
   int last = firstPage - 1;
-  while (last < lastPage && layout->HasPage(last)) ++last;
-  if (last < firstPage) return false; // nothing of the range exists
+  while (last < lastPage && layout->HasPage(last))
+    ++last;
+  if (last < firstPage)
+    return false; // nothing of the range exists
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
+  if (!painter.begin(&printer))
+    return false;
   const int count = last - firstPage + 1;
   for (int p = firstPage; p <= last; ++p) {
     if (progress && !progress(p - firstPage + 1, count)) {

@@ -26,7 +26,9 @@ QString ErrorBoxMessage(const QString& failureMessage) {
   return failureMessage + u'.';
 }
 
-void LogUnexpected(const char* what) { qCritical("tarvelo: command stopped by an unexpected error: %s", what); }
+void LogUnexpected(const char* what) {
+  qCritical("tarvelo: command stopped by an unexpected error: %s", what);
+}
 
 Hourglass::Hourglass(QWidget* window) : window_(window) {
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -29,8 +29,7 @@ class Platform;
 void LogUnexpected(const char* what);
 
 // Runs a command's steps; a Failure ends them quietly, keeping what was done.
-template <class Steps>
-void Quietly(Steps steps) {
+template <class Steps> void Quietly(Steps steps) {
   try {
     steps();
   } catch (const Failure&) {
@@ -65,13 +64,13 @@ void ShowFileFailure(Platform& platform, QWidget* owner, const QString& verb, co
 
 // As Quietly, except that a report page that cannot be written is told in the
 // error box: a failed calculation still ends quietly.
-template <class Steps>
-void QuietlyTellingFiles(Platform& platform, QWidget* owner, Steps steps) {
+template <class Steps> void QuietlyTellingFiles(Platform& platform, QWidget* owner, Steps steps) {
   Quietly([&] {
     try {
       steps();
     } catch (const FileFailure& failure) {
-      ShowFileFailure(platform, owner, QStringLiteral("write"), QString::fromLocal8Bit(failure.File()),
+      ShowFileFailure(platform, owner, QStringLiteral("write"),
+                      QString::fromLocal8Bit(failure.File()),
                       QString::fromLocal8Bit(failure.Reason()));
     }
   });

@@ -7,7 +7,9 @@
 
 namespace tarvelo {
 
-QString DataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+QString DataFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
 
 std::optional<QString> EnterDataFolder() {
   const QString folder = DataFolder();

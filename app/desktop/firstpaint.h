@@ -18,7 +18,8 @@ namespace tarvelo {
 // starts. Owned by the widget: gone with it, or once it has run.
 class AfterFirstPaint : public QObject {
 public:
-  AfterFirstPaint(QWidget& widget, std::function<void()> then) : QObject(&widget), then_(std::move(then)) {
+  AfterFirstPaint(QWidget& widget, std::function<void()> then)
+      : QObject(&widget), then_(std::move(then)) {
     widget.installEventFilter(this);
   }
 

@@ -46,7 +46,8 @@ std::optional<QString> RunFileDialog(QWidget* owner, const QString& current, boo
 }
 
 // An export's save dialog, set up by the caller, under `title`, proposing `current`.
-std::optional<QString> RunExportDialog(QFileDialog& dialog, const QString& title, const QString& current) {
+std::optional<QString> RunExportDialog(QFileDialog& dialog, const QString& title,
+                                       const QString& current) {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setWindowTitle(title);
@@ -75,14 +76,16 @@ std::optional<QString> DesktopPlatform::GetCsvFileName(QWidget* owner, const QSt
 }
 
 void SetUpChartDialog(QFileDialog& dialog, const QString& current) {
-  const QStringList filters = {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG drawing (*.svg)")};
+  const QStringList filters = {QStringLiteral("PNG picture (*.png)"),
+                               QStringLiteral("SVG drawing (*.svg)")};
   dialog.setNameFilters(filters);
   const bool svg = current.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
   dialog.selectNameFilter(filters[svg ? 1 : 0]);
   dialog.setDefaultSuffix(QLatin1String(svg ? "svg" : "png"));
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
-    dialog.setDefaultSuffix(QLatin1String(filter == filters[1] ? "svg" : "png"));
-  });
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog, filters](const QString& filter) {
+                     dialog.setDefaultSuffix(QLatin1String(filter == filters[1] ? "svg" : "png"));
+                   });
 }
 
 std::optional<QString> DesktopPlatform::GetChartFileName(QWidget* owner, const QString& current) {
@@ -103,9 +106,10 @@ bool DesktopPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, int pageC
 }
 
 std::unique_ptr<QMessageBox> ReplaceQuestion(QWidget* owner, const QString& file) {
-  auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QCoreApplication::applicationName(),
-                                           QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file),
-                                           QMessageBox::Yes | QMessageBox::No, owner);
+  auto box = std::make_unique<QMessageBox>(
+      QMessageBox::Warning, QCoreApplication::applicationName(),
+      QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file),
+      QMessageBox::Yes | QMessageBox::No, owner);
   box->setObjectName(QStringLiteral("ReplaceQuestion"));
   box->setAccessibleName(QStringLiteral("Replace the existing file?"));
   box->setDefaultButton(QMessageBox::No);
@@ -124,7 +128,9 @@ void DesktopPlatform::ShowError(QWidget* owner, const QString& title, const QStr
   QMessageBox::critical(owner, title, message, QMessageBox::Ok);
 }
 
-void DesktopPlatform::Quit() { QCoreApplication::quit(); }
+void DesktopPlatform::Quit() {
+  QCoreApplication::quit();
+}
 
 Platform& TheDesktopPlatform() {
   static DesktopPlatform platform;

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <memory>
-#include <optional>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <optional>
 
 class QFileDialog;
 class QMessageBox;

@@ -33,30 +33,36 @@ constexpr int kMaxPoints = 300;
 constexpr int kMaxBars = 40;
 
 QColor Mix(const QColor& a, const QColor& b, double t) {
-  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
+                          a.greenF() + (b.greenF() - a.greenF()) * t,
                           a.blueF() + (b.blueF() - a.blueF()) * t);
 }
 
 // 1, 2 or 5 times a power of ten, at least `x`.
 double NiceStep(double x) {
-  if (!(x > 0) || !std::isfinite(x)) return 1;
+  if (!(x > 0) || !std::isfinite(x))
+    return 1;
   const double magnitude = std::pow(10.0, std::floor(std::log10(x)));
   const double f = x / magnitude;
   return (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * magnitude;
 }
 
-QString DecimalsFormat(double step) { return step >= 1 ? "%.0f" : step >= 0.1 ? "%.1f" : "%.2f"; }
+QString DecimalsFormat(double step) {
+  return step >= 1 ? "%.0f" : step >= 0.1 ? "%.1f" : "%.2f";
+}
 
 // Month-by-month values as points over years, thinned to kMaxPoints.
 QList<QPointF> MonthlyPoints(const std::vector<double>& values) {
   QList<QPointF> points;
   const size_t n = values.size();
-  if (n == 0) return points;
+  if (n == 0)
+    return points;
   const size_t stride = (n + kMaxPoints - 1) / kMaxPoints;
   points.reserve(static_cast<qsizetype>(n / stride + 2));
   for (size_t m = 0; m < n; m += stride)
     points.append({m / 12.0, values[m]});
-  if ((n - 1) % stride != 0) points.append({(n - 1) / 12.0, values[n - 1]});
+  if ((n - 1) % stride != 0)
+    points.append({(n - 1) / 12.0, values[n - 1]});
   return points;
 }
 
@@ -65,16 +71,22 @@ double YearsOf(const std::vector<double>& monthly) {
 }
 
 MoneyScale ScaleFor(double largest) {
-  if (largest >= 1e13) return {1, "", true};
-  if (largest >= 1e10) return {1e9, "B"};
-  if (largest >= 1e7) return {1e6, "M"};
-  if (largest >= 1e4) return {1e3, "k"};
+  if (largest >= 1e13)
+    return {1, "", true};
+  if (largest >= 1e10)
+    return {1e9, "B"};
+  if (largest >= 1e7)
+    return {1e6, "M"};
+  if (largest >= 1e4)
+    return {1e3, "k"};
   return {1, ""};
 }
 
 } // namespace
 
-bool IsDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
+bool IsDark(const QPalette& palette) {
+  return palette.color(QPalette::Window).lightness() < 128;
+}
 
 GlanceChart::GlanceChart(const ChartData& shape) : bars_(shape.bars) {
   setMargins(QMargins(2, 2, 2, 2));
@@ -132,11 +144,13 @@ void GlanceChart::Fill(const ChartData& data) {
         stacked[i] += s.values[i];
         low = std::min(low, s.values[i]);
       }
-    for (qreal v : stacked) high = std::max(high, v);
+    for (qreal v : stacked)
+      high = std::max(high, v);
     const MoneyScale scale = ScaleFor(std::max(high, -low));
     for (qsizetype i = 0; i < sets_.size(); ++i) {
       QList<qreal> values = data.series.value(i).values;
-      for (qreal& v : values) v /= scale.divisor;
+      for (qreal& v : values)
+        v /= scale.divisor;
       sets_[i]->setLabel(data.series.value(i).name);
       sets_[i]->remove(0, sets_[i]->count());
       sets_[i]->append(values);
@@ -153,12 +167,14 @@ void GlanceChart::Fill(const ChartData& data) {
     for (qsizetype i = 0; i < lines_.size(); ++i) {
       const ChartSeries s = data.series.value(i);
       QList<QPointF> points = s.points;
-      for (QPointF& p : points) p.setY(p.y() / scale.divisor);
+      for (QPointF& p : points)
+        p.setY(p.y() / scale.divisor);
       lines_[i]->setName(s.name);
       lines_[i]->replace(points);
       const bool shown = !points.isEmpty();
       lines_[i]->setVisible(shown);
-      for (QLegendMarker* marker : legend()->markers(lines_[i])) marker->setVisible(shown);
+      for (QLegendMarker* marker : legend()->markers(lines_[i]))
+        marker->setVisible(shown);
     }
     SetMoneyRange(low / scale.divisor, high / scale.divisor, scale);
     const double step = NiceStep(data.years / 4);
@@ -194,16 +210,20 @@ void GlanceChart::SetMoneyRange(double low, double high, MoneyScale scale) {
   constexpr double kLimit = std::numeric_limits<double>::max() / 4;
   low = std::max(low, -kLimit);
   high = std::min(high, kLimit);
-  if (high - low < 1e-9) high = low + 1;
+  if (high - low < 1e-9)
+    high = low + 1;
   money_->setRange(low, high);
   money_->applyNiceNumbers();
-  if (!std::isfinite(money_->max() - money_->min())) money_->setRange(low, high);
+  if (!std::isfinite(money_->max() - money_->min()))
+    money_->setRange(low, high);
   const double step = (money_->max() - money_->min()) / std::max(1, money_->tickCount() - 1);
-  money_->setLabelFormat(scale.exponent ? QStringLiteral("$%.1e") : "$" + DecimalsFormat(step) + scale.suffix);
+  money_->setLabelFormat(scale.exponent ? QStringLiteral("$%.1e")
+                                        : "$" + DecimalsFormat(step) + scale.suffix);
 }
 
 void GlanceChart::SetSpans(qsizetype count, int yearsPerBar) {
-  for (const QString& label : spans_->categoriesLabels()) spans_->remove(label);
+  for (const QString& label : spans_->categoriesLabels())
+    spans_->remove(label);
   spans_->setStartValue(-0.5);
   spans_->setRange(-0.5, std::max<qsizetype>(count, 1) - 0.5);
   const double years = static_cast<double>(count) * yearsPerBar;
@@ -212,21 +232,25 @@ void GlanceChart::SetSpans(qsizetype count, int yearsPerBar) {
     spans_->append(QString::asprintf(qPrintable(DecimalsFormat(step)), t), t / yearsPerBar - 0.5);
 }
 
-
 QList<ChartData> ScheduleCharts(const ScheduleGlance& g) {
   ChartData balance;
   balance.title = QStringLiteral("Balance");
   balance.years = std::max(YearsOf(g.balance), YearsOf(g.balanceWithout));
-  balance.series = {{g.extras ? QStringLiteral("With extras") : QStringLiteral("Balance"), kBlue, false,
-                     MonthlyPoints(g.balance), {}},
-                    {QStringLiteral("Without extras"), kOrange, false, MonthlyPoints(g.balanceWithout), {}}};
+  balance.series = {
+      {g.extras ? QStringLiteral("With extras") : QStringLiteral("Balance"),
+       kBlue,
+       false,
+       MonthlyPoints(g.balance),
+       {}},
+      {QStringLiteral("Without extras"), kOrange, false, MonthlyPoints(g.balanceWithout), {}}};
 
   ChartData yearly;
   yearly.bars = true;
   const size_t years = g.principalPerYear.size();
   yearly.yearsPerBar = years <= kMaxBars ? 1 : static_cast<int>(NiceStep(double(years) / kMaxBars));
-  yearly.title = yearly.yearsPerBar == 1 ? QStringLiteral("Paid each year")
-                                         : QStringLiteral("Paid every %1 years").arg(yearly.yearsPerBar);
+  yearly.title = yearly.yearsPerBar == 1
+                     ? QStringLiteral("Paid each year")
+                     : QStringLiteral("Paid every %1 years").arg(yearly.yearsPerBar);
   ChartSeries principal{QStringLiteral("Principal"), kBlue, false, {}, {}};
   ChartSeries interest{QStringLiteral("Interest"), kOrange, false, {}, {}};
   for (size_t y = 0; y < years; ++y) {
@@ -251,7 +275,8 @@ ChartData RefinanceChart(const RefinanceGlance& g) {
   if (g.hasBreakEven && g.breakEvenMonths > 0 && g.breakEvenMonths <= months) {
     // From the lowest to the highest cost drawn, at the comparison's own point.
     const auto [keepLow, keepHigh] = std::minmax_element(g.keepCost.begin(), g.keepCost.end());
-    const auto [refiLow, refiHigh] = std::minmax_element(g.refinanceCost.begin(), g.refinanceCost.end());
+    const auto [refiLow, refiHigh] =
+        std::minmax_element(g.refinanceCost.begin(), g.refinanceCost.end());
     const double x = g.breakEvenMonths / 12;
     breakEven.points = {{x, std::min(*keepLow, *refiLow)}, {x, std::max(*keepHigh, *refiHigh)}};
   }

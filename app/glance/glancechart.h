@@ -31,7 +31,7 @@ struct ChartData {
   QString title;
   bool bars = false;
   int yearsPerBar = 1;
-  double years = 0; // the time axis runs from 0 to here
+  double years = 0;          // the time axis runs from 0 to here
   QList<ChartSeries> series; // a series without points or values is not shown
 };
 

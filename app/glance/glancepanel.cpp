@@ -21,8 +21,8 @@
 #include <QScrollArea>
 #include <QStackedBarSeries>
 #include <QSvgGenerator>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -40,24 +40,29 @@ constexpr int kExportChartHeight = 420;
 
 } // namespace
 
-
 const QString GlancePanel::kNothingText = QStringLiteral("No schedule for these inputs");
 
 namespace {
 
-QString Plain(double value) { return QString::fromStdString(FormatReal("%2.2f", value, '.')); }
+QString Plain(double value) {
+  return QString::fromStdString(FormatReal("%2.2f", value, '.'));
+}
 
 // "25y 4m": short enough for the narrow panel.
 QString Duration(int64_t months) {
   const int64_t years = months / 12, rest = months % 12;
   QStringList parts;
-  if (years) parts << QStringLiteral("%1y").arg(years);
-  if (rest || !years) parts << QStringLiteral("%1m").arg(rest);
+  if (years)
+    parts << QStringLiteral("%1y").arg(years);
+  if (rest || !years)
+    parts << QStringLiteral("%1m").arg(rest);
   return parts.join(' ');
 }
 
 // A figure breaks between words only: "$ 12.34" stays whole.
-QString Unbroken(QString text) { return text.replace(QStringLiteral("$ "), QStringLiteral("$\u00a0")); }
+QString Unbroken(QString text) {
+  return text.replace(QStringLiteral("$ "), QStringLiteral("$\u00a0"));
+}
 
 QLabel* NamedLabel(const QString& text, const QString& objectName, const QString& accessibleName) {
   auto* label = new QLabel(text);
@@ -68,7 +73,8 @@ QLabel* NamedLabel(const QString& text, const QString& objectName, const QString
 
 QString Camel(const QString& words) {
   QString name;
-  for (const QString& word : words.split(QRegularExpression(QStringLiteral("[ -]")), Qt::SkipEmptyParts))
+  for (const QString& word :
+       words.split(QRegularExpression(QStringLiteral("[ -]")), Qt::SkipEmptyParts))
     name += word.left(1).toUpper() + word.mid(1);
   return name;
 }
@@ -102,7 +108,8 @@ void GlancePanel::Build() {
   content->setAccessibleName(QStringLiteral("At a Glance content"));
   auto* box = new QVBoxLayout(content);
   box->setContentsMargins(6, 6, 6, 6);
-  title_ = NamedLabel(QStringLiteral("At a Glance"), QStringLiteral("glanceTitle"), QStringLiteral("At a Glance title"));
+  title_ = NamedLabel(QStringLiteral("At a Glance"), QStringLiteral("glanceTitle"),
+                      QStringLiteral("At a Glance title"));
   QFont titleFont = title_->font();
   titleFont.setBold(true);
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
@@ -110,7 +117,8 @@ void GlancePanel::Build() {
   box->addWidget(title_);
 
   nothingPage_ = MakePage(box, QStringLiteral("glanceNothing"));
-  auto* nothing = NamedLabel(kNothingText, QStringLiteral("glanceNothingText"), QStringLiteral("No schedule"));
+  auto* nothing =
+      NamedLabel(kNothingText, QStringLiteral("glanceNothingText"), QStringLiteral("No schedule"));
   nothing->setWordWrap(true);
   nothingPage_->layout()->addWidget(nothing);
 
@@ -119,14 +127,19 @@ void GlancePanel::Build() {
   auto* figures = new QGridLayout;
   figures->setColumnStretch(0, 1);
   figures->setHorizontalSpacing(8);
-  extrasOnly_ << AddCaption(figures, 0, 1, QStringLiteral("With extras"), QStringLiteral("With extras heading"))
-              << AddCaption(figures, 0, 2, QStringLiteral("Without"), QStringLiteral("Without extras heading"));
+  extrasOnly_ << AddCaption(figures, 0, 1, QStringLiteral("With extras"),
+                            QStringLiteral("With extras heading"))
+              << AddCaption(figures, 0, 2, QStringLiteral("Without"),
+                            QStringLiteral("Without extras heading"));
   struct Row {
     const char* caption;
     QLabel** values; // two: with and without extras
   };
-  const Row rows[] = {{"Payment", payment_}, {"Payments", payments_}, {"Paid off in", payoff_},
-                      {"Interest", interest_}, {"Total paid", paid_}};
+  const Row rows[] = {{"Payment", payment_},
+                      {"Payments", payments_},
+                      {"Paid off in", payoff_},
+                      {"Interest", interest_},
+                      {"Total paid", paid_}};
   int r = 1;
   for (const Row& row : rows) {
     const QString caption = QString::fromLatin1(row.caption);
@@ -137,17 +150,20 @@ void GlancePanel::Build() {
     if (r == 1) {
       // The annual extra goes under the payment it adds to.
       ++r;
-      annualRow_ << AddCaption(figures, r, 0, QStringLiteral("Yearly extra"), QStringLiteral("Yearly extra"));
+      annualRow_ << AddCaption(figures, r, 0, QStringLiteral("Yearly extra"),
+                               QStringLiteral("Yearly extra"));
       annual_ = AddValue(figures, r, 1, QStringLiteral("Yearly extra value"));
       annualRow_ << annual_;
     }
     ++r;
   }
-  extrasOnly_ << AddCaption(figures, r, 0, QStringLiteral("Interest saved"), QStringLiteral("Interest saved"));
+  extrasOnly_ << AddCaption(figures, r, 0, QStringLiteral("Interest saved"),
+                            QStringLiteral("Interest saved"));
   interestSaved_ = AddValue(figures, r, 1, QStringLiteral("Interest saved value"), 2);
   extrasOnly_ << interestSaved_;
   ++r;
-  extrasOnly_ << AddCaption(figures, r, 0, QStringLiteral("Time saved"), QStringLiteral("Time saved"));
+  extrasOnly_ << AddCaption(figures, r, 0, QStringLiteral("Time saved"),
+                            QStringLiteral("Time saved"));
   monthsSaved_ = AddValue(figures, r, 1, QStringLiteral("Time saved value"), 2);
   extrasOnly_ << monthsSaved_;
   static_cast<QVBoxLayout*>(schedulePage_->layout())->addLayout(figures);
@@ -158,9 +174,12 @@ void GlancePanel::Build() {
   comparison->setColumnStretch(0, 1);
   comparison->setHorizontalSpacing(8);
   const std::pair<const char*, QLabel**> refinanceRows[] = {
-      {"Original loan total", &originalTotal_}, {"New loan total", &newTotal_},
-      {"Closing costs", &closing_},             {"Amount put down", &down_},
-      {"Net saving", &net_},                    {"Monthly saving", &monthly_},
+      {"Original loan total", &originalTotal_},
+      {"New loan total", &newTotal_},
+      {"Closing costs", &closing_},
+      {"Amount put down", &down_},
+      {"Net saving", &net_},
+      {"Monthly saving", &monthly_},
       {"Break-even", &breakEven_}};
   r = 0;
   for (const auto& [caption, value] : refinanceRows) {
@@ -256,7 +275,8 @@ QChartView* GlancePanel::AddChart(QWidget* page, GlanceChart* chart, const QStri
 
 void GlancePanel::Show(QWidget* page) {
   for (QWidget* p : {nothingPage_, schedulePage_, refinancePage_})
-    if (p != page) p->hide();
+    if (p != page)
+      p->hide();
   page->show();
   shownPage_ = page;
 }
@@ -286,8 +306,8 @@ void GlancePanel::ShowSchedule(const ScheduleGlance& g) {
   auto payments = [this](QLabel* count, QLabel* time, const char* suffix, int64_t n) {
     // The schedule's payoff month is 0 when the term ends before the loan does.
     const QString paidOff = n > 0 ? Duration(n) : QStringLiteral("not within the term");
-    SetFigure(count, QStringLiteral("payments") + suffix, n > 0 ? QString::number(n) : QStringLiteral("\u2014"),
-              QString::number(n));
+    SetFigure(count, QStringLiteral("payments") + suffix,
+              n > 0 ? QString::number(n) : QStringLiteral("\u2014"), QString::number(n));
     SetFigure(time, QStringLiteral("payoff_time") + suffix, paidOff, paidOff);
   };
   money(payment_[1], "payment", g.payment);
@@ -302,9 +322,12 @@ void GlancePanel::ShowSchedule(const ScheduleGlance& g) {
   money(interestSaved_, "interest_saved", g.interestSaved);
   const QString timeSaved = Duration(std::abs(g.monthsSaved));
   SetFigure(monthsSaved_, QStringLiteral("months_saved"),
-            g.monthsSaved < 0 ? timeSaved + QStringLiteral(" more") : timeSaved, QString::number(g.monthsSaved));
-  for (QWidget* w : extrasOnly_) w->setVisible(g.extras);
-  for (QWidget* w : annualRow_) w->setVisible(g.annualExtra > 0);
+            g.monthsSaved < 0 ? timeSaved + QStringLiteral(" more") : timeSaved,
+            QString::number(g.monthsSaved));
+  for (QWidget* w : extrasOnly_)
+    w->setVisible(g.extras);
+  for (QWidget* w : annualRow_)
+    w->setVisible(g.annualExtra > 0);
 
   data_ = ScheduleCharts(g);
   Show(schedulePage_);
@@ -324,17 +347,19 @@ void GlancePanel::ShowRefinance(const RefinanceGlance& g) {
   money(down_, "down_payment", g.downPayment);
   lines_ << QStringLiteral("new_total_with_down_payment=") + Plain(g.newTotalWithDown);
   // A saving below zero in brackets, as the comparison page writes it.
-  SetFigure(net_, QStringLiteral("net_saving"), QString::fromStdString(SavingCell(g.netSaving, decimalSep_)),
-            Plain(g.netSaving));
+  SetFigure(net_, QStringLiteral("net_saving"),
+            QString::fromStdString(SavingCell(g.netSaving, decimalSep_)), Plain(g.netSaving));
   money(monthly_, "monthly_saving", g.monthlySaving);
   if (g.hasBreakEven) {
     SetFigure(breakEven_, QStringLiteral("break_even_months"),
-              QString::fromStdString(FormatReal("%2.2f Months", g.breakEvenMonths, decimalSep_) + " or " +
+              QString::fromStdString(FormatReal("%2.2f Months", g.breakEvenMonths, decimalSep_) +
+                                     " or " +
                                      FormatReal("%2.2f Years", g.breakEvenYears, decimalSep_)),
               Plain(g.breakEvenMonths));
     lines_ << QStringLiteral("break_even_years=") + Plain(g.breakEvenYears);
   } else {
-    SetFigure(breakEven_, QStringLiteral("break_even_months"), QStringLiteral("\u2014"), QStringLiteral("none"));
+    SetFigure(breakEven_, QStringLiteral("break_even_months"), QStringLiteral("\u2014"),
+              QStringLiteral("none"));
   }
   SetFigure(verdict_, QStringLiteral("verdict"), QString::fromStdString(g.verdict),
             QString::fromStdString(g.verdict));
@@ -364,8 +389,9 @@ void GlancePanel::Settle() {
   // panel's own layouts: the window's may be in the middle of a pass.
   if (!isVisible())
     return;
-  for (QObject* receiver : {static_cast<QObject*>(content_), static_cast<QObject*>(scroll_->viewport()),
-                            static_cast<QObject*>(scroll_)})
+  for (QObject* receiver :
+       {static_cast<QObject*>(content_), static_cast<QObject*>(scroll_->viewport()),
+        static_cast<QObject*>(scroll_)})
     QCoreApplication::sendPostedEvents(receiver, QEvent::LayoutRequest);
   for (QChart* chart : ShownCharts())
     QCoreApplication::sendPostedEvents(chart, QEvent::LayoutRequest);
@@ -373,21 +399,25 @@ void GlancePanel::Settle() {
 
 QList<QChart*> GlancePanel::ShownCharts() {
   MakeCharts();
-  if (shownPage_ == schedulePage_) return {balanceChart_, yearlyChart_};
-  if (shownPage_ == refinancePage_) return {costChart_};
+  if (shownPage_ == schedulePage_)
+    return {balanceChart_, yearlyChart_};
+  if (shownPage_ == refinancePage_)
+    return {costChart_};
   return {};
 }
 
 void GlancePanel::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::PaletteChange) Restyle();
+  if (event->type() == QEvent::PaletteChange)
+    Restyle();
 }
 
 void GlancePanel::Restyle() {
   if (!title_)
     return;
   if (balanceChart_)
-    for (GlanceChart* chart : {balanceChart_, yearlyChart_, costChart_}) chart->Restyle(palette());
+    for (GlanceChart* chart : {balanceChart_, yearlyChart_, costChart_})
+      chart->Restyle(palette());
   ColourVerdict();
 }
 
@@ -395,7 +425,8 @@ void GlancePanel::ColourVerdict() {
   const bool dark = IsDark(palette());
   const QColor good = dark ? QColor(0x6e, 0xe7, 0x7a) : QColor(0x00, 0x7a, 0x00);
   const QColor bad = dark ? QColor(0xff, 0x7a, 0x7a) : QColor(0xb0, 0x00, 0x00);
-  // The page's colours: the verdict asks for a saving above zero, the net saving shows green from zero.
+  // The page's colours: the verdict asks for a saving above zero, the net saving shows green from
+  // zero.
   for (auto [label, fine] : {std::pair{verdict_, refinances_}, std::pair{net_, netSaves_}}) {
     QPalette coloured = palette();
     coloured.setColor(QPalette::WindowText, fine ? good : bad);
@@ -405,10 +436,12 @@ void GlancePanel::ColourVerdict() {
 
 bool GlancePanel::ExportCharts(const QString& fileName, QString* error) const {
   auto fail = [error](const QString& why) {
-    if (error) *error = why;
+    if (error)
+      *error = why;
     return false;
   };
-  if (data_.isEmpty()) return fail(kNothingText);
+  if (data_.isEmpty())
+    return fail(kNothingText);
   const QString type = QFileInfo(fileName).suffix().toLower();
   if (type != QLatin1String("png") && type != QLatin1String("svg"))
     return fail(QStringLiteral("charts are written as .png or .svg files"));
@@ -433,10 +466,12 @@ bool GlancePanel::ExportCharts(const QString& fileName, QString* error) const {
   }
   sheet.resize(kExportWidth, kExportChartHeight * static_cast<int>(data_.size()));
   sheet.show();
-  for (GlanceChart* chart : charts) chart->layout()->activate();
+  for (GlanceChart* chart : charts)
+    chart->layout()->activate();
 
   QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  if (!file.open(QIODevice::WriteOnly))
+    return fail(file.errorString());
   bool written;
   if (type == QLatin1String("png")) {
     written = sheet.grab().save(&file, "PNG");
@@ -455,10 +490,12 @@ bool GlancePanel::ExportCharts(const QString& fileName, QString* error) const {
   }
   if (!written) {
     file.cancelWriting();
-    return fail(file.error() != QFileDevice::NoError ? file.errorString()
-                                                     : QStringLiteral("the picture could not be made"));
+    return fail(file.error() != QFileDevice::NoError
+                    ? file.errorString()
+                    : QStringLiteral("the picture could not be made"));
   }
-  if (!file.commit()) return fail(file.errorString());
+  if (!file.commit())
+    return fail(file.errorString());
   return true;
 }
 

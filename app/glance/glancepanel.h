@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "calc/glance.h"
 #include "app/glance/glancechart.h"
+#include "calc/glance.h"
 
 class QChart;
 class QChartView;

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/help/aboutbox.h"
 
-#include "version.h"
 #include "app/pictures/icons.h"
+#include "version.h"
 
 #include <QCloseEvent>
 #include <QFontInfo>
@@ -56,12 +56,12 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   productName_->setObjectName("ProductName");
   productName_->setFont(TitleFont(font(), productName_->text(), textWidth));
   productName_->setGeometry(textLeft, margin + 8, textWidth,
-                           QFontMetrics(productName_->font()).height() + 4);
+                            QFontMetrics(productName_->font()).height() + 4);
 
   version_ = new QLabel(QStringLiteral("Version ") + QLatin1String(tarvelo::kVersion), this);
   version_->setObjectName("Version");
   version_->setGeometry(textLeft, productName_->geometry().bottom() + 8, textWidth,
-                       fontMetrics().height() + 4);
+                        fontMetrics().height() + 4);
 
   // The credits sit midway between the picture and the rule above the button.
   const int lineHeight = fontMetrics().height() + 6;

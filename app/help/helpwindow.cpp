@@ -56,9 +56,10 @@ HelpWindow::HelpWindow(Platform& platform, QWidget* owner)
   connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
   connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
   connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::Follow);
-  connect(browser_, &QTextBrowser::sourceChanged, this,
-          [this] { setWindowTitle(browser_->documentTitle().isEmpty() ? QStringLiteral("Loan Tarvelo Help")
-                                                                      : browser_->documentTitle()); });
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+    setWindowTitle(browser_->documentTitle().isEmpty() ? QStringLiteral("Loan Tarvelo Help")
+                                                       : browser_->documentTitle());
+  });
 }
 
 void HelpWindow::ShowPage(const QUrl& page) {

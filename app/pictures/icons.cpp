@@ -278,7 +278,9 @@ private:
   QIcon pixmaps_;
 };
 
-QIcon IconOf(Painter draw) { return QIcon(new DrawnIconEngine(draw)); }
+QIcon IconOf(Painter draw) {
+  return QIcon(new DrawnIconEngine(draw));
+}
 
 } // namespace
 
@@ -303,7 +305,8 @@ QIcon ToolbarIcon(int index) {
 QIcon ToolbarIcon(ToolbarPicture picture) {
   // Freedesktop icon names; the spare pictures have none.
   static constexpr const char* kThemeNames[ToolbarIconCount] = {
-      "document-new", "document-open", "document-save", "document-print", nullptr, "accessories-calculator", nullptr};
+      "document-new", "document-open",          "document-save", "document-print",
+      nullptr,        "accessories-calculator", nullptr};
   const int index = static_cast<int>(picture);
   const QIcon drawn = ToolbarIcon(index);
   return kThemeNames[index] ? QIcon::fromTheme(QLatin1String(kThemeNames[index]), drawn) : drawn;

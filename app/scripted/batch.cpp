@@ -17,11 +17,11 @@
 #include <cmath>
 #include <ostream>
 
-#include "calc/format.h"
-#include "app/widgets/editcombo.h"
-#include "app/mainwindow.h"
-#include "app/worksheets/readbackcue.h"
 #include "app/desktop/regional.h"
+#include "app/mainwindow.h"
+#include "app/widgets/editcombo.h"
+#include "app/worksheets/readbackcue.h"
+#include "calc/format.h"
 
 namespace tarvelo {
 
@@ -64,7 +64,9 @@ QWidget* FieldWidget(MainWindow& w, const QString& name) {
 }
 
 // A command or button of the window by its objectName.
-QAction& Command(MainWindow& w, const char* name) { return *w.findChild<QAction*>(QLatin1String(name)); }
+QAction& Command(MainWindow& w, const char* name) {
+  return *w.findChild<QAction*>(QLatin1String(name));
+}
 QAbstractButton& Button(MainWindow& w, const char* name) {
   return *w.findChild<QAbstractButton*>(QLatin1String(name));
 }
@@ -97,10 +99,16 @@ std::string ReadBackLine(const QString& text, ReadRule rule) {
 
 BatchPlatform::BatchPlatform(std::ostream& errors) : errors_(errors) {}
 
-void BatchPlatform::AnswerNextDialog(const QString& fileName) { answer_ = AbsoluteName(fileName); }
-void BatchPlatform::ForgetAnswer() { answer_.reset(); }
+void BatchPlatform::AnswerNextDialog(const QString& fileName) {
+  answer_ = AbsoluteName(fileName);
+}
+void BatchPlatform::ForgetAnswer() {
+  answer_.reset();
+}
 
-std::optional<QString> BatchPlatform::TakeAnswer() { return std::exchange(answer_, std::nullopt); }
+std::optional<QString> BatchPlatform::TakeAnswer() {
+  return std::exchange(answer_, std::nullopt);
+}
 
 std::optional<QString> BatchPlatform::GetOpenFileName(QWidget*, const QString&) {
   return TakeAnswer();
@@ -128,10 +136,14 @@ bool BatchPlatform::ChoosePrinter(QWidget*, QPrinter& printer, int) {
 }
 
 // Scripts expect --save to replace what is there.
-bool BatchPlatform::ConfirmReplace(QWidget*, const QString&) { return true; }
+bool BatchPlatform::ConfirmReplace(QWidget*, const QString&) {
+  return true;
+}
 
 // A scripted run starts no other program.
-bool BatchPlatform::OpenUrl(const QUrl&) { return false; }
+bool BatchPlatform::OpenUrl(const QUrl&) {
+  return false;
+}
 
 void BatchPlatform::ShowError(QWidget*, const QString& title, const QString& message) {
   errors_ << OneLine(title + QStringLiteral(": ") + message) << std::endl;
@@ -152,8 +164,8 @@ void TypeOver(QLineEdit* edit, const QString& text) {
     SendKey(edit, KeyOf(c), QString(c));
 }
 
-int RunBatch(MainWindow& w, BatchPlatform& platform, const std::vector<Step>& steps, std::ostream& out,
-             std::ostream& err) {
+int RunBatch(MainWindow& w, BatchPlatform& platform, const std::vector<Step>& steps,
+             std::ostream& out, std::ostream& err) {
   for (const Step& step : steps) {
     QWidget* field = step.field.isEmpty() ? nullptr : FieldWidget(w, step.field);
     switch (step.kind) {
@@ -188,7 +200,8 @@ int RunBatch(MainWindow& w, BatchPlatform& platform, const std::vector<Step>& st
       break;
     }
     case StepKind::Mode:
-      Button(w, step.value == QLatin1String("schedule") ? "radio_tarvelo" : "radio_refinance").click();
+      Button(w, step.value == QLatin1String("schedule") ? "radio_tarvelo" : "radio_refinance")
+          .click();
       break;
     case StepKind::View:
       Command(w, step.value == QLatin1String("full") ? "FullAmorization1" : "Summary1").trigger();

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/scripted/cli.h"
 #include "app/desktop/platform.h"
+#include "app/scripted/cli.h"
 
 class QLineEdit;
 class MainWindow;

@@ -49,7 +49,9 @@ const Option* FindOption(const QString& word) {
   return nullptr;
 }
 
-QString Quoted(const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }
+QString Quoted(const QString& text) {
+  return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
 
 // The words a --mode or --view step takes.
 QStringList WordsOf(StepKind kind) {
@@ -125,9 +127,9 @@ std::variant<std::vector<Step>, QString> ParseSteps(const QStringList& words) {
     case Option::FieldText: {
       const qsizetype equals = argument.indexOf(QLatin1Char('='));
       if (equals < 0)
-        return word + QStringLiteral(": ") + Quoted(argument) +
-               QStringLiteral(" is not FIELD=") +
-               (option->kind == StepKind::Check ? QStringLiteral("on|off") : QStringLiteral("TEXT"));
+        return word + QStringLiteral(": ") + Quoted(argument) + QStringLiteral(" is not FIELD=") +
+               (option->kind == StepKind::Check ? QStringLiteral("on|off")
+                                                : QStringLiteral("TEXT"));
       step.field = argument.left(equals);
       step.value = argument.mid(equals + 1);
       break;
@@ -138,9 +140,11 @@ std::variant<std::vector<Step>, QString> ParseSteps(const QStringList& words) {
     if (!step.field.isNull())
       if (const auto error = FieldError(step.kind, word, step.field))
         return *error;
-    if (step.kind == StepKind::ExportChart && !step.value.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
+    if (step.kind == StepKind::ExportChart &&
+        !step.value.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
         !step.value.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-      return word + QStringLiteral(": ") + Quoted(step.value) + QStringLiteral(" does not end in .png or .svg");
+      return word + QStringLiteral(": ") + Quoted(step.value) +
+             QStringLiteral(" does not end in .png or .svg");
     if (step.kind == StepKind::Check && step.value != QLatin1String("on") &&
         step.value != QLatin1String("off"))
       return word + QStringLiteral(": ") + Quoted(step.value) +
@@ -178,7 +182,8 @@ QStringList FieldNames() {
 }
 
 bool AsksForBatch(const QStringList& arguments) {
-  const qsizetype first = !arguments.isEmpty() && arguments.first() == QLatin1String(kDataFolder) ? 1 : 0;
+  const qsizetype first =
+      !arguments.isEmpty() && arguments.first() == QLatin1String(kDataFolder) ? 1 : 0;
   return arguments.size() > first && arguments[first] == QLatin1String("--batch");
 }
 

@@ -17,10 +17,10 @@ inline constexpr int kExitStepFailed = 1; // a scripted run stopped at a step
 
 // What a worksheet field is, as far as a scripted run cares.
 enum class FieldKind {
-  Edit,      // typed into
-  Combo,     // typed into, or an entry of its list chosen
-  Check,     // clicked on or off
-  ReadOnly,  // read by --get only (the hidden length of the new loan)
+  Edit,     // typed into
+  Combo,    // typed into, or an entry of its list chosen
+  Check,    // clicked on or off
+  ReadOnly, // read by --get only (the hidden length of the new loan)
 };
 // The kind of the worksheet field with this objectName; nothing when there is none.
 std::optional<FieldKind> KindOfField(const QString& name);

@@ -14,7 +14,8 @@ namespace {
 
 class EditComboAccessible : public QAccessibleWidget {
 public:
-  explicit EditComboAccessible(EditCombo* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+  explicit EditComboAccessible(EditCombo* combo)
+      : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Value)
@@ -38,7 +39,9 @@ public:
   }
   QAccessibleInterface* focusChild() const override { return child(1); }
 
-  QStringList actionNames() const override { return QAccessibleWidget::actionNames() << showMenuAction(); }
+  QStringList actionNames() const override {
+    return QAccessibleWidget::actionNames() << showMenuAction();
+  }
   void doAction(const QString& name) override {
     if (name == showMenuAction())
       Combo()->showPopup();

@@ -18,7 +18,8 @@ EditCombo::EditCombo(QWidget* parent) : QComboBox(parent) {
   // Qt re-selects a matching entry when editing finishes (focus leaving the
   // field) and reports it as a choice; leaving a field is no user change.
   disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
-  connect(new TextChange(lineEdit(), TextChange::Source::User), &TextChange::changed, this, &EditCombo::changed);
+  connect(new TextChange(lineEdit(), TextChange::Source::User), &TextChange::changed, this,
+          &EditCombo::changed);
   connect(this, &QComboBox::activated, this, [this](int index) {
     if (index >= 0 && lineEdit()->text() != itemText(index))
       lineEdit()->setText(itemText(index));
@@ -26,7 +27,9 @@ EditCombo::EditCombo(QWidget* parent) : QComboBox(parent) {
   });
 }
 
-QString EditCombo::Text() const { return lineEdit()->text(); }
+QString EditCombo::Text() const {
+  return lineEdit()->text();
+}
 
 void EditCombo::SetText(const QString& text) {
   if (lineEdit()->text() != text)

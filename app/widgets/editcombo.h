@@ -18,9 +18,9 @@ public:
 
   QString Text() const;
   void SetText(const QString& text);
-  void ClearList();                      // keeps the text
+  void ClearList();                        // keeps the text
   void AddItems(const QStringList& items); // keeps the text
-  void ClearAll();                       // list and text
+  void ClearAll();                         // list and text
 
 signals:
   void changed();

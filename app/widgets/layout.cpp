@@ -32,9 +32,12 @@ std::vector<int> FixedLefts(int first, int spacing, const std::vector<int>& widt
   return lefts;
 }
 
-int CentredLeft(int containerWidth, int width) { return containerWidth / 2 - width / 2; }
+int CentredLeft(int containerWidth, int width) {
+  return containerWidth / 2 - width / 2;
+}
 
-BannerLefts LayoutBannerLefts(int stripWidth, int width1, bool visible1, int width2, bool visible2) {
+BannerLefts LayoutBannerLefts(int stripWidth, int width1, bool visible1, int width2,
+                              bool visible2) {
   BannerLefts lefts;
   if (visible1 != visible2) {
     // Only the visible one moves; the hidden one keeps its place.
@@ -56,7 +59,9 @@ int SpacerWidthFor(int windowWidth, int startSpacerWidth, int minFormWidth) {
   return windowWidth + startSpacerWidth - minFormWidth;
 }
 
-bool CanResizeTo(int minFormWidth, int newWidth) { return newWidth >= minFormWidth; }
+bool CanResizeTo(int minFormWidth, int newWidth) {
+  return newWidth >= minFormWidth;
+}
 
 int NarrowestWindow(int minFormWidth, int screenRoom) {
   return screenRoom > 0 ? std::min(minFormWidth, screenRoom) : minFormWidth;

@@ -24,10 +24,12 @@ StalePageBar::StalePageBar(QWidget* parent) : QFrame(parent) {
   icon_ = new QLabel(this);
   icon_->setObjectName(QStringLiteral("StalePageIcon"));
   icon_->setAccessibleName(QStringLiteral("Warning"));
-  icon_->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
-  text_ = new QLabel(QStringLiteral("The inputs have changed since this page was calculated, so it no longer "
-                                    "matches them."),
-                     this);
+  icon_->setPixmap(
+      QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
+  text_ = new QLabel(
+      QStringLiteral("The inputs have changed since this page was calculated, so it no longer "
+                     "matches them."),
+      this);
   text_->setObjectName(QStringLiteral("StalePageText"));
   text_->setAccessibleName(QStringLiteral("Page out of date message"));
   text_->setWordWrap(true);
@@ -66,7 +68,8 @@ void StalePageBar::PageShown(const std::vector<QWidget*>& inputs) {
   for (QWidget* input : inputs_) {
     madeFrom_.push_back(StateOf(input));
     if (auto* combo = qobject_cast<QComboBox*>(input); combo && combo->lineEdit())
-      watches_.push_back(connect(combo->lineEdit(), &QLineEdit::textChanged, this, &StalePageBar::Compare));
+      watches_.push_back(
+          connect(combo->lineEdit(), &QLineEdit::textChanged, this, &StalePageBar::Compare));
     else if (auto* edit = qobject_cast<QLineEdit*>(input))
       watches_.push_back(connect(edit, &QLineEdit::textChanged, this, &StalePageBar::Compare));
     else if (auto* box = qobject_cast<QAbstractButton*>(input))

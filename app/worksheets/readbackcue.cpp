@@ -29,15 +29,18 @@ ReadBack ReadFieldText(const QString& text, ReadRule rule, char decimalSep) {
 
 QString ReadBackNote(const ReadBack& read, ReadRule rule, char decimalSep) {
   if (!std::isfinite(read.value))
-    return QStringLiteral("Too large a number to hold \u2014 calculations with it stop; type a smaller number");
+    return QStringLiteral(
+        "Too large a number to hold \u2014 calculations with it stop; type a smaller number");
   if (read.whole)
     return QString();
   const QString number = QString::fromStdString(FormatReal("%0.0f", read.value, '.'));
   if (rule == ReadRule::Whole)
-    return QStringLiteral("Read as %1 \u2014 type a whole number: digits only, no thousands separators, "
-                          "no % or $")
+    return QStringLiteral(
+               "Read as %1 \u2014 type a whole number: digits only, no thousands separators, "
+               "no % or $")
         .arg(number);
-  return QStringLiteral("Read as %1 \u2014 type digits with one '%2', no thousands separators, no % or $")
+  return QStringLiteral(
+             "Read as %1 \u2014 type digits with one '%2', no thousands separators, no % or $")
       .arg(number, QChar::fromLatin1(decimalSep));
 }
 
@@ -58,7 +61,8 @@ ReadBackCue::ReadBackCue(QWidget* field, QLineEdit* edit, ReadRule rule, const c
 }
 
 void ReadBackCue::Update() {
-  const QString note = ReadBackNote(ReadFieldText(edit_->text(), rule_, decimalSep_), rule_, decimalSep_);
+  const QString note =
+      ReadBackNote(ReadFieldText(edit_->text(), rule_, decimalSep_), rule_, decimalSep_);
   if (note == note_)
     return;
   if (note_.isEmpty())

@@ -7,16 +7,16 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/desktop/commandguard.h"
+#include "app/widgets/editcombo.h"
+#include "app/widgets/layout.h"
+#include "app/widgets/textchange.h"
+#include "app/worksheets/lists.h"
+#include "app/worksheets/worksheetrows.h"
 #include "calc/format.h"
 #include "calc/parse.h"
 #include "calc/payment.h"
-#include "app/desktop/commandguard.h"
 #include "loanfile/loanfile.h"
-#include "app/widgets/textchange.h"
-#include "app/widgets/editcombo.h"
-#include "app/widgets/layout.h"
-#include "app/worksheets/lists.h"
-#include "app/worksheets/worksheetrows.h"
 
 namespace tarvelo {
 
@@ -34,71 +34,183 @@ const ControlRow kRows[] = {
     {nullptr, Control::Caption, "Label7", "New Loan Information", {258, 84, 0, 0}},
     // The original loan.
     {nullptr, Control::Box, "GroupBox6", "Te&rm of Loan", {16, 18, 81, 61}},
-    {"GroupBox6", Control::Combo, "o_term", "30", {6, 24, 69, 21}, kTermTip,
-     {"Original term of loan", "Original loan: term in years"}, nullptr, ReadRule::Whole},
+    {"GroupBox6",
+     Control::Combo,
+     "o_term",
+     "30",
+     {6, 24, 69, 21},
+     kTermTip,
+     {"Original term of loan", "Original loan: term in years"},
+     nullptr,
+     ReadRule::Whole},
     {nullptr, Control::Box, "GroupBox9", "&Interest Rate", {114, 20, 89, 61}},
-    {"GroupBox9", Control::Combo, "o_rate", "8.000", {5, 16, 66, 20}, "",
-     {"Original interest rate", "Original loan: interest rate"}, nullptr, ReadRule::Real},
+    {"GroupBox9",
+     Control::Combo,
+     "o_rate",
+     "8.000",
+     {5, 16, 66, 20},
+     "",
+     {"Original interest rate", "Original loan: interest rate"},
+     nullptr,
+     ReadRule::Real},
     {"GroupBox9", Control::Caption, "Label9", "%", {74, 19, 0, 0}},
-    {"GroupBox9", Control::Check, "o_canadian", "Canadian", {6, 39, 80, 18}, "",
+    {"GroupBox9",
+     Control::Check,
+     "o_canadian",
+     "Canadian",
+     {6, 39, 80, 18},
+     "",
      {"Original Canadian rate", "Original loan: the rate is compounded twice a year"}},
     {nullptr, Control::Box, "GroupBox8", "Loan Amo&unt", {223, 20, 90, 61}},
-    {"GroupBox8", Control::Edit, "o_amount", "", {6, 24, 78, 21}, kAmountTip,
-     {"Original loan amount", "Original loan: loan amount"}, nullptr, ReadRule::Real},
+    {"GroupBox8",
+     Control::Edit,
+     "o_amount",
+     "",
+     {6, 24, 78, 21},
+     kAmountTip,
+     {"Original loan amount", "Original loan: loan amount"},
+     nullptr,
+     ReadRule::Real},
     {nullptr, Control::Box, "GroupBox10", "&Payment", {328, 20, 79, 61}},
-    {"GroupBox10", Control::Edit, "o_payment", "", {6, 24, 67, 21}, kPaymentTip,
-     {"Original monthly payment", "Original loan: monthly payment"}, nullptr, ReadRule::Real},
+    {"GroupBox10",
+     Control::Edit,
+     "o_payment",
+     "",
+     {6, 24, 67, 21},
+     kPaymentTip,
+     {"Original monthly payment", "Original loan: monthly payment"},
+     nullptr,
+     ReadRule::Real},
     {nullptr, Control::Box, "GroupBox15", "P&MI Payment", {424, 20, 81, 61}},
-    {"GroupBox15", Control::Edit, "o_pmi", "", {6, 24, 69, 21}, kPmiTip,
-     {"Original PMI payment", "Original loan: mortgage insurance payment"}, nullptr, ReadRule::Real},
+    {"GroupBox15",
+     Control::Edit,
+     "o_pmi",
+     "",
+     {6, 24, 69, 21},
+     kPmiTip,
+     {"Original PMI payment", "Original loan: mortgage insurance payment"},
+     nullptr,
+     ReadRule::Real},
     {nullptr, Control::Box, "GroupBox7", "Payments Ma&de", {521, 20, 89, 61}},
-    {"GroupBox7", Control::Combo, "o_payments_made", "0", {6, 24, 77, 21},
-     "Enter the number of payments made to date", {"Payments made", "Original loan: payments made to date"}, nullptr, ReadRule::Whole},
+    {"GroupBox7",
+     Control::Combo,
+     "o_payments_made",
+     "0",
+     {6, 24, 77, 21},
+     "Enter the number of payments made to date",
+     {"Payments made", "Original loan: payments made to date"},
+     nullptr,
+     ReadRule::Whole},
     // The new loan.
     {nullptr, Control::Box, "GroupBox12", "Term &of Loan", {2, 96, 79, 61}},
-    {"GroupBox12", Control::Combo, "n_term", "30", {6, 24, 67, 21}, kTermTip,
-     {"New term of loan", "New loan: term in years"}, nullptr, ReadRule::Whole},
+    {"GroupBox12",
+     Control::Combo,
+     "n_term",
+     "30",
+     {6, 24, 67, 21},
+     kTermTip,
+     {"New term of loan", "New loan: term in years"},
+     nullptr,
+     ReadRule::Whole},
     {nullptr, Control::Box, "GroupBox13", "Intere&st Rate", {82, 96, 83, 61}},
-    {"GroupBox13", Control::Combo, "n_rate", "8.000", {5, 16, 62, 20}, "",
-     {"New interest rate", "New loan: interest rate"}, nullptr, ReadRule::Real},
+    {"GroupBox13",
+     Control::Combo,
+     "n_rate",
+     "8.000",
+     {5, 16, 62, 20},
+     "",
+     {"New interest rate", "New loan: interest rate"},
+     nullptr,
+     ReadRule::Real},
     {"GroupBox13", Control::Caption, "Label8", "%", {70, 19, 0, 0}},
-    {"GroupBox13", Control::Check, "n_canadian", "Canadian", {6, 39, 75, 18}, "",
+    {"GroupBox13",
+     Control::Check,
+     "n_canadian",
+     "Canadian",
+     {6, 39, 75, 18},
+     "",
      {"New Canadian rate", "New loan: the rate is compounded twice a year"}},
     {nullptr, Control::Box, "GroupBox11", "&Loan Amount", {166, 96, 77, 61}},
-    {"GroupBox11", Control::Edit, "n_amount", "", {6, 24, 65, 21}, kAmountTip,
-     {"New loan amount", "New loan: loan amount"}, nullptr, ReadRule::Real},
+    {"GroupBox11",
+     Control::Edit,
+     "n_amount",
+     "",
+     {6, 24, 65, 21},
+     kAmountTip,
+     {"New loan amount", "New loan: loan amount"},
+     nullptr,
+     ReadRule::Real},
     {nullptr, Control::Box, "GroupBox14", "Pa&yment", {244, 96, 67, 61}},
-    {"GroupBox14", Control::Edit, "n_payment", "", {6, 24, 55, 21}, kPaymentTip,
-     {"New monthly payment", "New loan: monthly payment"}, nullptr, ReadRule::Real},
+    {"GroupBox14",
+     Control::Edit,
+     "n_payment",
+     "",
+     {6, 24, 55, 21},
+     kPaymentTip,
+     {"New monthly payment", "New loan: monthly payment"},
+     nullptr,
+     ReadRule::Real},
     {nullptr, Control::Box, "GroupBox17", "PMI Payme&nt", {312, 96, 81, 61}},
-    {"GroupBox17", Control::Edit, "n_pmi", "", {6, 24, 69, 21}, kPmiTip,
-     {"New PMI payment", "New loan: mortgage insurance payment"}, nullptr, ReadRule::Real},
+    {"GroupBox17",
+     Control::Edit,
+     "n_pmi",
+     "",
+     {6, 24, 69, 21},
+     kPmiTip,
+     {"New PMI payment", "New loan: mortgage insurance payment"},
+     nullptr,
+     ReadRule::Real},
     {nullptr, Control::Box, "GroupBox18", "Do&wn Payment", {394, 96, 81, 61}},
-    {"GroupBox18", Control::Edit, "n_downpayment", "", {6, 24, 69, 21},
-     "Enter the Amount used as a  Down Payment", {"Down payment", "New loan: down payment"}, nullptr, ReadRule::Real},
+    {"GroupBox18",
+     Control::Edit,
+     "n_downpayment",
+     "",
+     {6, 24, 69, 21},
+     "Enter the Amount used as a  Down Payment",
+     {"Down payment", "New loan: down payment"},
+     nullptr,
+     ReadRule::Real},
     {nullptr, Control::Box, "GroupBox19", "&Closing Cost", {476, 96, 81, 61}},
-    {"GroupBox19", Control::Edit, "n_closing", "", {6, 24, 69, 21}, "Enter the Closing Cost of the Loan",
-     {"Closing costs", "New loan: closing costs"}, nullptr, ReadRule::Real},
+    {"GroupBox19",
+     Control::Edit,
+     "n_closing",
+     "",
+     {6, 24, 69, 21},
+     "Enter the Closing Cost of the Loan",
+     {"Closing costs", "New loan: closing costs"},
+     nullptr,
+     ReadRule::Real},
     // Never shown: the program keeps the length equal to the new term for the analysis.
     {nullptr, Control::Box, "GroupBox16", "Length of Loan", {558, 96, 85, 61}},
-    {"GroupBox16", Control::Combo, "n_length", "30", {6, 24, 73, 21},
+    {"GroupBox16",
+     Control::Combo,
+     "n_length",
+     "30",
+     {6, 24, 73, 21},
      "Select the length you plan on having the mortgage (Years).  "
      "Used to calculate how much saved for short term loans.",
-     {"Length of new loan", "New loan: years the loan is kept, equal to its term"}, nullptr, ReadRule::None, FieldUse::Kept},
+     {"Length of new loan", "New loan: years the loan is kept, equal to its term"},
+     nullptr,
+     ReadRule::None,
+     FieldUse::Kept},
 };
 
-std::string S(const QString& text) { return FieldBytes(text); }
+std::string S(const QString& text) {
+  return FieldBytes(text);
+}
 
 QString PaymentText(const EditCombo* rate, const QCheckBox* canadian, const EditCombo* term,
                     const QLineEdit* amount, char decimalSep) {
-  const double p = LoanPayment(S(rate->Text()), canadian->isChecked(), S(term->Text()), S(amount->text()),
-                                 decimalSep);
+  const double p = LoanPayment(S(rate->Text()), canadian->isChecked(), S(term->Text()),
+                               S(amount->text()), decimalSep);
   return QString::fromStdString(FormatReal("%2.2f", p, decimalSep));
 }
 
 } // namespace
 
-std::span<const ControlRow> RefinanceRows() { return kRows; }
+std::span<const ControlRow> RefinanceRows() {
+  return kRows;
+}
 
 RefinanceWorksheet::RefinanceWorksheet(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("refinance_panel"));
@@ -115,10 +227,11 @@ RefinanceWorksheet::RefinanceWorksheet(QWidget* parent) : QFrame(parent) {
     label->setFont(heading);
     label->adjustSize();
   }
-  for (const char* box : {"GroupBox6", "GroupBox9", "GroupBox8", "GroupBox10", "GroupBox15", "GroupBox7"})
-    originalRow_.push_back(built.Take<QWidget>(box));
   for (const char* box :
-       {"GroupBox12", "GroupBox13", "GroupBox11", "GroupBox14", "GroupBox17", "GroupBox18", "GroupBox19"})
+       {"GroupBox6", "GroupBox9", "GroupBox8", "GroupBox10", "GroupBox15", "GroupBox7"})
+    originalRow_.push_back(built.Take<QWidget>(box));
+  for (const char* box : {"GroupBox12", "GroupBox13", "GroupBox11", "GroupBox14", "GroupBox17",
+                          "GroupBox18", "GroupBox19"})
     newRow_.push_back(built.Take<QWidget>(box));
   originalTerm_ = built.Take<EditCombo>("o_term");
   originalRate_ = built.Take<EditCombo>("o_rate");
@@ -143,12 +256,15 @@ RefinanceWorksheet::RefinanceWorksheet(QWidget* parent) : QFrame(parent) {
 
   connect(originalTerm_, &EditCombo::changed, this, &RefinanceWorksheet::originalTermChanged);
   connect(originalRate_, &EditCombo::changed, this, &RefinanceWorksheet::originalRateChanged);
-  connect(new TextChange(originalAmount_, TextChange::Source::Any), &TextChange::changed, this, &RefinanceWorksheet::originalAmountChanged);
+  connect(new TextChange(originalAmount_, TextChange::Source::Any), &TextChange::changed, this,
+          &RefinanceWorksheet::originalAmountChanged);
   connect(paymentsMade_, &EditCombo::changed, this, &RefinanceWorksheet::paymentsMadeChanged);
   connect(newTerm_, &EditCombo::changed, this, &RefinanceWorksheet::newTermChanged);
   connect(newRate_, &EditCombo::changed, this, &RefinanceWorksheet::newRateChanged);
-  connect(new TextChange(newAmount_, TextChange::Source::Any), &TextChange::changed, this, &RefinanceWorksheet::newAmountChanged);
-  connect(originalCanadian_, &QCheckBox::clicked, this, &RefinanceWorksheet::originalCanadianClicked);
+  connect(new TextChange(newAmount_, TextChange::Source::Any), &TextChange::changed, this,
+          &RefinanceWorksheet::newAmountChanged);
+  connect(originalCanadian_, &QCheckBox::clicked, this,
+          &RefinanceWorksheet::originalCanadianClicked);
   connect(newCanadian_, &QCheckBox::clicked, this, &RefinanceWorksheet::newCanadianClicked);
 }
 
@@ -172,12 +288,15 @@ void RefinanceWorksheet::PaymentsMadeFollowTerm() {
 
 void RefinanceWorksheet::CalcOriginalPayment(char decimalSep) {
   Quietly([&] {
-    originalPayment_->setText(PaymentText(originalRate_, originalCanadian_, originalTerm_, originalAmount_, decimalSep));
+    originalPayment_->setText(
+        PaymentText(originalRate_, originalCanadian_, originalTerm_, originalAmount_, decimalSep));
   });
 }
 
 void RefinanceWorksheet::CalcNewPayment(char decimalSep) {
-  Quietly([&] { newPayment_->setText(PaymentText(newRate_, newCanadian_, newTerm_, newAmount_, decimalSep)); });
+  Quietly([&] {
+    newPayment_->setText(PaymentText(newRate_, newCanadian_, newTerm_, newAmount_, decimalSep));
+  });
 }
 
 void RefinanceWorksheet::LengthFollowsNewTerm() {

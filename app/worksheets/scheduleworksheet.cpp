@@ -6,13 +6,13 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "calc/format.h"
-#include "calc/payment.h"
 #include "app/desktop/commandguard.h"
-#include "app/widgets/textchange.h"
 #include "app/widgets/editcombo.h"
 #include "app/widgets/layout.h"
+#include "app/widgets/textchange.h"
 #include "app/worksheets/worksheetrows.h"
+#include "calc/format.h"
+#include "calc/payment.h"
 
 namespace tarvelo {
 
@@ -21,37 +21,103 @@ namespace {
 // Access keys: R, I, L, B, D, M, N, P (the menu bar holds F, E, V, T, Q, A).
 const ControlRow kRows[] = {
     {nullptr, Control::Box, "GroupBox1", "Te&rm of Loan", {26, 2, 97, 75}},
-    {"GroupBox1", Control::Combo, "term", "30", {8, 28, 81, 21}, "Enter the term of the loan in years",
-     {"Term of loan", "Loan: term in years"}, nullptr, ReadRule::Whole},
+    {"GroupBox1",
+     Control::Combo,
+     "term",
+     "30",
+     {8, 28, 81, 21},
+     "Enter the term of the loan in years",
+     {"Term of loan", "Loan: term in years"},
+     nullptr,
+     ReadRule::Whole},
     {nullptr, Control::Box, "GroupBox2", "&Interest Rate", {140, 2, 93, 75}},
-    {"GroupBox2", Control::Combo, "rate", "8.000", {6, 18, 68, 21}, "",
-     {"Interest rate", "Loan: yearly interest rate in percent"}, nullptr, ReadRule::Real},
+    {"GroupBox2",
+     Control::Combo,
+     "rate",
+     "8.000",
+     {6, 18, 68, 21},
+     "",
+     {"Interest rate", "Loan: yearly interest rate in percent"},
+     nullptr,
+     ReadRule::Real},
     {"GroupBox2", Control::Caption, "Label2", "%", {77, 22, 0, 0}},
-    {"GroupBox2", Control::Check, "canadian", "Canadian", {8, 47, 80, 18}, "",
+    {"GroupBox2",
+     Control::Check,
+     "canadian",
+     "Canadian",
+     {8, 47, 80, 18},
+     "",
      {"Canadian rate", "Loan: the rate is compounded twice a year"}},
     {nullptr, Control::Box, "GroupBox3", "&Loan Amount", {252, 2, 105, 75}},
-    {"GroupBox3", Control::Edit, "amount", "", {7, 18, 91, 19}, "Enter the mortgage amount",
-     {"Loan amount", "Loan: amount borrowed"}, nullptr, ReadRule::Real},
-    {"GroupBox3", Control::Caption, "Label1", "Current &Balance", {8, 38, 0, 0}, "", {}, "currBalance"},
-    {"GroupBox3", Control::Edit, "currBalance", "", {7, 51, 91, 19}, "Enter the current balance of the loan",
-     {"Current balance", "Loan: balance still owed"}, nullptr, ReadRule::Whole},
+    {"GroupBox3",
+     Control::Edit,
+     "amount",
+     "",
+     {7, 18, 91, 19},
+     "Enter the mortgage amount",
+     {"Loan amount", "Loan: amount borrowed"},
+     nullptr,
+     ReadRule::Real},
+    {"GroupBox3",
+     Control::Caption,
+     "Label1",
+     "Current &Balance",
+     {8, 38, 0, 0},
+     "",
+     {},
+     "currBalance"},
+    {"GroupBox3",
+     Control::Edit,
+     "currBalance",
+     "",
+     {7, 51, 91, 19},
+     "Enter the current balance of the loan",
+     {"Current balance", "Loan: balance still owed"},
+     nullptr,
+     ReadRule::Whole},
     {nullptr, Control::Box, "GroupBox4", "A&dditional Payment", {376, 2, 125, 75}},
     {"GroupBox4", Control::Caption, "Label4", "&Monthly", {7, 23, 0, 0}, "", {}, "extraMonthly"},
-    {"GroupBox4", Control::Edit, "extraMonthly", "", {56, 19, 62, 21}, "Enter the extra monthly payment",
-     {"Additional monthly payment", "Loan: extra payment every month"}, nullptr, ReadRule::Real},
+    {"GroupBox4",
+     Control::Edit,
+     "extraMonthly",
+     "",
+     {56, 19, 62, 21},
+     "Enter the extra monthly payment",
+     {"Additional monthly payment", "Loan: extra payment every month"},
+     nullptr,
+     ReadRule::Real},
     {"GroupBox4", Control::Caption, "Label5", "A&nnually", {7, 50, 0, 0}, "", {}, "extraAnnual"},
-    {"GroupBox4", Control::Edit, "extraAnnual", "", {56, 46, 62, 21}, "Enter the extra annual payment",
-     {"Additional annual payment", "Loan: extra payment once a year"}, nullptr, ReadRule::Real},
+    {"GroupBox4",
+     Control::Edit,
+     "extraAnnual",
+     "",
+     {56, 46, 62, 21},
+     "Enter the extra annual payment",
+     {"Additional annual payment", "Loan: extra payment once a year"},
+     nullptr,
+     ReadRule::Real},
     {nullptr, Control::Box, "GroupBox5", "&Payment", {520, 2, 101, 75}},
-    {"GroupBox5", Control::Edit, "paymentTxt", "", {8, 28, 85, 21}, "The calculated monthly loan payment",
-     {"Monthly payment", "Loan: calculated monthly payment"}, nullptr, ReadRule::None, FieldUse::Result},
+    {"GroupBox5",
+     Control::Edit,
+     "paymentTxt",
+     "",
+     {8, 28, 85, 21},
+     "The calculated monthly loan payment",
+     {"Monthly payment", "Loan: calculated monthly payment"},
+     nullptr,
+     ReadRule::None,
+     FieldUse::Result},
 };
 
-std::string S(const QString& text) { return FieldBytes(text); }
+std::string S(const QString& text) {
+  return FieldBytes(text);
+}
 
 } // namespace
 
-std::span<const ControlRow> ScheduleRows() { return kRows; }
+std::span<const ControlRow> ScheduleRows() {
+  return kRows;
+}
 
 ScheduleWorksheet::ScheduleWorksheet(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("Panel1"));
@@ -76,11 +142,14 @@ ScheduleWorksheet::ScheduleWorksheet(QWidget* parent) : QFrame(parent) {
 
   connect(term_, &EditCombo::changed, this, &ScheduleWorksheet::termChanged);
   connect(rate_, &EditCombo::changed, this, &ScheduleWorksheet::rateChanged);
-  connect(new TextChange(amount_, TextChange::Source::Any), &TextChange::changed, this, &ScheduleWorksheet::amountChanged);
+  connect(new TextChange(amount_, TextChange::Source::Any), &TextChange::changed, this,
+          &ScheduleWorksheet::amountChanged);
   connect(canadian_, &QCheckBox::clicked, this, &ScheduleWorksheet::canadianClicked);
 }
 
-void ScheduleWorksheet::FillRateList(const QStringList& rates) { rate_->AddItems(rates); }
+void ScheduleWorksheet::FillRateList(const QStringList& rates) {
+  rate_->AddItems(rates);
+}
 
 void ScheduleWorksheet::CalcPayment(char decimalSep) {
   Quietly([&] {

@@ -28,8 +28,9 @@ QFont WorksheetFont() {
 }
 
 const QStringList& TermEntries() {
-  static const QStringList entries = {QStringLiteral("30"), QStringLiteral("25"), QStringLiteral("15"),
-                                      QStringLiteral("10"), QStringLiteral("5")};
+  static const QStringList entries = {QStringLiteral("30"), QStringLiteral("25"),
+                                      QStringLiteral("15"), QStringLiteral("10"),
+                                      QStringLiteral("5")};
   return entries;
 }
 
@@ -72,7 +73,8 @@ public:
     if (control != CC_GroupBox || part != SC_GroupBoxLabel || !box || box->text.isEmpty())
       return rect;
     constexpr int kEdge = 2; // keeps the frame's corners visible
-    const int needed = box->fontMetrics.size(Qt::TextShowMnemonic, box->text + QLatin1Char(' ')).width();
+    const int needed =
+        box->fontMetrics.size(Qt::TextShowMnemonic, box->text + QLatin1Char(' ')).width();
     if (rect.width() >= needed && box->rect.contains(rect))
       return rect;
     const QRect room = box->rect.adjusted(kEdge, 0, -kEdge, 0);
@@ -144,7 +146,6 @@ BuiltControls::BuiltControls(QWidget* panel, std::span<const ControlRow> rows) {
       Take<QLabel>(row.name)->setBuddy(Take<QWidget>(row.buddy));
   }
 }
-
 
 const ControlRow* FieldRow(const QString& name) {
   for (std::span<const ControlRow> rows : {ScheduleRows(), RefinanceRows()})

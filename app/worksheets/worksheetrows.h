@@ -60,7 +60,7 @@ struct ControlRow {
   QRect place;
   const char* tip = "";
   Spoken spoken = {};
-  const char* buddy = nullptr; // Caption: the field its access key moves to
+  const char* buddy = nullptr;    // Caption: the field its access key moves to
   ReadRule read = ReadRule::None; // Edit, Combo
   FieldUse use = FieldUse::Input; // Edit, Combo, Check
 };
@@ -83,8 +83,7 @@ const ControlRow* FieldRow(const QString& name);
 class BuiltControls {
 public:
   BuiltControls(QWidget* panel, std::span<const ControlRow> rows);
-  template <class T>
-  T* Take(const char* name) const {
+  template <class T> T* Take(const char* name) const {
     return static_cast<T*>(widgets_.value(QLatin1String(name)));
   }
 

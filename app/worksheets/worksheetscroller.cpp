@@ -38,9 +38,13 @@ WorksheetScroller::WorksheetScroller(QWidget* parent) : QScrollArea(parent) {
   });
 }
 
-void WorksheetScroller::AddPanel(QWidget* panel) { widget()->layout()->addWidget(panel); }
+void WorksheetScroller::AddPanel(QWidget* panel) {
+  widget()->layout()->addWidget(panel);
+}
 
-void WorksheetScroller::SetNarrowestPanels(int width) { widget()->setMinimumWidth(width); }
+void WorksheetScroller::SetNarrowestPanels(int width) {
+  widget()->setMinimumWidth(width);
+}
 
 void WorksheetScroller::Settle() {
   QWidget* panels = widget();
@@ -50,9 +54,12 @@ void WorksheetScroller::Settle() {
 
 QSize WorksheetScroller::sizeHint() const {
   const bool scrolls = horizontalScrollBar()->maximum() > horizontalScrollBar()->minimum();
-  return {0, widget()->sizeHint().height() + (scrolls ? horizontalScrollBar()->sizeHint().height() : 0)};
+  return {0, widget()->sizeHint().height() +
+                 (scrolls ? horizontalScrollBar()->sizeHint().height() : 0)};
 }
 
-QSize WorksheetScroller::minimumSizeHint() const { return sizeHint(); }
+QSize WorksheetScroller::minimumSizeHint() const {
+  return sizeHint();
+}
 
 } // namespace tarvelo

@@ -15,9 +15,9 @@
 #include "find.h"
 #include "scratchdir.h"
 
+using tarvelo::EditCombo;
 using testsupport::Find;
 using testsupport::ScratchWorkingDir;
-using tarvelo::EditCombo;
 
 namespace {
 

@@ -31,9 +31,9 @@ public:
   // The page range each confirmed print dialog chooses, first to last page;
   // none left: all pages.
   std::deque<std::pair<int, int>> pageRanges;
-  QList<int> offeredPageCounts; // what each print dialog offered
+  QList<int> offeredPageCounts;                // what each print dialog offered
   std::function<void()> whilePrintDialogShows; // what happens meanwhile, if anything
-  QStringList openProposed; // what each dialog proposed when shown
+  QStringList openProposed;                    // what each dialog proposed when shown
   QStringList saveProposed;
   QStringList csvProposed;
   QStringList chartProposed;

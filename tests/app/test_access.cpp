@@ -20,12 +20,12 @@
 #include <map>
 #include <memory>
 
+#include "app/mainwindow.h"
 #include "app/scripted/cli.h"
 #include "drive.h"
-#include "windowfixture.h"
 #include "fake_platform.h"
-#include "app/mainwindow.h"
 #include "report/viewer.h"
+#include "windowfixture.h"
 
 namespace {
 
@@ -51,9 +51,11 @@ void Collect(QAccessibleInterface* node, std::vector<Control>& found, int depth 
   const QAccessible::State state = node->state();
   const bool inCombo = node->parent() && node->parent()->role() == QAccessible::ComboBox;
   const bool typedInto = role == QAccessible::EditableText && !state.readOnly;
-  const bool checked = state.checkable || role == QAccessible::CheckBox || role == QAccessible::RadioButton;
+  const bool checked =
+      state.checkable || role == QAccessible::CheckBox || role == QAccessible::RadioButton;
   if (!inCombo && (typedInto || checked || role == QAccessible::ComboBox))
-    found.push_back({node->text(QAccessible::Name), node->text(QAccessible::Description), node->object()});
+    found.push_back(
+        {node->text(QAccessible::Name), node->text(QAccessible::Description), node->object()});
   if (role == QAccessible::ComboBox)
     return; // its list and its text field speak for it
   for (int i = 0; i < node->childCount(); ++i)
@@ -79,12 +81,8 @@ class TestAccess : public QObject {
   }
 
 private slots:
-  void init() {
-    QVERIFY(fixture_.Begin());
-  }
-  void cleanup() {
-    fixture_.End();
-  }
+  void init() { QVERIFY(fixture_.Begin()); }
+  void cleanup() { fixture_.End(); }
 
   // ------------------------------------------------------------ keyboard
 
@@ -95,7 +93,8 @@ private slots:
     QTRY_VERIFY(FocusIn("term"));
     QTest::keyClicks(QApplication::focusWidget(), "15");
     QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("15"));
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("0.00")); // no amount yet, but recomputed
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(),
+             QString("0.00")); // no amount yet, but recomputed
     ClickRadio("radio_refinance");
     QTRY_VERIFY(FocusIn("o_term"));
     QTest::keyClicks(QApplication::focusWidget(), "20");
@@ -111,12 +110,15 @@ private slots:
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("fields");
     QTest::newRow("schedule") << QString("radio_tarvelo")
-                              << QStringList{"term", "rate", "canadian", "amount", "currBalance", "extraMonthly",
+                              << QStringList{"term",        "rate",        "canadian",
+                                             "amount",      "currBalance", "extraMonthly",
                                              "extraAnnual", "paymentTxt"};
     QTest::newRow("refinance") << QString("radio_refinance")
-                               << QStringList{"o_term", "o_rate", "o_canadian", "o_amount", "o_payment", "o_pmi",
-                                              "o_payments_made", "n_term", "n_rate", "n_canadian", "n_amount",
-                                              "n_payment", "n_pmi", "n_downpayment", "n_closing"};
+                               << QStringList{"o_term",          "o_rate",        "o_canadian",
+                                              "o_amount",        "o_payment",     "o_pmi",
+                                              "o_payments_made", "n_term",        "n_rate",
+                                              "n_canadian",      "n_amount",      "n_payment",
+                                              "n_pmi",           "n_downpayment", "n_closing"};
   }
   void tabWalksTheFieldsInOrder() {
     QFETCH(QString, mode);
@@ -133,7 +135,9 @@ private slots:
     QStringList walked;
     for (int i = 0; i < fields.size(); ++i) {
       QWidget* focused = QApplication::focusWidget();
-      walked << (qobject_cast<QComboBox*>(focused->parentWidget()) ? focused->parentWidget() : focused)->objectName();
+      walked << (qobject_cast<QComboBox*>(focused->parentWidget()) ? focused->parentWidget()
+                                                                   : focused)
+                    ->objectName();
       QTest::keyClick(focused, Qt::Key_Tab);
     }
     QCOMPARE(walked, fields);
@@ -146,7 +150,8 @@ private slots:
     QTest::addColumn<char>("key");
     QTest::addColumn<QString>("field");
     auto row = [](bool refinance, char key, const char* field) {
-      QTest::addRow("%s Alt+%c", refinance ? "refinance" : "schedule", key) << refinance << key << QString(field);
+      QTest::addRow("%s Alt+%c", refinance ? "refinance" : "schedule", key)
+          << refinance << key << QString(field);
     };
     row(false, 'R', "term");
     row(false, 'I', "rate");
@@ -180,7 +185,8 @@ private slots:
     Find<QRadioButton>(w, "radio_tarvelo")->setFocus(); // start away from every field
     QTest::keyClick(&w, Qt::Key(key), Qt::AltModifier);
     QTRY_VERIFY2(FocusIn(qPrintable(field)),
-                 qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "nothing"));
+                 qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                        : "nothing"));
   }
 
   // Within each mode no access key is owned twice (the menu bar's included),
@@ -195,7 +201,8 @@ private slots:
         const QChar key = AccessKey(caption);
         if (key.isNull())
           return;
-        QVERIFY2(!owners.count(key), qPrintable(QString("%1: %2 and %3").arg(mode, owners[key], caption)));
+        QVERIFY2(!owners.count(key),
+                 qPrintable(QString("%1: %2 and %3").arg(mode, owners[key], caption)));
         owners[key] = caption;
       };
       for (QAction* item : Find<QMenuBar>(w, "MainMenu1")->actions())
@@ -283,7 +290,8 @@ private slots:
         const char* loan = objectName.startsWith("o_")   ? "Original loan: "
                            : objectName.startsWith("n_") ? "New loan: "
                                                          : "Loan: ";
-        QVERIFY2(control.description.startsWith(loan), qPrintable(objectName + ": " + control.description));
+        QVERIFY2(control.description.startsWith(loan),
+                 qPrintable(objectName + ": " + control.description));
       }
     }
     for (const QString& field : tarvelo::FieldNames())

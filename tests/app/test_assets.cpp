@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's drawn pictures and the About box, checked headless.
-#include "find.h"
 #include "app/help/aboutbox.h"
 #include "app/pictures/icons.h"
+#include "find.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -233,7 +233,8 @@ void TestAssets::aboutBoxHasPictureRuleAndButton() {
   QCOMPARE(Find<QLabel>(box, "ProgramIcon")->size(), QSize(113, 89));
   QVERIFY(Find<QLabel>(box, "ProgramIcon")->hasScaledContents());
   QVERIFY(!Find<QLabel>(box, "ProgramIcon")->pixmap().isNull());
-  QVERIFY(Find<QLabel>(box, "ProgramIcon")->x() < box.width() / 4 && Find<QLabel>(box, "ProgramIcon")->y() < box.height() / 4);
+  QVERIFY(Find<QLabel>(box, "ProgramIcon")->x() < box.width() / 4 &&
+          Find<QLabel>(box, "ProgramIcon")->y() < box.height() / 4);
 
   QCOMPARE(Find<QPushButton>(box, "Button1")->text(), QString("OK"));
   QCOMPARE(Find<QPushButton>(box, "Button1")->size(), QSize(75, 25));
@@ -242,7 +243,8 @@ void TestAssets::aboutBoxHasPictureRuleAndButton() {
 
   QCOMPARE(Find<QFrame>(box, "Bevel1")->frameShape(), QFrame::HLine);
   QVERIFY(Find<QFrame>(box, "Bevel1")->width() > box.width() / 2);
-  QVERIFY(Find<QFrame>(box, "Bevel1")->geometry().bottom() < Find<QPushButton>(box, "Button1")->geometry().top());
+  QVERIFY(Find<QFrame>(box, "Bevel1")->geometry().bottom() <
+          Find<QPushButton>(box, "Button1")->geometry().top());
 }
 
 void TestAssets::okHidesTheBox() {

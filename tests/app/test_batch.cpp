@@ -17,19 +17,19 @@
 #include <memory>
 #include <sstream>
 
-#include "app/scripted/batch.h"
-#include "app/startupplatform.h"
-#include "app/scripted/cli.h"
 #include "app/desktop/datafolder.h"
-#include "drive.h"
-#include "fake_platform.h"
-#include "app/widgets/editcombo.h"
 #include "app/glance/glancepanel.h"
 #include "app/help/helppages.h"
 #include "app/loandocument.h"
 #include "app/mainwindow.h"
-#include "pdftext.h"
+#include "app/scripted/batch.h"
+#include "app/scripted/cli.h"
+#include "app/startupplatform.h"
+#include "app/widgets/editcombo.h"
 #include "app/worksheets/scheduleworksheet.h"
+#include "drive.h"
+#include "fake_platform.h"
+#include "pdftext.h"
 
 using tarvelo::CommandLine;
 using tarvelo::Step;
@@ -136,12 +136,14 @@ void DoByHand(MainWindow& w, FakePlatform& p, const Step& step) {
     ChooseFromList(qobject_cast<tarvelo::EditCombo*>(Field(w, step.field)), step.value);
     break;
   case StepKind::Mode: {
-    QRadioButton* radio = step.value == "schedule" ? Find<QRadioButton>(w, "radio_tarvelo") : Find<QRadioButton>(w, "radio_refinance");
+    QRadioButton* radio = step.value == "schedule" ? Find<QRadioButton>(w, "radio_tarvelo")
+                                                   : Find<QRadioButton>(w, "radio_refinance");
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
     break;
   }
   case StepKind::View:
-    (step.value == "full" ? Find<QAction>(w, "FullAmorization1") : Find<QAction>(w, "Summary1"))->trigger();
+    (step.value == "full" ? Find<QAction>(w, "FullAmorization1") : Find<QAction>(w, "Summary1"))
+        ->trigger();
     break;
   case StepKind::Calculate:
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
@@ -175,13 +177,14 @@ QMap<QString, QByteArray> Files(const QString& dir) {
   QMap<QString, QByteArray> files;
   for (const QString& name : QDir(dir).entryList(QDir::Files)) {
     const QString path = QDir(dir).filePath(name);
-    files[name] = name.endsWith(".pdf") ? testsupport::PdfText(path).toUtf8() // its bytes hold the time it was made
-                                            : FileBytes(path);
+    files[name] = name.endsWith(".pdf")
+                      ? testsupport::PdfText(path).toUtf8() // its bytes hold the time it was made
+                      : FileBytes(path);
   }
   return files;
 }
 
-const QStringList kWorkedExample = {"--set", "term=1",  "--set", "rate=12",
+const QStringList kWorkedExample = {"--set", "term=1",     "--set", "rate=12",
                                     "--set", "amount=600", "--set", "extraMonthly=50"};
 
 } // namespace
@@ -202,47 +205,60 @@ private slots:
     dir_ = std::make_unique<ScratchWorkingDir>();
     QVERIFY(dir_->Entered());
   }
-  void cleanup() {
-    dir_.reset();
-  }
+  void cleanup() { dir_.reset(); }
 
   // ------------------------------------------------------------ the same as by hand
 
   void scriptedRunWritesWhatTheWindowWrites_data() {
     QTest::addColumn<QStringList>("steps");
-    QTest::newRow("worked example") << QStringList{
-        "--set", "term=1", "--set", "rate=12", "--set", "amount=600", "--set", "extraMonthly=50",
-        "--calculate"};
-    QTest::newRow("summary, Canadian, annual extra, balance of its own") << QStringList{
-        "--check", "canadian=on", "--set", "amount=250000", "--set", "currBalance=200000",
-        "--set", "extraAnnual=1000", "--choose", "rate=6.500", "--choose", "term=15",
-        "--view", "summary", "--view", "full", "--view", "summary"};
-    QTest::newRow("typed over a choice, then the same entry chosen again") << QStringList{
-        "--choose", "rate=1.000", "--set", "rate=9", "--choose", "rate=1.000", "--set",
-        "amount=1000", "--set", "extraMonthly=5", "--set", "extraMonthly=", "--calculate"};
+    QTest::newRow("worked example")
+        << QStringList{"--set",      "term=1", "--set",           "rate=12",    "--set",
+                       "amount=600", "--set",  "extraMonthly=50", "--calculate"};
+    QTest::newRow("summary, Canadian, annual extra, balance of its own")
+        << QStringList{"--check",  "canadian=on",
+                       "--set",    "amount=250000",
+                       "--set",    "currBalance=200000",
+                       "--set",    "extraAnnual=1000",
+                       "--choose", "rate=6.500",
+                       "--choose", "term=15",
+                       "--view",   "summary",
+                       "--view",   "full",
+                       "--view",   "summary"};
+    QTest::newRow("typed over a choice, then the same entry chosen again")
+        << QStringList{"--choose",   "rate=1.000",    "--set",       "rate=9", "--choose",
+                       "rate=1.000", "--set",         "amount=1000", "--set",  "extraMonthly=5",
+                       "--set",      "extraMonthly=", "--calculate"};
     QTest::newRow("refinance") << QStringList{
-        "--mode", "refinance", "--set", "o_amount=200000", "--choose", "o_rate=7.500",
-        "--choose", "o_term=15", "--choose", "o_payments_made=24", "--set", "o_pmi=50",
-        "--set", "n_amount=180000", "--set", "n_rate=5.25", "--check", "n_canadian=on",
-        "--choose", "n_term=25", "--set", "n_closing=3000", "--set", "n_downpayment=1000",
-        "--set", "n_pmi=20", "--calculate"};
+        "--mode",   "refinance",          "--set",      "o_amount=200000",
+        "--choose", "o_rate=7.500",       "--choose",   "o_term=15",
+        "--choose", "o_payments_made=24", "--set",      "o_pmi=50",
+        "--set",    "n_amount=180000",    "--set",      "n_rate=5.25",
+        "--check",  "n_canadian=on",      "--choose",   "n_term=25",
+        "--set",    "n_closing=3000",     "--set",      "n_downpayment=1000",
+        "--set",    "n_pmi=20",           "--calculate"};
     QTest::newRow("schedule from the menu in refinance mode") << QStringList{
-        "--set", "amount=1000", "--mode", "refinance", "--set", "o_amount=5", "--calculate-menu",
-        "--mode", "schedule", "--mode", "schedule"};
-    QTest::newRow("printed and exported, schedule") << kWorkedExample + QStringList{
-        "--calculate", "--print-sheet", "sheet.pdf", "--print-report", "report.pdf",
-        "--export-csv", "schedule.csv"};
-    QTest::newRow("printed, refinance") << QStringList{
-        "--mode", "refinance", "--set", "o_amount=100000", "--choose", "o_payments_made=12",
-        "--set", "n_amount=90000", "--set", "n_rate=6", "--calculate", "--print-sheet",
-        "sheet.pdf", "--print-report", "report.pdf"};
-    QTest::newRow("charts exported, both modes") << kWorkedExample + QStringList{
-        "--export-chart", "schedule.png", "--export-chart", "schedule.SVG", "--mode", "refinance",
-        "--set", "o_amount=100000", "--choose", "o_payments_made=12", "--set", "n_amount=90000",
-        "--set", "n_rate=6", "--export-chart", "refinance.svg"};
-    QTest::newRow("save, new, open") << QStringList{
-        "--set", "amount=900", "--set", "extraAnnual=12 and more", "--save", "loan.mtg", "--new",
-        "--open", "loan.mtg", "--calculate", "--open", "missing.mtg"};
+        "--set",  "amount=1000", "--mode", "refinance", "--set", "o_amount=5", "--calculate-menu",
+        "--mode", "schedule",    "--mode", "schedule"};
+    QTest::newRow("printed and exported, schedule")
+        << kWorkedExample + QStringList{"--calculate",    "--print-sheet", "sheet.pdf",
+                                        "--print-report", "report.pdf",    "--export-csv",
+                                        "schedule.csv"};
+    QTest::newRow("printed, refinance")
+        << QStringList{"--mode",    "refinance",          "--set",       "o_amount=100000",
+                       "--choose",  "o_payments_made=12", "--set",       "n_amount=90000",
+                       "--set",     "n_rate=6",           "--calculate", "--print-sheet",
+                       "sheet.pdf", "--print-report",     "report.pdf"};
+    QTest::newRow("charts exported, both modes")
+        << kWorkedExample +
+               QStringList{
+                   "--export-chart", "schedule.png",       "--export-chart", "schedule.SVG",
+                   "--mode",         "refinance",          "--set",          "o_amount=100000",
+                   "--choose",       "o_payments_made=12", "--set",          "n_amount=90000",
+                   "--set",          "n_rate=6",           "--export-chart", "refinance.svg"};
+    QTest::newRow("save, new, open")
+        << QStringList{"--set",    "amount=900",  "--set",  "extraAnnual=12 and more",
+                       "--save",   "loan.mtg",    "--new",  "--open",
+                       "loan.mtg", "--calculate", "--open", "missing.mtg"};
   }
   void scriptedRunWritesWhatTheWindowWrites() {
     QFETCH(QStringList, steps);
@@ -282,8 +298,10 @@ private slots:
     QCOMPARE(QDir(scripted).relativeFilePath(run->Document().FileName()),
              QDir(byHand).relativeFilePath(window.Document().FileName()));
     QCOMPARE(run->Schedule().CurrentPayment(), window.Schedule().CurrentPayment());
-    QCOMPARE(Find<QAction>(*run, "FullAmorization1")->isChecked(), Find<QAction>(window, "FullAmorization1")->isChecked());
-    QCOMPARE(Find<QRadioButton>(*run, "radio_refinance")->isChecked(), Find<QRadioButton>(window, "radio_refinance")->isChecked());
+    QCOMPARE(Find<QAction>(*run, "FullAmorization1")->isChecked(),
+             Find<QAction>(window, "FullAmorization1")->isChecked());
+    QCOMPARE(Find<QRadioButton>(*run, "radio_refinance")->isChecked(),
+             Find<QRadioButton>(window, "radio_refinance")->isChecked());
   }
 
   // Typing over a field raises the change events keystrokes raise, one per
@@ -291,11 +309,16 @@ private slots:
   void typingRaisesTheEventsOfKeystrokes_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
-    QTest::newRow("combo box") << "term" << "125";
-    QTest::newRow("combo box erased") << "term" << "";
-    QTest::newRow("edit box") << "amount" << "12.5";
-    QTest::newRow("edit box, same text again") << "paymentTxt" << "0.00";
-    QTest::newRow("characters no key can give") << "extraMonthly" << "7\t8";
+    QTest::newRow("combo box") << "term"
+                               << "125";
+    QTest::newRow("combo box erased") << "term"
+                                      << "";
+    QTest::newRow("edit box") << "amount"
+                              << "12.5";
+    QTest::newRow("edit box, same text again") << "paymentTxt"
+                                               << "0.00";
+    QTest::newRow("characters no key can give") << "extraMonthly"
+                                                << "7\t8";
   }
   void typingRaisesTheEventsOfKeystrokes() {
     QFETCH(QString, field);
@@ -333,12 +356,18 @@ private slots:
         "Combined Payment (number),Principal (number),Interest (number),"
         "Principal Balance (number)\r\n"
         ",,,,,,,$ 600,,,,,,600\r\n"
-        ", 1,$ 53.31,$ 50.00,$ 103.31,$ 97.31,$ 6.00,$ 502.69,53.31,50.00,103.31,97.31,6.00,502.69\r\n"
-        ", 2,$ 53.31,$ 50.00,$ 103.31,$ 98.28,$ 5.03,$ 404.41,53.31,50.00,103.31,98.28,5.03,404.41\r\n"
-        ", 3,$ 53.31,$ 50.00,$ 103.31,$ 99.27,$ 4.04,$ 305.14,53.31,50.00,103.31,99.27,4.04,305.14\r\n"
-        ", 4,$ 53.31,$ 50.00,$ 103.31,$ 100.26,$ 3.05,$ 204.89,53.31,50.00,103.31,100.26,3.05,204.89\r\n"
-        ", 5,$ 53.31,$ 50.00,$ 103.31,$ 101.26,$ 2.05,$ 103.62,53.31,50.00,103.31,101.26,2.05,103.62\r\n"
-        ", 6,$ 53.31,$ 50.00,$ 103.31,$ 102.27,$ 1.04,$ 1.35,53.31,50.00,103.31,102.27,1.04,1.35\r\n"
+        ", 1,$ 53.31,$ 50.00,$ 103.31,$ 97.31,$ 6.00,$ "
+        "502.69,53.31,50.00,103.31,97.31,6.00,502.69\r\n"
+        ", 2,$ 53.31,$ 50.00,$ 103.31,$ 98.28,$ 5.03,$ "
+        "404.41,53.31,50.00,103.31,98.28,5.03,404.41\r\n"
+        ", 3,$ 53.31,$ 50.00,$ 103.31,$ 99.27,$ 4.04,$ "
+        "305.14,53.31,50.00,103.31,99.27,4.04,305.14\r\n"
+        ", 4,$ 53.31,$ 50.00,$ 103.31,$ 100.26,$ 3.05,$ "
+        "204.89,53.31,50.00,103.31,100.26,3.05,204.89\r\n"
+        ", 5,$ 53.31,$ 50.00,$ 103.31,$ 101.26,$ 2.05,$ "
+        "103.62,53.31,50.00,103.31,101.26,2.05,103.62\r\n"
+        ", 6,$ 53.31,$ 50.00,$ 103.31,$ 102.27,$ 1.04,$ "
+        "1.35,53.31,50.00,103.31,102.27,1.04,1.35\r\n"
         ", 7,$ 1.37,$ 50.00,$ 1.37,$ 1.35,$ 0.01,$ 0.00,1.37,50.00,1.37,1.35,0.01,0.00\r\n" +
         empty + "Totals,7,,,$ 621.22,$ 600.00,$ 21.22,,,,621.22,600.00,21.22,\r\n" + empty +
         "Without,12,,,$ 639.71,$ 600.00,$ 39.71,,,,639.71,600.00,39.71,\r\n"
@@ -362,8 +391,7 @@ private slots:
     QVERIFY(FileBytes("a.csv").startsWith("Year,Month,"));
     QCOMPARE(fake.errors.size(), 0);
     Find<QAction>(window, "ExportCsv1")->trigger();
-    QCOMPARE(fake.csvProposed,
-             (QStringList{"", "", QDir::current().absoluteFilePath("a.csv")}));
+    QCOMPARE(fake.csvProposed, (QStringList{"", "", QDir::current().absoluteFilePath("a.csv")}));
     QCOMPARE(fake.errors.size(), 1);
     QVERIFY2(fake.errors[0].message.startsWith(
                  "Could not write " + QDir::current().absoluteFilePath("no/such/dir/b.csv") + ": "),
@@ -382,12 +410,14 @@ private slots:
   // overflows, thousands of rows in) is not exported; a later one that
   // completes is.
   void aScheduleThatDidNotCompleteIsNotExported() {
-    const QStringList good = {"--set", "term=30",     "--set", "rate=12", "--set", "amount=1000",
-                              "--set", "currBalance=1000", "--calculate"};
-    const QStringList overflowing = {"--set", "term=1000", "--set",        "rate=99",
-                                     "--set", "amount=1",  "--set",        "currBalance=2000000000",
+    const QStringList good = {"--set",      "term=30",     "--set", "rate=12",
+                              "--set",      "amount=1000", "--set", "currBalance=1000",
+                              "--calculate"};
+    const QStringList overflowing = {"--set",      "term=1000", "--set", "rate=99",
+                                     "--set",      "amount=1",  "--set", "currBalance=2000000000",
                                      "--calculate"};
-    const QString refused = "There is no schedule to export: the last calculation did not complete.";
+    const QString refused =
+        "There is no schedule to export: the last calculation did not complete.";
 
     FakePlatform fake;
     MainWindow window(&fake);
@@ -399,7 +429,8 @@ private slots:
     const QByteArray goodCsv = FileBytes("good.csv");
     QVERIFY(goodCsv.contains("\r\n30,360,$ "));
     run(overflowing);
-    QVERIFY(!window.AmortizationGrid().Cell(7, 2 + 8000).empty()); // filled far in before the failure
+    QVERIFY(
+        !window.AmortizationGrid().Cell(7, 2 + 8000).empty()); // filled far in before the failure
     run({"--export-csv", "failed.csv"});
     QVERIFY(!QFile::exists("failed.csv"));
     QCOMPARE(fake.csvAnswers.size(), size_t(1)); // told before any dialog
@@ -411,8 +442,9 @@ private slots:
     QCOMPARE(fake.errors.size(), 1);
 
     // A scripted run tells it on standard error and goes on.
-    const Outcome outcome = RunInProcess(good + QStringList{"--export-csv", "one.csv"} + overflowing +
-                                         QStringList{"--export-csv", "two.csv", "--get", "term"});
+    const Outcome outcome =
+        RunInProcess(good + QStringList{"--export-csv", "one.csv"} + overflowing +
+                     QStringList{"--export-csv", "two.csv", "--get", "term"});
     QCOMPARE(outcome.status, 0);
     QCOMPARE(outcome.err, (QCoreApplication::applicationName() + ": " + refused + "\n").toUtf8());
     QCOMPARE(outcome.out, QByteArray("1000\n"));
@@ -499,15 +531,20 @@ private slots:
   void aFailedPrintIsALineOnStandardError() {
     QVERIFY(QDir().mkdir("report.pdf")); // a folder where the file should go
     QVERIFY(QDir().mkdir("sheet.pdf"));
-    const Outcome outcome = RunInProcess(kWorkedExample + QStringList{"--calculate", "--print-report", "report.pdf",
-                                                                      "--print-sheet", "sheet.pdf", "--get", "term"});
+    const Outcome outcome =
+        RunInProcess(kWorkedExample + QStringList{"--calculate", "--print-report", "report.pdf",
+                                                  "--print-sheet", "sheet.pdf", "--get", "term"});
     QCOMPARE(outcome.status, 0);
     const QList<QByteArray> lines = outcome.err.trimmed().split('\n');
     QCOMPARE(lines.size(), 2);
     const QString title = QCoreApplication::applicationName();
-    QVERIFY2(lines[0].startsWith((title + ": Cannot write " + QDir::current().absoluteFilePath("report.pdf") + ": ").toUtf8()),
+    QVERIFY2(lines[0].startsWith(
+                 (title + ": Cannot write " + QDir::current().absoluteFilePath("report.pdf") + ": ")
+                     .toUtf8()),
              lines[0].constData());
-    QVERIFY2(lines[1].startsWith((title + ": Cannot write " + QDir::current().absoluteFilePath("sheet.pdf") + ": ").toUtf8()),
+    QVERIFY2(lines[1].startsWith(
+                 (title + ": Cannot write " + QDir::current().absoluteFilePath("sheet.pdf") + ": ")
+                     .toUtf8()),
              lines[1].constData());
     QCOMPARE(outcome.out, QByteArray("1\n"));
     QVERIFY(QFileInfo("report.pdf").isDir());
@@ -520,9 +557,12 @@ private slots:
     QTest::addColumn<QString>("mode");
     QTest::newRow("nothing typed") << QStringList{} << "none";
     QTest::newRow("worked example") << kWorkedExample << "schedule";
-    QTest::newRow("refinance") << QStringList{"--mode", "refinance", "--set", "o_amount=100000",
-                                              "--choose", "o_payments_made=12", "--set", "n_amount=90000",
-                                              "--set", "n_rate=6"} << "refinance";
+    QTest::newRow("refinance") << QStringList{"--mode",   "refinance",
+                                              "--set",    "o_amount=100000",
+                                              "--choose", "o_payments_made=12",
+                                              "--set",    "n_amount=90000",
+                                              "--set",    "n_rate=6"}
+                               << "refinance";
   }
   void glancePrintsThePanelsFigures() {
     QFETCH(QStringList, steps);
@@ -538,8 +578,8 @@ private slots:
     const QStringList shown = window.Glance().FigureLines();
     QCOMPARE(shown.first(), "mode=" + mode);
 
-    const Outcome outcome = RunProgram(QStringList{"--batch"} + steps + QStringList{"--glance", "--get", "term"},
-                                       dir_->Path());
+    const Outcome outcome = RunProgram(
+        QStringList{"--batch"} + steps + QStringList{"--glance", "--get", "term"}, dir_->Path());
     QCOMPARE(outcome.status, 0);
     QCOMPARE(outcome.err, QByteArray());
     QCOMPARE(outcome.out, (shown.join('\n') + "\n" + TextOf(window, "term") + "\n").toUtf8());
@@ -547,11 +587,12 @@ private slots:
 
   // A chart that cannot be written is a line on standard error; the run goes on.
   void failedChartExportIsTold() {
-    const Outcome outcome =
-        RunInProcess(kWorkedExample + QStringList{"--export-chart", "no/such/dir/c.png", "--get", "term"});
+    const Outcome outcome = RunInProcess(
+        kWorkedExample + QStringList{"--export-chart", "no/such/dir/c.png", "--get", "term"});
     QCOMPARE(outcome.status, 0);
     QCOMPARE(outcome.err.count('\n'), 1);
-    QVERIFY2(outcome.err.contains(": Could not write " + QDir::current().absoluteFilePath("no/such/dir/c.png").toUtf8()),
+    QVERIFY2(outcome.err.contains(": Could not write " +
+                                  QDir::current().absoluteFilePath("no/such/dir/c.png").toUtf8()),
              outcome.err.constData());
     QCOMPARE(outcome.out, QByteArray("1\n"));
   }
@@ -562,19 +603,21 @@ private slots:
     QProcessEnvironment environment = SessionEnvironment();
     environment.insert("XDG_CONFIG_HOME", config.path());
     environment.insert("HOME", config.path());
-    const Outcome outcome = RunProgram({"--batch", "--set", "amount=1000", "--glance", "--export-chart", "c.svg"},
-                                       dir_->Path(), environment);
+    const Outcome outcome =
+        RunProgram({"--batch", "--set", "amount=1000", "--glance", "--export-chart", "c.svg"},
+                   dir_->Path(), environment);
     QCOMPARE(outcome.status, 0);
-    QCOMPARE(QDir(config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
   }
 
   // ------------------------------------------------------------ output and errors
 
   void getPrintsTextsAndCheckStates() {
-    const Outcome outcome = RunInProcess({"--get", "canadian", "--check", "canadian=on", "--get",
-                                          "canadian", "--get", "term", "--set", "amount=500",
-                                          "--get", "currBalance", "--get", "paymentTxt", "--get",
-                                          "n_length", "--get", "o_payment"});
+    const Outcome outcome =
+        RunInProcess({"--get", "canadian", "--check", "canadian=on", "--get", "canadian", "--get",
+                      "term", "--set", "amount=500", "--get", "currBalance", "--get", "paymentTxt",
+                      "--get", "n_length", "--get", "o_payment"});
     QCOMPARE(outcome.status, 0);
     QCOMPARE(outcome.out, QByteArray("off\non\n30\n500\n3.62\n30\n\n"));
     QCOMPARE(outcome.err, QByteArray());
@@ -592,13 +635,15 @@ private slots:
   }
 
   void readbackPrintsHowTextsAreRead() {
-    const Outcome outcome =
-        RunInProcess({"--set", "amount=250,000", "--readback", "amount", "--set", "rate=6.5", "--readback", "rate",
-                      "--set", "extraMonthly=1e5000", "--readback", "extraMonthly", "--readback", "extraAnnual",
-                      "--set", "term=30 ", "--readback", "term", "--mode", "refinance", "--set", "o_pmi=$12",
-                      "--readback", "o_pmi"});
+    const Outcome outcome = RunInProcess(
+        {"--set",      "amount=250,000", "--readback", "amount",      "--set",
+         "rate=6.5",   "--readback",     "rate",       "--set",       "extraMonthly=1e5000",
+         "--readback", "extraMonthly",   "--readback", "extraAnnual", "--set",
+         "term=30 ",   "--readback",     "term",       "--mode",      "refinance",
+         "--set",      "o_pmi=$12",      "--readback", "o_pmi"});
     QCOMPARE(outcome.status, 0);
-    QCOMPARE(outcome.out, QByteArray("250 fallback\n6.5 whole\ntoo-large\n0 whole\n30 fallback\n0 fallback\n"));
+    QCOMPARE(outcome.out,
+             QByteArray("250 fallback\n6.5 whole\ntoo-large\n0 whole\n30 fallback\n0 fallback\n"));
     QCOMPARE(outcome.err, QByteArray());
   }
 
@@ -607,12 +652,13 @@ private slots:
   void saveReplacesWithoutAskingAndTellsFailures() {
     WriteFile("loan.mtg", "old");
     QVERIFY(QDir().mkdir("folder.mtg"));
-    const Outcome outcome = RunInProcess({"--set", "amount=900", "--save", "loan.mtg", "--save", "folder.mtg",
-                                          "--set", "extraAnnual=5", "--get", "extraAnnual"});
+    const Outcome outcome =
+        RunInProcess({"--set", "amount=900", "--save", "loan.mtg", "--save", "folder.mtg", "--set",
+                      "extraAnnual=5", "--get", "extraAnnual"});
     QCOMPARE(FileBytes("loan.mtg"), QByteArray("30\r\n8.000\r\n900\r\n900\r\n\r\n\r\n\x1a", 26));
     const QString folder = QDir::current().absoluteFilePath("folder.mtg");
-    QVERIFY2(outcome.err.startsWith(QCoreApplication::applicationName().toUtf8() + ": Could not save " +
-                                    folder.toUtf8() + ": "),
+    QVERIFY2(outcome.err.startsWith(QCoreApplication::applicationName().toUtf8() +
+                                    ": Could not save " + folder.toUtf8() + ": "),
              outcome.err.constData());
     QCOMPARE(outcome.err.count('\n'), 1);
     QCOMPARE(outcome.out, QByteArray("5\n"));
@@ -671,7 +717,8 @@ private slots:
         {"--batch", "--get", "term", "--choose", "term=7", "--get", "term", "--calculate"},
         dir_->Path());
     QCOMPARE(outcome.status, tarvelo::kExitStepFailed);
-    QCOMPARE(outcome.err, QByteArray("tarvelo: --choose term: no entry '7' in the list; stopped\n"));
+    QCOMPARE(outcome.err,
+             QByteArray("tarvelo: --choose term: no entry '7' in the list; stopped\n"));
     QCOMPARE(outcome.out, QByteArray("30\n"));
   }
 
@@ -680,7 +727,8 @@ private slots:
     QTest::addColumn<QByteArray>("start");
     QTest::newRow("--version") << QStringList{"--version"} << QByteArray("Loan Tarvelo 2.3\n");
     QTest::newRow("--help") << QStringList{"--help"} << QByteArray("Usage: tarvelo [FILE]\n");
-    QTest::newRow("-h after a file") << QStringList{"loan.mtg", "-h"} << QByteArray("Usage: tarvelo [FILE]\n");
+    QTest::newRow("-h after a file")
+        << QStringList{"loan.mtg", "-h"} << QByteArray("Usage: tarvelo [FILE]\n");
   }
   void helpAndVersionNeedNoDisplay() {
     QFETCH(QStringList, arguments);
@@ -698,10 +746,10 @@ private slots:
       QVERIFY2(outcome.out.contains("License GPLv3+: GNU GPL version 3 or later"),
                outcome.out.constData());
     } else
-      for (const char* option : {"--batch", "--data-folder", "--open", "--save", "--new", "--set", "--check",
-                                 "--choose", "--mode", "--view", "--calculate ",
-                                 "--calculate-menu", "--print-report", "--print-sheet",
-                                 "--export-csv", "--get", "o_payments_made", "n_closing"})
+      for (const char* option :
+           {"--batch", "--data-folder", "--open", "--save", "--new", "--set", "--check", "--choose",
+            "--mode", "--view", "--calculate ", "--calculate-menu", "--print-report",
+            "--print-sheet", "--export-csv", "--get", "o_payments_made", "n_closing"})
         QVERIFY2(outcome.out.contains(option), option);
     QVERIFY(QDir(dir_->Path()).entryList(QDir::Files).isEmpty());
   }
@@ -754,8 +802,12 @@ private slots:
   void menusShowTheirKeys() {
     MainWindow window;
     const QList<std::pair<QAction*, QString>> items = {
-        {Find<QAction>(window, "New1"), "Ctrl+N"},   {Find<QAction>(window, "Open1"), "Ctrl+O"}, {Find<QAction>(window, "Save1"), "Ctrl+S"},
-        {Find<QAction>(window, "SaveAs1"), "Ctrl+Shift+S"}, {Find<QAction>(window, "Print1"), "Ctrl+P"}, {Find<QAction>(window, "Exit1"), "Ctrl+Q"}};
+        {Find<QAction>(window, "New1"), "Ctrl+N"},
+        {Find<QAction>(window, "Open1"), "Ctrl+O"},
+        {Find<QAction>(window, "Save1"), "Ctrl+S"},
+        {Find<QAction>(window, "SaveAs1"), "Ctrl+Shift+S"},
+        {Find<QAction>(window, "Print1"), "Ctrl+P"},
+        {Find<QAction>(window, "Exit1"), "Ctrl+Q"}};
     for (const auto& [action, keys] : items) {
       QVERIFY(Find<QMenu>(window, "File1")->actions().contains(action));
       QCOMPARE(action->shortcut().toString(), keys);
@@ -800,11 +852,12 @@ private slots:
     QTest::newRow("terminal") << QStringList{"loan.mtg"} << false << false << "loan.mtg";
     QTest::newRow("launcher") << QStringList{"--data-folder", "/home/u/loan.mtg"} << false << true
                               << "/home/u/loan.mtg";
-    QTest::newRow("after the file") << QStringList{"loan.mtg", "--data-folder"} << false << true << "loan.mtg";
-    QTest::newRow("a file of that name") << QStringList{"--", "--data-folder"} << false << false
-                                         << "--data-folder";
-    QTest::newRow("before --batch") << QStringList{"--data-folder", "--batch", "--calculate"} << true << true
-                                    << "";
+    QTest::newRow("after the file")
+        << QStringList{"loan.mtg", "--data-folder"} << false << true << "loan.mtg";
+    QTest::newRow("a file of that name")
+        << QStringList{"--", "--data-folder"} << false << false << "--data-folder";
+    QTest::newRow("before --batch")
+        << QStringList{"--data-folder", "--batch", "--calculate"} << true << true << "";
     QTest::newRow("plain --batch") << QStringList{"--batch", "--calculate"} << true << false << "";
   }
   void dataFolderOption() {
@@ -817,7 +870,8 @@ private slots:
     QTEST(line.file, "file");
     QTEST(tarvelo::AsksForBatch(arguments), "batch");
     // A step, though, it is not.
-    QVERIFY(std::holds_alternative<QString>(tarvelo::ParseCommandLine({"--batch", "--data-folder"})));
+    QVERIFY(
+        std::holds_alternative<QString>(tarvelo::ParseCommandLine({"--batch", "--data-folder"})));
   }
 
   // The launcher's program writes its reports into its own folder under
@@ -833,8 +887,8 @@ private slots:
     const QString data = Sub("data");
     QProcessEnvironment environment = SessionEnvironment();
     environment.insert("XDG_DATA_HOME", data);
-    QStringList arguments = {"--batch", "--set", "amount=1000", "--calculate", "--mode", "refinance",
-                             "--calculate", "--print-report", "report.pdf"};
+    QStringList arguments = {"--batch",   "--set",       "amount=1000",    "--calculate", "--mode",
+                             "refinance", "--calculate", "--print-report", "report.pdf"};
     if (dataFolder)
       arguments.prepend("--data-folder");
     const Outcome outcome = RunProgram(arguments, work, environment);
@@ -861,7 +915,8 @@ private slots:
     MainWindow window(&desktop);
     QCOMPARE(Find<QWidget>(window, "pictureFrame1")->toolTip(), QString("https://banner.example"));
     Find<QAction>(window, "QA1")->trigger();
-    QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(QDir::current().absoluteFilePath("help.html"))});
+    QCOMPARE(desktop.opened,
+             QList<QUrl>{QUrl::fromLocalFile(QDir::current().absoluteFilePath("help.html"))});
   }
 
   void dataFolderThatCannotBeMadeIsTold() {
@@ -869,9 +924,11 @@ private slots:
     WriteFile(blocker, "a file where the data directory should be");
     QProcessEnvironment environment = SessionEnvironment();
     environment.insert("XDG_DATA_HOME", blocker);
-    const Outcome outcome = RunProgram({"--data-folder", "--batch", "--calculate"}, Sub("work"), environment);
+    const Outcome outcome =
+        RunProgram({"--data-folder", "--batch", "--calculate"}, Sub("work"), environment);
     QCOMPARE(outcome.status, tarvelo::kExitStepFailed);
-    QVERIFY2(outcome.err.startsWith("tarvelo: cannot make the data folder "), outcome.err.constData());
+    QVERIFY2(outcome.err.startsWith("tarvelo: cannot make the data folder "),
+             outcome.err.constData());
     QVERIFY(QDir(Sub("work")).entryList(QDir::Files).isEmpty());
     const QString before = QDir::currentPath();
     const QByteArray home = qgetenv("XDG_DATA_HOME");

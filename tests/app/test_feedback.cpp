@@ -20,15 +20,15 @@
 #include <memory>
 #include <unistd.h>
 
+#include "app/loandocument.h"
+#include "app/mainwindow.h"
 #include "calc/format.h"
 #include "calc/payment.h"
 #include "drive.h"
-#include "windowfixture.h"
 #include "fake_platform.h"
 #include "filesizelimit.h"
-#include "app/loandocument.h"
-#include "app/mainwindow.h"
 #include "report/viewer.h"
+#include "windowfixture.h"
 
 using testsupport::FileSizeLimit;
 
@@ -42,7 +42,9 @@ public:
   explicit ReadOnlyDir(const QString& path) : path_(path) {
     QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner);
   }
-  ~ReadOnlyDir() { QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+  ~ReadOnlyDir() {
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
 
 private:
   QString path_;
@@ -75,9 +77,7 @@ class TestFeedback : public QObject {
   }
 
 private slots:
-  void init() {
-    QVERIFY(fixture_.Begin());
-  }
+  void init() { QVERIFY(fixture_.Begin()); }
   void cleanup() { fixture_.End(); }
 
   // ------------------------------------------------------------ saving and opening
@@ -123,7 +123,8 @@ private slots:
     limit.reset();
     readOnly.reset();
     QCOMPARE(ErrorMessages().size(), 1);
-    QVERIFY2(ErrorMessages()[0].startsWith("Could not save " + target + ": "), qPrintable(ErrorMessages()[0]));
+    QVERIFY2(ErrorMessages()[0].startsWith("Could not save " + target + ": "),
+             qPrintable(ErrorMessages()[0]));
     QVERIFY(ErrorMessages()[0].size() > QString("Could not save " + target + ": .").size());
     QCOMPARE(w.Document().FileName(), Here("old.mtg"));
     QCOMPARE(w.windowTitle(), caption);
@@ -151,7 +152,8 @@ private slots:
     P().openAnswers = {name};
     Find<QAction>(w, "Open1")->trigger();
     QCOMPARE(ErrorMessages().size(), 1);
-    QVERIFY2(ErrorMessages()[0].startsWith("Could not open " + name + ": "), qPrintable(ErrorMessages()[0]));
+    QVERIFY2(ErrorMessages()[0].startsWith("Could not open " + name + ": "),
+             qPrintable(ErrorMessages()[0]));
     QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("30"));
     QCOMPARE(Find<QLineEdit>(w, "amount")->text(), QString("900"));
     QCOMPARE(w.Document().FileName(), QString("Untitled"));
@@ -197,12 +199,18 @@ private slots:
     QTest::addColumn<bool>("refinance");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("way");
-    QTest::newRow("schedule, directory in the way") << false << "tarvelo.html" << "directory";
-    QTest::newRow("schedule, file-size limit") << false << "tarvelo.html" << "limit";
-    QTest::newRow("comparison, directory in the way") << true << "refi.html" << "directory";
-    QTest::newRow("comparison, file-size limit") << true << "refi.html" << "limit";
-    QTest::newRow("printable report, directory in the way") << false << "payrep.html" << "directory";
-    QTest::newRow("schedule, read-only folder") << false << "tarvelo.html" << "readonly";
+    QTest::newRow("schedule, directory in the way") << false << "tarvelo.html"
+                                                    << "directory";
+    QTest::newRow("schedule, file-size limit") << false << "tarvelo.html"
+                                               << "limit";
+    QTest::newRow("comparison, directory in the way") << true << "refi.html"
+                                                      << "directory";
+    QTest::newRow("comparison, file-size limit") << true << "refi.html"
+                                                 << "limit";
+    QTest::newRow("printable report, directory in the way") << false << "payrep.html"
+                                                            << "directory";
+    QTest::newRow("schedule, read-only folder") << false << "tarvelo.html"
+                                                << "readonly";
   }
   void pageThatCannotBeWrittenIsTold() {
     QFETCH(bool, refinance);
@@ -237,7 +245,8 @@ private slots:
     limit.reset();
     readOnly.reset();
     QCOMPARE(ErrorMessages().size(), 1);
-    QVERIFY2(ErrorMessages()[0].startsWith("Could not write " + page + ": "), qPrintable(ErrorMessages()[0]));
+    QVERIFY2(ErrorMessages()[0].startsWith("Could not write " + page + ": "),
+             qPrintable(ErrorMessages()[0]));
     QVERIFY(!QFile::exists("report.pdf")); // a report not written whole is not printed
   }
 
@@ -255,11 +264,13 @@ private slots:
   void helpPagesOpenInTheProgramsOwnWindowWithoutABrowser() {
     WriteFile("terms.html", "<html><head><title>Terms</title></head><body><p>Terms page</p>"
                             "<a href=\"help.html\">to the answers</a></body></html>");
-    WriteFile("help.html", "<html><head><title>Answers</title></head><body><p>Answers page</p></body></html>");
+    WriteFile("help.html",
+              "<html><head><title>Answers</title></head><body><p>Answers page</p></body></html>");
     P().desktopOpensUrls = false;
     MainWindow& w = W();
     Find<QAction>(w, "TD1")->trigger();
-    QCOMPARE(P().opened, QList<QUrl>{QUrl::fromLocalFile(Here("terms.html"))}); // the desktop was asked first
+    QCOMPARE(P().opened,
+             QList<QUrl>{QUrl::fromLocalFile(Here("terms.html"))}); // the desktop was asked first
     auto* help = Find<QWidget>(w, "HelpWindow");
     QVERIFY(help->isVisible());
     auto* browser = Find<QTextBrowser>(w, "HelpBrowser");
@@ -296,8 +307,11 @@ private slots:
   void linksNobodyCanOpenAreTold_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("address");
-    QTest::newRow("help page missing") << "QA1" << QUrl::fromLocalFile(QDir::current().absoluteFilePath("help.html")).toDisplayString();
-    QTest::newRow("banner link") << "pictureFrame1" << "https://example.com/rates";
+    QTest::newRow("help page missing")
+        << "QA1"
+        << QUrl::fromLocalFile(QDir::current().absoluteFilePath("help.html")).toDisplayString();
+    QTest::newRow("banner link") << "pictureFrame1"
+                                 << "https://example.com/rates";
   }
   void linksNobodyCanOpenAreTold() {
     QFETCH(QString, command);
@@ -326,23 +340,53 @@ private slots:
     const QString point = "type digits with one '.', no thousands separators, no % or $";
     const QString comma = "type digits with one ',', no thousands separators, no % or $";
     const QString whole = "type a whole number: digits only, no thousands separators, no % or $";
-    QTest::newRow("thousands separator") << false << "amount" << "250,000" << "Read as 250 \u2014 " + point;
-    QTest::newRow("trailing blank") << false << "rate" << "6.5 " << "Read as 65 \u2014 " + point;
-    QTest::newRow("percent sign") << false << "o_rate" << "6.5%" << "Read as 65 \u2014 " + point;
-    QTest::newRow("dollar sign") << false << "n_closing" << "$250" << "Read as 0 \u2014 " + point;
-    QTest::newRow("letters") << false << "o_pmi" << "12abc" << "Read as 12 \u2014 " + point;
-    QTest::newRow("read whole") << false << "amount" << "250000.50" << "";
-    QTest::newRow("exponent read whole") << false << "n_amount" << "2.5e5" << "";
-    QTest::newRow("empty") << false << "extraMonthly" << "" << "";
-    QTest::newRow("too large to hold") << false << "amount" << "1e5000"
-                                       << "Too large a number to hold \u2014 calculations with it stop; "
-                                          "type a smaller number";
-    QTest::newRow("whole term with a point") << false << "term" << "30.5" << "Read as 30 \u2014 " + whole;
-    QTest::newRow("whole balance") << false << "currBalance" << "1,000" << "Read as 1 \u2014 " + whole;
-    QTest::newRow("payments made blank") << false << "o_payments_made" << "12 " << "Read as 12 \u2014 " + whole;
-    QTest::newRow("comma read whole") << true << "amount" << "250000,50" << "";
-    QTest::newRow("point still read whole") << true << "rate" << "6.5" << "";
-    QTest::newRow("comma: dotted thousands") << true << "amount" << "250.000,00" << "Read as 250000 \u2014 " + comma;
+    QTest::newRow("thousands separator") << false << "amount"
+                                         << "250,000"
+                                         << "Read as 250 \u2014 " + point;
+    QTest::newRow("trailing blank") << false << "rate"
+                                    << "6.5 "
+                                    << "Read as 65 \u2014 " + point;
+    QTest::newRow("percent sign") << false << "o_rate"
+                                  << "6.5%"
+                                  << "Read as 65 \u2014 " + point;
+    QTest::newRow("dollar sign") << false << "n_closing"
+                                 << "$250"
+                                 << "Read as 0 \u2014 " + point;
+    QTest::newRow("letters") << false << "o_pmi"
+                             << "12abc"
+                             << "Read as 12 \u2014 " + point;
+    QTest::newRow("read whole") << false << "amount"
+                                << "250000.50"
+                                << "";
+    QTest::newRow("exponent read whole") << false << "n_amount"
+                                         << "2.5e5"
+                                         << "";
+    QTest::newRow("empty") << false << "extraMonthly"
+                           << ""
+                           << "";
+    QTest::newRow("too large to hold")
+        << false << "amount"
+        << "1e5000"
+        << "Too large a number to hold \u2014 calculations with it stop; "
+           "type a smaller number";
+    QTest::newRow("whole term with a point") << false << "term"
+                                             << "30.5"
+                                             << "Read as 30 \u2014 " + whole;
+    QTest::newRow("whole balance") << false << "currBalance"
+                                   << "1,000"
+                                   << "Read as 1 \u2014 " + whole;
+    QTest::newRow("payments made blank") << false << "o_payments_made"
+                                         << "12 "
+                                         << "Read as 12 \u2014 " + whole;
+    QTest::newRow("comma read whole") << true << "amount"
+                                      << "250000,50"
+                                      << "";
+    QTest::newRow("point still read whole") << true << "rate"
+                                            << "6.5"
+                                            << "";
+    QTest::newRow("comma: dotted thousands") << true << "amount"
+                                             << "250.000,00"
+                                             << "Read as 250000 \u2014 " + comma;
   }
   void fieldsTellHowTheirTextIsRead() {
     QFETCH(bool, comma);
@@ -370,9 +414,10 @@ private slots:
 
   void everyNumberFieldHasItsCue() {
     MainWindow& w = W();
-    for (const char* field : {"term", "rate", "amount", "currBalance", "extraMonthly", "extraAnnual", "o_term",
-                              "o_rate", "o_amount", "o_payment", "o_pmi", "o_payments_made", "n_term", "n_rate",
-                              "n_amount", "n_payment", "n_pmi", "n_downpayment", "n_closing"}) {
+    for (const char* field :
+         {"term", "rate", "amount", "currBalance", "extraMonthly", "extraAnnual", "o_term",
+          "o_rate", "o_amount", "o_payment", "o_pmi", "o_payments_made", "n_term", "n_rate",
+          "n_amount", "n_payment", "n_pmi", "n_downpayment", "n_closing"}) {
       auto* warning = Find<QAction>(w, qPrintable(QString(field) + "_readback"));
       QVERIFY2(!warning->isVisible(), field);
       QVERIFY2(!warning->text().isEmpty(), field);
@@ -468,7 +513,8 @@ private slots:
     QTest::addColumn<QString>("payment");
     for (const char* field : {"term", "rate", "amount"})
       QTest::newRow(field) << field << "paymentTxt";
-    QTest::newRow("o_payments_made") << "o_payments_made" << "paymentTxt";
+    QTest::newRow("o_payments_made") << "o_payments_made"
+                                     << "paymentTxt";
     for (const char* field : {"o_term", "o_rate", "o_amount"})
       QTest::newRow(field) << field << "o_payment";
     for (const char* field : {"n_term", "n_rate", "n_amount"})
@@ -568,9 +614,10 @@ private slots:
     Type(Find<QLineEdit>(w, "n_payment"), "50,00");
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
     const QByteArray page = FileBytes("refi.html");
-    QVERIFY2(page.contains("<tr><th>Total Payments<td align=center>$ 720,00<td align=center>$ 600,00"
-                           "<td align=center>$ 120,00"),
-             page.constData());
+    QVERIFY2(
+        page.contains("<tr><th>Total Payments<td align=center>$ 720,00<td align=center>$ 600,00"
+                      "<td align=center>$ 120,00"),
+        page.constData());
     QVERIFY(page.contains("<tr><td><b>Monthly Savings: $ 10,00"));
   }
 };

@@ -25,8 +25,8 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/glance.h"
 #include "app/glance/glancepanel.h"
+#include "calc/glance.h"
 #include "tests/calc/loans.h"
 
 #ifndef TARVELO_SCREENSHOT_DIR
@@ -40,17 +40,22 @@ namespace {
 
 using tarvelo::GlancePanel;
 
-tarvelo::ScheduleInput Loan(const char* term, const char* rate, const char* amount, const char* balance,
-                            const char* extraMonthly, const char* extraAnnual, bool fullView = true) {
-  return tarvelo::ScheduleLoan(term, rate, false, amount, balance, extraMonthly, extraAnnual, fullView);
+tarvelo::ScheduleInput Loan(const char* term, const char* rate, const char* amount,
+                            const char* balance, const char* extraMonthly, const char* extraAnnual,
+                            bool fullView = true) {
+  return tarvelo::ScheduleLoan(term, rate, false, amount, balance, extraMonthly, extraAnnual,
+                               fullView);
 }
 
-tarvelo::RefinanceFields Comparison() { return tarvelo::WorkedRefinance(); }
+tarvelo::RefinanceFields Comparison() {
+  return tarvelo::WorkedRefinance();
+}
 
 QString Text(const GlancePanel& panel, const char* objectName) {
   const auto* label = panel.findChild<QLabel*>(QString::fromLatin1(objectName));
   // As a reader sees it: the panel keeps "$ 12.34" on one line with a no-break space.
-  return label ? label->text().replace(QChar(0xa0), ' ') : QStringLiteral("<no %1>").arg(QLatin1String(objectName));
+  return label ? label->text().replace(QChar(0xa0), ' ')
+               : QStringLiteral("<no %1>").arg(QLatin1String(objectName));
 }
 
 bool Shown(const GlancePanel& panel, const char* objectName) {
@@ -60,22 +65,27 @@ bool Shown(const GlancePanel& panel, const char* objectName) {
 
 int RowOf(const tarvelo::Grid& grid, const char* label) {
   for (int r = 2; r < grid.RowCount(); ++r)
-    if (grid.Cell(0, r) == label) return r;
+    if (grid.Cell(0, r) == label)
+      return r;
   return -1;
 }
 
-QString Cell(const tarvelo::Grid& grid, int col, int row) { return QString::fromStdString(grid.Cell(col, row)); }
+QString Cell(const tarvelo::Grid& grid, int col, int row) {
+  return QString::fromStdString(grid.Cell(col, row));
+}
 
 // The colour of every series a chart shows, one per line or bar set.
 QList<QColor> SeriesColours(const QList<QChart*>& charts) {
   QList<QColor> colours;
   for (QChart* chart : charts)
     for (QAbstractSeries* series : chart->series()) {
-      if (!series->isVisible()) continue;
+      if (!series->isVisible())
+        continue;
       if (auto* line = qobject_cast<QLineSeries*>(series))
         colours << line->pen().color();
       if (auto* bars = qobject_cast<QStackedBarSeries*>(series))
-        for (QBarSet* set : bars->barSets()) colours << set->color();
+        for (QBarSet* set : bars->barSets())
+          colours << set->color();
     }
   return colours;
 }
@@ -85,14 +95,18 @@ QSet<QString> SvgColours(const QByteArray& svg, QString* rootName) {
   QSet<QString> colours;
   QXmlStreamReader xml(svg);
   while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (rootName->isEmpty()) *rootName = xml.name().toString();
+    if (xml.readNext() != QXmlStreamReader::StartElement)
+      continue;
+    if (rootName->isEmpty())
+      *rootName = xml.name().toString();
     for (const char* attribute : {"stroke", "fill"}) {
       const QString value = xml.attributes().value(QLatin1String(attribute)).toString().toLower();
-      if (value.startsWith('#')) colours.insert(value);
+      if (value.startsWith('#'))
+        colours.insert(value);
     }
   }
-  if (xml.hasError()) rootName->prepend(QStringLiteral("<error: %1> ").arg(xml.errorString()));
+  if (xml.hasError())
+    rootName->prepend(QStringLiteral("<error: %1> ").arg(xml.errorString()));
   return colours;
 }
 
@@ -103,7 +117,8 @@ bool HasColour(const QImage& image, const QColor& colour) {
     const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
     for (int x = 0; x < rgb.width(); ++x)
       if (qAbs(qRed(line[x]) - colour.red()) + qAbs(qGreen(line[x]) - colour.green()) +
-              qAbs(qBlue(line[x]) - colour.blue()) <= 12)
+              qAbs(qBlue(line[x]) - colour.blue()) <=
+          12)
         return true;
   }
   return false;
@@ -139,7 +154,8 @@ private slots:
     panel.ShowSchedule(*glance);
     tarvelo::Grid grid;
     tarvelo::FillSchedule(grid, loan);
-    const int totals = RowOf(grid, "Totals"), without = RowOf(grid, "Without"), savings = RowOf(grid, "Savings");
+    const int totals = RowOf(grid, "Totals"), without = RowOf(grid, "Without"),
+              savings = RowOf(grid, "Savings");
     QVERIFY(totals > 0 && without > 0 && savings > 0);
     QCOMPARE(Text(panel, "glanceTotalPaidValue"), Cell(grid, 4, totals));
     QCOMPARE(Text(panel, "glanceInterestValue"), Cell(grid, 6, totals));
@@ -154,7 +170,8 @@ private slots:
     QVERIFY(lines.contains("total_interest=" + Cell(grid, 6, totals).mid(2)));
     QVERIFY(lines.contains("total_paid_without_extras=" + Cell(grid, 4, without).mid(2)));
     QVERIFY(lines.contains("interest_saved=" + Cell(grid, 6, savings).mid(2)));
-    QVERIFY(lines.contains(QStringLiteral("months_saved=%1").arg(Cell(grid, 1, savings).section(' ', 0, 0).toInt())));
+    QVERIFY(lines.contains(
+        QStringLiteral("months_saved=%1").arg(Cell(grid, 1, savings).section(' ', 0, 0).toInt())));
     QVERIFY(Shown(panel, "glanceInterestSavedValue"));
     QCOMPARE(Shown(panel, "glanceYearlyExtraValue"), glance->annualExtra > 0);
   }
@@ -219,8 +236,9 @@ private slots:
     QCOMPARE(Text(panel, "glanceNetSavingValue"), QStringLiteral("$ 120.00"));
     QCOMPARE(Text(panel, "glanceBreakEvenValue"), QStringLiteral("3.00 Months or 0.25 Years"));
     QCOMPARE(Text(panel, "glanceVerdict"),
-             QStringLiteral("Yes!, go ahead and refinance: it saves $ 120.00 over the full term and pays back "
-                            "its closing costs in 3.00 months."));
+             QStringLiteral(
+                 "Yes!, go ahead and refinance: it saves $ 120.00 over the full term and pays back "
+                 "its closing costs in 3.00 months."));
     QVERIFY(panel.FigureLines().contains(QStringLiteral("break_even_months=3.00")));
     QVERIFY(!Shown(panel, "glanceInterestValue"));
     // The break-even line stands at the comparison's 3 months.
@@ -275,7 +293,8 @@ private slots:
     for (QChart* chart : panel.ShownCharts())
       for (QAbstractAxis* axis : chart->axes(Qt::Vertical)) {
         const auto* money = qobject_cast<QValueAxis*>(axis);
-        QVERIFY(money && std::isfinite(money->min()) && std::isfinite(money->max()) && money->min() < money->max());
+        QVERIFY(money && std::isfinite(money->min()) && std::isfinite(money->max()) &&
+                money->min() < money->max());
         const QString top = QString::asprintf(qPrintable(money->labelFormat()), money->max());
         QVERIFY2(top.startsWith('$') && top.size() <= 10, qPrintable(top));
       }
@@ -305,7 +324,8 @@ private slots:
       if (w->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<QScrollBar*>(w) ||
           (area && area->viewport() == w))
         continue;
-      QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName() + " " + w->metaObject()->className()));
+      QVERIFY2(!w->accessibleName().isEmpty(),
+               qPrintable(w->objectName() + " " + w->metaObject()->className()));
       QVERIFY2(!names.contains(w->accessibleName()), qPrintable(w->accessibleName()));
       names.insert(w->accessibleName());
     }
@@ -333,10 +353,15 @@ private slots:
     GlancePanel panel; // never shown: a scripted run exports from a hidden window
     tarvelo::RefinanceFields loss = Comparison();
     loss.n_payment = "70.2875";
-    if (mode == "extras") panel.ShowSchedule(*tarvelo::GlanceAtSchedule(Loan("30", "8", "250000", "250000", "200", "")));
-    if (mode == "plain") panel.ShowSchedule(*tarvelo::GlanceAtSchedule(Loan("30", "8", "250000", "250000", "", "")));
-    if (mode == "refinance") panel.ShowRefinance(*tarvelo::GlanceAtRefinance(Comparison()));
-    if (mode == "loss") panel.ShowRefinance(*tarvelo::GlanceAtRefinance(loss));
+    if (mode == "extras")
+      panel.ShowSchedule(
+          *tarvelo::GlanceAtSchedule(Loan("30", "8", "250000", "250000", "200", "")));
+    if (mode == "plain")
+      panel.ShowSchedule(*tarvelo::GlanceAtSchedule(Loan("30", "8", "250000", "250000", "", "")));
+    if (mode == "refinance")
+      panel.ShowRefinance(*tarvelo::GlanceAtRefinance(Comparison()));
+    if (mode == "loss")
+      panel.ShowRefinance(*tarvelo::GlanceAtRefinance(loss));
     QCOMPARE(panel.ShownCharts().size(), charts);
     const QList<QColor> colours = SeriesColours(panel.ShownCharts());
     QCOMPARE(colours.size(), series);
@@ -354,13 +379,15 @@ private slots:
       QVERIFY(image.loadFromData(bytes, "PNG"));
       QCOMPARE(image.width(), 720);
       QCOMPARE(image.height(), 420 * charts);
-      for (const QColor& colour : colours) QVERIFY2(HasColour(image, colour), qPrintable(colour.name()));
+      for (const QColor& colour : colours)
+        QVERIFY2(HasColour(image, colour), qPrintable(colour.name()));
     } else {
       QString root;
       const QSet<QString> used = SvgColours(bytes, &root);
       QCOMPARE(root, QStringLiteral("svg"));
       QVERIFY(QSvgRenderer(bytes).isValid());
-      for (const QColor& colour : colours) QVERIFY2(used.contains(colour.name()), qPrintable(colour.name()));
+      for (const QColor& colour : colours)
+        QVERIFY2(used.contains(colour.name()), qPrintable(colour.name()));
     }
   }
 
@@ -397,9 +424,11 @@ private slots:
     QFETCH(bool, dark);
     QFETCH(int, width);
     GlancePanel panel;
-    if (dark) panel.setPalette(DarkPalette());
+    if (dark)
+      panel.setPalette(DarkPalette());
     if (mode == "schedule")
-      panel.ShowSchedule(*tarvelo::GlanceAtSchedule(Loan("30", "6.5", "320000", "300000", "150", "2000")));
+      panel.ShowSchedule(
+          *tarvelo::GlanceAtSchedule(Loan("30", "6.5", "320000", "300000", "150", "2000")));
     else
       panel.ShowRefinance(*tarvelo::GlanceAtRefinance(Comparison()));
     panel.resize(width, 1000);
@@ -407,15 +436,18 @@ private slots:
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     // Nothing sticks out to the right, and no figure is cut short.
     for (QWidget* w : panel.findChildren<QWidget*>()) {
-      if (!w->isVisible() || qobject_cast<QScrollBar*>(w)) continue;
+      if (!w->isVisible() || qobject_cast<QScrollBar*>(w))
+        continue;
       const QRect box(w->mapTo(&panel, QPoint(0, 0)), w->size());
       QVERIFY2(box.right() < panel.width(), qPrintable(w->objectName()));
       if (auto* label = qobject_cast<QLabel*>(w))
-        QVERIFY2(label->wordWrap() || label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+        QVERIFY2(label->wordWrap() || label->sizeHint().width() <= label->width(),
+                 qPrintable(label->text()));
     }
     QVERIFY(QDir().mkpath(TARVELO_SCREENSHOT_DIR));
     const QString name = QStringLiteral(TARVELO_SCREENSHOT_DIR "/glance-%1-%2-%3.png")
-                             .arg(mode, dark ? "dark" : "light").arg(width);
+                             .arg(mode, dark ? "dark" : "light")
+                             .arg(width);
     QVERIFY(panel.grab().save(name));
   }
 };

@@ -22,13 +22,13 @@
 
 #include <memory>
 
-#include "drive.h"
-#include "windowfixture.h"
-#include "fake_platform.h"
 #include "app/glance/glancepanel.h"
 #include "app/mainwindow.h"
 #include "app/reportarea.h"
+#include "drive.h"
+#include "fake_platform.h"
 #include "report/viewer.h"
+#include "windowfixture.h"
 
 #ifndef TARVELO_SCREENSHOT_DIR
 #define TARVELO_SCREENSHOT_DIR "screenshots"
@@ -70,12 +70,8 @@ private slots:
     // Nothing here may touch the settings of the user running the tests.
     QStandardPaths::setTestModeEnabled(true);
   }
-  void init() {
-    QVERIFY(fixture_.Begin());
-  }
-  void cleanup() {
-    fixture_.End();
-  }
+  void init() { QVERIFY(fixture_.Begin()); }
+  void cleanup() { fixture_.End(); }
 
   // ------------------------------------------------------------ where
 
@@ -278,8 +274,8 @@ private slots:
     for (const QString& field : fields)
       Type(w.findChild<QWidget*>(field.section('=', 0, 0)), field.section('=', 1));
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
-    const QRegularExpressionMatch page =
-        QRegularExpression("Break Even Point: ([0-9.]+) Months").match(QString::fromLatin1(FileBytes("refi.html")));
+    const QRegularExpressionMatch page = QRegularExpression("Break Even Point: ([0-9.]+) Months")
+                                             .match(QString::fromLatin1(FileBytes("refi.html")));
     QVERIFY(page.hasMatch());
     QTRY_COMPARE(Line(Shown(w), "break_even_months"), page.captured(1));
   }
@@ -316,9 +312,15 @@ private slots:
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no folder") << "1000" << "missing/charts.png" << "";
-    QTest::newRow("other type") << "1000" << "charts.jpg" << ".png or .svg";
-    QTest::newRow("nothing to draw") << "" << "charts.png" << "No schedule for these inputs";
+    QTest::newRow("no folder") << "1000"
+                               << "missing/charts.png"
+                               << "";
+    QTest::newRow("other type") << "1000"
+                                << "charts.jpg"
+                                << ".png or .svg";
+    QTest::newRow("nothing to draw") << ""
+                                     << "charts.png"
+                                     << "No schedule for these inputs";
   }
   void exportFailuresAreTold() {
     QFETCH(QString, amount);
@@ -329,7 +331,8 @@ private slots:
     P().chartAnswers.push_back(QDir::current().absoluteFilePath(file));
     Find<QAction>(w, "ExportChart1")->trigger();
     QCOMPARE(P().errors.size(), 1);
-    QVERIFY2(P().errors[0].message.startsWith("Could not write " + QDir::current().absoluteFilePath(file)),
+    QVERIFY2(P().errors[0].message.startsWith("Could not write " +
+                                              QDir::current().absoluteFilePath(file)),
              qPrintable(P().errors[0].message));
     QVERIFY2(P().errors[0].message.contains(reason), qPrintable(P().errors[0].message));
     QVERIFY(!QFile::exists(file));
@@ -362,7 +365,8 @@ private slots:
       Type(Find<QLineEdit>(w, "extraMonthly"), "150");
     }
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
-    QTRY_VERIFY(Line(Shown(w), "mode") == (refinance ? "refinance" : "schedule") || Area(w)->Tabbed());
+    QTRY_VERIFY(Line(Shown(w), "mode") == (refinance ? "refinance" : "schedule") ||
+                Area(w)->Tabbed());
     QVERIFY(QDir().mkpath(TARVELO_SCREENSHOT_DIR));
     const QString name = QStringLiteral(TARVELO_SCREENSHOT_DIR "/window-glance-%1-%2.png")
                              .arg(refinance ? "refinance" : "schedule", width ? "wide" : "narrow");

@@ -4,12 +4,12 @@
 #include <QDir>
 #include <QtTest>
 
-#include "app/widgets/layout.h"
-#include "scratchdir.h"
+#include "app/desktop/commandguard.h"
 #include "app/desktop/links.h"
 #include "app/desktop/regional.h"
+#include "app/widgets/layout.h"
 #include "app/worksheets/lists.h"
-#include "app/desktop/commandguard.h"
+#include "scratchdir.h"
 
 using namespace tarvelo;
 using testsupport::ScratchWorkingDir;
@@ -25,15 +25,16 @@ private slots:
     QTest::addColumn<Ints>("widths");
     QTest::addColumn<Ints>("lefts");
     // The schedule panel and the refinance panel's first row at the start-up width.
-    QTest::newRow("loan panel 650") << 650 << Ints{97, 93, 105, 125, 101} << Ints{21, 139, 253, 379, 525};
-    QTest::newRow("refinance row 650") << 650 << Ints{81, 89, 90, 79, 81, 89}
-                                       << Ints{20, 121, 230, 340, 439, 540};
+    QTest::newRow("loan panel 650")
+        << 650 << Ints{97, 93, 105, 125, 101} << Ints{21, 139, 253, 379, 525};
+    QTest::newRow("refinance row 650")
+        << 650 << Ints{81, 89, 90, 79, 81, 89} << Ints{20, 121, 230, 340, 439, 540};
     // The remainder goes after the last box: 655 - 521 = 134, 134 / 6 = 22.
-    QTest::newRow("remainder after last") << 655 << Ints{97, 93, 105, 125, 101}
-                                          << Ints{22, 141, 256, 383, 530};
+    QTest::newRow("remainder after last")
+        << 655 << Ints{97, 93, 105, 125, 101} << Ints{22, 141, 256, 383, 530};
     // Narrower than the boxes: the gap truncates towards zero, not downwards.
-    QTest::newRow("negative gap truncates") << 500 << Ints{97, 93, 105, 125, 101}
-                                            << Ints{-3, 91, 181, 283, 405};
+    QTest::newRow("negative gap truncates")
+        << 500 << Ints{97, 93, 105, 125, 101} << Ints{-3, 91, 181, 283, 405};
     QTest::newRow("no boxes") << 650 << Ints{} << Ints{};
   }
   void spreadLefts() {
@@ -100,10 +101,14 @@ private slots:
   void applicationTitle_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("title");
-    QTest::newRow("linux path") << "/usr/bin/tarvelo" << "Tarvelo";
-    QTest::newRow("upper case with extension") << "C:/APPS/TARVELO.EXE" << "Tarvelo";
-    QTest::newRow("up to the first full stop") << "my.prog.bin" << "My";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("linux path") << "/usr/bin/tarvelo"
+                                << "Tarvelo";
+    QTest::newRow("upper case with extension") << "C:/APPS/TARVELO.EXE"
+                                               << "Tarvelo";
+    QTest::newRow("up to the first full stop") << "my.prog.bin"
+                                               << "My";
+    QTest::newRow("empty") << ""
+                           << "";
   }
   void applicationTitle() {
     QFETCH(QString, program);
@@ -111,7 +116,8 @@ private slots:
   }
 
   void errorBoxMessageEndsWithOneFullStop() {
-    QCOMPARE(ErrorBoxMessage("'' is not a valid integer value"), QString("'' is not a valid integer value."));
+    QCOMPARE(ErrorBoxMessage("'' is not a valid integer value"),
+             QString("'' is not a valid integer value."));
     QCOMPARE(ErrorBoxMessage("Done."), QString("Done."));
     QCOMPARE(ErrorBoxMessage(""), QString("."));
   }
@@ -127,14 +133,30 @@ private slots:
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("address"); // expected as given
     QTest::addColumn<QString>("local");   // or: this file in the working directory
-    QTest::newRow("empty opens nothing") << "" << "" << "";
-    QTest::newRow("web address as given") << "http://example.com/a?b=1" << "http://example.com/a?b=1" << "";
-    QTest::newRow("mail address as given") << "mailto:someone@example.com" << "mailto:someone@example.com" << "";
-    QTest::newRow("absolute file address") << "file:///tmp/x.html" << "file:///tmp/x.html" << "";
-    QTest::newRow("relative file address") << "file:terms.html" << "" << "terms.html";
-    QTest::newRow("plain document name") << "offer.pdf" << "" << "offer.pdf";
-    QTest::newRow("name with blanks") << "my offer.pdf" << "" << "my offer.pdf";
-    QTest::newRow("drive letter is no scheme") << "c:offer.pdf" << "" << "c:offer.pdf";
+    QTest::newRow("empty opens nothing") << ""
+                                         << ""
+                                         << "";
+    QTest::newRow("web address as given") << "http://example.com/a?b=1"
+                                          << "http://example.com/a?b=1"
+                                          << "";
+    QTest::newRow("mail address as given") << "mailto:someone@example.com"
+                                           << "mailto:someone@example.com"
+                                           << "";
+    QTest::newRow("absolute file address") << "file:///tmp/x.html"
+                                           << "file:///tmp/x.html"
+                                           << "";
+    QTest::newRow("relative file address") << "file:terms.html"
+                                           << ""
+                                           << "terms.html";
+    QTest::newRow("plain document name") << "offer.pdf"
+                                         << ""
+                                         << "offer.pdf";
+    QTest::newRow("name with blanks") << "my offer.pdf"
+                                      << ""
+                                      << "my offer.pdf";
+    QTest::newRow("drive letter is no scheme") << "c:offer.pdf"
+                                               << ""
+                                               << "c:offer.pdf";
   }
   void linkUrl() {
     QFETCH(QString, link);
@@ -156,7 +178,8 @@ private slots:
   void firstLine_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("line");
-    QTest::newRow("crlf, more lines") << QByteArray("http://a.example\r\nsecond\r\n") << "http://a.example";
+    QTest::newRow("crlf, more lines")
+        << QByteArray("http://a.example\r\nsecond\r\n") << "http://a.example";
     QTest::newRow("lf") << QByteArray("one\ntwo") << "one";
     QTest::newRow("cr") << QByteArray("one\rtwo") << "one";
     QTest::newRow("no line end") << QByteArray("only") << "only";

@@ -23,17 +23,17 @@
 #include <memory>
 #include <sys/stat.h>
 
-#include "drive.h"
-#include "windowfixture.h"
-#include "fake_platform.h"
-#include "app/widgets/editcombo.h"
-#include "app/widgets/clickframe.h"
-#include "app/widgets/clickimage.h"
 #include "app/loandocument.h"
 #include "app/mainwindow.h"
-#include "app/worksheets/scheduleworksheet.h"
-#include "report/viewer.h"
+#include "app/widgets/clickframe.h"
+#include "app/widgets/clickimage.h"
+#include "app/widgets/editcombo.h"
 #include "app/worksheets/lists.h"
+#include "app/worksheets/scheduleworksheet.h"
+#include "drive.h"
+#include "fake_platform.h"
+#include "report/viewer.h"
+#include "windowfixture.h"
 
 using tarvelo::EditCombo;
 
@@ -129,9 +129,7 @@ class TestMainWindow : public QObject {
   static QString Here(const QString& name) { return WindowFixture::Here(name); }
 
 private slots:
-  void init() {
-    QVERIFY(fixture_.Begin());
-  }
+  void init() { QVERIFY(fixture_.Begin()); }
   void cleanup() { fixture_.End(); }
 
   // ------------------------------------------------------------ start-up
@@ -148,8 +146,11 @@ private slots:
     QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("30"));
     QCOMPARE(Find<EditCombo>(w, "rate")->Text(), QString("8.000"));
     QVERIFY(!Find<QCheckBox>(w, "canadian")->isChecked());
-    for (QLineEdit* empty : {Find<QLineEdit>(w, "amount"), Find<QLineEdit>(w, "currBalance"), Find<QLineEdit>(w, "extraMonthly"), Find<QLineEdit>(w, "extraAnnual"), Find<QLineEdit>(w, "o_amount"),
-                             Find<QLineEdit>(w, "o_payment"), Find<QLineEdit>(w, "o_pmi"), Find<QLineEdit>(w, "n_amount"), Find<QLineEdit>(w, "n_payment"), Find<QLineEdit>(w, "n_pmi"),
+    for (QLineEdit* empty : {Find<QLineEdit>(w, "amount"), Find<QLineEdit>(w, "currBalance"),
+                             Find<QLineEdit>(w, "extraMonthly"), Find<QLineEdit>(w, "extraAnnual"),
+                             Find<QLineEdit>(w, "o_amount"), Find<QLineEdit>(w, "o_payment"),
+                             Find<QLineEdit>(w, "o_pmi"), Find<QLineEdit>(w, "n_amount"),
+                             Find<QLineEdit>(w, "n_payment"), Find<QLineEdit>(w, "n_pmi"),
                              Find<QLineEdit>(w, "n_downpayment"), Find<QLineEdit>(w, "n_closing")})
       QVERIFY2(empty->text().isEmpty(), qPrintable(empty->objectName()));
     QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("0.00"));
@@ -196,7 +197,8 @@ private slots:
 
   void rateListsHoldEveryEighthFromOneToTwentyFour() {
     MainWindow& w = W();
-    for (EditCombo* list : {Find<EditCombo>(w, "rate"), Find<EditCombo>(w, "o_rate"), Find<EditCombo>(w, "n_rate")}) {
+    for (EditCombo* list :
+         {Find<EditCombo>(w, "rate"), Find<EditCombo>(w, "o_rate"), Find<EditCombo>(w, "n_rate")}) {
       const QStringList entries = Entries(list);
       QCOMPARE(entries.size(), 185);
       QCOMPARE(entries.first(), QString("1.000"));
@@ -322,22 +324,31 @@ private slots:
   void groupBoxesKeepTheirSizesAndRows() {
     MainWindow& w = W();
     const std::vector<std::pair<QWidget*, QRect>> boxes = {
-        {Find<QGroupBox>(w, "GroupBox1"), {0, 2, 97, 75}},   {Find<QGroupBox>(w, "GroupBox2"), {0, 2, 93, 75}},
-        {Find<QGroupBox>(w, "GroupBox3"), {0, 2, 105, 75}},  {Find<QGroupBox>(w, "GroupBox4"), {0, 2, 125, 75}},
-        {Find<QGroupBox>(w, "GroupBox5"), {0, 2, 101, 75}},  {Find<QGroupBox>(w, "GroupBox6"), {0, 18, 81, 61}},
-        {Find<QGroupBox>(w, "GroupBox9"), {0, 20, 89, 61}},  {Find<QGroupBox>(w, "GroupBox8"), {0, 20, 90, 61}},
-        {Find<QGroupBox>(w, "GroupBox10"), {0, 20, 79, 61}}, {Find<QGroupBox>(w, "GroupBox15"), {0, 20, 81, 61}},
-        {Find<QGroupBox>(w, "GroupBox7"), {0, 20, 89, 61}},  {Find<QGroupBox>(w, "GroupBox12"), {0, 96, 79, 61}},
-        {Find<QGroupBox>(w, "GroupBox13"), {0, 96, 83, 61}}, {Find<QGroupBox>(w, "GroupBox11"), {0, 96, 77, 61}},
-        {Find<QGroupBox>(w, "GroupBox14"), {0, 96, 67, 61}}, {Find<QGroupBox>(w, "GroupBox17"), {0, 96, 81, 61}},
-        {Find<QGroupBox>(w, "GroupBox18"), {0, 96, 81, 61}}, {Find<QGroupBox>(w, "GroupBox19"), {0, 96, 81, 61}},
+        {Find<QGroupBox>(w, "GroupBox1"), {0, 2, 97, 75}},
+        {Find<QGroupBox>(w, "GroupBox2"), {0, 2, 93, 75}},
+        {Find<QGroupBox>(w, "GroupBox3"), {0, 2, 105, 75}},
+        {Find<QGroupBox>(w, "GroupBox4"), {0, 2, 125, 75}},
+        {Find<QGroupBox>(w, "GroupBox5"), {0, 2, 101, 75}},
+        {Find<QGroupBox>(w, "GroupBox6"), {0, 18, 81, 61}},
+        {Find<QGroupBox>(w, "GroupBox9"), {0, 20, 89, 61}},
+        {Find<QGroupBox>(w, "GroupBox8"), {0, 20, 90, 61}},
+        {Find<QGroupBox>(w, "GroupBox10"), {0, 20, 79, 61}},
+        {Find<QGroupBox>(w, "GroupBox15"), {0, 20, 81, 61}},
+        {Find<QGroupBox>(w, "GroupBox7"), {0, 20, 89, 61}},
+        {Find<QGroupBox>(w, "GroupBox12"), {0, 96, 79, 61}},
+        {Find<QGroupBox>(w, "GroupBox13"), {0, 96, 83, 61}},
+        {Find<QGroupBox>(w, "GroupBox11"), {0, 96, 77, 61}},
+        {Find<QGroupBox>(w, "GroupBox14"), {0, 96, 67, 61}},
+        {Find<QGroupBox>(w, "GroupBox17"), {0, 96, 81, 61}},
+        {Find<QGroupBox>(w, "GroupBox18"), {0, 96, 81, 61}},
+        {Find<QGroupBox>(w, "GroupBox19"), {0, 96, 81, 61}},
         {Find<QGroupBox>(w, "GroupBox16"), {558, 96, 85, 61}}};
     for (const auto& [box, place] : boxes) {
       QCOMPARE(box->size(), place.size());
       QCOMPARE(box->y(), place.y());
     }
     QCOMPARE(Find<QGroupBox>(w, "GroupBox16")->x(), 558); // hidden, never moved
-    QCOMPARE(Find<QLabel>(w, "Label6")->y(), 2);       // the row captions keep their heights
+    QCOMPARE(Find<QLabel>(w, "Label6")->y(), 2);          // the row captions keep their heights
     QCOMPARE(Find<QLabel>(w, "Label7")->y(), 84);
     QCOMPARE(Find<QFrame>(w, "Panel1")->height(), 83);
     QCOMPARE(Find<QFrame>(w, "refinance_panel")->height(), 166);
@@ -356,7 +367,8 @@ private slots:
   // line the other way round.
   void inputPanelsHaveLoweredOuterAndRaisedInnerBevels() {
     MainWindow& w = W();
-    for (QWidget* panel : {static_cast<QWidget*>(Find<QFrame>(w, "Panel1")), static_cast<QWidget*>(Find<QFrame>(w, "refinance_panel"))}) {
+    for (QWidget* panel : {static_cast<QWidget*>(Find<QFrame>(w, "Panel1")),
+                           static_cast<QWidget*>(Find<QFrame>(w, "refinance_panel"))}) {
       panel->resize(w.width(), panel->height());
       const QImage picture = panel->grab().toImage();
       const int x = picture.width() - 1, y = picture.height() - 1, midX = x / 2, midY = y / 2;
@@ -371,7 +383,8 @@ private slots:
 
   void statusBarHoldsFourEmptyPanels() {
     MainWindow& w = W();
-    QList<QLabel*> panels = Find<QStatusBar>(w, "StatusBar1")->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    QList<QLabel*> panels =
+        Find<QStatusBar>(w, "StatusBar1")->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     std::sort(panels.begin(), panels.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
     QCOMPARE(panels.size(), 4);
     const int widths[] = {150, 50, 50, 100};
@@ -392,16 +405,27 @@ private slots:
     QTest::addColumn<bool>("canadian");
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QStringList>("payments"); // after each keystroke of the amount
-    QTest::newRow("900 over 30 at 8") << "30" << "8.000" << false << "900" << QStringList{"0.07", "0.66", "6.60"};
-    QTest::newRow("Canadian") << "30" << "8.000" << true << "900" << QStringList{"0.07", "0.65", "6.52"};
-    QTest::newRow("one year at 12") << "1" << "12" << false << "600" << QStringList{"0.53", "5.33", "53.31"};
-    QTest::newRow("zero rate") << "30" << "0" << false << "900" << QStringList{"0.03", "0.25", "2.50"};
-    QTest::newRow("empty rate") << "30" << "" << false << "900" << QStringList{"0.03", "0.25", "2.50"};
-    QTest::newRow("negative term") << "-5" << "8" << false << "900" << QStringList{"-0.12", "-1.22", "-12.25"};
-    QTest::newRow("interest only beyond 1e16") << "30" << "1000" << false << "900"
-                                                << QStringList{"7.50", "75.00", "750.00"};
-    QTest::newRow("trailing word, percent, thousands") << "15 years" << "8.5%" << false << "1,0"
-                                                        << QStringList{"0.07", "0.07", "0.07"};
+    QTest::newRow("900 over 30 at 8")
+        << "30"
+        << "8.000" << false << "900" << QStringList{"0.07", "0.66", "6.60"};
+    QTest::newRow("Canadian") << "30"
+                              << "8.000" << true << "900" << QStringList{"0.07", "0.65", "6.52"};
+    QTest::newRow("one year at 12")
+        << "1"
+        << "12" << false << "600" << QStringList{"0.53", "5.33", "53.31"};
+    QTest::newRow("zero rate") << "30"
+                               << "0" << false << "900" << QStringList{"0.03", "0.25", "2.50"};
+    QTest::newRow("empty rate") << "30"
+                                << "" << false << "900" << QStringList{"0.03", "0.25", "2.50"};
+    QTest::newRow("negative term")
+        << "-5"
+        << "8" << false << "900" << QStringList{"-0.12", "-1.22", "-12.25"};
+    QTest::newRow("interest only beyond 1e16")
+        << "30"
+        << "1000" << false << "900" << QStringList{"7.50", "75.00", "750.00"};
+    QTest::newRow("trailing word, percent, thousands")
+        << "15 years"
+        << "8.5%" << false << "1,0" << QStringList{"0.07", "0.07", "0.07"};
   }
   void paymentFollowsEveryKeystroke() {
     QFETCH(QString, term);
@@ -432,12 +456,18 @@ private slots:
     QTest::addColumn<QString>("term");
     QTest::addColumn<QString>("rate");
     QTest::addColumn<bool>("canadian"); // after the click
-    QTest::newRow("empty term") << "" << "8.000" << false;
-    QTest::newRow("zero term") << "0" << "8.000" << true;
-    QTest::newRow("rate below -200") << "30" << "-300" << false;
-    QTest::newRow("rate below -200, Canadian") << "30" << "-300" << true;
-    QTest::newRow("rate -200, Canadian") << "30" << "-200" << true;
-    QTest::newRow("monthly rate -100 %") << "30" << "-1200" << false;
+    QTest::newRow("empty term") << ""
+                                << "8.000" << false;
+    QTest::newRow("zero term") << "0"
+                               << "8.000" << true;
+    QTest::newRow("rate below -200") << "30"
+                                     << "-300" << false;
+    QTest::newRow("rate below -200, Canadian") << "30"
+                                               << "-300" << true;
+    QTest::newRow("rate -200, Canadian") << "30"
+                                         << "-200" << true;
+    QTest::newRow("monthly rate -100 %") << "30"
+                                         << "-1200" << false;
   }
   void aFailedCalculationKeepsThePayment() {
     QFETCH(QString, term);
@@ -460,7 +490,8 @@ private slots:
     MainWindow& w = W();
     Type(Find<QLineEdit>(w, "amount"), "900");
     Find<EditCombo>(w, "rate")->SetText("-200");
-    QTest::mouseClick(Find<QCheckBox>(w, "canadian"), Qt::LeftButton); // checked: monthly rate -1 fails
+    QTest::mouseClick(Find<QCheckBox>(w, "canadian"),
+                      Qt::LeftButton); // checked: monthly rate -1 fails
     QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
     QTest::mouseClick(Find<QCheckBox>(w, "canadian"), Qt::LeftButton); // clear: computes
     QVERIFY(Find<QLineEdit>(w, "paymentTxt")->text() != QString("6.60"));
@@ -487,9 +518,12 @@ private slots:
   void canadianRecomputesOnlyItsOwnLoan_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("changes");
-    QTest::newRow("canadian") << "canadian" << "paymentTxt";
-    QTest::newRow("o_canadian") << "o_canadian" << "o_payment";
-    QTest::newRow("n_canadian") << "n_canadian" << "n_payment";
+    QTest::newRow("canadian") << "canadian"
+                              << "paymentTxt";
+    QTest::newRow("o_canadian") << "o_canadian"
+                                << "o_payment";
+    QTest::newRow("n_canadian") << "n_canadian"
+                                << "n_payment";
   }
   void canadianRecomputesOnlyItsOwnLoan() {
     QFETCH(QString, box);
@@ -592,12 +626,14 @@ private slots:
     WriteFile("loan.mtg", "15\r\n12\r\n900\r\n900\r\n\r\n\r\n\x1a");
     P().openAnswers = {Here("loan.mtg")};
     Find<QAction>(w, "Open1")->trigger();
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60")); // same amount: not recomputed
+    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(),
+             QString("6.60")); // same amount: not recomputed
     Find<QRadioButton>(w, "radio_refinance")->click();
     Find<EditCombo>(w, "o_term")->SetText("15");
     Find<EditCombo>(w, "o_payments_made")->SetText("12");
     const QStringList paymentsMade = Entries(Find<EditCombo>(w, "o_payments_made"));
-    for (EditCombo* combo : {Find<EditCombo>(w, "term"), Find<EditCombo>(w, "rate"), Find<EditCombo>(w, "o_term"), Find<EditCombo>(w, "o_payments_made")}) {
+    for (EditCombo* combo : {Find<EditCombo>(w, "term"), Find<EditCombo>(w, "rate"),
+                             Find<EditCombo>(w, "o_term"), Find<EditCombo>(w, "o_payments_made")}) {
       combo->lineEdit()->setFocus(Qt::MouseFocusReason);
       QVERIFY(combo->lineEdit()->hasFocus());
       Find<QLineEdit>(w, "o_pmi")->setFocus(Qt::MouseFocusReason);
@@ -641,9 +677,12 @@ private slots:
   void newTermNotWholeShowsTheErrorBox_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("erased") << "" << "'' is not a valid integer value.";
-    QTest::newRow("letter") << "x" << "'x' is not a valid integer value.";
-    QTest::newRow("trailing blank") << "15 " << "'15 ' is not a valid integer value.";
+    QTest::newRow("erased") << ""
+                            << "'' is not a valid integer value.";
+    QTest::newRow("letter") << "x"
+                            << "'x' is not a valid integer value.";
+    QTest::newRow("trailing blank") << "15 "
+                                    << "'15 ' is not a valid integer value.";
   }
   void newTermNotWholeShowsTheErrorBox() {
     QFETCH(QString, text);
@@ -714,7 +753,10 @@ private slots:
         {"Extra", "", "", "", "", "", "", ""},
         {"Savings", "05 Mths", "", "", "", "", "$ 18.49", ""},
         {"", "0.42 Yrs", "", "", "", "", "", ""},
-        kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
+        kEmptyRow,
+        kEmptyRow,
+        kEmptyRow,
+        kEmptyRow,
     });
     QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage + rows);
     QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->LoadedFile(), QString("tarvelo.html"));
@@ -732,7 +774,10 @@ private slots:
         {"Extra", "", "", "", "", "", "", ""},
         {"Savings", "05 Mths", "", "", "", "", "$ 18.49", ""},
         {"", "0.42 Yrs", "", "", "", "", "", ""},
-        kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
+        kEmptyRow,
+        kEmptyRow,
+        kEmptyRow,
+        kEmptyRow,
     });
     QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage + summary);
     // Choosing the checked item again recomputes as well.
@@ -757,7 +802,8 @@ private slots:
     QVERIFY(Find<QFrame>(w, "refinance_panel")->isVisibleTo(&w));
     QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->LoadedFile(), QString("tarvelo.html"));
     const QByteArray page = FileBytes("tarvelo.html");
-    QVERIFY(page.startsWith(kBlankSchedulePage + ScheduleRows({{"", "", "", "", "", "", "", "$ 600"}})));
+    QVERIFY(page.startsWith(kBlankSchedulePage +
+                            ScheduleRows({{"", "", "", "", "", "", "", "$ 600"}})));
     QVERIFY(page.contains("<td align=center>Totals<td align=center>12<td align=center>"
                           "<td align=center><td align=center>$ 639.71"));
   }
@@ -892,8 +938,10 @@ private slots:
     Find<QAction>(w, "New1")->trigger();
     P().openAnswers = {Here("loan.mtg")};
     Find<QAction>(w, "Open1")->trigger();
-    const QStringList got{Find<EditCombo>(w, "term")->Text(),      Find<EditCombo>(w, "rate")->Text(),         Find<QLineEdit>(w, "amount")->text(),
-                          Find<QLineEdit>(w, "currBalance")->text(), Find<QLineEdit>(w, "extraMonthly")->text(), Find<QLineEdit>(w, "extraAnnual")->text()};
+    const QStringList got{
+        Find<EditCombo>(w, "term")->Text(),         Find<EditCombo>(w, "rate")->Text(),
+        Find<QLineEdit>(w, "amount")->text(),       Find<QLineEdit>(w, "currBalance")->text(),
+        Find<QLineEdit>(w, "extraMonthly")->text(), Find<QLineEdit>(w, "extraAnnual")->text()};
     QCOMPARE(got, (QStringList{"30", "8.000", "900", "900", "", "100"}));
     QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
   }
@@ -917,8 +965,7 @@ private slots:
     Type(Find<QLineEdit>(w, "extraMonthly"), " 1 <&> x");
     P().saveAnswers = {Here("second.mtg")};
     Find<QAction>(w, "SaveAs1")->trigger();
-    QCOMPARE(FileBytes("second.mtg"),
-             QByteArray("5\r\n6\r\n700\r\n650\r\n 1 <&> x\r\n\r\n\x1a"));
+    QCOMPARE(FileBytes("second.mtg"), QByteArray("5\r\n6\r\n700\r\n650\r\n 1 <&> x\r\n\r\n\x1a"));
   }
 
   // The caption never names a file that was not written.
@@ -942,11 +989,13 @@ private slots:
     QTest::addColumn<QString>("payment");
     QTest::newRow("saved file") << QByteArray("15\r\n12\r\n1800\r\n1700\r\n10\r\n20\r\n\x1a")
                                 << QStringList{"15", "12", "1800", "1700", "10", "20"} << "21.60";
-    QTest::newRow("two lines") << QByteArray("15\r\n12\r\n") << QStringList{"15", "12", "", "", "", ""}
-                               << "0.00";
-    QTest::newRow("LF only is one line") << QByteArray("15\n12\n1800\n")
-                                         << QStringList{"15\n12\n1800\n", "", "", "", "", ""} << "0.00";
-    QTest::newRow("end mark stops the data") << QByteArray("15\r\n12\x1a" "1800\r\n")
+    QTest::newRow("two lines") << QByteArray("15\r\n12\r\n")
+                               << QStringList{"15", "12", "", "", "", ""} << "0.00";
+    QTest::newRow("LF only is one line")
+        << QByteArray("15\n12\n1800\n") << QStringList{"15\n12\n1800\n", "", "", "", "", ""}
+        << "0.00";
+    QTest::newRow("end mark stops the data") << QByteArray("15\r\n12\x1a"
+                                                           "1800\r\n")
                                              << QStringList{"15", "12", "", "", "", ""} << "0.00";
   }
   void openAssignsTheSixFieldsInOrder() {
@@ -959,8 +1008,10 @@ private slots:
     P().openAnswers = {Here("loan.kyr")};
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton2"), Qt::LeftButton);
     QCOMPARE(P().openProposed, QStringList{""});
-    const QStringList got{Find<EditCombo>(w, "term")->Text(),      Find<EditCombo>(w, "rate")->Text(),         Find<QLineEdit>(w, "amount")->text(),
-                          Find<QLineEdit>(w, "currBalance")->text(), Find<QLineEdit>(w, "extraMonthly")->text(), Find<QLineEdit>(w, "extraAnnual")->text()};
+    const QStringList got{
+        Find<EditCombo>(w, "term")->Text(),         Find<EditCombo>(w, "rate")->Text(),
+        Find<QLineEdit>(w, "amount")->text(),       Find<QLineEdit>(w, "currBalance")->text(),
+        Find<QLineEdit>(w, "extraMonthly")->text(), Find<QLineEdit>(w, "extraAnnual")->text()};
     QCOMPARE(got, fields);
     QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), payment);
     QCOMPARE(w.Document().FileName(), Here("loan.kyr"));
@@ -1061,11 +1112,19 @@ private slots:
         xs.push_back(b->x());
       return xs;
     };
-    const std::vector<QWidget*> loan = {Find<QGroupBox>(w, "GroupBox1"), Find<QGroupBox>(w, "GroupBox2"), Find<QGroupBox>(w, "GroupBox3"), Find<QGroupBox>(w, "GroupBox4"), Find<QGroupBox>(w, "GroupBox5")};
-    const std::vector<QWidget*> first = {Find<QGroupBox>(w, "GroupBox6"), Find<QGroupBox>(w, "GroupBox9"), Find<QGroupBox>(w, "GroupBox8"),
-                                         Find<QGroupBox>(w, "GroupBox10"), Find<QGroupBox>(w, "GroupBox15"), Find<QGroupBox>(w, "GroupBox7")};
-    const std::vector<QWidget*> second = {Find<QGroupBox>(w, "GroupBox12"), Find<QGroupBox>(w, "GroupBox13"), Find<QGroupBox>(w, "GroupBox11"), Find<QGroupBox>(w, "GroupBox14"),
-                                          Find<QGroupBox>(w, "GroupBox17"), Find<QGroupBox>(w, "GroupBox18"), Find<QGroupBox>(w, "GroupBox19")};
+    const std::vector<QWidget*> loan = {
+        Find<QGroupBox>(w, "GroupBox1"), Find<QGroupBox>(w, "GroupBox2"),
+        Find<QGroupBox>(w, "GroupBox3"), Find<QGroupBox>(w, "GroupBox4"),
+        Find<QGroupBox>(w, "GroupBox5")};
+    const std::vector<QWidget*> first = {
+        Find<QGroupBox>(w, "GroupBox6"),  Find<QGroupBox>(w, "GroupBox9"),
+        Find<QGroupBox>(w, "GroupBox8"),  Find<QGroupBox>(w, "GroupBox10"),
+        Find<QGroupBox>(w, "GroupBox15"), Find<QGroupBox>(w, "GroupBox7")};
+    const std::vector<QWidget*> second = {
+        Find<QGroupBox>(w, "GroupBox12"), Find<QGroupBox>(w, "GroupBox13"),
+        Find<QGroupBox>(w, "GroupBox11"), Find<QGroupBox>(w, "GroupBox14"),
+        Find<QGroupBox>(w, "GroupBox17"), Find<QGroupBox>(w, "GroupBox18"),
+        Find<QGroupBox>(w, "GroupBox19")};
     QCOMPARE(lefts(loan), (std::vector<int>{22, 141, 256, 383, 530}));
     const int spacerLeft = Find<QWidget>(w, "ToolButton13")->x();
     QCOMPARE(w.FirstSpacerLeft(), spacerLeft);
@@ -1101,7 +1160,8 @@ private slots:
     QTest::addColumn<QByteArray>("text2");
     QTest::newRow("neither") << false << false << QByteArray("http://one.example\r\n")
                              << QByteArray("-");
-    QTest::newRow("only banner 2") << false << true << QByteArray("-") << QByteArray("http://two.example");
+    QTest::newRow("only banner 2")
+        << false << true << QByteArray("-") << QByteArray("http://two.example");
     QTest::newRow("both") << true << true << QByteArray("http://one.example\r\nsecond line\r\n")
                           << QByteArray("https://two.example/two.pdf");
     QTest::newRow("banner 1 without text") << true << false << QByteArray("-") << QByteArray("-");
@@ -1129,7 +1189,9 @@ private slots:
       QCOMPARE(Find<tarvelo::ClickImage>(w, "Image1")->size(), QSize(189, 60));
       QCOMPARE(Find<QFrame>(w, "pictureFrame")->height(), 62);
     } else {
-      QVERIFY(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->toolTip().isEmpty()); // its text file is not read
+      QVERIFY(Find<tarvelo::ClickFrame>(w, "pictureFrame1")
+                  ->toolTip()
+                  .isEmpty()); // its text file is not read
     }
     if (picture2)
       QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame2")->size(), QSize(191, 52));
@@ -1148,7 +1210,8 @@ private slots:
       const QString link = text1 == "-" ? QString() : QString("http://one.example");
       QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->toolTip(), link);
       QTest::mouseClick(Find<tarvelo::ClickImage>(w, "Image1"), Qt::LeftButton);
-      QTest::mouseClick(Find<tarvelo::ClickFrame>(w, "pictureFrame1"), Qt::LeftButton, {}, QPoint(0, 0));
+      QTest::mouseClick(Find<tarvelo::ClickFrame>(w, "pictureFrame1"), Qt::LeftButton, {},
+                        QPoint(0, 0));
       if (link.isEmpty())
         QVERIFY(P().opened.isEmpty());
       else
@@ -1188,15 +1251,17 @@ private slots:
     WriteFile("kyr1.txt", link.toUtf8() + "\n");
     MainWindow& w = W();
     QTest::mouseClick(Find<tarvelo::ClickImage>(w, "Image1"), Qt::LeftButton);
-    QTest::mouseClick(Find<tarvelo::ClickFrame>(w, "pictureFrame1"), Qt::LeftButton, {}, QPoint(0, 0));
+    QTest::mouseClick(Find<tarvelo::ClickFrame>(w, "pictureFrame1"), Qt::LeftButton, {},
+                      QPoint(0, 0));
     if (opens) {
       QCOMPARE(P().opened, (QList<QUrl>{QUrl(link), QUrl(link)}));
       QCOMPARE(P().errors.size(), 0);
     } else {
       QVERIFY(P().opened.isEmpty());
       QCOMPARE(P().errors.size(), 2);
-      QCOMPARE(P().errors[0].message, "The banner's link \"" + link +
-                                          "\" was not opened: only http, https and mailto addresses are opened.");
+      QCOMPARE(P().errors[0].message,
+               "The banner's link \"" + link +
+                   "\" was not opened: only http, https and mailto addresses are opened.");
     }
   }
 
@@ -1208,13 +1273,20 @@ private slots:
     QTest::addColumn<QString>("text");    // "line", "pipe", "cap" (64 KiB), "over" (one byte more)
     QTest::addColumn<bool>("shown");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("picture is a pipe") << "pipe" << "line" << false << "";
-    QTest::newRow("picture is a directory") << "dir" << "line" << false << "";
-    QTest::newRow("picture is a link to a device") << "device" << "line" << false << "";
-    QTest::newRow("picture over 16 MiB") << "huge" << "line" << false << "";
-    QTest::newRow("link file is a pipe") << "bmp" << "pipe" << true << "";
-    QTest::newRow("link file of 64 KiB") << "bmp" << "cap" << true << "https://one.example";
-    QTest::newRow("link file over 64 KiB") << "bmp" << "over" << true << "";
+    QTest::newRow("picture is a pipe") << "pipe"
+                                       << "line" << false << "";
+    QTest::newRow("picture is a directory") << "dir"
+                                            << "line" << false << "";
+    QTest::newRow("picture is a link to a device") << "device"
+                                                   << "line" << false << "";
+    QTest::newRow("picture over 16 MiB") << "huge"
+                                         << "line" << false << "";
+    QTest::newRow("link file is a pipe") << "bmp"
+                                         << "pipe" << true << "";
+    QTest::newRow("link file of 64 KiB") << "bmp"
+                                         << "cap" << true << "https://one.example";
+    QTest::newRow("link file over 64 KiB") << "bmp"
+                                           << "over" << true << "";
   }
   void bannerFilesThatAreNotRegularOrTooLargeAreMissing() {
     QFETCH(QString, picture);
@@ -1238,7 +1310,9 @@ private slots:
     if (text == "pipe") {
       QCOMPARE(::mkfifo("kyr1.txt", 0600), 0);
     } else {
-      const qsizetype size = text == "line" ? line.size() : text == "cap" ? 64 * 1024 : 64 * 1024 + 1;
+      const qsizetype size = text == "line"  ? line.size()
+                             : text == "cap" ? 64 * 1024
+                                             : 64 * 1024 + 1;
       WriteFile("kyr1.txt", line + QByteArray(size - line.size(), 'x'));
     }
     MainWindow& w = W();
@@ -1266,7 +1340,6 @@ private slots:
     QCOMPARE(P().quits, 1);
     QVERIFY(P().saveProposed.isEmpty()); // nothing asked, nothing saved
   }
-
 };
 
 QTEST_MAIN(TestMainWindow)

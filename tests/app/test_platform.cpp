@@ -125,7 +125,8 @@ private slots:
     QFileDialog dialog;
     dialog.setDirectory(dir.path());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    tarvelo::SetUpChartDialog(dialog, proposed.isEmpty() ? proposed : QDir(dir.path()).absoluteFilePath(proposed));
+    tarvelo::SetUpChartDialog(
+        dialog, proposed.isEmpty() ? proposed : QDir(dir.path()).absoluteFilePath(proposed));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");

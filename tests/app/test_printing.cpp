@@ -15,14 +15,14 @@
 
 #include <memory>
 
+#include "app/mainwindow.h"
+#include "app/printcommands.h"
 #include "drive.h"
-#include "windowfixture.h"
 #include "fake_platform.h"
 #include "filesizelimit.h"
-#include "app/mainwindow.h"
 #include "pdftext.h"
-#include "app/printcommands.h"
 #include "report/viewer.h"
+#include "windowfixture.h"
 
 using testsupport::FileSizeLimit;
 using testsupport::PdfPageCount;
@@ -83,12 +83,8 @@ class TestPrinting : public QObject {
   }
 
 private slots:
-  void init() {
-    QVERIFY(fixture_.Begin());
-  }
-  void cleanup() {
-    fixture_.End();
-  }
+  void init() { QVERIFY(fixture_.Begin()); }
+  void cleanup() { fixture_.End(); }
 
   void scheduleReportIsWrittenAndPrinted() {
     CalculateWorkedLoan();
@@ -133,14 +129,16 @@ private slots:
     const QByteArray inputs =
         "<table width=100%</table><br><center><h3>Should I Refinance?</h3></center><br><br>"
         "<center><table width=100% cellspacing=0 border=1 noshade=1 >"
-        "<tr><th colspan=6 align=center bgcolor=#CCCCCC><h3>Original Loan Information</h3></th></tr>"
+        "<tr><th colspan=6 align=center bgcolor=#CCCCCC><h3>Original Loan "
+        "Information</h3></th></tr>"
         "<tr bgcolor=#CCCCCC><th>Loan Term<th>Interest Rate<th>Loan Amount<th>Payment"
         "<th>PMI Payment<th>Payments Made</tr>"
         "<tr><td align=center>2<td align=center>8.000 %<td align=center>"
         "<td align=center>60.00<td align=center><td align=center>12</tr></table><br><br>"
         "<center><table width=100% cellspacing=0 border=1 noshade=1 >"
         "<tr><th colspan=8 align=center bgcolor=#CCCCCC><h3>New Loan Information</h3></th></tr>"
-        "<tr bgcolor=#CCCCCC><th>Loan Term<th>Interest Rate<th>Loan Amount<th>Payment<th>PMI Payment"
+        "<tr bgcolor=#CCCCCC><th>Loan Term<th>Interest Rate<th>Loan Amount<th>Payment<th>PMI "
+        "Payment"
         "<th>Down Payment<th>Closing Costs</tr>"
         "<tr><td align=center>1<td align=center>8.000 %<td align=center>"
         "<td align=center>50.00<td align=center><td align=center><td align=center>30"
@@ -200,9 +198,10 @@ private slots:
     QCOMPARE(kept.size(), 1);
     QCOMPARE(FileBytes(kept.first()), QByteArray("earlier report"));
     QCOMPARE(P().errors.size(), 1);
-    QVERIFY2(P().errors.first().message.startsWith("Could not put back the earlier payrep.html: ") &&
-                 P().errors.first().message.endsWith("It is kept as " + kept.first() + "."),
-             qPrintable(P().errors.first().message));
+    QVERIFY2(
+        P().errors.first().message.startsWith("Could not put back the earlier payrep.html: ") &&
+            P().errors.first().message.endsWith("It is kept as " + kept.first() + "."),
+        qPrintable(P().errors.first().message));
   }
 
   // A report longer than a hundred pages prints its first hundred only.
@@ -222,9 +221,9 @@ private slots:
     P().printAnswers.push_back(QDir::current().absoluteFilePath("sheet.pdf"));
     Find<QAction>(W(), "Print1")->trigger();
     const QString text = PdfText("sheet.pdf");
-    for (const char* line : {"Loan Amount: 600", "Monthly Payment: 53.31",
-                             "Additional Monthly Payment: 50", "Additional Annual Payment: none",
-                             "Totals", "$ 621.22"})
+    for (const char* line :
+         {"Loan Amount: 600", "Monthly Payment: 53.31", "Additional Monthly Payment: 50",
+          "Additional Annual Payment: none", "Totals", "$ 621.22"})
       QVERIFY2(text.contains(line), line);
     QVERIFY(!text.contains("Starting Balance"));
     QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -263,7 +262,8 @@ private slots:
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QVERIFY(QFileInfo("blocked.pdf").isDir());
     QCOMPARE(P().errors.size(), 1);
-    QVERIFY(P().errors[0].message.startsWith("Cannot write " + QDir::current().absoluteFilePath("blocked.pdf")));
+    QVERIFY(P().errors[0].message.startsWith("Cannot write " +
+                                             QDir::current().absoluteFilePath("blocked.pdf")));
   }
 
   // ------------------------------------------------------------ jobs, progress, page ranges
@@ -290,8 +290,9 @@ private slots:
     QCOMPARE(PrintTemporaries(), QStringList());
     QCOMPARE(P().errors.size(), 1);
     const QString message = P().errors[0].message;
-    QVERIFY2(message.startsWith("Cannot write " + QDir::current().absoluteFilePath("out.pdf") + ": "),
-             qPrintable(message));
+    QVERIFY2(
+        message.startsWith("Cannot write " + QDir::current().absoluteFilePath("out.pdf") + ": "),
+        qPrintable(message));
     QVERIFY(message.endsWith("."));
     QVERIFY(QApplication::overrideCursor() == nullptr);
 
@@ -304,7 +305,9 @@ private slots:
 
   // A job that runs long shows its progress page by page, keeps the window
   // painting, and its Cancel ends the job leaving the earlier file intact.
-  void cancellingTheProgressDialogKeepsTheEarlierFile_data() { aJobThatCannotBeWrittenIsToldAndKeepsTheEarlierFile_data(); }
+  void cancellingTheProgressDialogKeepsTheEarlierFile_data() {
+    aJobThatCannotBeWrittenIsToldAndKeepsTheEarlierFile_data();
+  }
   void cancellingTheProgressDialogKeepsTheEarlierFile() {
     QFETCH(QString, command);
     MainWindow& w = W();
@@ -382,7 +385,8 @@ private slots:
     QCOMPARE(printed[0].value(0), QString("TARVELO"));
     for (int p = 1; p < pages; ++p) {
       QCOMPARE(printed[p].value(0), QString("Additional Combined Principal"));
-      QCOMPARE(printed[p].value(1), QString("Year Month Payment Payment Payment Principal Interest Balance"));
+      QCOMPARE(printed[p].value(1),
+               QString("Year Month Payment Payment Payment Principal Interest Balance"));
     }
   }
 

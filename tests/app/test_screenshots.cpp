@@ -11,31 +11,30 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <QToolBar>
 #include <QToolButton>
-#include <QMessageBox>
 #include <QToolTip>
 #include <QtTest>
 
 #include <optional>
 
+#include "app/desktop/platform.h"
+#include "app/mainwindow.h"
+#include "app/widgets/editcombo.h"
 #include "drive.h"
 #include "fake_platform.h"
-#include "app/widgets/editcombo.h"
-#include "app/mainwindow.h"
-#include "app/desktop/platform.h"
 
 #ifndef TARVELO_SCREENSHOT_DIR
 #define TARVELO_SCREENSHOT_DIR "screenshots"
 #endif
-
 
 namespace {
 
@@ -49,8 +48,8 @@ void CheckCaptionsFit(QWidget* panel) {
     option.text = box->title();
     option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
     option.textAlignment = box->alignment();
-    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                     QStyle::SC_GroupBoxLabel, box);
+    const QRect label =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
     const int needed = QFontMetrics(box->font()).size(Qt::TextShowMnemonic, box->title()).width();
     QVERIFY2(box->rect().contains(label) && label.width() >= needed, qPrintable(box->title()));
     for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -111,10 +110,12 @@ private slots:
     for (QToolButton* button : Find<QToolBar>(w, "ToolBar1")->findChildren<QToolButton*>()) {
       if (button->text().isEmpty() || !button->isVisible())
         continue; // the toolbar's own extension button
-      QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text()) <= button->width() - 2,
+      QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text()) <=
+                   button->width() - 2,
                qPrintable(button->text()));
     }
-    for (QRadioButton* radio : {Find<QRadioButton>(w, "radio_tarvelo"), Find<QRadioButton>(w, "radio_refinance")})
+    for (QRadioButton* radio :
+         {Find<QRadioButton>(w, "radio_tarvelo"), Find<QRadioButton>(w, "radio_refinance")})
       QVERIFY2(radio->sizeHint().width() <= radio->width(), qPrintable(radio->text()));
     Save(w, "startup");
 
@@ -189,7 +190,8 @@ private slots:
       w.resize(width, w.height());
       QCoreApplication::processEvents();
       bool hidden = false;
-      for (const char* name : {"ToolButton1", "ToolButton2", "ToolButton5", "ToolButton3", "ToolButton8", "Panel4"})
+      for (const char* name :
+           {"ToolButton1", "ToolButton2", "ToolButton5", "ToolButton3", "ToolButton8", "Panel4"})
         hidden = hidden || !Find<QWidget>(*bar, name)->isVisible();
       QVERIFY2(more->isVisible() == hidden, qPrintable(QString("window %1 wide").arg(w.width())));
     }
@@ -209,8 +211,8 @@ private slots:
     QVERIFY(Find<QAction>(w, "amount_readback")->isVisible());
     Save(w, "readback");
     QWidget* warning = Find<QWidget>(w, "amount_readback");
-    QToolTip::showText(warning->mapToGlobal(warning->rect().center()), Find<QAction>(w, "amount_readback")->toolTip(),
-                       warning);
+    QToolTip::showText(warning->mapToGlobal(warning->rect().center()),
+                       Find<QAction>(w, "amount_readback")->toolTip(), warning);
     QCoreApplication::processEvents();
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->inherits("QTipLabel") && top->isVisible())
@@ -223,8 +225,10 @@ private slots:
     QVERIFY(Find<QWidget>(w, "StalePageBar")->isVisible());
     Save(w, "stale-page");
 
-    WriteFile("terms.html", "<html><head><title>Terms and Definitions</title></head><body><h1>Terms</h1>"
-                            "<p>The <a href=\"help.html\">questions and answers</a> explain more.</p></body></html>");
+    WriteFile(
+        "terms.html",
+        "<html><head><title>Terms and Definitions</title></head><body><h1>Terms</h1>"
+        "<p>The <a href=\"help.html\">questions and answers</a> explain more.</p></body></html>");
     Find<QAction>(w, "TD1")->trigger();
     QWidget* help = Find<QWidget>(w, "HelpWindow");
     QVERIFY(help->isVisible());

@@ -10,9 +10,9 @@
 
 #include <memory>
 
+#include "app/mainwindow.h"
 #include "drive.h"
 #include "fake_platform.h"
-#include "app/mainwindow.h"
 
 class WindowFixture {
 public:

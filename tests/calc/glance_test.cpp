@@ -20,12 +20,15 @@
 namespace tarvelo {
 namespace {
 
-std::string Money(double v) { return MoneyCell(v, '.'); }
+std::string Money(double v) {
+  return MoneyCell(v, '.');
+}
 
 // The first row from 2 on whose column 0 reads `label`; -1 when there is none.
 int RowOf(const Grid& grid, const std::string& label) {
   for (int r = 2; r < grid.RowCount(); ++r)
-    if (grid.Cell(0, r) == label) return r;
+    if (grid.Cell(0, r) == label)
+      return r;
   return -1;
 }
 
@@ -48,15 +51,17 @@ struct ScheduleCase {
   const char* extraAnnual;
   bool fullView;
   std::optional<double> payment = std::nullopt; // else the payment calculator's
-  char sep = '.';                                 // the regional separator the texts are read with
+  char sep = '.';                               // the regional separator the texts are read with
 
   ScheduleInput Input() const {
-    return ScheduleLoan(term, rate, canadian, amount, currBalance, extraMonthly, extraAnnual, fullView, payment,
-                        sep);
+    return ScheduleLoan(term, rate, canadian, amount, currBalance, extraMonthly, extraAnnual,
+                        fullView, payment, sep);
   }
 };
 
-void PrintTo(const ScheduleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ScheduleCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // The glance figures are the ones the schedule page's rows show.
 void ExpectGlanceMatchesThePage(const ScheduleInput& in, char sep) {
@@ -99,11 +104,13 @@ void ExpectGlanceMatchesThePage(const ScheduleInput& in, char sep) {
   }
 
   // The balance series runs month by month as far as the schedule does.
-  const size_t monthsRun = g->payments ? static_cast<size_t>(g->payments) : static_cast<size_t>(g->months);
+  const size_t monthsRun =
+      g->payments ? static_cast<size_t>(g->payments) : static_cast<size_t>(g->months);
   ASSERT_EQ(g->balance.size(), monthsRun + 1);
   EXPECT_EQ(g->principalPerYear.size(), (monthsRun + 11) / 12);
   EXPECT_EQ(g->interestPerYear.size(), g->principalPerYear.size());
-  if (!in.fullView) return;
+  if (!in.fullView)
+    return;
   for (size_t m = 1; m <= monthsRun; ++m)
     ASSERT_EQ(grid.Cell(7, static_cast<int>(m) + 2), Money(g->balance[m])) << "month " << m;
   if (monthsRun > 1 && g->monthlyExtra >= 0) { // month 1 paid in full
@@ -137,17 +144,20 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduleCase{"Canadian", "25", "6.25", true, "412345.67", "412345.67", "150", "", true},
         ScheduleCase{"CanadianSummary", "25", "6.25", true, "412345", "412345", "", "3000", false},
         ScheduleCase{"BalanceBelowAmount", "30", "8", false, "250000", "180000", "200", "", true},
-        ScheduleCase{"BalanceBelowAmountNoExtras", "30", "8", false, "250000", "180000", "", "", true},
+        ScheduleCase{"BalanceBelowAmountNoExtras", "30", "8", false, "250000", "180000", "", "",
+                     true},
         ScheduleCase{"AnnualExtraOnly", "30", "7.5", false, "300000", "300000", "", "5000", true},
-        ScheduleCase{"MonthlyAndAnnual", "20", "5", false, "200000", "150000", "100", "2500", false},
-        ScheduleCase{"NegativeExtraCountsAsNone", "15", "6", false, "100000", "100000", "-50", "", true},
+        ScheduleCase{"MonthlyAndAnnual", "20", "5", false, "200000", "150000", "100", "2500",
+                     false},
+        ScheduleCase{"NegativeExtraCountsAsNone", "15", "6", false, "100000", "100000", "-50", "",
+                     true},
         ScheduleCase{"ZeroRate", "30", "0", false, "90000", "90000", "50", "", true},
         ScheduleCase{"ZeroRateSummary", "30", "", false, "90000", "60000", "", "1000", false},
         ScheduleCase{"NotPaidOffInTheTerm", "1", "12", false, "600", "600", "10", "", true, 20.0},
         ScheduleCase{"ThousandYears", "1000", "1", false, "250000", "250000", "25", "", false},
         // Texts with the regional separator read as with a point.
-        ScheduleCase{"DecimalComma", "30", "7,25", false, "250000", "250000", "100,50", "1000,75", true,
-                     std::nullopt, ','}),
+        ScheduleCase{"DecimalComma", "30", "7,25", false, "250000", "250000", "100,50", "1000,75",
+                     true, std::nullopt, ','}),
     [](const auto& info) { return info.param.name; });
 
 // Very long terms: far into the term the principal part of the plain payment is
@@ -220,7 +230,9 @@ struct RejectedCase {
   bool pageFails; // the schedule page refuses it too; else there is just nothing to amortise
 };
 
-void PrintTo(const RejectedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RejectedCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ScheduleGlanceRejectedTest : public ::testing::TestWithParam<RejectedCase> {};
 
@@ -239,16 +251,24 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ScheduleGlanceRejectedTest,
     ::testing::Values(
-        RejectedCase{"TermTooLong", {"", "1001", "8", false, "600", "600", "", "", true, 5.0}, true},
-        RejectedCase{"RateBelowMinus200", {"", "1", "-300", false, "600", "600", "", "", true, 5.0}, true},
-        RejectedCase{"BalanceOverflows", {"", "30", "1e300", false, "600", "600", "", "", true, 5.0}, true},
-        RejectedCase{"PaymentNotFinite", {"", "1", "12", false, "600", "600", "", "", true, kInf}, true},
+        RejectedCase{
+            "TermTooLong", {"", "1001", "8", false, "600", "600", "", "", true, 5.0}, true},
+        RejectedCase{
+            "RateBelowMinus200", {"", "1", "-300", false, "600", "600", "", "", true, 5.0}, true},
+        RejectedCase{
+            "BalanceOverflows", {"", "30", "1e300", false, "600", "600", "", "", true, 5.0}, true},
+        RejectedCase{
+            "PaymentNotFinite", {"", "1", "12", false, "600", "600", "", "", true, kInf}, true},
         // The plain payment never covers a month's interest on the current balance.
-        RejectedCase{"WithoutExtrasNeverEnds", {"", "1", "12", false, "600", "1000", "50", "", true, 5.0}, true},
+        RejectedCase{"WithoutExtrasNeverEnds",
+                     {"", "1", "12", false, "600", "1000", "50", "", true, 5.0},
+                     true},
         RejectedCase{"NoTerm", {"", "", "8", false, "600", "600", "", "", true, 5.0}, false},
-        RejectedCase{"NegativeTerm", {"", "-5", "8", false, "600", "600", "", "", true, 5.0}, false},
+        RejectedCase{
+            "NegativeTerm", {"", "-5", "8", false, "600", "600", "", "", true, 5.0}, false},
         RejectedCase{"NoBalance", {"", "30", "8", false, "", "", "", "", true}, false},
-        RejectedCase{"NegativeBalance", {"", "30", "8", false, "600", "-600", "50", "", true, 5.0}, false}),
+        RejectedCase{
+            "NegativeBalance", {"", "30", "8", false, "600", "-600", "50", "", true, 5.0}, false}),
     [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------- refinance
@@ -260,7 +280,9 @@ struct RefinanceCase {
   const char* verdict;
 };
 
-void PrintTo(const RefinanceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefinanceCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RefinanceGlanceTest : public ::testing::TestWithParam<RefinanceCase> {};
 
@@ -315,11 +337,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "Yes!, go ahead and refinance: it saves $ 120.00 over the full term and pays "
                       "back its closing costs in 3.00 months."},
         RefinanceCase{"MortgageInsurance",
-                      With(WorkedRefinance(), [](RefinanceFields& f) { f.o_pmi = "5"; f.n_pmi = "2"; }),
+                      With(WorkedRefinance(),
+                           [](RefinanceFields& f) {
+                             f.o_pmi = "5";
+                             f.n_pmi = "2";
+                           }),
                       "2.31 Months",
                       "Yes!, go ahead and refinance: it saves $ 120.00 over the full term and pays "
                       "back its closing costs in 2.31 months."},
-        RefinanceCase{"Loss", With(WorkedRefinance(), [](RefinanceFields& f) { f.n_payment = "70.2875"; }),
+        RefinanceCase{"Loss",
+                      With(WorkedRefinance(), [](RefinanceFields& f) { f.n_payment = "70.2875"; }),
                       "-2.92 Months",
                       "Do not refinance at this time: it costs $ 123.45 more over the full term."},
         RefinanceCase{"DownPaymentEatsTheSaving",
@@ -327,14 +354,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "3.00 Months",
                       "Do not refinance at this time: it saves nothing over the full term."},
         RefinanceCase{"LongerOriginalLoan",
-                      With(WorkedRefinance(), [](RefinanceFields& f) { f.o_term = "3"; f.n_closing = "250"; }),
+                      With(WorkedRefinance(),
+                           [](RefinanceFields& f) {
+                             f.o_term = "3";
+                             f.n_closing = "250";
+                           }),
                       "25.00 Months",
                       "Yes!, go ahead and refinance: it saves $ 840.00 over the full term and pays "
                       "back its closing costs in 25.00 months."},
-        RefinanceCase{"NoMonthlySaving", With(WorkedRefinance(), [](RefinanceFields& f) { f.n_payment = "60"; }),
-                      "", "Do not refinance at this time: it saves nothing over the full term."},
-        RefinanceCase{"NewTermNotWhole", With(WorkedRefinance(), [](RefinanceFields& f) { f.n_term = "1.5"; }),
-                      "", "Do not refinance at this time: it costs $ 180.00 more over the full term."}),
+        RefinanceCase{"NoMonthlySaving",
+                      With(WorkedRefinance(), [](RefinanceFields& f) { f.n_payment = "60"; }), "",
+                      "Do not refinance at this time: it saves nothing over the full term."},
+        RefinanceCase{"NewTermNotWhole",
+                      With(WorkedRefinance(), [](RefinanceFields& f) { f.n_term = "1.5"; }), "",
+                      "Do not refinance at this time: it costs $ 180.00 more over the full term."}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RefinanceGlanceVerdict, FollowsTheRegionalSeparator) {
@@ -343,8 +376,9 @@ TEST(RefinanceGlanceVerdict, FollowsTheRegionalSeparator) {
   f.n_payment = "50,00";
   const std::optional<RefinanceGlance> g = GlanceAtRefinance(f, ',');
   ASSERT_TRUE(g);
-  EXPECT_EQ(g->verdict, "Yes!, go ahead and refinance: it saves $ 120,00 over the full term and pays "
-                        "back its closing costs in 3,00 months.");
+  EXPECT_EQ(g->verdict,
+            "Yes!, go ahead and refinance: it saves $ 120,00 over the full term and pays "
+            "back its closing costs in 3,00 months.");
 }
 
 struct RefinanceRejected {
@@ -352,7 +386,9 @@ struct RefinanceRejected {
   RefinanceFields fields;
 };
 
-void PrintTo(const RefinanceRejected& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefinanceRejected& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RefinanceGlanceRejectedTest : public ::testing::TestWithParam<RefinanceRejected> {};
 
@@ -363,14 +399,18 @@ TEST_P(RefinanceGlanceRejectedTest, NoComparison) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RefinanceGlanceRejectedTest,
     ::testing::Values(
-        RefinanceRejected{"PaymentsMadeNotWhole",
-                          With(WorkedRefinance(), [](RefinanceFields& f) { f.o_payments_made = "1.5"; })},
-        RefinanceRejected{"NoMonthToCompare", With(WorkedRefinance(), [](RefinanceFields& f) {
-                            f.o_term = "1";
-                            f.n_term = "0";
-                          })},
-        RefinanceRejected{"TooLong", With(WorkedRefinance(), [](RefinanceFields& f) { f.n_term = "1001"; })},
-        RefinanceRejected{"Overflow", With(WorkedRefinance(), [](RefinanceFields& f) { f.o_payment = "1e308"; })}),
+        RefinanceRejected{
+            "PaymentsMadeNotWhole",
+            With(WorkedRefinance(), [](RefinanceFields& f) { f.o_payments_made = "1.5"; })},
+        RefinanceRejected{"NoMonthToCompare", With(WorkedRefinance(),
+                                                   [](RefinanceFields& f) {
+                                                     f.o_term = "1";
+                                                     f.n_term = "0";
+                                                   })},
+        RefinanceRejected{"TooLong",
+                          With(WorkedRefinance(), [](RefinanceFields& f) { f.n_term = "1001"; })},
+        RefinanceRejected{"Overflow", With(WorkedRefinance(),
+                                           [](RefinanceFields& f) { f.o_payment = "1e308"; })}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

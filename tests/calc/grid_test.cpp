@@ -11,7 +11,8 @@ TEST(GridTest, FreshTable) {
   const Grid g;
   EXPECT_EQ(g.ColCount(), 5);
   EXPECT_EQ(g.RowCount(), 5);
-  for (int c = 0; c < 10; ++c) EXPECT_EQ(g.ColWidth(c), 64);
+  for (int c = 0; c < 10; ++c)
+    EXPECT_EQ(g.ColWidth(c), 64);
   EXPECT_EQ(g.Cell(0, 0), "");
   EXPECT_EQ(g.Cell(7, 10000), "");
   EXPECT_EQ(g.Cell(-1, -1), "");
@@ -63,7 +64,8 @@ class GridClearTest : public ::testing::Test {
 protected:
   void SetUp() override {
     for (int c = 0; c < 8; ++c)
-      for (int r = 0; r < 30; ++r) g.SetCell(c, r, std::to_string(c) + "," + std::to_string(r));
+      for (int r = 0; r < 30; ++r)
+        g.SetCell(c, r, std::to_string(c) + "," + std::to_string(r));
     g.SetRowCount(20);
   }
   Grid g;

@@ -28,8 +28,8 @@ inline RefinanceFields WorkedRefinance() {
 inline ScheduleInput ScheduleLoan(const std::string& term, const std::string& rate, bool canadian,
                                   const std::string& amount, const std::string& currBalance,
                                   const std::string& extraMonthly, const std::string& extraAnnual,
-                                  bool fullView = true, std::optional<double> payment = std::nullopt,
-                                  char sep = '.') {
+                                  bool fullView = true,
+                                  std::optional<double> payment = std::nullopt, char sep = '.') {
   ScheduleInput in;
   in.term = term;
   in.rate = rate;

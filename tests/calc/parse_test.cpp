@@ -33,25 +33,26 @@ INSTANTIATE_TEST_SUITE_P(
                       RealCase{"-3.25", -3.25L}, RealCase{"+7", 7}, RealCase{".5", 0.5L},
                       RealCase{"5.", 5}, RealCase{"1e3", 1000}, RealCase{"1.5E+2", 150},
                       RealCase{"25e-2", 0.25L}, RealCase{"-.5e1", -5}, RealCase{"0", 0},
-                      RealCase{"000000000000000000000000042", 42},
-                      RealCase{"0.1", 0.1L}, RealCase{"2.675", 2.675L},
+                      RealCase{"000000000000000000000000042", 42}, RealCase{"0.1", 0.1L},
+                      RealCase{"2.675", 2.675L},
                       RealCase{"123456789012345678901234567890", 123456789012345678901234567890.0L},
                       RealCase{"1e4000", 1e4000L}, RealCase{"1e-4000", 1e-4000L},
                       RealCase{"1e-6000", 0}));
 
-INSTANTIATE_TEST_SUITE_P(
-    EmptyOrSignAlone, ParseRealTest,
-    ::testing::Values(RealCase{"", 0}, RealCase{"-", 0}, RealCase{"+", 0}, RealCase{"   ", 0},
-                      RealCase{".", 0}, RealCase{"abc", 0}, RealCase{"\t5", 0},
-                      RealCase{"--5", 0}, RealCase{"$5", 0}));
+INSTANTIATE_TEST_SUITE_P(EmptyOrSignAlone, ParseRealTest,
+                         ::testing::Values(RealCase{"", 0}, RealCase{"-", 0}, RealCase{"+", 0},
+                                           RealCase{"   ", 0}, RealCase{".", 0}, RealCase{"abc", 0},
+                                           RealCase{"\t5", 0}, RealCase{"--5", 0},
+                                           RealCase{"$5", 0}));
 
-INSTANTIATE_TEST_SUITE_P(
-    FallbackDigits, ParseRealTest,
-    ::testing::Values(RealCase{"12.5%", 125}, RealCase{"100,000", 100}, RealCase{"8.000 ", 8000},
-                      RealCase{"-5x", 5}, RealCase{"1.5e3x", 15}, RealCase{"5e", 5},
-                      RealCase{"5e+", 5}, RealCase{"2.5E-", 25}, RealCase{"1.2.3", 12},
-                      RealCase{"8,5", 8}, RealCase{"15 years", 15}, RealCase{"-0.07 ", 7},
-                      RealCase{" 3 ", 3}, RealCase{"5\t", 5}));
+INSTANTIATE_TEST_SUITE_P(FallbackDigits, ParseRealTest,
+                         ::testing::Values(RealCase{"12.5%", 125}, RealCase{"100,000", 100},
+                                           RealCase{"8.000 ", 8000}, RealCase{"-5x", 5},
+                                           RealCase{"1.5e3x", 15}, RealCase{"5e", 5},
+                                           RealCase{"5e+", 5}, RealCase{"2.5E-", 25},
+                                           RealCase{"1.2.3", 12}, RealCase{"8,5", 8},
+                                           RealCase{"15 years", 15}, RealCase{"-0.07 ", 7},
+                                           RealCase{" 3 ", 3}, RealCase{"5\t", 5}));
 
 // Digit runs longer than 19 digits go through the general conversion; it must
 // still round correctly and stay linear in the length of the text.
@@ -72,9 +73,10 @@ TEST(ParseRealLimits, LongDigitRunsRoundCorrectly) {
 TEST(ParseRealLimits, NumberThatCannotBeHeldIsAnOverflow) {
   const std::string sixThousandSevens(6000, '7');
   for (const std::string& text :
-       {std::string("1e5000"), std::string("1.2e4932"), std::string("-2.5e99999999999999999999999999999"),
-        "1e" + std::string(400, '9'), sixThousandSevens, sixThousandSevens + "x",
-        std::string(1000000, '1') + ".", std::string(100000, '9') + "e99999"}) {
+       {std::string("1e5000"), std::string("1.2e4932"),
+        std::string("-2.5e99999999999999999999999999999"), "1e" + std::string(400, '9'),
+        sixThousandSevens, sixThousandSevens + "x", std::string(1000000, '1') + ".",
+        std::string(100000, '9') + "e99999"}) {
     try {
       ParseReal(text);
       ADD_FAILURE() << "no failure for '" << text.substr(0, 40) << "'";
@@ -127,44 +129,44 @@ TEST_P(ParseWholeTest, ValueAndStrictness) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Decimal, ParseWholeTest,
-    ::testing::Values(WholeCase{"30", 30, true}, WholeCase{"  30", 30, true},
-                      WholeCase{"-5", -5, true}, WholeCase{"+12", 12, true},
-                      WholeCase{"007", 7, true}, WholeCase{"0", 0, true},
-                      WholeCase{"2147483647", 2147483647, true},
-                      WholeCase{"-2147483648", INT32_MIN, true},
-                      WholeCase{"00000000000000000000001", 1, true}));
+INSTANTIATE_TEST_SUITE_P(Decimal, ParseWholeTest,
+                         ::testing::Values(WholeCase{"30", 30, true}, WholeCase{"  30", 30, true},
+                                           WholeCase{"-5", -5, true}, WholeCase{"+12", 12, true},
+                                           WholeCase{"007", 7, true}, WholeCase{"0", 0, true},
+                                           WholeCase{"2147483647", 2147483647, true},
+                                           WholeCase{"-2147483648", INT32_MIN, true},
+                                           WholeCase{"00000000000000000000001", 1, true}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Hexadecimal, ParseWholeTest,
-    ::testing::Values(WholeCase{"$1F", 31, true}, WholeCase{"x10", 16, true},
-                      WholeCase{"X10", 16, true}, WholeCase{"0x1a", 26, true},
-                      WholeCase{"0XfF", 255, true}, WholeCase{" $7FFFFFFF", INT32_MAX, true},
-                      WholeCase{"$80000000", 0x8000000, false}, WholeCase{"$", 0, false},
-                      WholeCase{"0x", 0, false}, WholeCase{"$1G", 1, false},
-                      WholeCase{"-$10", 0, false}, WholeCase{"+0x10", 0, false},
-                      WholeCase{"-x5", 0, false}, WholeCase{"12ab", 12, false}));
+INSTANTIATE_TEST_SUITE_P(Hexadecimal, ParseWholeTest,
+                         ::testing::Values(WholeCase{"$1F", 31, true}, WholeCase{"x10", 16, true},
+                                           WholeCase{"X10", 16, true}, WholeCase{"0x1a", 26, true},
+                                           WholeCase{"0XfF", 255, true},
+                                           WholeCase{" $7FFFFFFF", INT32_MAX, true},
+                                           WholeCase{"$80000000", 0x8000000, false},
+                                           WholeCase{"$", 0, false}, WholeCase{"0x", 0, false},
+                                           WholeCase{"$1G", 1, false}, WholeCase{"-$10", 0, false},
+                                           WholeCase{"+0x10", 0, false}, WholeCase{"-x5", 0, false},
+                                           WholeCase{"12ab", 12, false}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Fallback, ParseWholeTest,
-    ::testing::Values(WholeCase{"", 0, false}, WholeCase{"   ", 0, false},
-                      WholeCase{"-", 0, false}, WholeCase{"+", 0, false},
-                      WholeCase{"15 years", 15, false}, WholeCase{"-5x", 5, false},
-                      WholeCase{"30 ", 30, false}, WholeCase{"\t30", 0, false},
-                      WholeCase{"1.5", 1, false}, WholeCase{"1e3", 1, false},
-                      WholeCase{"-12.5", 12, false}, WholeCase{"3,000", 3, false}));
+INSTANTIATE_TEST_SUITE_P(Fallback, ParseWholeTest,
+                         ::testing::Values(WholeCase{"", 0, false}, WholeCase{"   ", 0, false},
+                                           WholeCase{"-", 0, false}, WholeCase{"+", 0, false},
+                                           WholeCase{"15 years", 15, false},
+                                           WholeCase{"-5x", 5, false}, WholeCase{"30 ", 30, false},
+                                           WholeCase{"\t30", 0, false}, WholeCase{"1.5", 1, false},
+                                           WholeCase{"1e3", 1, false},
+                                           WholeCase{"-12.5", 12, false},
+                                           WholeCase{"3,000", 3, false}));
 
 // Too large: the digit that would leave the signed 32-bit range is the failing
 // one, so the fallback itself always fits.
-INSTANTIATE_TEST_SUITE_P(
-    OutOfRange, ParseWholeTest,
-    ::testing::Values(WholeCase{"2147483648", 214748364, false},
-                      WholeCase{"-2147483649", 214748364, false},
-                      WholeCase{"99999999999", 999999999, false},
-                      // Leftover digits wrap modulo 2^32 like term x 12 does.
-                      WholeCase{"-2147483648x", INT32_MIN, false},
-                      WholeCase{" -2147483648 ", INT32_MIN, false}));
+INSTANTIATE_TEST_SUITE_P(OutOfRange, ParseWholeTest,
+                         ::testing::Values(WholeCase{"2147483648", 214748364, false},
+                                           WholeCase{"-2147483649", 214748364, false},
+                                           WholeCase{"99999999999", 999999999, false},
+                                           // Leftover digits wrap modulo 2^32 like term x 12 does.
+                                           WholeCase{"-2147483648x", INT32_MIN, false},
+                                           WholeCase{" -2147483648 ", INT32_MIN, false}));
 
 TEST(ParseWholeLimits, HugeTextsStayInRange) {
   EXPECT_EQ(ParseWhole(std::string(1000000, '9')), 999999999);
@@ -193,20 +195,22 @@ TEST_P(RegionalSeparatorTest, ReadsLikeThePoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Comma, RegionalSeparatorTest,
-    ::testing::Values(SeparatorCase{"6,500", ',', 6.5L, true}, SeparatorCase{"250,000", ',', 250, true},
+    ::testing::Values(SeparatorCase{"6,500", ',', 6.5L, true},
+                      SeparatorCase{"250,000", ',', 250, true},
                       SeparatorCase{"6.500", ',', 6.5L, true}, SeparatorCase{",5", ',', 0.5L, true},
                       SeparatorCase{"5,", ',', 5, true}, SeparatorCase{"-1,5e2", ',', -150, true},
                       SeparatorCase{",", ',', 0, true},
                       // A second point of either kind falls back as for "1.2.3".
-                      SeparatorCase{"1,2,3", ',', 12, false}, SeparatorCase{"1.2,3", ',', 12, false},
+                      SeparatorCase{"1,2,3", ',', 12, false},
+                      SeparatorCase{"1.2,3", ',', 12, false},
                       SeparatorCase{"1,2.3", ',', 12, false}, SeparatorCase{"6,5 ", ',', 65, false},
                       SeparatorCase{"6,5%", ',', 65, false}, SeparatorCase{"1;5", ',', 1, false}));
 
 // The default and an explicit '.' leave the other characters invalid, as before.
-INSTANTIATE_TEST_SUITE_P(
-    Point, RegionalSeparatorTest,
-    ::testing::Values(SeparatorCase{"6,500", '.', 6, false}, SeparatorCase{"250,000", '.', 250, false},
-                      SeparatorCase{"6.5", '.', 6.5L, true}));
+INSTANTIATE_TEST_SUITE_P(Point, RegionalSeparatorTest,
+                         ::testing::Values(SeparatorCase{"6,500", '.', 6, false},
+                                           SeparatorCase{"250,000", '.', 250, false},
+                                           SeparatorCase{"6.5", '.', 6.5L, true}));
 
 // A separator the rules already give a meaning to is not taken as a point.
 INSTANTIATE_TEST_SUITE_P(
@@ -217,8 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SeparatorCase{"1.5", '\0', 1.5L, true}));
 
 TEST(RegionalSeparator, PointResultsAreUnchangedWhenACommaIsAlsoAccepted) {
-  for (const char* text : {"900", "8.000", " 12.5", "-3.25", ".5", "5.", "1.5E+2", "25e-2", "2.675", "0.1",
-                           "123456789012345678901234567890", "1e-4000", "12.5%", "8.000 ", "-5x", "5e+"}) {
+  for (const char* text :
+       {"900", "8.000", " 12.5", "-3.25", ".5", "5.", "1.5E+2", "25e-2", "2.675", "0.1",
+        "123456789012345678901234567890", "1e-4000", "12.5%", "8.000 ", "-5x", "5e+"}) {
     EXPECT_EQ(ParseReal(text, ','), ParseReal(text)) << "text '" << text << "'";
     EXPECT_EQ(ReadBackReal(text, ',').whole, ReadBackReal(text).whole) << "text '" << text << "'";
   }
@@ -229,7 +234,8 @@ TEST(RegionalSeparator, TakenFromTheLocalesDecimalPoint) {
   EXPECT_EQ(DecimalSeparatorOf(","), ',');
   EXPECT_EQ(DecimalSeparatorOf("'"), '\'');
   // What one byte cannot hold, or what the rules already read otherwise, is '.'.
-  for (const char* point : {"", "\xd9\xab" /* Arabic decimal separator */, ",,", "e", "-", "5", " "})
+  for (const char* point :
+       {"", "\xd9\xab" /* Arabic decimal separator */, ",,", "e", "-", "5", " "})
     EXPECT_EQ(DecimalSeparatorOf(point), '.') << "point '" << point << "'";
 }
 
@@ -257,7 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadBackCase{"250,000", 250, false}, ReadBackCase{"6.5%", 65, false},
                       ReadBackCase{"$250", 0, false}, ReadBackCase{"6.5 ", 65, false},
                       ReadBackCase{"abc", 0, false}, ReadBackCase{"1e", 1, false},
-                      ReadBackCase{"1e5000", HUGE_VALL, true}, ReadBackCase{"-1e5000", -HUGE_VALL, true},
+                      ReadBackCase{"1e5000", HUGE_VALL, true},
+                      ReadBackCase{"-1e5000", -HUGE_VALL, true},
                       ReadBackCase{std::string(6000, '7') + "x", HUGE_VALL, false}));
 
 class ReadBackWholeTest : public ::testing::TestWithParam<ReadBackCase> {};
@@ -270,12 +277,14 @@ TEST_P(ReadBackWholeTest, ValueAndWhole) {
   EXPECT_EQ(r.whole, c.whole) << "text '" << c.text << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ReadBackWholeTest,
-    ::testing::Values(ReadBackCase{"", 0, true}, ReadBackCase{"30", 30, true}, ReadBackCase{"$1F", 31, true},
-                      ReadBackCase{"   ", 0, false}, ReadBackCase{"15 years", 15, false},
-                      ReadBackCase{"30 ", 30, false}, ReadBackCase{"1.5", 1, false},
-                      ReadBackCase{"-2147483648x", INT32_MIN, false}));
+INSTANTIATE_TEST_SUITE_P(Texts, ReadBackWholeTest,
+                         ::testing::Values(ReadBackCase{"", 0, true}, ReadBackCase{"30", 30, true},
+                                           ReadBackCase{"$1F", 31, true},
+                                           ReadBackCase{"   ", 0, false},
+                                           ReadBackCase{"15 years", 15, false},
+                                           ReadBackCase{"30 ", 30, false},
+                                           ReadBackCase{"1.5", 1, false},
+                                           ReadBackCase{"-2147483648x", INT32_MIN, false}));
 
 } // namespace
 } // namespace tarvelo

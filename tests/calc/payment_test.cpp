@@ -18,7 +18,7 @@ struct LoanCase {
   std::string rate;
   bool canadian;
   std::string term, amount;
-  double payment;    // to the digits given
+  double payment; // to the digits given
   double tolerance;
   std::string shown; // "%2.2f"
 };
@@ -96,11 +96,14 @@ TEST(LoanPaymentTest, RegionalSeparatorReadsLikeThePoint) {
     const std::string point = FormatReal("%0.3f", eighths / 8.0L, '.');
     const std::string comma = FormatReal("%0.3f", eighths / 8.0L, ',');
     for (bool canadian : {false, true})
-      EXPECT_EQ(LoanPayment(comma, canadian, "30", "250000", ','), LoanPayment(point, canadian, "30", "250000"))
+      EXPECT_EQ(LoanPayment(comma, canadian, "30", "250000", ','),
+                LoanPayment(point, canadian, "30", "250000"))
           << comma;
   }
-  EXPECT_EQ(LoanPayment("6,5", false, "25", "412345,67", ','), LoanPayment("6.5", false, "25", "412345.67"));
-  EXPECT_EQ(LoanPayment("6.5", false, "25", "412345.67", ','), LoanPayment("6.5", false, "25", "412345.67"));
+  EXPECT_EQ(LoanPayment("6,5", false, "25", "412345,67", ','),
+            LoanPayment("6.5", false, "25", "412345.67"));
+  EXPECT_EQ(LoanPayment("6.5", false, "25", "412345.67", ','),
+            LoanPayment("6.5", false, "25", "412345.67"));
 }
 
 TEST(PaymentTest, RateOfMinusOneOrLessIsAnInvalidArgument) {
@@ -124,8 +127,10 @@ TEST(PaymentTest, FutureValueAndTiming) {
   // Saving up 1000 at 1 % a month over 12 months, paid at the end or the start.
   const long double g = std::pow(1.01L, 12);
   const long double f = (g - 1) / 0.01L;
-  EXPECT_NEAR(static_cast<double>(Payment(0.01L, 12, 0, 1000, 0)), static_cast<double>(-1000 / f), 1e-12);
-  EXPECT_NEAR(static_cast<double>(Payment(0.01L, 12, 0, 1000, 1)), static_cast<double>(-1000 / (f * 1.01L)), 1e-12);
+  EXPECT_NEAR(static_cast<double>(Payment(0.01L, 12, 0, 1000, 0)), static_cast<double>(-1000 / f),
+              1e-12);
+  EXPECT_NEAR(static_cast<double>(Payment(0.01L, 12, 0, 1000, 1)),
+              static_cast<double>(-1000 / (f * 1.01L)), 1e-12);
   // The interest-only branch applies the timing too.
   EXPECT_NEAR(static_cast<double>(Payment(1, 60, -900, 0, 1)), 450, 1e-9);
 }
@@ -142,20 +147,21 @@ class AnnuityFactorTest : public ::testing::TestWithParam<FactorCase> {};
 TEST_P(AnnuityFactorTest, GrowthAndFactor) {
   const FactorCase& c = GetParam();
   const Annuity a = AnnuityFactor(c.rate, c.periods, c.timing);
-  EXPECT_NEAR(static_cast<double>(a.G), static_cast<double>(c.g), std::fabs(static_cast<double>(c.g)) * 1e-15);
-  EXPECT_NEAR(static_cast<double>(a.F), static_cast<double>(c.f), std::fabs(static_cast<double>(c.f)) * 1e-15);
+  EXPECT_NEAR(static_cast<double>(a.G), static_cast<double>(c.g),
+              std::fabs(static_cast<double>(c.g)) * 1e-15);
+  EXPECT_NEAR(static_cast<double>(a.F), static_cast<double>(c.f),
+              std::fabs(static_cast<double>(c.f)) * 1e-15);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Branches, AnnuityFactorTest,
     ::testing::Values(
         // Zero rate: no growth, the timing ignored.
-        FactorCase{0, 360, 0, 1, 360}, FactorCase{0, 360, 1, 1, 360},
-        FactorCase{0, -5, 0, 1, -5},
+        FactorCase{0, 360, 0, 1, 360}, FactorCase{0, 360, 1, 1, 360}, FactorCase{0, -5, 0, 1, -5},
         // Repeated squaring, the reciprocal for negative powers, 1 for none.
-        FactorCase{0.5L, 3, 0, 3.375L, 4.75L}, FactorCase{0.5L, -2, 0, 1 / 2.25L, (1 / 2.25L - 1) / 0.5L},
-        FactorCase{0.5L, 0, 0, 1, 0}, FactorCase{0.5L, 3, 1, 3.375L, 4.75L * 1.5L},
-        FactorCase{-0.5L, 2, 0, 0.25L, 1.5L},
+        FactorCase{0.5L, 3, 0, 3.375L, 4.75L},
+        FactorCase{0.5L, -2, 0, 1 / 2.25L, (1 / 2.25L - 1) / 0.5L}, FactorCase{0.5L, 0, 0, 1, 0},
+        FactorCase{0.5L, 3, 1, 3.375L, 4.75L * 1.5L}, FactorCase{-0.5L, 2, 0, 0.25L, 1.5L},
         // Small rates: exp(N log1p R) and N (1 + (N - 1) R / 2).
         FactorCase{1e-5L, 360, 0, std::exp(360 * std::log1p(1e-5L)), 360 * (1 + 359 * 1e-5L / 2)},
         FactorCase{-6e-5L, 12, 1, std::exp(12 * std::log1p(-6e-5L)),

@@ -13,7 +13,9 @@
 namespace tarvelo {
 namespace {
 
-std::string P(double v) { return FormatReal("$ %2.2f", v); }
+std::string P(double v) {
+  return FormatReal("$ %2.2f", v);
+}
 
 TEST(RefinanceTest, WorkedExample) {
   const RefinanceFields f = WorkedRefinance();

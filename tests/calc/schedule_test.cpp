@@ -59,8 +59,10 @@ TEST_F(ScheduleTest, WorkedExampleFullView) {
       {15, {"Savings", "05 Mths", "", "", "", "", "$ 18.49", ""}},
       {16, {"", "0.42 Yrs", "", "", "", "", "", ""}},
   };
-  for (const auto& [row, cells] : expected) ExpectRow(row, cells);
-  for (int row = 17; row < 25; ++row) ExpectEmpty(row);
+  for (const auto& [row, cells] : expected)
+    ExpectRow(row, cells);
+  for (int row = 17; row < 25; ++row)
+    ExpectEmpty(row);
   EXPECT_EQ(grid.RowCount(), 21);
 }
 
@@ -73,7 +75,8 @@ TEST_F(ScheduleTest, WorkedExampleSummaryView) {
   ExpectRow(5, {"Extra", "", "", "", "", "", "", ""});
   ExpectRow(6, {"Savings", "05 Mths", "", "", "", "", "$ 18.49", ""});
   ExpectRow(7, {"", "0.42 Yrs", "", "", "", "", "", ""});
-  for (int row = 8; row < 22; ++row) ExpectEmpty(row);
+  for (int row = 8; row < 22; ++row)
+    ExpectEmpty(row);
   EXPECT_EQ(grid.RowCount(), 12);
 }
 
@@ -84,7 +87,8 @@ TEST_F(ScheduleTest, NoExtrasRunsTheWholeTerm) {
   ExpectRow(14, {" 1", "12", "$ 53.31", "$ 0.00", "$ 53.31", "$ 52.78", "$ 0.53", "$ 0.00"});
   ExpectEmpty(15);
   ExpectRow(16, {"Totals", "12", "", "", "$ 639.71", "$ 600.00", "$ 39.71", ""});
-  for (int row = 17; row < 25; ++row) ExpectEmpty(row);
+  for (int row = 17; row < 25; ++row)
+    ExpectEmpty(row);
   EXPECT_EQ(grid.RowCount(), 21);
 }
 
@@ -94,7 +98,8 @@ TEST_F(ScheduleTest, AnnualExtraFallsInEveryTwelfthMonth) {
   in.extraAnnual = "100";
   in.plainPayment = LoanPayment("12", false, "2", "600");
   FillSchedule(grid, in);
-  for (int m = 1; m <= 11; ++m) EXPECT_EQ(grid.Cell(3, m + 2), "$ 0.00") << m;
+  for (int m = 1; m <= 11; ++m)
+    EXPECT_EQ(grid.Cell(3, m + 2), "$ 0.00") << m;
   EXPECT_EQ(grid.Cell(0, 14), " 1");
   EXPECT_EQ(grid.Cell(3, 14), "$ 100.00");
   EXPECT_EQ(grid.Cell(3, 15), "$ 0.00");
@@ -102,7 +107,8 @@ TEST_F(ScheduleTest, AnnualExtraFallsInEveryTwelfthMonth) {
   // Paid off before month 24: the annual extra shortened the loan.
   int totalsRow = -1;
   for (int r = 2; r < grid.RowCount(); ++r)
-    if (grid.Cell(0, r) == "Totals") totalsRow = r;
+    if (grid.Cell(0, r) == "Totals")
+      totalsRow = r;
   ASSERT_GT(totalsRow, 0);
   EXPECT_EQ(grid.Cell(1, totalsRow), std::to_string(totalsRow - 4));
   EXPECT_LT(totalsRow - 4, 24);
@@ -118,7 +124,8 @@ struct NoSavingsCase {
   const char* combined; // month 1
 };
 
-class ScheduleNoSavingsTest : public ScheduleTest, public ::testing::WithParamInterface<NoSavingsCase> {};
+class ScheduleNoSavingsTest : public ScheduleTest,
+                              public ::testing::WithParamInterface<NoSavingsCase> {};
 
 TEST_P(ScheduleNoSavingsTest, ZeroOrNegativeExtrasCountAsNone) {
   in.extraMonthly = GetParam().monthly;
@@ -131,7 +138,8 @@ TEST_P(ScheduleNoSavingsTest, ZeroOrNegativeExtrasCountAsNone) {
   }
   int totalsRow = -1;
   for (int r = 2; r < 40; ++r)
-    if (grid.Cell(0, r) == "Totals") totalsRow = r;
+    if (grid.Cell(0, r) == "Totals")
+      totalsRow = r;
   EXPECT_EQ(grid.RowCount(), totalsRow + 5);
 }
 
@@ -178,7 +186,8 @@ struct NoMonthCase {
   Row without, savings, years;
 };
 
-class ScheduleNoMonthTest : public ScheduleTest, public ::testing::WithParamInterface<NoMonthCase> {};
+class ScheduleNoMonthTest : public ScheduleTest,
+                            public ::testing::WithParamInterface<NoMonthCase> {};
 
 TEST_P(ScheduleNoMonthTest, TotalsShareRowTwo) {
   const NoMonthCase& c = GetParam();
@@ -196,20 +205,32 @@ TEST_P(ScheduleNoMonthTest, TotalsShareRowTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Terms, ScheduleNoMonthTest,
-    ::testing::Values(
-        NoMonthCase{"ZeroFull", "0", true, {"Without", "0", "", "", "$ 0.00", "$ 0.00", "$ -600.00", ""},
-                    {"Savings", "00 Mths", "", "", "", "", "$ -600.00", ""},
-                    {"", "0.00 Yrs", "", "", "", "", "", ""}},
-        NoMonthCase{"ZeroSummary", "0", false, {"Without", "0", "", "", "$ 0.00", "$ 0.00", "$ -600.00", ""},
-                    {"Savings", "00 Mths", "", "", "", "", "$ -600.00", ""},
-                    {"", "0.00 Yrs", "", "", "", "", "", ""}},
-        NoMonthCase{"EmptyFull", "", true, {"Without", "0", "", "", "$ 0.00", "$ 0.00", "$ -600.00", ""},
-                    {"Savings", "00 Mths", "", "", "", "", "$ -600.00", ""},
-                    {"", "0.00 Yrs", "", "", "", "", "", ""}},
-        // -36 months of 53.309273 are -1919.13.
-        NoMonthCase{"NegativeFull", "-3", true, {"Without", "-36", "", "", "$ -1919.13", "$ 0.00", "$ -2519.13", ""},
-                    {"Savings", "-36 Mths", "", "", "", "", "$ -2519.13", ""},
-                    {"", "-3.00 Yrs", "", "", "", "", "", ""}}),
+    ::testing::Values(NoMonthCase{"ZeroFull",
+                                  "0",
+                                  true,
+                                  {"Without", "0", "", "", "$ 0.00", "$ 0.00", "$ -600.00", ""},
+                                  {"Savings", "00 Mths", "", "", "", "", "$ -600.00", ""},
+                                  {"", "0.00 Yrs", "", "", "", "", "", ""}},
+                      NoMonthCase{"ZeroSummary",
+                                  "0",
+                                  false,
+                                  {"Without", "0", "", "", "$ 0.00", "$ 0.00", "$ -600.00", ""},
+                                  {"Savings", "00 Mths", "", "", "", "", "$ -600.00", ""},
+                                  {"", "0.00 Yrs", "", "", "", "", "", ""}},
+                      NoMonthCase{"EmptyFull",
+                                  "",
+                                  true,
+                                  {"Without", "0", "", "", "$ 0.00", "$ 0.00", "$ -600.00", ""},
+                                  {"Savings", "00 Mths", "", "", "", "", "$ -600.00", ""},
+                                  {"", "0.00 Yrs", "", "", "", "", "", ""}},
+                      // -36 months of 53.309273 are -1919.13.
+                      NoMonthCase{
+                          "NegativeFull",
+                          "-3",
+                          true,
+                          {"Without", "-36", "", "", "$ -1919.13", "$ 0.00", "$ -2519.13", ""},
+                          {"Savings", "-36 Mths", "", "", "", "", "$ -2519.13", ""},
+                          {"", "-3.00 Yrs", "", "", "", "", "", ""}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ScheduleTest, HugeNegativeTermComputesNoMonth) {
@@ -252,7 +273,8 @@ TEST_F(ScheduleTest, PaymentBelowInterestOnAPartlyPaidLoanFails) {
   EXPECT_THROW(FillSchedule(grid, in), Failure);
   // The Totals row is written, the figures without extras are not.
   EXPECT_EQ(grid.Cell(0, 16), "Totals");
-  for (int r = 17; r < 30; ++r) EXPECT_EQ(grid.Cell(0, r), "") << r;
+  for (int r = 17; r < 30; ++r)
+    EXPECT_EQ(grid.Cell(0, r), "") << r;
   EXPECT_EQ(grid.RowCount(), 22);
 }
 
@@ -359,7 +381,8 @@ TEST_F(ScheduleTest, ARunReplacesEverythingFromRowTwo) {
   in.extraMonthly = "";
   FillSchedule(grid, in);
   ExpectRow(2, {"Totals", "12", "", "", "$ 639.71", "$ 600.00", "$ 39.71", ""});
-  for (int row = 3; row < 25; ++row) ExpectEmpty(row);
+  for (int row = 3; row < 25; ++row)
+    ExpectEmpty(row);
   EXPECT_EQ(grid.RowCount(), 7);
 }
 
@@ -414,7 +437,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // No tolerance: the last month's interest counts in full.
                       WithoutCase{"LastMonthOverpays", 100, 60, 0.1, 2, 10 + 5},
                       WithoutCase{"NegativeRate", 100, 50, -0.5, 1, -50},
-                      WithoutCase{"WorkedExample", 600, 53.309273207005027, 0.01, 12, 39.71127848406028},
+                      WithoutCase{"WorkedExample", 600, 53.309273207005027, 0.01, 12,
+                                  39.71127848406028},
                       WithoutCase{"ExactlyTheBound", 1200000, 1, 0, 1200000, 0}),
     [](const auto& info) { return info.param.name; });
 
@@ -430,16 +454,15 @@ TEST_P(InterestWithoutExtraStuckTest, FailsInsteadOfRunningForever) {
   EXPECT_THROW(InterestWithoutExtra(c.balance, c.payment, c.rate), Failure);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loans, InterestWithoutExtraStuckTest,
-    ::testing::Values(StuckCase{"PaymentBelowInterest", 1000, 5, 0.01},
-                      StuckCase{"PaymentEqualsInterest", 1000, 10, 0.01},
-                      StuckCase{"ZeroRateZeroPayment", 1000, 0, 0},
-                      StuckCase{"NegativePayment", 1000, -1, 0},
-                      StuckCase{"PaymentLostInRounding", 1e20, 1, 0},
-                      StuckCase{"OneMonthPastTheBound", 1200001, 1, 0},
-                      StuckCase{"BalanceOverflows", 1e308, 0, 1}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Loans, InterestWithoutExtraStuckTest,
+                         ::testing::Values(StuckCase{"PaymentBelowInterest", 1000, 5, 0.01},
+                                           StuckCase{"PaymentEqualsInterest", 1000, 10, 0.01},
+                                           StuckCase{"ZeroRateZeroPayment", 1000, 0, 0},
+                                           StuckCase{"NegativePayment", 1000, -1, 0},
+                                           StuckCase{"PaymentLostInRounding", 1e20, 1, 0},
+                                           StuckCase{"OneMonthPastTheBound", 1200001, 1, 0},
+                                           StuckCase{"BalanceOverflows", 1e308, 0, 1}),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace tarvelo

@@ -21,7 +21,9 @@ using namespace tarvelo;
 
 // Fontconfig keeps its pattern caches until the process ends; they are not
 // ours to free.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // Measuring column widths needs fonts, and fonts need an application.
@@ -31,7 +33,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
+  if (size == 0)
+    return 0;
   const uint8_t pick = data[0];
   const QByteArray page(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
   {
@@ -53,14 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // An expired deadline: every call reads at least one row or ends.
     int calls = 0;
     while (!reader.Read(QDeadlineTimer(0)))
-      if (++calls > int(size) + 16) __builtin_trap();
+      if (++calls > int(size) + 16)
+        __builtin_trap();
   } else if (!reader.Read()) {
     __builtin_trap();
   }
-  if (!reader.Done()) __builtin_trap();
+  if (!reader.Done())
+    __builtin_trap();
   const PageTable& table = reader.Table();
   for (int row = 0; row < table.RowCount(); ++row)
     for (int column = 0; column < table.ColumnCount(); ++column)
-      if (const PageTable::Cell* cell = table.At(row, column)) table.Text(*cell);
+      if (const PageTable::Cell* cell = table.At(row, column))
+        table.Text(*cell);
   return 0;
 }

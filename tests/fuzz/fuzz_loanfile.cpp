@@ -11,7 +11,9 @@
 using namespace tarvelo;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const LoanTexts texts = ParseLoanFile(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (ParseLoanFile(FormatLoanFile(texts)) != texts) __builtin_trap();
+  const LoanTexts texts =
+      ParseLoanFile(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (ParseLoanFile(FormatLoanFile(texts)) != texts)
+    __builtin_trap();
   return 0;
 }

@@ -17,13 +17,14 @@
 using namespace tarvelo;
 
 namespace {
-constexpr std::string_view kRealFormats[] = {"%2.2f",    "$ %2.2f",      "( $ %2.2f )", "%0.3f",
-                                             "%2.0f",    "%2.2f Yrs",    "%2.2f Months", "%2.2f Years"};
+constexpr std::string_view kRealFormats[] = {"%2.2f", "$ %2.2f",   "( $ %2.2f )",  "%0.3f",
+                                             "%2.0f", "%2.2f Yrs", "%2.2f Months", "%2.2f Years"};
 constexpr std::string_view kWholeFormats[] = {"%2d", "%d", "%2.2d Mths"};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
+  if (size == 0)
+    return 0;
   const uint8_t pick = data[0];
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   const char sep = (pick & 0x80) ? ',' : '.';
@@ -35,29 +36,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     real = ParseReal(text, sep);
   } catch (const Failure&) {
     held = false; // only a number that cannot be held fails
-    if (std::isfinite(ReadBackReal(text, sep).value)) __builtin_trap();
+    if (std::isfinite(ReadBackReal(text, sep).value))
+      __builtin_trap();
   }
   if (held) {
-    if (!std::isfinite(real)) __builtin_trap();
-    if (ReadBackReal(text, sep).value != real) __builtin_trap();
+    if (!std::isfinite(real))
+      __builtin_trap();
+    if (ReadBackReal(text, sep).value != real)
+      __builtin_trap();
     FormatReal(kRealFormats[pick % std::size(kRealFormats)], real, sep);
   }
   FormatWhole(kWholeFormats[pick % std::size(kWholeFormats)], whole);
 
   // Strict reading agrees with the lenient one wherever it succeeds.
   try {
-    if (ParseWholeStrict(text) != whole) __builtin_trap();
+    if (ParseWholeStrict(text) != whole)
+      __builtin_trap();
   } catch (const Failure&) {
   }
   // What the program writes, it reads back.
-  if (ParseWholeStrict(FormatWhole("%d", whole)) != whole) __builtin_trap();
+  if (ParseWholeStrict(FormatWhole("%d", whole)) != whole)
+    __builtin_trap();
   if (held) {
     try {
       const long double back = ParseReal(FormatReal("%0.3f", real));
-      if (!(std::fabs(back - real) <= 0.0005L + std::fabs(real) * 1e-16L)) __builtin_trap();
+      if (!(std::fabs(back - real) <= 0.0005L + std::fabs(real) * 1e-16L))
+        __builtin_trap();
     } catch (const Failure&) {
       // 18 digits rounded up may pass the largest value that can be held.
-      if (std::fabs(real) < 1e4931L) __builtin_trap();
+      if (std::fabs(real) < 1e4931L)
+        __builtin_trap();
     }
   }
 

@@ -21,20 +21,24 @@ using namespace tarvelo;
 namespace {
 bool HasNonFinite(std::string_view text) {
   for (std::string_view word : {"inf", "INF", "nan", "NAN", "Inf", "NaN"})
-    if (text.find(word) != std::string_view::npos) return true;
+    if (text.find(word) != std::string_view::npos)
+      return true;
   return false;
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
+  if (size == 0)
+    return 0;
   const uint8_t flags = data[0];
   std::vector<std::string> fields;
   const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
   for (size_t pos = 0; fields.size() < 7;) {
     const size_t end = rest.find('\n', pos);
-    fields.emplace_back(rest.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
-    if (end == std::string_view::npos) break;
+    fields.emplace_back(
+        rest.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
+    if (end == std::string_view::npos)
+      break;
     pos = end + 1;
   }
   fields.resize(7);
@@ -64,12 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FillSchedule(grid, in, sep);
   } catch (const Failure&) {
   }
-  if (grid.RowCount() < 1 || grid.RowCount() > kMaxScheduleMonths + 64) __builtin_trap();
+  if (grid.RowCount() < 1 || grid.RowCount() > kMaxScheduleMonths + 64)
+    __builtin_trap();
   bool fromFields = false;
-  for (const std::string& f : fields) fromFields |= HasNonFinite(f);
+  for (const std::string& f : fields)
+    fromFields |= HasNonFinite(f);
   if (!fromFields)
     for (int r = 2; r < grid.RowCount(); ++r)
       for (int c = 0; c < 8; ++c)
-        if (HasNonFinite(grid.Cell(c, r))) __builtin_trap();
+        if (HasNonFinite(grid.Cell(c, r)))
+          __builtin_trap();
   return 0;
 }

@@ -22,7 +22,8 @@ namespace {
 
 using namespace std::string_literals;
 
-LoanTexts Texts(const char* a, const char* b, const char* c, const char* d, const char* e, const char* f) {
+LoanTexts Texts(const char* a, const char* b, const char* c, const char* d, const char* e,
+                const char* f) {
   return {QString::fromLatin1(a), QString::fromLatin1(b), QString::fromLatin1(c),
           QString::fromLatin1(d), QString::fromLatin1(e), QString::fromLatin1(f)};
 }
@@ -53,25 +54,42 @@ struct ReadCase {
 
 class LoanFileParseTest : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(LoanFileParseTest, ReadingRules) { ExpectTexts(ParseLoanFile(GetParam().bytes), GetParam().expected); }
+TEST_P(LoanFileParseTest, ReadingRules) {
+  ExpectTexts(ParseLoanFile(GetParam().bytes), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoanFileParseTest,
     ::testing::Values(
-        ReadCase{"Written", "30\r\n8.000\r\n900\r\n900\r\n\r\n\r\n\x1a"s, Texts("30", "8.000", "900", "900", "", "")},
+        ReadCase{"Written", "30\r\n8.000\r\n900\r\n900\r\n\r\n\r\n\x1a"s,
+                 Texts("30", "8.000", "900", "900", "", "")},
         ReadCase{"Empty", "", Texts("", "", "", "", "", "")},
-        ReadCase{"LfOnlyIsOneLine", "30\n8\n900\n900\n\n\n", Texts("30\n8\n900\n900\n\n\n", "", "", "", "", "")},
+        ReadCase{"LfOnlyIsOneLine", "30\n8\n900\n900\n\n\n",
+                 Texts("30\n8\n900\n900\n\n\n", "", "", "", "", "")},
         ReadCase{"TwoLines", "15\r\n7.5\r\n", Texts("15", "7.5", "", "", "", "")},
         ReadCase{"NoFinalLineEnd", "15\r\n7.5", Texts("15", "7.5", "", "", "", "")},
         ReadCase{"CrOnly", "1\r2\r3\r4\r5\r6\r", Texts("1", "2", "3", "4", "5", "6")},
         ReadCase{"OnlyOneLfSkipped", "1\r\n\n2\r\n", Texts("1", "\n2", "", "", "", "")},
         ReadCase{"CrCrIsAnEmptyLine", "1\r\r3\r\n", Texts("1", "", "3", "", "", "")},
-        ReadCase{"EndMarkMidLine", "30\r\n8.0\x1a" "00\r\n900\r\n", Texts("30", "8.0", "", "", "", "")},
-        ReadCase{"EndMarkFirst", "\x1a" "30\r\n", Texts("", "", "", "", "", "")},
-        ReadCase{"MoreThanSixLines", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n", Texts("1", "2", "3", "4", "5", "6")},
+        ReadCase{"EndMarkMidLine",
+                 "30\r\n8.0\x1a"
+                 "00\r\n900\r\n",
+                 Texts("30", "8.0", "", "", "", "")},
+        ReadCase{"EndMarkFirst",
+                 "\x1a"
+                 "30\r\n",
+                 Texts("", "", "", "", "", "")},
+        ReadCase{"MoreThanSixLines", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n",
+                 Texts("1", "2", "3", "4", "5", "6")},
         ReadCase{"BlanksKept", " 30 \r\n\t8\r\n", Texts(" 30 ", "\t8", "", "", "", "")},
         ReadCase{"HighBytes", "\xe9t\xe9\r\n\xff\r\n", Texts("\xe9t\xe9", "\xff", "", "", "", "")},
-        ReadCase{"NulIsAChar", "3\0" "0\r\n"s, {QString::fromLatin1("3\0" "0", 3), "", "", "", "", ""}}),
+        ReadCase{"NulIsAChar",
+                 "3\0"
+                 "0\r\n"s,
+                 {QString::fromLatin1("3\0"
+                                      "0",
+                                      3),
+                  "", "", "", "", ""}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(LoanFileParse, LinesOfAnyLength) {
@@ -85,7 +103,8 @@ TEST(LoanFileParse, OddTextsRoundTrip) {
   LoanTexts texts = Texts("  30 years", "8,5 %", "", "$ 1,000.00", "a\nb", "\t");
   QString all;
   for (int c = 1; c < 256; ++c)
-    if (c != 13 && c != 26) all += QChar(c);
+    if (c != 13 && c != 26)
+      all += QChar(c);
   texts[2] = all;
   ExpectTexts(ParseLoanFile(FormatLoanFile(texts)), texts);
 }
@@ -104,7 +123,8 @@ TEST_F(LoanFileDiskTest, WriteThenRead) {
   ASSERT_TRUE(dir.isValid());
   const LoanTexts texts = Texts("30", "8.000", "900", "900", "", "\xe9");
   ASSERT_TRUE(WriteLoanFile(Path("loan.mtg"), texts));
-  EXPECT_EQ(Contents(Path("loan.mtg")), QByteArray("30\r\n8.000\r\n900\r\n900\r\n\r\n\xe9\r\n\x1a"));
+  EXPECT_EQ(Contents(Path("loan.mtg")),
+            QByteArray("30\r\n8.000\r\n900\r\n900\r\n\r\n\xe9\r\n\x1a"));
   LoanTexts read;
   ASSERT_TRUE(ReadLoanFile(Path("loan.mtg"), read));
   ExpectTexts(read, texts);
@@ -112,7 +132,8 @@ TEST_F(LoanFileDiskTest, WriteThenRead) {
 
 TEST_F(LoanFileDiskTest, SaveReplacesALongerFileWhole) {
   const QString path = Path("loan.kyr");
-  ASSERT_TRUE(WriteLoanFile(path, Texts("1000000", "12.345", "123456789", "123456789", "99", "99")));
+  ASSERT_TRUE(
+      WriteLoanFile(path, Texts("1000000", "12.345", "123456789", "123456789", "99", "99")));
   ASSERT_TRUE(WriteLoanFile(path, Texts("1", "", "", "", "", "")));
   EXPECT_EQ(Contents(path), QByteArray("1\r\n\r\n\r\n\r\n\r\n\r\n\x1a"));
 }
@@ -200,7 +221,8 @@ TEST_F(LoanFileDiskTest, ReadStopsAtTheEndMark) {
 TEST_F(LoanFileDiskTest, EndlessDeviceIsNotReadForever) {
   long pages = 0;
   if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+    if (std::fscanf(statm, "%ld", &pages) != 1)
+      pages = 0;
     std::fclose(statm);
   }
   ASSERT_GT(pages, 0);
@@ -243,13 +265,15 @@ TEST_F(LoanFileDiskTest, FailedSaveLeavesTheOldFileIntact) {
   const QByteArray before = Contents(path);
   ASSERT_TRUE(QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
   if (::geteuid() == 0) {
-    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(sub,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     GTEST_SKIP() << "permissions do not bind the superuser";
   }
   QString reason;
   EXPECT_FALSE(WriteLoanFile(path, Texts("15", "", "", "", "", ""), &reason));
   EXPECT_FALSE(reason.isEmpty());
-  QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(sub,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_EQ(Contents(path), before);
   EXPECT_EQ(QDir(sub).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
 }
@@ -264,7 +288,8 @@ TEST_F(LoanFileDiskTest, SaveCutShortLeavesTheOldFileIntact) {
   {
     const testsupport::FileSizeLimit disk(16);
     ASSERT_TRUE(disk.Set());
-    saved = WriteLoanFile(path, Texts("15", "12.5", std::string(100, '9').c_str(), "1", "", ""), &reason);
+    saved = WriteLoanFile(path, Texts("15", "12.5", std::string(100, '9').c_str(), "1", "", ""),
+                          &reason);
   }
   EXPECT_FALSE(saved);
   EXPECT_FALSE(reason.isEmpty());

@@ -31,8 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         FontCase{"CaseMatters", {"Courier", "arial", "ARIAL", "black arial"}, "System"},
         FontCase{"WholeNameOnly", {"Courier", "Arial Narrow", "Arial Black", " Arial"}, "System"},
         FontCase{"Neither", {"Courier", "DejaVu Sans", "Liberation Sans"}, "System"},
-        FontCase{"SingleArial", {"Arial"}, "System"},
-        FontCase{"Empty", {}, "System"}),
+        FontCase{"SingleArial", {"Arial"}, "System"}, FontCase{"Empty", {}, "System"}),
     [](const ::testing::TestParamInfo<FontCase>& info) { return info.param.name; });
 
 } // namespace

@@ -45,7 +45,8 @@ struct Record {
 
   const Text* Find(const QString& text, int occurrence = 0) const {
     for (const Text& t : texts)
-      if (t.text == text && occurrence-- == 0) return &t;
+      if (t.text == text && occurrence-- == 0)
+        return &t;
     return nullptr;
   }
 };
@@ -56,19 +57,22 @@ public:
   bool begin(QPaintDevice*) override { return true; }
   bool end() override { return true; }
   void updateState(const QPaintEngineState& state) override {
-    if (state.state() & DirtyPen) pen_ = state.pen();
+    if (state.state() & DirtyPen)
+      pen_ = state.pen();
   }
   void drawPixmap(const QRectF& target, const QPixmap&, const QRectF&) override {
     r_.pictures.push_back({target, r_.page});
   }
-  void drawImage(const QRectF& target, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
+  void drawImage(const QRectF& target, const QImage&, const QRectF&,
+                 Qt::ImageConversionFlags) override {
     r_.pictures.push_back({target, r_.page});
   }
   void drawTextItem(const QPointF& p, const QTextItem& item) override {
     r_.texts.push_back({item.text(), p, item.font(), pen_.color(), r_.page});
   }
   void drawLines(const QLineF* lines, int count) override {
-    for (int i = 0; i < count; ++i) r_.lines.push_back({lines[i], pen_.widthF(), r_.page});
+    for (int i = 0; i < count; ++i)
+      r_.lines.push_back({lines[i], pen_.widthF(), r_.page});
   }
   Type type() const override { return User; }
 
@@ -80,7 +84,9 @@ private:
 class RecordingPrintEngine : public QPrintEngine {
 public:
   RecordingPrintEngine(Record& r, int width, int height) : r_(r), width_(width), height_(height) {}
-  void setProperty(PrintEnginePropertyKey key, const QVariant& value) override { props_[key] = value; }
+  void setProperty(PrintEnginePropertyKey key, const QVariant& value) override {
+    props_[key] = value;
+  }
   QVariant property(PrintEnginePropertyKey key) const override { return props_.value(key); }
   bool newPage() override {
     ++r_.page;
@@ -89,19 +95,29 @@ public:
   bool abort() override { return false; }
   int metric(QPaintDevice::PaintDeviceMetric m) const override {
     switch (m) {
-    case QPaintDevice::PdmWidth: return width_;
-    case QPaintDevice::PdmHeight: return height_;
-    case QPaintDevice::PdmWidthMM: return width_ * 254 / 6000;
-    case QPaintDevice::PdmHeightMM: return height_ * 254 / 6000;
+    case QPaintDevice::PdmWidth:
+      return width_;
+    case QPaintDevice::PdmHeight:
+      return height_;
+    case QPaintDevice::PdmWidthMM:
+      return width_ * 254 / 6000;
+    case QPaintDevice::PdmHeightMM:
+      return height_ * 254 / 6000;
     case QPaintDevice::PdmDpiX:
     case QPaintDevice::PdmDpiY:
     case QPaintDevice::PdmPhysicalDpiX:
-    case QPaintDevice::PdmPhysicalDpiY: return 600;
-    case QPaintDevice::PdmDepth: return 32;
-    case QPaintDevice::PdmNumColors: return INT_MAX;
-    case QPaintDevice::PdmDevicePixelRatio: return 1;
-    case QPaintDevice::PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
-    default: return 0;
+    case QPaintDevice::PdmPhysicalDpiY:
+      return 600;
+    case QPaintDevice::PdmDepth:
+      return 32;
+    case QPaintDevice::PdmNumColors:
+      return INT_MAX;
+    case QPaintDevice::PdmDevicePixelRatio:
+      return 1;
+    case QPaintDevice::PdmDevicePixelRatioScaled:
+      return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+    default:
+      return 0;
     }
   }
   QPrinter::PrinterState printerState() const override { return state; }
@@ -115,7 +131,8 @@ private:
 
 class RecordingPaintEngineWithState : public RecordingPaintEngine {
 public:
-  RecordingPaintEngineWithState(Record& r, RecordingPrintEngine& print) : RecordingPaintEngine(r), print_(print) {}
+  RecordingPaintEngineWithState(Record& r, RecordingPrintEngine& print)
+      : RecordingPaintEngine(r), print_(print) {}
   bool begin(QPaintDevice*) override {
     print_.state = QPrinter::Active;
     return true;
@@ -150,9 +167,7 @@ int LineHeight(const QFont& font, QPaintDevice* device) {
 
 class GeometryTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.Entered());
-  }
+  void SetUp() override { ASSERT_TRUE(dir_.Entered()); }
 
   Record Schedule(const Grid& grid, int height = H) {
     Record r;
@@ -194,12 +209,14 @@ TEST_F(GeometryTest, LogosFillTheirBoxesInTheTopBand) {
   Record probe;
   RecordingPrinter device(probe, W, H);
   device.setResolution(600);
-  EXPECT_GT(first->baseline.y() - QFontMetrics(first->font, &device).ascent(), r.pictures[0].target.bottom());
+  EXPECT_GT(first->baseline.y() - QFontMetrics(first->font, &device).ascent(),
+            r.pictures[0].target.bottom());
 }
 
 TEST_F(GeometryTest, ScheduleRulesSpanThePageAndHeadingsRepeatAtTheTop) {
   Grid grid;
-  for (int r = 2; r < 300; ++r) grid.SetCell(1, r, std::to_string(r));
+  for (int r = 2; r < 300; ++r)
+    grid.SetCell(1, r, std::to_string(r));
   grid.SetRowCount(300);
   const Record rec = Schedule(grid);
   ASSERT_GE(rec.page, 2);
@@ -229,10 +246,12 @@ TEST_F(GeometryTest, ScheduleRulesSpanThePageAndHeadingsRepeatAtTheTop) {
 
   // Body rows are black 10 pt and stay above the bottom allowance.
   for (const auto& t : rec.texts) {
-    if (t.text.toInt() == 0) continue;
+    if (t.text.toInt() == 0)
+      continue;
     EXPECT_EQ(t.font.pointSize(), 10);
     EXPECT_EQ(t.colour, QColor(Qt::black));
-    EXPECT_LT(t.baseline.y(), H - 120 + QFontMetrics(t.font, &device).ascent()) << t.text.toStdString();
+    EXPECT_LT(t.baseline.y(), H - 120 + QFontMetrics(t.font, &device).ascent())
+        << t.text.toStdString();
   }
 }
 

@@ -24,13 +24,15 @@ namespace {
 
 Grid Rows(int months) {
   Grid grid;
-  for (int m = 1; m <= months; ++m) grid.SetCell(1, m + 1, std::to_string(m));
+  for (int m = 1; m <= months; ++m)
+    grid.SetCell(1, m + 1, std::to_string(m));
   grid.SetRowCount(months + 2);
   return grid;
 }
 
 // Prints `months` schedule rows through `job`; returns Finish's result.
-bool PrintThrough(SheetPrinter& sheets, PrintJob& job, int months, const SheetProgress& progress = {}) {
+bool PrintThrough(SheetPrinter& sheets, PrintJob& job, int months,
+                  const SheetProgress& progress = {}) {
   bool completed = false;
   try {
     completed = sheets.PrintSchedule(job.Printer(), Rows(months), ScheduleInput(), progress);
@@ -45,7 +47,8 @@ protected:
 
   QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
   QStringList Entries() const {
-    return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return QDir(dir_.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   }
   void WritePrevious(const QString& path) const {
     QFile f(path);
@@ -117,7 +120,8 @@ struct UndeliveredCase {
   std::function<bool(SheetPrinter&, PrintJob&)> run; // returns Finish's result
 };
 
-class UndeliveredJobTest : public PrintJobTest, public ::testing::WithParamInterface<UndeliveredCase> {};
+class UndeliveredJobTest : public PrintJobTest,
+                           public ::testing::WithParamInterface<UndeliveredCase> {};
 
 TEST_P(UndeliveredJobTest, KeepsThePreviousFileAndSaysWhy) {
   const QString out = Path("out.pdf");
@@ -134,22 +138,25 @@ TEST_P(UndeliveredJobTest, KeepsThePreviousFileAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, UndeliveredJobTest,
-    ::testing::Values(
-        UndeliveredCase{"CancelledOnPageTwo",
-                        [](SheetPrinter& sheets, PrintJob& job) {
-                          return PrintThrough(sheets, job, 300, [](int page, int) { return page < 2; });
-                        }},
-        UndeliveredCase{"CancelledBeforeTheFirstPage",
-                        [](SheetPrinter& sheets, PrintJob& job) {
-                          return PrintThrough(sheets, job, 300, [](int, int) { return false; });
-                        }},
-        // A full disk, as a file size limit: the printer's end does not see it.
-        UndeliveredCase{"DiskFull",
-                        [](SheetPrinter& sheets, PrintJob& job) {
-                          const testsupport::FileSizeLimit disk(8192);
-                          return PrintThrough(sheets, job, 300);
-                        }},
-        UndeliveredCase{"FailedElsewhere", [](SheetPrinter&, PrintJob& job) { return job.Finish(false); }}),
+    ::testing::Values(UndeliveredCase{"CancelledOnPageTwo",
+                                      [](SheetPrinter& sheets, PrintJob& job) {
+                                        return PrintThrough(sheets, job, 300,
+                                                            [](int page, int) { return page < 2; });
+                                      }},
+                      UndeliveredCase{"CancelledBeforeTheFirstPage",
+                                      [](SheetPrinter& sheets, PrintJob& job) {
+                                        return PrintThrough(sheets, job, 300,
+                                                            [](int, int) { return false; });
+                                      }},
+                      // A full disk, as a file size limit: the printer's end does not see it.
+                      UndeliveredCase{"DiskFull",
+                                      [](SheetPrinter& sheets, PrintJob& job) {
+                                        const testsupport::FileSizeLimit disk(8192);
+                                        return PrintThrough(sheets, job, 300);
+                                      }},
+                      UndeliveredCase{
+                          "FailedElsewhere",
+                          [](SheetPrinter&, PrintJob& job) { return job.Finish(false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Only a printout whose trailer points at its own index is delivered: bytes
@@ -158,7 +165,9 @@ TEST_F(PrintJobTest, OnlyAWholePdfIsDelivered) {
   const std::string body = "%PDF-1.4\n" + std::string(100, 'x') + "\n";
   const std::string index = "xref\n0 1\n0000000000 65535 f \ntrailer\n<< >>\n";
   const std::string at = std::to_string(body.size());
-  const auto trailer = [](const std::string& offset) { return "startxref\n" + offset + "\n%%EOF\n"; };
+  const auto trailer = [](const std::string& offset) {
+    return "startxref\n" + offset + "\n%%EOF\n";
+  };
   struct Case {
     const char* name;
     std::string bytes;
@@ -183,7 +192,8 @@ TEST_F(PrintJobTest, OnlyAWholePdfIsDelivered) {
       printed.write(c.bytes.data(), static_cast<qint64>(c.bytes.size()));
     }
     EXPECT_EQ(job.Finish(true), c.whole) << c.name;
-    EXPECT_EQ(Contents(out), c.whole ? QByteArray::fromStdString(c.bytes) : QByteArray("previous")) << c.name;
+    EXPECT_EQ(Contents(out), c.whole ? QByteArray::fromStdString(c.bytes) : QByteArray("previous"))
+        << c.name;
     EXPECT_EQ(Entries(), QStringList{"out.pdf"}) << c.name;
   }
 }

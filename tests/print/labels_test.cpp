@@ -22,36 +22,43 @@ constexpr int kStoredCols = 8;
 Grid FilledGrid(int rowCount) {
   Grid grid;
   for (int c = 0; c < kStoredCols; ++c)
-    for (int r = 0; r < kStoredRows; ++r) grid.SetCell(c, r, "old");
+    for (int r = 0; r < kStoredRows; ++r)
+      grid.SetCell(c, r, "old");
   grid.SetRowCount(rowCount);
   return grid;
 }
 
-const Cells kHeadings = {
-    {{0, 1}, ""},    {{1, 0}, "Current"}, {{1, 1}, "Loan"}, {{2, 0}, "New"}, {{2, 1}, "Loan"},
-    {{3, 0}, "Savings/Loss"}, {{3, 1}, ""}, {{4, 0}, ""}, {{4, 1}, ""}, {{5, 1}, ""}, {{6, 1}, ""},
-    {{7, 0}, ""},    {{7, 1}, ""}};
+const Cells kHeadings = {{{0, 1}, ""},    {{1, 0}, "Current"}, {{1, 1}, "Loan"},
+                         {{2, 0}, "New"}, {{2, 1}, "Loan"},    {{3, 0}, "Savings/Loss"},
+                         {{3, 1}, ""},    {{4, 0}, ""},        {{4, 1}, ""},
+                         {{5, 1}, ""},    {{6, 1}, ""},        {{7, 0}, ""},
+                         {{7, 1}, ""}};
 
-const Cells kFullLengthLabels = {
-    {{0, 3}, "Full Length of"}, {{0, 4}, "Loan Savings:"},   {{0, 6}, "Total Payments"},
-    {{0, 8}, "PMI Costs"},      {{0, 10}, "Payoff Amount"},  {{0, 12}, "Amount put down"},
-    {{0, 13}, "+ Closing Costs"}, {{0, 15}, "Totals"}};
+const Cells kFullLengthLabels = {{{0, 3}, "Full Length of"},   {{0, 4}, "Loan Savings:"},
+                                 {{0, 6}, "Total Payments"},   {{0, 8}, "PMI Costs"},
+                                 {{0, 10}, "Payoff Amount"},   {{0, 12}, "Amount put down"},
+                                 {{0, 13}, "+ Closing Costs"}, {{0, 15}, "Totals"}};
 
-const Cells kShortTermLabels = {
-    {{0, 19}, "Possible Short Term"}, {{0, 20}, "Savings:"},        {{0, 22}, "Total Payments"},
-    {{0, 24}, "PMI Costs"},           {{0, 26}, "Payoff Amount"},   {{0, 28}, "Amount put down"},
-    {{0, 29}, "+ Closing Costs"},     {{0, 31}, "Totals"},          {{0, 35}, "Break Even Point:"},
-    {{0, 37}, "Monthly Savings"}};
+const Cells kShortTermLabels = {{{0, 19}, "Possible Short Term"}, {{0, 20}, "Savings:"},
+                                {{0, 22}, "Total Payments"},      {{0, 24}, "PMI Costs"},
+                                {{0, 26}, "Payoff Amount"},       {{0, 28}, "Amount put down"},
+                                {{0, 29}, "+ Closing Costs"},     {{0, 31}, "Totals"},
+                                {{0, 35}, "Break Even Point:"},   {{0, 37}, "Monthly Savings"}};
 
 const Cells kSameTermLabels = {{{0, 19}, "Break Even Point:"}, {{0, 21}, "Monthly Savings"}};
 
 // What every stored cell must read after the labels are written on FilledGrid.
 std::string Expected(const Cells& labels, int col, int row, int rowCount) {
-  if (auto it = kHeadings.find({col, row}); it != kHeadings.end()) return it->second;
-  if (auto it = labels.find({col, row}); it != labels.end()) return it->second;
-  if (row < 2) return "old"; // (0,0), (5,0), (6,0)
-  if (col >= Grid::kColCount) return "old";
-  if (row >= rowCount) return "old";
+  if (auto it = kHeadings.find({col, row}); it != kHeadings.end())
+    return it->second;
+  if (auto it = labels.find({col, row}); it != labels.end())
+    return it->second;
+  if (row < 2)
+    return "old"; // (0,0), (5,0), (6,0)
+  if (col >= Grid::kColCount)
+    return "old";
+  if (row >= rowCount)
+    return "old";
   return "";
 }
 
@@ -75,7 +82,8 @@ TEST_P(FillRefinanceSheetLabelsTest, WritesEveryCellAsLaidOut) {
   labels.merge(Cells(p.shortTerm ? kShortTermLabels : kSameTermLabels));
   for (int c = 0; c < kStoredCols; ++c)
     for (int r = 0; r < kStoredRows; ++r)
-      EXPECT_EQ(grid.Cell(c, r), Expected(labels, c, r, p.rowCount)) << "cell (" << c << ", " << r << ")";
+      EXPECT_EQ(grid.Cell(c, r), Expected(labels, c, r, p.rowCount))
+          << "cell (" << c << ", " << r << ")";
   EXPECT_EQ(grid.RowCount(), p.rowCount) << "the row count is left alone";
 }
 
@@ -109,7 +117,8 @@ TEST(FillRefinanceSheetLabelsWidths, SwitchingTheShortTermBlockOffLeavesNoStaleL
   FillRefinanceSheetLabels(grid, "30", "30");
   EXPECT_EQ(grid.Cell(0, 19), "Break Even Point:");
   EXPECT_EQ(grid.Cell(0, 21), "Monthly Savings");
-  for (int row : {20, 22, 24, 26, 28, 29, 31, 35, 37}) EXPECT_EQ(grid.Cell(0, row), "") << "row " << row;
+  for (int row : {20, 22, 24, 26, 28, 29, 31, 35, 37})
+    EXPECT_EQ(grid.Cell(0, row), "") << "row " << row;
 }
 
 } // namespace

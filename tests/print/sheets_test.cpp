@@ -28,8 +28,9 @@ namespace {
 using testsupport::PdfImageCount;
 using testsupport::PdfPages;
 
-const QStringList kScheduleHeadings = {"Additional Combined Principal",
-                                       "Year Month Payment Payment Payment Principal Interest Balance"};
+const QStringList kScheduleHeadings = {
+    "Additional Combined Principal",
+    "Year Month Payment Payment Payment Principal Interest Balance"};
 
 // The worked example: 600 at 12 % over one year with 50 a month extra.
 Grid WorkedExample() {
@@ -50,12 +51,15 @@ Grid WorkedExample() {
       {16, {"", "0.42 Yrs"}},
   };
   for (const auto& [row, cells] : rows)
-    for (int c = 0; c < static_cast<int>(cells.size()); ++c) grid.SetCell(c, row, cells[c]);
+    for (int c = 0; c < static_cast<int>(cells.size()); ++c)
+      grid.SetCell(c, row, cells[c]);
   grid.SetRowCount(21);
   return grid;
 }
 
-ScheduleInput WorkedExampleInput() { return testsupport::WorkedScheduleInput(); }
+ScheduleInput WorkedExampleInput() {
+  return testsupport::WorkedScheduleInput();
+}
 
 // A schedule of `months` rows whose month column numbers the rows, so every
 // body line of the printout can be told apart.
@@ -69,7 +73,9 @@ Grid NumberedRows(int months) {
   return grid;
 }
 
-QString NumberedLine(int m) { return QString("%1 $ %2.00").arg(m).arg(1000 - m); }
+QString NumberedLine(int m) {
+  return QString("%1 $ %2.00").arg(m).arg(1000 - m);
+}
 
 RefinanceFields RefinanceExample() {
   RefinanceFields f;
@@ -106,9 +112,7 @@ public:
 // Each test prints into, and reads logos from, its own scratch directory.
 class SheetTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.Entered());
-  }
+  void SetUp() override { ASSERT_TRUE(dir_.Entered()); }
 
   QString NextPdf() { return dir_.FilePath(QString("sheet%1.pdf").arg(++printed_)); }
 
@@ -126,7 +130,8 @@ protected:
     return PdfPages(lastPdf_);
   }
 
-  QList<QStringList> Refinance(const RefinanceFields& f, const Grid& grid = RefinanceGrid(), char sep = '.') {
+  QList<QStringList> Refinance(const RefinanceFields& f, const Grid& grid = RefinanceGrid(),
+                               char sep = '.') {
     QPrinter printer(QPrinter::HighResolution);
     lastPdf_ = NextPdf();
     SetUpPdf(printer, lastPdf_);
@@ -135,11 +140,14 @@ protected:
   }
 
   // The lines of a refinance sheet below its column headings.
-  QStringList RefinanceBody(const RefinanceFields& f, const Grid& grid = RefinanceGrid(), char sep = '.') {
+  QStringList RefinanceBody(const RefinanceFields& f, const Grid& grid = RefinanceGrid(),
+                            char sep = '.') {
     const auto pages = Refinance(f, grid, sep);
-    if (pages.size() != 1) return {"unexpected page count " + QString::number(pages.size())};
+    if (pages.size() != 1)
+      return {"unexpected page count " + QString::number(pages.size())};
     const qsizetype head = pages[0].indexOf("Loan Loan");
-    if (head < 0) return {"no column headings"};
+    if (head < 0)
+      return {"no column headings"};
     return pages[0].mid(head + 1);
   }
 
@@ -175,39 +183,56 @@ TEST_P(ScheduleSummaryTest, PrintsTheFieldsAsTyped) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, ScheduleSummaryTest,
     ::testing::Values(
-        SummaryCase{"NewLoanNoExtras", "600", "600", "", "",
-                    {"Loan Amount: 600", "Monthly Payment: 53.31", "Additional Monthly Payment: none",
-                     "Additional Annual Payment: none"}},
-        SummaryCase{"PartlyPaidWithExtras", "600", "450", "50", "100",
+        SummaryCase{"NewLoanNoExtras",
+                    "600",
+                    "600",
+                    "",
+                    "",
+                    {"Loan Amount: 600", "Monthly Payment: 53.31",
+                     "Additional Monthly Payment: none", "Additional Annual Payment: none"}},
+        SummaryCase{"PartlyPaidWithExtras",
+                    "600",
+                    "450",
+                    "50",
+                    "100",
                     {"Loan Amount: 600", "Monthly Payment: 53.31", "Starting Balance: 450",
                      "Additional Monthly Payment: 50", "Additional Annual Payment: 100"}},
-        SummaryCase{"BalanceDiffersByABlank", "600", "600 ", "", "25",
+        SummaryCase{"BalanceDiffersByABlank",
+                    "600",
+                    "600 ",
+                    "",
+                    "25",
                     {"Loan Amount: 600", "Monthly Payment: 53.31", "Starting Balance: 600",
                      "Additional Monthly Payment: none", "Additional Annual Payment: 25"}},
-        SummaryCase{"TextsNotReformatted", "1,000.5", "1,000.5", "12.5%", "-3",
-                    {"Loan Amount: 1,000.5", "Monthly Payment: 53.31", "Additional Monthly Payment: 12.5%",
-                     "Additional Annual Payment: -3"}}),
+        SummaryCase{"TextsNotReformatted",
+                    "1,000.5",
+                    "1,000.5",
+                    "12.5%",
+                    "-3",
+                    {"Loan Amount: 1,000.5", "Monthly Payment: 53.31",
+                     "Additional Monthly Payment: 12.5%", "Additional Annual Payment: -3"}}),
     [](const ::testing::TestParamInfo<SummaryCase>& info) { return info.param.name; });
 
 TEST_F(SheetTest, SchedulePrintsAllEightColumnsOfEveryRow) {
   const auto pages = Schedule(WorkedExample(), WorkedExampleInput());
   ASSERT_EQ(pages.size(), 1);
-  const QStringList expected = QStringList{"Loan Amount: 600", "Monthly Payment: 53.31",
-                                           "Additional Monthly Payment: 50", "Additional Annual Payment: none"} +
-                               kScheduleHeadings +
-                               QStringList{"$ 600",
-                                           "1 $ 53.31 $ 50.00 $ 103.31 $ 97.31 $ 6.00 $ 502.69",
-                                           "2 $ 53.31 $ 50.00 $ 103.31 $ 98.28 $ 5.03 $ 404.41",
-                                           "3 $ 53.31 $ 50.00 $ 103.31 $ 99.27 $ 4.04 $ 305.14",
-                                           "4 $ 53.31 $ 50.00 $ 103.31 $ 100.26 $ 3.05 $ 204.89",
-                                           "5 $ 53.31 $ 50.00 $ 103.31 $ 101.26 $ 2.05 $ 103.62",
-                                           "6 $ 53.31 $ 50.00 $ 103.31 $ 102.27 $ 1.04 $ 1.35",
-                                           "7 $ 1.37 $ 50.00 $ 1.37 $ 1.35 $ 0.01 $ 0.00",
-                                           "Totals 7 $ 621.22 $ 600.00 $ 21.22",
-                                           "Without 12 $ 639.71 $ 600.00 $ 39.71",
-                                           "Extra",
-                                           "Savings 05 Mths $ 18.49",
-                                           "0.42 Yrs"};
+  const QStringList expected =
+      QStringList{"Loan Amount: 600", "Monthly Payment: 53.31", "Additional Monthly Payment: 50",
+                  "Additional Annual Payment: none"} +
+      kScheduleHeadings +
+      QStringList{"$ 600",
+                  "1 $ 53.31 $ 50.00 $ 103.31 $ 97.31 $ 6.00 $ 502.69",
+                  "2 $ 53.31 $ 50.00 $ 103.31 $ 98.28 $ 5.03 $ 404.41",
+                  "3 $ 53.31 $ 50.00 $ 103.31 $ 99.27 $ 4.04 $ 305.14",
+                  "4 $ 53.31 $ 50.00 $ 103.31 $ 100.26 $ 3.05 $ 204.89",
+                  "5 $ 53.31 $ 50.00 $ 103.31 $ 101.26 $ 2.05 $ 103.62",
+                  "6 $ 53.31 $ 50.00 $ 103.31 $ 102.27 $ 1.04 $ 1.35",
+                  "7 $ 1.37 $ 50.00 $ 1.37 $ 1.35 $ 0.01 $ 0.00",
+                  "Totals 7 $ 621.22 $ 600.00 $ 21.22",
+                  "Without 12 $ 639.71 $ 600.00 $ 39.71",
+                  "Extra",
+                  "Savings 05 Mths $ 18.49",
+                  "0.42 Yrs"};
   EXPECT_EQ(pages[0], expected) << pages[0].join(" | ").toStdString();
 }
 
@@ -234,7 +259,8 @@ TEST_F(SheetTest, LongScheduleRepeatsTheHeadingsOnEveryPage) {
     body += pages[p].mid(head + 1);
   }
   QStringList expected;
-  for (int m = 1; m <= kMonths; ++m) expected << NumberedLine(m);
+  for (int m = 1; m <= kMonths; ++m)
+    expected << NumberedLine(m);
   EXPECT_EQ(body, expected);
 }
 
@@ -259,7 +285,8 @@ TEST_F(SheetTest, PageFilledByTheLastRowAddsAPageOfHeadingsOnly) {
 // was made with: the same sheet breaks its pages at the same rows.
 TEST_F(SheetTest, SheetLayoutDoesNotDependOnThePrintersResolution) {
   QList<QList<QStringList>> runs;
-  for (auto mode : {QPrinter::ScreenResolution, QPrinter::PrinterResolution, QPrinter::HighResolution}) {
+  for (auto mode :
+       {QPrinter::ScreenResolution, QPrinter::PrinterResolution, QPrinter::HighResolution}) {
     QPrinter printer(mode);
     lastPdf_ = NextPdf();
     SetUpPdf(printer, lastPdf_);
@@ -327,16 +354,17 @@ TEST_P(ScheduleLogoTest, DrawsTheLogosThatLoad) {
   EXPECT_EQ(PdfImageCount(lastPdf_), p.images);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ScheduleLogoTest,
-                         ::testing::Values(LogoCase{"None", LeftLogo::None, false, 0},
-                                           LogoCase{"LeftOnly", LeftLogo::Picture, false, 1},
-                                           LogoCase{"RightOnly", LeftLogo::None, true, 1},
-                                           LogoCase{"Both", LeftLogo::Picture, true, 2},
-                                           LogoCase{"UnreadableLeft", LeftLogo::Corrupt, true, 1},
-                                           LogoCase{"LeftIsANamedPipe", LeftLogo::Fifo, true, 1},
-                                           LogoCase{"LeftIsADevice", LeftLogo::Device, true, 1},
-                                           LogoCase{"LeftOverTheCap", LeftLogo::Oversized, true, 1}),
-                         [](const ::testing::TestParamInfo<LogoCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Files, ScheduleLogoTest,
+    ::testing::Values(LogoCase{"None", LeftLogo::None, false, 0},
+                      LogoCase{"LeftOnly", LeftLogo::Picture, false, 1},
+                      LogoCase{"RightOnly", LeftLogo::None, true, 1},
+                      LogoCase{"Both", LeftLogo::Picture, true, 2},
+                      LogoCase{"UnreadableLeft", LeftLogo::Corrupt, true, 1},
+                      LogoCase{"LeftIsANamedPipe", LeftLogo::Fifo, true, 1},
+                      LogoCase{"LeftIsADevice", LeftLogo::Device, true, 1},
+                      LogoCase{"LeftOverTheCap", LeftLogo::Oversized, true, 1}),
+    [](const ::testing::TestParamInfo<LogoCase>& info) { return info.param.name; });
 
 TEST_F(SheetTest, EmptyScheduleHasHeadingsAndNoRows) {
   const auto pages = Schedule(Grid(), WorkedExampleInput());
@@ -371,27 +399,31 @@ TEST_F(SheetTest, FailedPageEndsTheJobAndLeavesNoHalfFile) {
 // The hook hears of every page in order, each time with the count the sheet
 // then prints, including a last page of headings only.
 TEST_F(SheetTest, ProgressCountsThePagesAsPrinted) {
-  const int firstPageRows = static_cast<int>(Schedule(NumberedRows(200), WorkedExampleInput())[0].size()) - 6;
+  const int firstPageRows =
+      static_cast<int>(Schedule(NumberedRows(200), WorkedExampleInput())[0].size()) - 6;
   for (int months : {0, 1, firstPageRows - 1, firstPageRows, 240, 1000}) {
     std::vector<std::pair<int, int>> calls;
     QPrinter printer(QPrinter::HighResolution);
     lastPdf_ = NextPdf();
     SetUpPdf(printer, lastPdf_);
-    EXPECT_TRUE(sheets_.PrintSchedule(printer, NumberedRows(months), WorkedExampleInput(), [&](int page, int count) {
-      calls.emplace_back(page, count);
-      return true;
-    }));
+    EXPECT_TRUE(sheets_.PrintSchedule(printer, NumberedRows(months), WorkedExampleInput(),
+                                      [&](int page, int count) {
+                                        calls.emplace_back(page, count);
+                                        return true;
+                                      }));
     const int pages = static_cast<int>(PdfPages(lastPdf_).size());
     ASSERT_EQ(static_cast<int>(calls.size()), pages) << months << " months";
-    for (int i = 0; i < pages; ++i) EXPECT_EQ(calls[i], std::make_pair(i + 1, pages)) << months << " months";
+    for (int i = 0; i < pages; ++i)
+      EXPECT_EQ(calls[i], std::make_pair(i + 1, pages)) << months << " months";
   }
   std::vector<int> refinancePages;
   QPrinter printer(QPrinter::HighResolution);
   SetUpPdf(printer, NextPdf());
-  EXPECT_TRUE(sheets_.PrintRefinance(printer, RefinanceGrid(), RefinanceExample(), '.', [&](int page, int count) {
-    refinancePages.push_back(page * 100 + count);
-    return true;
-  }));
+  EXPECT_TRUE(sheets_.PrintRefinance(printer, RefinanceGrid(), RefinanceExample(), '.',
+                                     [&](int page, int count) {
+                                       refinancePages.push_back(page * 100 + count);
+                                       return true;
+                                     }));
   EXPECT_EQ(refinancePages, std::vector<int>{101});
 }
 
@@ -400,10 +432,11 @@ TEST_F(SheetTest, CancelledSheetEndsTheJobAndLeavesNoFile) {
   const QString file = NextPdf();
   SetUpPdf(printer, file);
   int asked = 0;
-  EXPECT_FALSE(sheets_.PrintSchedule(printer, NumberedRows(1000), WorkedExampleInput(), [&](int page, int) {
-    ++asked;
-    return page < 3;
-  }));
+  EXPECT_FALSE(
+      sheets_.PrintSchedule(printer, NumberedRows(1000), WorkedExampleInput(), [&](int page, int) {
+        ++asked;
+        return page < 3;
+      }));
   EXPECT_EQ(asked, 3);
   EXPECT_NE(printer.printerState(), QPrinter::Active);
   EXPECT_FALSE(QFile::exists(file));
@@ -423,7 +456,8 @@ TEST_F(SheetTest, ImpossibleRowCountIsRefusedBeforeAnyPage) {
 
 TEST_F(SheetTest, ColumnWidthsAddingUpToNothingAreRefused) {
   Grid grid;
-  for (int c = 0; c < grid.ColCount(); ++c) grid.SetColWidth(c, 0);
+  for (int c = 0; c < grid.ColCount(); ++c)
+    grid.SetColWidth(c, 0);
   QPrinter printer(QPrinter::HighResolution);
   SetUpPdf(printer, NextPdf());
   EXPECT_THROW(sheets_.PrintRefinance(printer, grid, RefinanceExample(), '.'), Failure);
@@ -444,15 +478,17 @@ TEST_F(SheetTest, RefinanceTitleBlockAndHeadings) {
             (QStringList{"Should I Refinance?", "Original Loan Information",
                          "Term Interest Rate Loan Amount Payment PMI Payment Payments made to Date",
                          // PMI "0" and payments made "12" run together.
-                         "30Yrs. 6.5 % $ 100000 $ 599.55 $ 012", "Current New Savings/Loss", "Loan Loan"}));
+                         "30Yrs. 6.5 % $ 100000 $ 599.55 $ 012", "Current New Savings/Loss",
+                         "Loan Loan"}));
 }
 
 TEST_F(SheetTest, RefinanceFiguresBesideTheirLabels) {
-  EXPECT_EQ(RefinanceBody(RefinanceExample()),
-            (QStringList{"Full Length of", "Loan Savings:", "Total Payments $ 720.00 $ 600.00 $ 120.00",
-                         "PMI Costs", "Payoff Amount", "Amount put down $ 0.00 ( $ 0.00 )",
-                         "+ Closing Costs $ 30.00 ( $ -30.00 )", "Totals $ 720.00 $ 600.00 $ 120.00",
-                         "Break Even Point: 3.00 Months or 0.25 Years", "Monthly Savings $ 10.00"}));
+  EXPECT_EQ(
+      RefinanceBody(RefinanceExample()),
+      (QStringList{"Full Length of", "Loan Savings:", "Total Payments $ 720.00 $ 600.00 $ 120.00",
+                   "PMI Costs", "Payoff Amount", "Amount put down $ 0.00 ( $ 0.00 )",
+                   "+ Closing Costs $ 30.00 ( $ -30.00 )", "Totals $ 720.00 $ 600.00 $ 120.00",
+                   "Break Even Point: 3.00 Months or 0.25 Years", "Monthly Savings $ 10.00"}));
 }
 
 struct FigureCase {
@@ -470,42 +506,57 @@ TEST_P(RefinanceFigureTest, ShowsWhatTheComparisonWorksOut) {
   GetParam().change(f);
   const QStringList body = RefinanceBody(f);
   for (const QString& line : GetParam().present)
-    EXPECT_TRUE(body.contains(line)) << line.toStdString() << " not in: " << body.join(" | ").toStdString();
+    EXPECT_TRUE(body.contains(line))
+        << line.toStdString() << " not in: " << body.join(" | ").toStdString();
   for (const QString& text : GetParam().absent)
-    EXPECT_FALSE(body.join("\n").contains(text)) << text.toStdString() << " in: " << body.join(" | ").toStdString();
+    EXPECT_FALSE(body.join("\n").contains(text))
+        << text.toStdString() << " in: " << body.join(" | ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, RefinanceFigureTest,
     ::testing::Values(
-        FigureCase{"WithPmi", [](RefinanceFields& f) { f.o_pmi = "5", f.n_pmi = "2"; },
-                   {"Break Even Point: 2.31 Months or 0.19 Years", "Monthly Savings $ 13.00"}, {}},
-        FigureCase{"Loss", [](RefinanceFields& f) { f.n_payment = "70.00"; },
-                   {"Total Payments $ 720.00 $ 840.00 ( $ -120.00 )", "Totals $ 720.00 $ 840.00 ( $ -120.00 )",
-                    "Break Even Point: -3.00 Months or -0.25 Years", "Monthly Savings ( $ -10.00 )"},
+        FigureCase{"WithPmi",
+                   [](RefinanceFields& f) { f.o_pmi = "5", f.n_pmi = "2"; },
+                   {"Break Even Point: 2.31 Months or 0.19 Years", "Monthly Savings $ 13.00"},
                    {}},
-        FigureCase{"DownPaymentLowersTheTotals", [](RefinanceFields& f) { f.n_downpayment = "100"; },
+        FigureCase{"Loss",
+                   [](RefinanceFields& f) { f.n_payment = "70.00"; },
+                   {"Total Payments $ 720.00 $ 840.00 ( $ -120.00 )",
+                    "Totals $ 720.00 $ 840.00 ( $ -120.00 )",
+                    "Break Even Point: -3.00 Months or -0.25 Years",
+                    "Monthly Savings ( $ -10.00 )"},
+                   {}},
+        FigureCase{"DownPaymentLowersTheTotals",
+                   [](RefinanceFields& f) { f.n_downpayment = "100"; },
                    {"Amount put down $ 100.00 ( $ -100.00 )", "Totals $ 720.00 $ 700.00 $ 20.00",
                     "Total Payments $ 720.00 $ 600.00 $ 120.00"},
                    {}},
-        FigureCase{"PaymentsMadeNotWhole", [](RefinanceFields& f) { f.o_payments_made = "12x"; },
-                   {"Total Payments", "Totals", "Amount put down", "Break Even Point:", "Monthly Savings"},
-                   {"$"}},
+        FigureCase{
+            "PaymentsMadeNotWhole",
+            [](RefinanceFields& f) { f.o_payments_made = "12x"; },
+            {"Total Payments", "Totals", "Amount put down", "Break Even Point:", "Monthly Savings"},
+            {"$"}},
         FigureCase{"NewTermNotWhole",
                    [](RefinanceFields& f) {
                      f.n_term = "1.5";
                      f.n_length = "1.5";
                    },
-                   {"Total Payments $ 720.00 $ 900.00 ( $ -180.00 )", "Break Even Point:", "Monthly Savings"},
+                   {"Total Payments $ 720.00 $ 900.00 ( $ -180.00 )",
+                    "Break Even Point:", "Monthly Savings"},
                    {"Months", "$ 10.00"}},
-        FigureCase{"NoMonthlySaving", [](RefinanceFields& f) { f.n_payment = "60.00"; },
-                   {"Break Even Point:", "Monthly Savings $ 0.00"}, {"Months"}}),
+        FigureCase{"NoMonthlySaving",
+                   [](RefinanceFields& f) { f.n_payment = "60.00"; },
+                   {"Break Even Point:", "Monthly Savings $ 0.00"},
+                   {"Months"}}),
     [](const ::testing::TestParamInfo<FigureCase>& info) { return info.param.name; });
 
 TEST_F(SheetTest, RefinanceFiguresUseTheRegionalSeparator) {
   const QStringList body = RefinanceBody(RefinanceExample(), RefinanceGrid(), ',');
-  EXPECT_TRUE(body.contains("Total Payments $ 720,00 $ 600,00 $ 120,00")) << body.join(" | ").toStdString();
-  EXPECT_TRUE(body.contains("Break Even Point: 3,00 Months or 0,25 Years")) << body.join(" | ").toStdString();
+  EXPECT_TRUE(body.contains("Total Payments $ 720,00 $ 600,00 $ 120,00"))
+      << body.join(" | ").toStdString();
+  EXPECT_TRUE(body.contains("Break Even Point: 3,00 Months or 0,25 Years"))
+      << body.join(" | ").toStdString();
 }
 
 // Every label is printed once, however many rows the last schedule left.
@@ -514,13 +565,16 @@ TEST_F(SheetTest, RefinanceShortTermBlockPrintedWhateverTheRowCount) {
   f.n_length = "15";
   for (int rowCount : {1, 5, 500}) {
     const QStringList body = RefinanceBody(f, RefinanceGrid(rowCount));
-    ASSERT_GE(body.size(), 18) << "row count " << rowCount << ": " << body.join(" | ").toStdString();
+    ASSERT_GE(body.size(), 18) << "row count " << rowCount << ": "
+                               << body.join(" | ").toStdString();
     EXPECT_EQ(body.front(), "Full Length of") << "row count " << rowCount;
-    EXPECT_EQ(body.mid(8, 8), (QStringList{"Possible Short Term", "Savings:", "Total Payments", "PMI Costs",
-                                          "Payoff Amount", "Amount put down", "+ Closing Costs", "Totals"}))
+    EXPECT_EQ(body.mid(8, 8),
+              (QStringList{"Possible Short Term", "Savings:", "Total Payments", "PMI Costs",
+                           "Payoff Amount", "Amount put down", "+ Closing Costs", "Totals"}))
         << "row count " << rowCount;
     EXPECT_EQ(body.back(), "Monthly Savings $ 10.00") << "row count " << rowCount;
-    EXPECT_EQ(body[body.size() - 2], "Break Even Point: 3.00 Months or 0.25 Years") << "row count " << rowCount;
+    EXPECT_EQ(body[body.size() - 2], "Break Even Point: 3.00 Months or 0.25 Years")
+        << "row count " << rowCount;
     EXPECT_EQ(body.count("Totals $ 720.00 $ 600.00 $ 120.00"), 1);
   }
 }

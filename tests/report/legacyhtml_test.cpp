@@ -18,7 +18,9 @@
 namespace tarvelo {
 namespace {
 
-QString Norm(const char* page) { return NormaliseLegacyHtml(QByteArray(page)); }
+QString Norm(const char* page) {
+  return NormaliseLegacyHtml(QByteArray(page));
+}
 
 struct MarkupCase {
   const char* name;
@@ -28,26 +30,38 @@ struct MarkupCase {
 };
 
 const MarkupCase kMarkupCases[] = {
-    {"nbsp without semicolon becomes a real space", "<table><tr><td>&nbsp</table>", "<td align=\"left\" valign=\"middle\">&nbsp;</td>", "&amp;nbsp"},
+    {"nbsp without semicolon becomes a real space", "<table><tr><td>&nbsp</table>",
+     "<td align=\"left\" valign=\"middle\">&nbsp;</td>", "&amp;nbsp"},
     {"legacy entity read inside text", "a&ltb&amp;c&gtd", "a&lt;b&amp;c&gt;d", nullptr},
     {"unknown entity stays literal", "x &zz; y", "x &amp;zz; y", nullptr},
-    {"bracketless table keeps its width", "<table width=100%</table><b>x</b>", "<table width=\"100%\"", "</table\""},
-    {"content outside any cell goes before the table", "<table><tr><td>in</td>out</table>", "out<table", nullptr},
-    {"center becomes a centred block and centres its tables", "<center><table width=80%><tr><td>a</table>",
-     "<div align=\"center\"><table width=\"80%\" border=\"0\" cellspacing=\"2\" cellpadding=\"1\" align=\"center\">", nullptr},
+    {"bracketless table keeps its width", "<table width=100%</table><b>x</b>",
+     "<table width=\"100%\"", "</table\""},
+    {"content outside any cell goes before the table", "<table><tr><td>in</td>out</table>",
+     "out<table", nullptr},
+    {"center becomes a centred block and centres its tables",
+     "<center><table width=80%><tr><td>a</table>",
+     "<div align=\"center\"><table width=\"80%\" border=\"0\" cellspacing=\"2\" cellpadding=\"1\" "
+     "align=\"center\">",
+     nullptr},
     {"cells are left-aligned inside a centred block", "<center><table><tr><td>a<th>b</table>",
      "<td align=\"left\" valign=\"middle\">a</td><th align=\"center\"", nullptr},
-    {"row colour is given to its cells", "<table><tr bgcolor=#CCCCCC><th>a</table>", "bgcolor=\"#CCCCCC\">a</th>", nullptr},
+    {"row colour is given to its cells", "<table><tr bgcolor=#CCCCCC><th>a</table>",
+     "bgcolor=\"#CCCCCC\">a</th>", nullptr},
     {"font colour stays within its cell", "<table><tr><td><font color=#990000><b>x<td>y</table>",
-     "<font color=\"#990000\"><b>x</b></font></td><td align=\"left\" valign=\"middle\">y</td>", nullptr},
+     "<font color=\"#990000\"><b>x</b></font></td><td align=\"left\" valign=\"middle\">y</td>",
+     nullptr},
     {"stray end tag is dropped", "a</h3>b", "ab", "h3"},
-    {"markup in attributes is defused", "<img src='a\"b.bmp' onerror=x>", "src=\"a&quot;b.bmp\"", "onerror"},
+    {"markup in attributes is defused", "<img src='a\"b.bmp' onerror=x>", "src=\"a&quot;b.bmp\"",
+     "onerror"},
     {"a cell opens a missing row", "<table><td>a</table>", "<tr><td", nullptr},
-    {"line break before a block takes no line", "<b>t</b><br><table><tr><td>a</table>", "</b><table", "<br>"},
-    {"line break between blocks stays", "<table><tr><td>a</table><br><table><tr><td>b</table>", "</table><br><table", nullptr},
+    {"line break before a block takes no line", "<b>t</b><br><table><tr><td>a</table>",
+     "</b><table", "<br>"},
+    {"line break between blocks stays", "<table><tr><td>a</table><br><table><tr><td>b</table>",
+     "</table><br><table", nullptr},
     {"unclosed comment swallows the rest", "a<!-- b <table>", "a", "table"},
     {"script is not shown", "a<script>alert(1)</script>b", "ab", "alert"},
-    {"style sheets are not read", "<link rel=stylesheet href=/dev/zero><style>b{}</style>x", "x", "zero"},
+    {"style sheets are not read", "<link rel=stylesheet href=/dev/zero><style>b{}</style>x", "x",
+     "zero"},
 };
 
 TEST(LegacyHtml, ReadsMarkupAsABrowserDoes) {
@@ -55,7 +69,8 @@ TEST(LegacyHtml, ReadsMarkupAsABrowserDoes) {
     const QString out = Norm(c.page);
     EXPECT_TRUE(out.contains(QString::fromUtf8(c.contains))) << c.name << "\n" << out.toStdString();
     if (c.absent) {
-      EXPECT_FALSE(out.contains(QString::fromUtf8(c.absent))) << c.name << "\n" << out.toStdString();
+      EXPECT_FALSE(out.contains(QString::fromUtf8(c.absent))) << c.name << "\n"
+                                                              << out.toStdString();
     }
   }
 }
@@ -72,7 +87,9 @@ TEST(LegacyHtml, PagesAreReadOneBytePerCharacter) {
 // Pages as the writers write them, in a scratch working directory.
 class PageReaderTest : public testing::ScratchDir {
 protected:
-  static QByteArray Bytes(const char* name) { return QByteArray::fromStdString(testing::ReadAll(name)); }
+  static QByteArray Bytes(const char* name) {
+    return QByteArray::fromStdString(testing::ReadAll(name));
+  }
   static QByteArray PageOf(const Grid& g) {
     WriteSchedulePage(g);
     return Bytes(kSchedulePage);
@@ -88,8 +105,10 @@ protected:
     Grid g;
     g.SetRowCount(2 + months);
     for (int r = 2; r < g.RowCount(); ++r) {
-      const char* row[] = {"", "", "$ 53.31", "$ 50.00", "$ 103.31", "$ 97.31", "$ 6.00", "$ 502.69"};
-      for (int c = 0; c < 8; ++c) g.SetCell(c, r, row[c]);
+      const char* row[] = {"",         "",        "$ 53.31", "$ 50.00",
+                           "$ 103.31", "$ 97.31", "$ 6.00",  "$ 502.69"};
+      for (int c = 0; c < 8; ++c)
+        g.SetCell(c, r, row[c]);
       g.SetCell(1, r, std::to_string(r - 1));
     }
     return PageOf(g);
@@ -124,7 +143,8 @@ TEST_F(PageReaderTest, SchedulePageRowsGoToTheTableWithTheirLook) {
   };
   const Case cases[] = {
       {0, 0, "\xC2\xA0", true, PageTable::Align::Center, true},
-      {0, 2, "\xC2\xA0", false, PageTable::Align::Left, true}, // the one data cell of the upper heading row
+      {0, 2, "\xC2\xA0", false, PageTable::Align::Left,
+       true}, // the one data cell of the upper heading row
       {0, 3, "Additional", true, PageTable::Align::Center, true},
       {1, 7, "Balance", true, PageTable::Align::Center, true},
       {2, 0, "\xC2\xA0", false, PageTable::Align::Left, false}, // the spacer row
@@ -138,7 +158,8 @@ TEST_F(PageReaderTest, SchedulePageRowsGoToTheTableWithTheirLook) {
     EXPECT_EQ(t.Text(*cell).toString(), QString::fromUtf8(c.text)) << c.row << "," << c.column;
     EXPECT_EQ(cell->heading, c.heading) << c.row << "," << c.column;
     EXPECT_EQ(cell->align, c.align) << c.row << "," << c.column;
-    EXPECT_EQ(t.Background(c.row, c.column) == QColor(0xCC, 0xCC, 0xCC), c.grey) << c.row << "," << c.column;
+    EXPECT_EQ(t.Background(c.row, c.column) == QColor(0xCC, 0xCC, 0xCC), c.grey)
+        << c.row << "," << c.column;
   }
   EXPECT_EQ(t.CellCount(2), 1);
   EXPECT_EQ(t.At(2, 1), nullptr);
@@ -173,7 +194,9 @@ TEST_F(PageReaderTest, CellTextIsReadAsABrowserShowsIt) {
   }
   PageReader reader(OneCell("x<img src=/dev/zero>"));
   reader.Read();
-  EXPECT_TRUE(reader.Table().Markup(*reader.Table().At(3, 0)).contains(QLatin1String("<img src=\"/dev/zero\">")));
+  EXPECT_TRUE(reader.Table()
+                  .Markup(*reader.Table().At(3, 0))
+                  .contains(QLatin1String("<img src=\"/dev/zero\">")));
 }
 
 // A page is read in slices between rows; the slices make up the whole.
@@ -193,7 +216,8 @@ TEST_F(PageReaderTest, SlicesAddUpToTheWholeTable) {
   EXPECT_GE(slices, 40);
   ASSERT_EQ(sliced.Table().RowCount(), whole.Table().RowCount());
   for (int r = 0; r < whole.Table().RowCount(); ++r)
-    for (int c = 0; c < 8; ++c) EXPECT_EQ(CellText(sliced.Table(), r, c), CellText(whole.Table(), r, c));
+    for (int c = 0; c < 8; ++c)
+      EXPECT_EQ(CellText(sliced.Table(), r, c), CellText(whole.Table(), r, c));
 }
 
 TEST_F(PageReaderTest, MarkupAroundTheTableIsKeptBeforeAndAfterIt) {
@@ -211,16 +235,21 @@ TEST_F(PageReaderTest, MarkupAroundTheTableIsKeptBeforeAndAfterIt) {
   };
   const Case cases[] = {
       {"printable report: banner before", Bytes(kPrintableReport), "Term of Loan", "", 4},
-      {"text between rows goes in front of the table", OneCell("1</tr>stray"), "stray", "", 5}, // the cells after it open a row
-      {"a cell that ends the table leaves the rest after it", OneCell("1</table>later"), "", "later", 4},
-      {"a second schedule table is an ordinary one", OneCell("1</table>" + TableHead() + "<tr><td>second"), "", "second", 4},
+      {"text between rows goes in front of the table", OneCell("1</tr>stray"), "stray", "",
+       5}, // the cells after it open a row
+      {"a cell that ends the table leaves the rest after it", OneCell("1</table>later"), "",
+       "later", 4},
+      {"a second schedule table is an ordinary one",
+       OneCell("1</table>" + TableHead() + "<tr><td>second"), "", "second", 4},
   };
   for (const Case& c : cases) {
     PageReader reader(c.page);
     ASSERT_TRUE(reader.Read()) << c.name;
     ASSERT_TRUE(reader.HasTable()) << c.name;
-    EXPECT_TRUE(reader.Before().contains(QLatin1String(c.before))) << c.name << ": " << reader.Before().toStdString();
-    EXPECT_TRUE(reader.After().contains(QLatin1String(c.after))) << c.name << ": " << reader.After().toStdString();
+    EXPECT_TRUE(reader.Before().contains(QLatin1String(c.before)))
+        << c.name << ": " << reader.Before().toStdString();
+    EXPECT_TRUE(reader.After().contains(QLatin1String(c.after)))
+        << c.name << ": " << reader.After().toStdString();
     EXPECT_EQ(reader.Table().RowCount(), c.rows) << c.name;
   }
 }
@@ -250,7 +279,8 @@ TEST_F(PageReaderTest, PagesWithoutAScheduleTableAreReadWhole) {
 
 TEST(LegacyHtml, HostileInputEndsQuickly) {
   QByteArray deep;
-  for (int i = 0; i < 100000; ++i) deep += "<b><font><table><td>";
+  for (int i = 0; i < 100000; ++i)
+    deep += "<b><font><table><td>";
   deep += QByteArray(100000, '<') + QByteArray(1000, '&') + "&#99999999999;&#x;<a b='";
   QElapsedTimer timer;
   timer.start();
@@ -307,7 +337,8 @@ TEST(LegacyHtml, DeeplyNestedTablesAreFlattened) {
 
 TEST_F(PageReaderTest, HostileRowsEndQuickly) {
   std::string deep;
-  for (int i = 0; i < 100000; ++i) deep += "<b><font><table><td>";
+  for (int i = 0; i < 100000; ++i)
+    deep += "<b><font><table><td>";
   PageReader reader(OneCell(deep + std::string(100000, '<') + "<a b='"));
   QElapsedTimer timer;
   timer.start();

@@ -35,7 +35,8 @@ const std::string kTableHead =
 
 std::string Row(const std::vector<std::string>& cells) {
   std::string s = "<tr>";
-  for (size_t c = 0; c < 8; ++c) s += "<td align=center>" + (c < cells.size() ? cells[c] : "");
+  for (size_t c = 0; c < 8; ++c)
+    s += "<td align=center>" + (c < cells.size() ? cells[c] : "");
   return s + "\r\n";
 }
 
@@ -61,7 +62,8 @@ Grid WorkedExampleGrid() {
   Grid g;
   g.SetRowCount(21);
   for (size_t r = 0; r < rows.size(); ++r)
-    for (size_t c = 0; c < rows[r].size(); ++c) g.SetCell(int(c), int(r + 2), rows[r][c]);
+    for (size_t c = 0; c < rows[r].size(); ++c)
+      g.SetCell(int(c), int(r + 2), rows[r][c]);
   return g;
 }
 
@@ -93,8 +95,9 @@ TEST_F(SchedulePage, EmptyRowIs142Bytes) {
   WriteSchedulePage(g);
   const std::string page = ReadAll(kSchedulePage);
   ASSERT_EQ(page.size(), 361u + 142u);
-  EXPECT_EQ(page.substr(361), "<tr><td align=center><td align=center><td align=center><td align=center>"
-                              "<td align=center><td align=center><td align=center><td align=center>\r\n");
+  EXPECT_EQ(page.substr(361),
+            "<tr><td align=center><td align=center><td align=center><td align=center>"
+            "<td align=center><td align=center><td align=center><td align=center>\r\n");
 }
 
 TEST_F(SchedulePage, WorkedExampleRowsFollowTheTableHeadOnItsLine) {
@@ -105,14 +108,16 @@ TEST_F(SchedulePage, WorkedExampleRowsFollowTheTableHeadOnItsLine) {
   std::string expected = kScheduleHead + kTableHead;
   for (int r = 2; r < 21; ++r) {
     std::vector<std::string> cells;
-    for (int c = 0; c < 8; ++c) cells.push_back(g.Cell(c, r));
+    for (int c = 0; c < 8; ++c)
+      cells.push_back(g.Cell(c, r));
     expected += Row(cells);
   }
   EXPECT_EQ(page, expected);
 
   // Fifth line: the whole table head, then the start row with its balance.
   size_t lineStart = 0;
-  for (int i = 0; i < 4; ++i) lineStart = page.find("\r\n", lineStart) + 2;
+  for (int i = 0; i < 4; ++i)
+    lineStart = page.find("\r\n", lineStart) + 2;
   EXPECT_EQ(page.substr(lineStart, kTableHead.size() + 4), kTableHead + "<tr>");
   EXPECT_NE(page.find("<td align=center><td align=center>$ 600\r\n"), std::string::npos);
   EXPECT_NE(page.find("<tr><td align=center>Savings<td align=center>05 Mths<td align=center>"
@@ -121,16 +126,19 @@ TEST_F(SchedulePage, WorkedExampleRowsFollowTheTableHeadOnItsLine) {
             std::string::npos);
   // 19 rows: one line each, only the head's four lines besides.
   size_t lines = 0;
-  for (size_t p = page.find("\r\n"); p != std::string::npos; p = page.find("\r\n", p + 2)) ++lines;
+  for (size_t p = page.find("\r\n"); p != std::string::npos; p = page.find("\r\n", p + 2))
+    ++lines;
   EXPECT_EQ(lines, 4u + 19u);
 }
 
 TEST_F(SchedulePage, ReadsOnlyColumnsZeroToSeven) {
   Grid g;
   g.SetRowCount(3);
-  for (int c = 0; c < 10; ++c) g.SetCell(c, 2, "c" + std::to_string(c));
+  for (int c = 0; c < 10; ++c)
+    g.SetCell(c, 2, "c" + std::to_string(c));
   WriteSchedulePage(g);
-  EXPECT_EQ(ReadAll(kSchedulePage).substr(361), Row({"c0", "c1", "c2", "c3", "c4", "c5", "c6", "c7"}));
+  EXPECT_EQ(ReadAll(kSchedulePage).substr(361),
+            Row({"c0", "c1", "c2", "c3", "c4", "c5", "c6", "c7"}));
 }
 
 TEST_F(SchedulePage, MarkupInCellsGoesInUnchanged) {
@@ -158,7 +166,8 @@ TEST_F(SchedulePage, ADirectoryInTheWayFailsAndLeavesIt) {
 }
 
 TEST_F(SchedulePage, ADirectoryThatCannotBeWrittenFails) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  if (geteuid() == 0)
+    GTEST_SKIP() << "permissions do not bind root";
   ASSERT_EQ(chmod(".", 0555), 0);
   EXPECT_THROW(WriteBlankSchedulePage(), Failure);
   EXPECT_THROW(WriteBlankRefinancePage(), Failure);
@@ -170,7 +179,8 @@ using testsupport::FileSizeLimit;
 TEST_F(SchedulePage, FullDiskFailsAndKeepsWhatWasWritten) {
   Grid g;
   g.SetRowCount(400);
-  for (int r = 2; r < 400; ++r) g.SetCell(7, r, "$ 1000.00");
+  for (int r = 2; r < 400; ++r)
+    g.SetCell(7, r, "$ 1000.00");
   {
     FileSizeLimit limit(1000);
     EXPECT_THROW(WriteSchedulePage(g), Failure);
@@ -208,38 +218,43 @@ struct Fragment {
 };
 
 std::string FullTerm(const std::string& orig, const std::string& neu, const std::string& saving,
-                     const std::string& closing, const std::string& closingLoss, const std::string& down,
-                     const std::string& downLoss, const std::string& newWithDown,
-                     const std::string& totalsCell, bool yes) {
+                     const std::string& closing, const std::string& closingLoss,
+                     const std::string& down, const std::string& downLoss,
+                     const std::string& newWithDown, const std::string& totalsCell, bool yes) {
   std::string s = "<center><b>Full Term Loan Savings</b><table width=80%>"
                   "<tr><th>&nbsp<th>Original Loan<th>New Loan<th>Savings/Loss</tr>"
-                  "<tr><th>Total Payments<td align=center>" + orig + "<td align=center>" + neu +
-                  "<td align=center>" + saving +
+                  "<tr><th>Total Payments<td align=center>" +
+                  orig + "<td align=center>" + neu + "<td align=center>" + saving +
                   "<tr><th>Closing Costs<td align=center>&nbsp<td align=center>" + closing +
                   "<td align=center>" + closingLoss +
                   "<tr><th>Amount Put Down<td align=center>&nbsp<td align=center>" + down +
-                  "<td align=center>" + downLoss +
-                  "<tr><th>Totals<td align=center>" + orig + "<td align=center>" + newWithDown +
-                  "<td align=center>" + totalsCell + "</table><table width=80%>";
+                  "<td align=center>" + downLoss + "<tr><th>Totals<td align=center>" + orig +
+                  "<td align=center>" + newWithDown + "<td align=center>" + totalsCell +
+                  "</table><table width=80%>";
   if (yes)
     s += "<tr><td><font color=#009900><b>Yes!, go ahead and refinance";
   else
-    s += "<tr><td><font color=#990000><b>Do not refinance at this time. If you still want to, try a "
-         "shorter loan term (20yr or 15yr) or a better interest rate to see if that will save you more "
-         "money.";
+    s +=
+        "<tr><td><font color=#990000><b>Do not refinance at this time. If you still want to, try a "
+        "shorter loan term (20yr or 15yr) or a better interest rate to see if that will save you "
+        "more "
+        "money.";
   return s + "</table>";
 }
 
 std::string BreakEven(const std::string& closing, const std::string& monthly) {
-  return "<br><center><b>Break Even Calculation</b><br><table width=80%><tr><td><b>Closing Costs: $ " +
+  return "<br><center><b>Break Even Calculation</b><br><table width=80%><tr><td><b>Closing Costs: "
+         "$ " +
          closing + "<tr><td><b>Monthly Savings: $ " + monthly;
 }
 
 std::string Tail(const std::string& months, const std::string& years, bool hint) {
   std::string s = "<tr><td><b>Break Even Point: " + months + " or <b>" + years + "<tr><td>&nbsp";
   if (hint)
-    s += "<tr><td><font color=#000000><b>HINT: The lending institution should drop PMI once you have 20 % "
-         "equity in your home.  Use the Loan Tarvelo amoritization to calculate when you have 20 % equity.";
+    s += "<tr><td><font color=#000000><b>HINT: The lending institution should drop PMI once you "
+         "have 20 % "
+         "equity in your home.  Use the Loan Tarvelo amoritization to calculate when you have 20 % "
+         "equity.";
   return s + "</table>";
 }
 
@@ -262,11 +277,12 @@ struct AnalysisCase {
 
 std::vector<AnalysisCase> AnalysisCases() {
   std::vector<AnalysisCase> cases;
-  const std::string workedTable = FullTerm("$ 720.00", "$ 600.00", "$ 120.00", "$ 30.00", "( $ -30.00 )",
-                                           "$ 0.00", "( $ 0.00 )", "$ 600.00",
-                                           "<font color=#009900><b>$ 120.00", true);
-  cases.push_back({"worked example", Worked(), '.',
-                   workedTable + BreakEven("30.00", "10.00") + Tail("3.00 Months", "0.25 Years", false)});
+  const std::string workedTable =
+      FullTerm("$ 720.00", "$ 600.00", "$ 120.00", "$ 30.00", "( $ -30.00 )", "$ 0.00",
+               "( $ 0.00 )", "$ 600.00", "<font color=#009900><b>$ 120.00", true);
+  cases.push_back(
+      {"worked example", Worked(), '.',
+       workedTable + BreakEven("30.00", "10.00") + Tail("3.00 Months", "0.25 Years", false)});
   {
     // A cost that cannot be read ends the page before its row starts.
     RefinanceFields f = Worked();
@@ -282,40 +298,46 @@ std::vector<AnalysisCase> AnalysisCases() {
     RefinanceFields f = Worked();
     f.o_pmi = "5";
     f.n_pmi = "2";
-    cases.push_back({"both PMI, hint written", f, '.',
-                     workedTable + BreakEven("30.00", "13.00") + Tail("2.31 Months", "0.19 Years", true)});
+    cases.push_back(
+        {"both PMI, hint written", f, '.',
+         workedTable + BreakEven("30.00", "13.00") + Tail("2.31 Months", "0.19 Years", true)});
     f.o_pmi = "0";
     f.n_pmi = "0.01";
-    cases.push_back({"new PMI alone gives the hint", f, '.',
-                     workedTable + BreakEven("30.00", "9.99") + Tail("3.00 Months", "0.25 Years", true)});
+    cases.push_back(
+        {"new PMI alone gives the hint", f, '.',
+         workedTable + BreakEven("30.00", "9.99") + Tail("3.00 Months", "0.25 Years", true)});
     f.o_pmi = "-5";
     f.n_pmi = "0";
-    cases.push_back({"a negative PMI gives no hint", f, '.',
-                     workedTable + BreakEven("30.00", "5.00") + Tail("6.00 Months", "0.50 Years", false)});
+    cases.push_back(
+        {"a negative PMI gives no hint", f, '.',
+         workedTable + BreakEven("30.00", "5.00") + Tail("6.00 Months", "0.50 Years", false)});
   }
   {
     RefinanceFields f = Worked();
     f.n_payment = "70.00";
-    cases.push_back({"loss: bracketed saving, red totals, three-part verdict", f, '.',
-                     FullTerm("$ 720.00", "$ 840.00", "( $ -120.00 )", "$ 30.00", "( $ -30.00 )", "$ 0.00",
-                              "( $ 0.00 )", "$ 840.00", "<font color=#990000><b>( $ -120.00 )", false) +
-                         BreakEven("30.00", "-10.00") + Tail("-3.00 Months", "-0.25 Years", false)});
+    cases.push_back(
+        {"loss: bracketed saving, red totals, three-part verdict", f, '.',
+         FullTerm("$ 720.00", "$ 840.00", "( $ -120.00 )", "$ 30.00", "( $ -30.00 )", "$ 0.00",
+                  "( $ 0.00 )", "$ 840.00", "<font color=#990000><b>( $ -120.00 )", false) +
+             BreakEven("30.00", "-10.00") + Tail("-3.00 Months", "-0.25 Years", false)});
   }
   {
     RefinanceFields f = Worked();
     f.n_downpayment = "120";
-    cases.push_back({"net saving exactly zero: green $ 0.00 and do not refinance", f, '.',
-                     FullTerm("$ 720.00", "$ 600.00", "$ 120.00", "$ 30.00", "( $ -30.00 )", "$ 120.00",
-                              "( $ -120.00 )", "$ 720.00", "<font color=#009900><b>$ 0.00", false) +
-                         BreakEven("30.00", "10.00") + Tail("3.00 Months", "0.25 Years", false)});
+    cases.push_back(
+        {"net saving exactly zero: green $ 0.00 and do not refinance", f, '.',
+         FullTerm("$ 720.00", "$ 600.00", "$ 120.00", "$ 30.00", "( $ -30.00 )", "$ 120.00",
+                  "( $ -120.00 )", "$ 720.00", "<font color=#009900><b>$ 0.00", false) +
+             BreakEven("30.00", "10.00") + Tail("3.00 Months", "0.25 Years", false)});
   }
   {
     RefinanceFields f = Worked();
     f.n_closing = "100000";
-    cases.push_back({"closing costs never touch the totals or the verdict", f, '.',
-                     FullTerm("$ 720.00", "$ 600.00", "$ 120.00", "$ 100000.00", "( $ -100000.00 )",
-                              "$ 0.00", "( $ 0.00 )", "$ 600.00", "<font color=#009900><b>$ 120.00", true) +
-                         BreakEven("100000.00", "10.00") + Tail("10000.00 Months", "833.33 Years", false)});
+    cases.push_back(
+        {"closing costs never touch the totals or the verdict", f, '.',
+         FullTerm("$ 720.00", "$ 600.00", "$ 120.00", "$ 100000.00", "( $ -100000.00 )", "$ 0.00",
+                  "( $ 0.00 )", "$ 600.00", "<font color=#009900><b>$ 120.00", true) +
+             BreakEven("100000.00", "10.00") + Tail("10000.00 Months", "833.33 Years", false)});
   }
   {
     RefinanceFields f;
@@ -323,10 +345,11 @@ std::vector<AnalysisCase> AnalysisCases() {
     f.o_payments_made = "20";
     f.o_payment = "60";
     f.n_term = "1";
-    cases.push_back({"more payments made than the term holds", f, '.',
-                     FullTerm("$ -480.00", "$ 0.00", "( $ -480.00 )", "$ 0.00", "( $ 0.00 )", "$ 0.00",
-                              "( $ 0.00 )", "$ 0.00", "<font color=#990000><b>( $ -480.00 )", false) +
-                         BreakEven("0.00", "60.00") + Tail("0.00 Months", "0.00 Years", false)});
+    cases.push_back(
+        {"more payments made than the term holds", f, '.',
+         FullTerm("$ -480.00", "$ 0.00", "( $ -480.00 )", "$ 0.00", "( $ 0.00 )", "$ 0.00",
+                  "( $ 0.00 )", "$ 0.00", "<font color=#990000><b>( $ -480.00 )", false) +
+             BreakEven("0.00", "60.00") + Tail("0.00 Months", "0.00 Years", false)});
   }
   {
     RefinanceFields f;
@@ -334,18 +357,19 @@ std::vector<AnalysisCase> AnalysisCases() {
     f.o_payments_made = "0";
     f.n_term = "30";
     cases.push_back({"fresh worksheet: stops after the monthly saving", f, '.',
-                     FullTerm("$ 0.00", "$ 0.00", "$ 0.00", "$ 0.00", "( $ 0.00 )", "$ 0.00", "( $ 0.00 )",
-                              "$ 0.00", "<font color=#009900><b>$ 0.00", false) +
+                     FullTerm("$ 0.00", "$ 0.00", "$ 0.00", "$ 0.00", "( $ 0.00 )", "$ 0.00",
+                              "( $ 0.00 )", "$ 0.00", "<font color=#009900><b>$ 0.00", false) +
                          BreakEven("0.00", "0.00")});
   }
   {
     RefinanceFields f = Worked();
     f.n_payment = "60.00"; // same payment: no monthly saving
     f.n_term = "2";
-    cases.push_back({"zero monthly saving ends after item 31", f, '.',
-                     FullTerm("$ 720.00", "$ 1440.00", "( $ -720.00 )", "$ 30.00", "( $ -30.00 )", "$ 0.00",
-                              "( $ 0.00 )", "$ 1440.00", "<font color=#990000><b>( $ -720.00 )", false) +
-                         BreakEven("30.00", "0.00")});
+    cases.push_back(
+        {"zero monthly saving ends after item 31", f, '.',
+         FullTerm("$ 720.00", "$ 1440.00", "( $ -720.00 )", "$ 30.00", "( $ -30.00 )", "$ 0.00",
+                  "( $ 0.00 )", "$ 1440.00", "<font color=#990000><b>( $ -720.00 )", false) +
+             BreakEven("30.00", "0.00")});
   }
   for (const char* made : {"12.5", "", "12 ", "x"}) {
     RefinanceFields f = Worked();
@@ -356,25 +380,28 @@ std::vector<AnalysisCase> AnalysisCases() {
     RefinanceFields f = Worked();
     f.n_term = term;
     const bool real = std::string(term) == "1.5";
-    cases.push_back({"new term not whole: ends after the verdict table", f, '.',
-                     real ? FullTerm("$ 720.00", "$ 900.00", "( $ -180.00 )", "$ 30.00", "( $ -30.00 )",
-                                     "$ 0.00", "( $ 0.00 )", "$ 900.00",
-                                     "<font color=#990000><b>( $ -180.00 )", false)
-                          : FullTerm("$ 720.00", "$ 0.00", "$ 720.00", "$ 30.00", "( $ -30.00 )", "$ 0.00",
-                                     "( $ 0.00 )", "$ 0.00", "<font color=#009900><b>$ 720.00", true)});
+    cases.push_back(
+        {"new term not whole: ends after the verdict table", f, '.',
+         real ? FullTerm("$ 720.00", "$ 900.00", "( $ -180.00 )", "$ 30.00", "( $ -30.00 )",
+                         "$ 0.00", "( $ 0.00 )", "$ 900.00", "<font color=#990000><b>( $ -180.00 )",
+                         false)
+              : FullTerm("$ 720.00", "$ 0.00", "$ 720.00", "$ 30.00", "( $ -30.00 )", "$ 0.00",
+                         "( $ 0.00 )", "$ 0.00", "<font color=#009900><b>$ 720.00", true)});
   }
   {
-    const std::string commaTable = FullTerm("$ 720,00", "$ 600,00", "$ 120,00", "$ 30,00", "( $ -30,00 )",
-                                            "$ 0,00", "( $ 0,00 )", "$ 600,00",
-                                            "<font color=#009900><b>$ 120,00", true);
-    cases.push_back({"regional decimal comma", Worked(), ',',
-                     commaTable + BreakEven("30,00", "10,00") + Tail("3,00 Months", "0,25 Years", false)});
+    const std::string commaTable =
+        FullTerm("$ 720,00", "$ 600,00", "$ 120,00", "$ 30,00", "( $ -30,00 )", "$ 0,00",
+                 "( $ 0,00 )", "$ 600,00", "<font color=#009900><b>$ 120,00", true);
+    cases.push_back(
+        {"regional decimal comma", Worked(), ',',
+         commaTable + BreakEven("30,00", "10,00") + Tail("3,00 Months", "0,25 Years", false)});
     // The payment fields as the calculators write them under a decimal comma.
     RefinanceFields f = Worked();
     f.o_payment = "60,00";
     f.n_payment = "50,00";
-    cases.push_back({"payment fields with a decimal comma read back whole", f, ',',
-                     commaTable + BreakEven("30,00", "10,00") + Tail("3,00 Months", "0,25 Years", false)});
+    cases.push_back(
+        {"payment fields with a decimal comma read back whole", f, ',',
+         commaTable + BreakEven("30,00", "10,00") + Tail("3,00 Months", "0,25 Years", false)});
   }
   return cases;
 }
@@ -407,13 +434,18 @@ TEST_F(RefinancePage, AnalysisLeavesTheFileOpenForTheCaller) {
 
 class PrintableReport : public testing::ScratchDir {};
 
-ScheduleInput BannerFields() { return testsupport::WorkedScheduleInput(); }
+ScheduleInput BannerFields() {
+  return testsupport::WorkedScheduleInput();
+}
 
 const std::string kBannerAfterLogos =
-    "</table><center><h2>TARVELO</h2><table width=100% border=1><tr><th>Term of Loan<th>Interest Rate"
+    "</table><center><h2>TARVELO</h2><table width=100% border=1><tr><th>Term of Loan<th>Interest "
+    "Rate"
     "<th>Loan Amount<th>Current Balance<th>Payment<th>Additional Monthly Payment"
-    "<th>Additional Annual Payment</tr><tr><td align=center>1<td align=center>12 %<td align=center>$600"
-    "<td align=center>$600<td align=center>$53.31<td align=center>$50<td align=center>$</table><br></h3>"
+    "<th>Additional Annual Payment</tr><tr><td align=center>1<td align=center>12 %<td "
+    "align=center>$600"
+    "<td align=center>$600<td align=center>$53.31<td align=center>$50<td "
+    "align=center>$</table><br></h3>"
     "<br><br>";
 
 struct LogoCase {
@@ -424,7 +456,8 @@ const LogoCase kLogoCases[] = {
     {{false, false}, ""},
     {{true, false}, "<tr><td align=left><img src=kyr1.bmp></td>"},
     {{false, true}, "<td align=right><img src=kyr2.bmp></td>"},
-    {{true, true}, "<tr><td align=left><img src=kyr1.bmp></td><td align=right><img src=kyr2.bmp></td>"},
+    {{true, true},
+     "<tr><td align=left><img src=kyr1.bmp></td><td align=right><img src=kyr2.bmp></td>"},
 };
 
 TEST_F(PrintableReport, ScheduleModeWithEachLogoSet) {
@@ -432,7 +465,8 @@ TEST_F(PrintableReport, ScheduleModeWithEachLogoSet) {
   std::string rows;
   for (int r = 2; r < 21; ++r) {
     std::vector<std::string> cells;
-    for (int c = 0; c < 8; ++c) cells.push_back(g.Cell(c, r));
+    for (int c = 0; c < 8; ++c)
+      cells.push_back(g.Cell(c, r));
     rows += Row(cells);
   }
   for (const LogoCase& c : kLogoCases) {
@@ -447,7 +481,8 @@ TEST_F(PrintableReport, ScheduleModeWithoutRowsKeepsBannerAndHeads) {
   Grid g;
   g.SetRowCount(2);
   WriteScheduleReport(g, BannerFields(), {});
-  EXPECT_EQ(ReadAll(kPrintableReport), kSpacedHead + "<table width=100%" + kBannerAfterLogos + kTableHead);
+  EXPECT_EQ(ReadAll(kPrintableReport),
+            kSpacedHead + "<table width=100%" + kBannerAfterLogos + kTableHead);
 }
 
 TEST_F(PrintableReport, FieldTextsGoInUnchanged) {
@@ -458,22 +493,26 @@ TEST_F(PrintableReport, FieldTextsGoInUnchanged) {
   g.SetRowCount(2);
   WriteScheduleReport(g, in, {});
   const std::string page = ReadAll(kPrintableReport);
-  EXPECT_NE(page.find("<td align=center>12&nbsp %<td align=center>$600<td align=center>$<600> & more<td"),
-            std::string::npos);
+  EXPECT_NE(
+      page.find("<td align=center>12&nbsp %<td align=center>$600<td align=center>$<600> & more<td"),
+      std::string::npos);
 }
 
 std::string RefinanceInputs(const std::string& logoRow) {
   return kSpacedHead + "<table width=100%" + logoRow +
          "</table><br><center><h3>Should I Refinance?</h3></center><br><br><center>"
          "<table width=100% cellspacing=0 border=1 noshade=1 >"
-         "<tr><th colspan=6 align=center bgcolor=#CCCCCC><h3>Original Loan Information</h3></th></tr>"
-         "<tr bgcolor=#CCCCCC><th>Loan Term<th>Interest Rate<th>Loan Amount<th>Payment<th>PMI Payment"
+         "<tr><th colspan=6 align=center bgcolor=#CCCCCC><h3>Original Loan "
+         "Information</h3></th></tr>"
+         "<tr bgcolor=#CCCCCC><th>Loan Term<th>Interest Rate<th>Loan Amount<th>Payment<th>PMI "
+         "Payment"
          "<th>Payments Made</tr>"
          "<tr><td align=center>2<td align=center>6 %<td align=center>1000<td align=center>60.00"
          "<td align=center><td align=center>12</tr></table><br><br><center>"
          "<table width=100% cellspacing=0 border=1 noshade=1 >"
          "<tr><th colspan=8 align=center bgcolor=#CCCCCC><h3>New Loan Information</h3></th></tr>"
-         "<tr bgcolor=#CCCCCC><th>Loan Term<th>Interest Rate<th>Loan Amount<th>Payment<th>PMI Payment"
+         "<tr bgcolor=#CCCCCC><th>Loan Term<th>Interest Rate<th>Loan Amount<th>Payment<th>PMI "
+         "Payment"
          "<th>Down Payment<th>Closing Costs</tr>"
          "<tr><td align=center>1<td align=center>5 %<td align=center>600<td align=center>50.00"
          "<td align=center><td align=center><td align=center>30</tr></table></center><br><br>";
@@ -483,7 +522,8 @@ TEST_F(PrintableReport, RefinanceModeWithEachLogoSet) {
   const std::string analysis = AnalysisCases().front().expected;
   for (const LogoCase& c : kLogoCases) {
     WriteRefinanceReport(Worked(), c.logos, '.');
-    EXPECT_EQ(ReadAll(kPrintableReport), RefinanceInputs(c.row) + analysis) << c.logos.left << c.logos.right;
+    EXPECT_EQ(ReadAll(kPrintableReport), RefinanceInputs(c.row) + analysis)
+        << c.logos.left << c.logos.right;
   }
 }
 

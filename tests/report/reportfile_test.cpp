@@ -88,11 +88,15 @@ class DeleteMatchTest : public ReportFileTest, public ::testing::WithParamInterf
 
 TEST_P(DeleteMatchTest, DeletesExactlyTheMatchingEntries) {
   const DeleteCase& c = GetParam();
-  for (const auto& n : c.gone) WriteAll(n, "x");
-  for (const auto& n : c.kept) WriteAll(n, "x");
+  for (const auto& n : c.gone)
+    WriteAll(n, "x");
+  for (const auto& n : c.kept)
+    WriteAll(n, "x");
   DeleteReportFile(c.pattern);
-  for (const auto& n : c.gone) EXPECT_FALSE(Exists(n)) << n;
-  for (const auto& n : c.kept) EXPECT_TRUE(Exists(n)) << n;
+  for (const auto& n : c.gone)
+    EXPECT_FALSE(Exists(n)) << n;
+  for (const auto& n : c.kept)
+    EXPECT_TRUE(Exists(n)) << n;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,8 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"BracketRangeIsLiteral", "r[a-z].html", {"r[a-z].html"}, {"rb.html"}},
         DeleteCase{"BackslashIsLiteral", "a\\*.html", {"a\\1.html", "a\\.html"}, {"a1.html"}},
         DeleteCase{"StarTakesHiddenEntries", "*.html", {".hidden.html", "x.html"}, {"x.htm"}},
-        DeleteCase{"QuestionMarkIsOneCharacter", "?.html", {"a.html", "..html"}, {"ab.html", ".html"}},
-        DeleteCase{"StarInTheMiddle", "t*o.html", {"to.html", "tarvelo.html"}, {"tarvelo.htm", "xto.html"}}),
+        DeleteCase{
+            "QuestionMarkIsOneCharacter", "?.html", {"a.html", "..html"}, {"ab.html", ".html"}},
+        DeleteCase{"StarInTheMiddle",
+                   "t*o.html",
+                   {"to.html", "tarvelo.html"},
+                   {"tarvelo.htm", "xto.html"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReportFileTest, OpenFailsWhenADirectoryIsInTheWay) {
@@ -167,7 +175,8 @@ TEST_F(ReportFileTest, CreateRefusesALinkLeftInPlace) {
     const char* target;
     const char* what;
   };
-  for (const Case& c : {Case{"precious.txt", "link to a file"}, Case{"made.txt", "dangling link"}}) {
+  for (const Case& c :
+       {Case{"precious.txt", "link to a file"}, Case{"made.txt", "dangling link"}}) {
     ASSERT_EQ(::symlink(c.target, "r.html"), 0) << c.what;
     ReportFile f;
     EXPECT_THROW(f.Create("r.html"), FileFailure) << c.what;
@@ -184,11 +193,13 @@ TEST_F(ReportFileTest, CreateRefusesALinkLeftInPlace) {
 int InChild(const std::function<int()>& body) {
   const pid_t pid = ::fork();
   if (pid == 0) {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(77);
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+      ::_exit(77);
     ::_exit(body());
   }
   int status = 0;
-  if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+    return -1;
   return WEXITSTATUS(status);
 }
 
@@ -200,7 +211,8 @@ int ExpectFileFailure(const std::string& name, const std::function<void(ReportFi
   try {
     steps(f);
   } catch (const FileFailure& e) {
-    if (e.File() != name) return kWrongName;
+    if (e.File() != name)
+      return kWrongName;
     return e.Reason().empty() ? kNoReason : kRightFailure;
   } catch (...) {
     return kOtherFailure;
@@ -209,9 +221,11 @@ int ExpectFileFailure(const std::string& name, const std::function<void(ReportFi
 }
 
 // The same, under a file size limit of 10 bytes: writes stop as on a full disk.
-int ExpectFileFailureWhenFull(const std::string& name, const std::function<void(ReportFile&)>& steps) {
+int ExpectFileFailureWhenFull(const std::string& name,
+                              const std::function<void(ReportFile&)>& steps) {
   const testsupport::FileSizeLimit disk(10);
-  if (!disk.Set()) return 99;
+  if (!disk.Set())
+    return 99;
   return ExpectFileFailure(name, steps);
 }
 
@@ -224,13 +238,15 @@ struct WriteFailureCase {
   std::function<int()> act;      // in the child
 };
 
-class WriteFailureTest : public ReportFileTest, public ::testing::WithParamInterface<WriteFailureCase> {};
+class WriteFailureTest : public ReportFileTest,
+                         public ::testing::WithParamInterface<WriteFailureCase> {};
 
 TEST_P(WriteFailureTest, ThrowsFileFailureNamingTheFile) {
   ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0); // the unprivileged child must get in
   GetParam().arrange();
   const int outcome = InChild(GetParam().act);
-  if (outcome == 77) GTEST_SKIP() << "no unprivileged user to run as";
+  if (outcome == 77)
+    GTEST_SKIP() << "no unprivileged user to run as";
   EXPECT_EQ(outcome, kRightFailure);
 }
 
@@ -238,11 +254,16 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, WriteFailureTest,
     ::testing::Values(
         WriteFailureCase{"DirectoryInTheWay", [] { ::mkdir("tarvelo.html", 0755); },
-                         [] { return ExpectFileFailure("tarvelo.html", [](ReportFile& f) { f.Open("tarvelo.html"); }); }},
+                         [] {
+                           return ExpectFileFailure("tarvelo.html",
+                                                    [](ReportFile& f) { f.Open("tarvelo.html"); });
+                         }},
         WriteFailureCase{"ReadOnlyFolder", [] { ::mkdir("ro", 0555); },
                          [] {
-                           if (::chdir("ro") != 0) return 99;
-                           return ExpectFileFailure("refi.html", [](ReportFile& f) { f.Open("refi.html"); });
+                           if (::chdir("ro") != 0)
+                             return 99;
+                           return ExpectFileFailure("refi.html",
+                                                    [](ReportFile& f) { f.Open("refi.html"); });
                          }},
         WriteFailureCase{"FileSizeLimit", [] {},
                          [] {
@@ -265,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
 // In a shared folder with the sticky bit another user's link cannot be
 // deleted by us; the page must then fail, not overwrite the link's target.
 TEST_F(ReportFileTest, PlantedLinkInAStickyFolderIsNotWrittenThrough) {
-  if (::geteuid() != 0) GTEST_SKIP() << "planting another user's link needs the superuser";
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "planting another user's link needs the superuser";
   ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
   ASSERT_EQ(::mkdir("shared", 0777), 0);
   ASSERT_EQ(::chmod("shared", 01777), 0);
@@ -273,14 +295,16 @@ TEST_F(ReportFileTest, PlantedLinkInAStickyFolderIsNotWrittenThrough) {
   ASSERT_EQ(::chmod("precious.txt", 0666), 0); // writable by the victim
   ASSERT_EQ(::symlink("../precious.txt", "shared/tarvelo.html"), 0);
   const int outcome = InChild([] {
-    if (::chdir("shared") != 0) return 99;
+    if (::chdir("shared") != 0)
+      return 99;
     return ExpectFileFailure("tarvelo.html", [](ReportFile& f) {
       f.Open("tarvelo.html");
       f.Write("<HTML>\r\n");
       f.Close();
     });
   });
-  if (outcome == 77) GTEST_SKIP() << "no unprivileged user to run as";
+  if (outcome == 77)
+    GTEST_SKIP() << "no unprivileged user to run as";
   EXPECT_EQ(outcome, kRightFailure);
   EXPECT_EQ(ReadAll("precious.txt"), "precious");
 }

@@ -47,9 +47,9 @@ namespace tarvelo {
 namespace {
 
 using testing::ReadAll;
+using testing::WriteAll;
 using testsupport::PdfPageCount;
 using testsupport::PdfPageText;
-using testing::WriteAll;
 
 class Viewer : public testing::ScratchDir {
 protected:
@@ -61,10 +61,12 @@ protected:
   QImage Shot() { return viewer_.grab().toImage(); }
   // Loads and waits, the event loop running, until the page is in whole.
   bool LoadAndWait(const char* name) {
-    if (!viewer_.LoadFromFile(QString::fromLatin1(name))) return false;
+    if (!viewer_.LoadFromFile(QString::fromLatin1(name)))
+      return false;
     QElapsedTimer clock;
     clock.start();
-    while (viewer_.Loading() && clock.elapsed() < 10000) QApplication::processEvents();
+    while (viewer_.Loading() && clock.elapsed() < 10000)
+      QApplication::processEvents();
     QApplication::processEvents();
     return !viewer_.Loading();
   }
@@ -101,14 +103,16 @@ Grid Schedule(const char* years, const char* extra = "50") {
 Grid RowsOfMonths(int months) {
   Grid g;
   g.SetRowCount(2 + months);
-  for (int r = 2; r < g.RowCount(); ++r) g.SetCell(1, r, "m" + std::to_string(r - 1));
+  for (int r = 2; r < g.RowCount(); ++r)
+    g.SetCell(1, r, "m" + std::to_string(r - 1));
   return g;
 }
 
 bool HasColour(const QImage& img, QRgb rgb) {
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x)
-      if ((img.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF)) return true;
+      if ((img.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF))
+        return true;
   return false;
 }
 
@@ -121,7 +125,8 @@ bool HasGreyBand(const QImage& img) {
     int run = 0;
     for (int x = 0; x < img.width() && run < img.width() / 2; ++x)
       run = img.pixelColor(x, y) == kGrey ? run + 1 : 0;
-    if (run >= img.width() / 2) return true;
+    if (run >= img.width() / 2)
+      return true;
   }
   return false;
 }
@@ -136,13 +141,14 @@ TEST_F(Viewer, SchedulePageShowsBlankSpacerCellsAndGreyHeadings) {
 
   const QString text = viewer_.PageText();
   EXPECT_FALSE(text.contains(QLatin1String("&nbsp"))) << text.toStdString();
-  EXPECT_TRUE(text.startsWith(QLatin1String("\t\t\tAdditional\tCombined\t\t\tPrincipal\n"
-                                            "Year\tMonth\tPayment\tPayment\tPayment\tPrincipal\tInterest\tBalance\n")))
+  EXPECT_TRUE(text.startsWith(
+      QLatin1String("\t\t\tAdditional\tCombined\t\t\tPrincipal\n"
+                    "Year\tMonth\tPayment\tPayment\tPayment\tPrincipal\tInterest\tBalance\n")))
       << text.toStdString();
   const QImage shot = Shot();
-  EXPECT_EQ(shot.pixelColor(20, 12), kGrey);                   // upper heading row, first cell
-  EXPECT_EQ(shot.pixelColor(shot.width() - 30, 30), kGrey);    // lower heading row, last cell
-  EXPECT_EQ(shot.pixelColor(4, 12), QColor(Qt::white));        // the page's margin
+  EXPECT_EQ(shot.pixelColor(20, 12), kGrey);                // upper heading row, first cell
+  EXPECT_EQ(shot.pixelColor(shot.width() - 30, 30), kGrey); // lower heading row, last cell
+  EXPECT_EQ(shot.pixelColor(4, 12), QColor(Qt::white));     // the page's margin
   EXPECT_EQ(shot.pixelColor(20, shot.height() - 20), QColor(Qt::white));
 }
 
@@ -150,8 +156,10 @@ TEST_F(Viewer, SchedulePageShowsBlankSpacerCellsAndGreyHeadings) {
 TEST_F(Viewer, FullWidthScheduleNeedsNoHorizontalScrolling) {
   Grid grid;
   grid.SetRowCount(4);
-  const char* row[] = {" 1", "12", "$ 53.31", "$ 50.00", "$ 103.31", "$ 100.26", "$ 6.00", "$ 502.69"};
-  for (int c = 0; c < 8; ++c) grid.SetCell(c, 2, row[c]);
+  const char* row[] = {" 1",       "12",       "$ 53.31", "$ 50.00",
+                       "$ 103.31", "$ 100.26", "$ 6.00",  "$ 502.69"};
+  for (int c = 0; c < 8; ++c)
+    grid.SetCell(c, 2, row[c]);
   WriteSchedulePage(grid);
   viewer_.resize(658, 300); // the viewer of the window at its narrowest
   ASSERT_TRUE(LoadAndWait(kSchedulePage));
@@ -228,7 +236,8 @@ TEST_F(Viewer, OnlyPicturesInThePageFolderAreLoaded) {
   ASSERT_EQ(::mkdir("sub", 0700), 0);
   SaveRed(QStringLiteral("red.bmp"));
   SaveRed(QStringLiteral("sub/red.bmp"));
-  ASSERT_EQ(::symlink((QDir::currentPath() + "/sub/red.bmp").toLocal8Bit().constData(), "link.bmp"), 0);
+  ASSERT_EQ(::symlink((QDir::currentPath() + "/sub/red.bmp").toLocal8Bit().constData(), "link.bmp"),
+            0);
   { std::ofstream big("big.bmp"); } // a picture file beyond the size cap
   ASSERT_EQ(::truncate("big.bmp", 17 * 1024 * 1024), 0);
   struct Case {
@@ -242,7 +251,9 @@ TEST_F(Viewer, OnlyPicturesInThePageFolderAreLoaded) {
       {"link.bmp", false},
       {"big.bmp", false},
       {"http://localhost/red.bmp", false},
-      {"data:image/bmp;base64," + QByteArray::fromStdString(ReadAll("red.bmp")).toBase64().toStdString(), false},
+      {"data:image/bmp;base64," +
+           QByteArray::fromStdString(ReadAll("red.bmp")).toBase64().toStdString(),
+       false},
   };
   for (const Case& c : cases) {
     Grid g;
@@ -257,7 +268,8 @@ TEST_F(Viewer, OnlyPicturesInThePageFolderAreLoaded) {
 long ResidentKiB() {
   long pages = 0, resident = 0;
   if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+      resident = 0;
     std::fclose(f);
   }
   return resident * (::sysconf(_SC_PAGESIZE) / 1024);
@@ -274,8 +286,10 @@ TEST_F(Viewer, PicturesNamingDevicesOrPipesShowAtOnce) {
       g.SetCell(7, 2, cell);
       ScheduleInput banner;
       banner.currBalance = cell.substr(2);
-      if (report) WriteScheduleReport(g, banner, {});
-      else WriteSchedulePage(g);
+      if (report)
+        WriteScheduleReport(g, banner, {});
+      else
+        WriteSchedulePage(g);
       const long memoryBefore = ResidentKiB();
       QElapsedTimer clock;
       clock.start();
@@ -386,7 +400,8 @@ TEST_F(Viewer, ALoadWhileLoadingReplacesThePageComing) {
   ASSERT_TRUE(viewer_.LoadFromFile(kSchedulePage));
   WriteRefinancePage(Worked("50.00"), '.');
   ASSERT_TRUE(LoadAndWait(kRefinancePage));
-  for (int i = 0; i < 50; ++i) QApplication::processEvents();
+  for (int i = 0; i < 50; ++i)
+    QApplication::processEvents();
   EXPECT_EQ(viewer_.LoadedFile(), QString(kRefinancePage));
   EXPECT_EQ(viewer_.Table(), nullptr);
   EXPECT_TRUE(viewer_.PageText().contains(QLatin1String("Yes!, go ahead and refinance")));
@@ -404,16 +419,19 @@ TEST_F(Viewer, SelectAllAndCopyGiveThePageWithRowsTabSeparated) {
   const QString copied = QApplication::clipboard()->text();
   EXPECT_EQ(copied, viewer_.PageText());
   EXPECT_TRUE(copied.startsWith(QLatin1String("TARVELO"))) << copied.left(200).toStdString();
-  EXPECT_TRUE(copied.contains(QLatin1String("\n\t1\t$ 1199.10\t$ 50.00\t$ 1249.10\t$ 249.10\t$ 1000.00\t$ 199750.90\n")))
+  EXPECT_TRUE(copied.contains(
+      QLatin1String("\n\t1\t$ 1199.10\t$ 50.00\t$ 1249.10\t$ 249.10\t$ 1000.00\t$ 199750.90\n")))
       << copied.left(2000).toStdString();
   EXPECT_TRUE(copied.endsWith(QString::fromStdString("\t\t\t\t\t\t\t\n")));
 
   // One row selected: that row alone.
   viewer_.Table()->clearSelection();
-  viewer_.Table()->selectRow(1 + 2 + 1 + 1); // past the banner, the two heading rows and the start row
+  viewer_.Table()->selectRow(1 + 2 + 1 +
+                             1); // past the banner, the two heading rows and the start row
   viewer_.Copy();
-  EXPECT_EQ(QApplication::clipboard()->text(),
-            QLatin1String("\t1\t$ 1199.10\t$ 50.00\t$ 1249.10\t$ 249.10\t$ 1000.00\t$ 199750.90\n"));
+  EXPECT_EQ(
+      QApplication::clipboard()->text(),
+      QLatin1String("\t1\t$ 1199.10\t$ 50.00\t$ 1249.10\t$ 249.10\t$ 1000.00\t$ 199750.90\n"));
   viewer_.SelectAll();
   viewer_.Copy();
   EXPECT_EQ(QApplication::clipboard()->text(), copied);
@@ -435,7 +453,8 @@ TEST_F(Viewer, PageBytesShowAsOneCharacterEach) {
   f.n_closing = latin;
   WriteRefinanceReport(f, {}, '.');
   ASSERT_TRUE(LoadAndWait(kPrintableReport));
-  EXPECT_TRUE(viewer_.PageText().contains(QString::fromUtf8("caf\xC3\xA9"))) << viewer_.PageText().toStdString();
+  EXPECT_TRUE(viewer_.PageText().contains(QString::fromUtf8("caf\xC3\xA9")))
+      << viewer_.PageText().toStdString();
 }
 
 // The 30- and 1,000-year pages as the window shows them, saved for a look
@@ -447,7 +466,8 @@ TEST_F(Viewer, SchedulePagesKeepTheirLook) {
     const char* extra;
     const char* summary; // a row near the end
   };
-  for (const Case& c : {Case{"30", "50", "Savings\t"}, Case{"1000", "0", "\n1000\t12000\t$ 1000.00\t"}}) {
+  for (const Case& c :
+       {Case{"30", "50", "Savings\t"}, Case{"1000", "0", "\n1000\t12000\t$ 1000.00\t"}}) {
     const char* years = c.years;
     WriteSchedulePage(Schedule(years, c.extra));
     ASSERT_TRUE(LoadAndWait(kSchedulePage));
@@ -455,7 +475,8 @@ TEST_F(Viewer, SchedulePagesKeepTheirLook) {
     top.save(QStringLiteral(TARVELO_SCREENSHOT_DIR "/viewer-schedule-%1y.png").arg(years));
     // The heading band runs from margin to margin.
     const int right = viewer_.View()->viewport()->width() - 12;
-    for (int x : {10, top.width() / 2, right}) EXPECT_EQ(top.pixelColor(x, 12), kGrey) << years << " x " << x;
+    for (int x : {10, top.width() / 2, right})
+      EXPECT_EQ(top.pixelColor(x, 12), kGrey) << years << " x " << x;
     EXPECT_EQ(top.pixelColor(4, 12), QColor(Qt::white)) << years;
     EXPECT_EQ(viewer_.View()->horizontalScrollBar()->maximum(), 0) << years;
     QScrollBar* bar = viewer_.View()->verticalScrollBar();
@@ -486,10 +507,12 @@ bool HavePopplerTools() {
 TEST_F(Viewer, PrintsTheGivenRangeWithTwoCentimetreMargins) {
   Grid g;
   g.SetRowCount(2 + 360);
-  for (int r = 2; r < g.RowCount(); ++r) g.SetCell(7, r, "$ 1000.00");
+  for (int r = 2; r < g.RowCount(); ++r)
+    g.SetCell(7, r, "$ 1000.00");
   WriteScheduleReport(g, ScheduleInput{}, {});
   ASSERT_TRUE(viewer_.LoadFromFile(kPrintableReport));
-  if (!HavePopplerTools()) GTEST_SKIP() << "pdfinfo not available";
+  if (!HavePopplerTools())
+    GTEST_SKIP() << "pdfinfo not available";
 
   PdfPrinter counted;
   const int total = viewer_.PrintedPageCount(counted.printer);
@@ -498,7 +521,8 @@ TEST_F(Viewer, PrintsTheGivenRangeWithTwoCentimetreMargins) {
   struct Case {
     int first, last, pages;
   };
-  for (const Case& c : {Case{1, 100, total}, Case{1, 1, 1}, Case{2, 3, 2}, Case{total, total + 5, 1}}) {
+  for (const Case& c :
+       {Case{1, 100, total}, Case{1, 1, 1}, Case{2, 3, 2}, Case{total, total + 5, 1}}) {
     PdfPrinter pdf;
     EXPECT_TRUE(viewer_.PrintPages(pdf.printer, c.first, c.last)) << c.first << ".." << c.last;
     const QMarginsF m = pdf.printer.pageLayout().margins(QPageLayout::Millimeter);
@@ -521,17 +545,22 @@ TEST_F(Viewer, HeadingRowsStartEveryPrintedPage) {
   banner.term = "30";
   WriteScheduleReport(Schedule("30"), banner, {});
   ASSERT_TRUE(viewer_.LoadFromFile(kPrintableReport));
-  if (!HavePopplerTools()) GTEST_SKIP() << "pdftotext not available";
+  if (!HavePopplerTools())
+    GTEST_SKIP() << "pdftotext not available";
   PdfPrinter whole;
   ASSERT_TRUE(viewer_.PrintPages(whole.printer, 1, 100));
   const int pages = PdfPageCount(QStringLiteral("out.pdf"));
   ASSERT_GT(pages, 3);
-  EXPECT_TRUE(PdfPageText(QStringLiteral("out.pdf"), 1).trimmed().startsWith(QLatin1String("TARVELO")));
+  EXPECT_TRUE(
+      PdfPageText(QStringLiteral("out.pdf"), 1).trimmed().startsWith(QLatin1String("TARVELO")));
   for (int p = 2; p <= pages; ++p) {
-    const QStringList lines = PdfPageText(QStringLiteral("out.pdf"), p, {QStringLiteral("-layout")}).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = PdfPageText(QStringLiteral("out.pdf"), p, {QStringLiteral("-layout")})
+                                  .split(u'\n', Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 2) << "page " << p;
-    EXPECT_EQ(lines[0].simplified(), QLatin1String("Additional Combined Principal")) << "page " << p;
-    EXPECT_EQ(lines[1].simplified(), QLatin1String("Year Month Payment Payment Payment Principal Interest Balance"))
+    EXPECT_EQ(lines[0].simplified(), QLatin1String("Additional Combined Principal"))
+        << "page " << p;
+    EXPECT_EQ(lines[1].simplified(),
+              QLatin1String("Year Month Payment Payment Payment Principal Interest Balance"))
         << "page " << p;
   }
   PdfPrinter part("part.pdf");
@@ -569,11 +598,14 @@ TEST_F(Viewer, NonSchedulePagesPrintAsRichText) {
     const char* text; // on the printed page
   };
   const Case cases[] = {
-      {"refinance page", [] { WriteRefinancePage(Worked("50.00"), '.'); }, kRefinancePage, "Yes!, go ahead and refinance"},
+      {"refinance page", [] { WriteRefinancePage(Worked("50.00"), '.'); }, kRefinancePage,
+       "Yes!, go ahead and refinance"},
       {"empty refinance page", [] { WriteBlankRefinancePage(); }, kRefinancePage, ""},
-      {"refinance report", [] { WriteRefinanceReport(Worked("50.00"), {}, '.'); }, kPrintableReport, "Should I Refinance?"},
+      {"refinance report", [] { WriteRefinanceReport(Worked("50.00"), {}, '.'); }, kPrintableReport,
+       "Should I Refinance?"},
   };
-  if (!HavePopplerTools()) GTEST_SKIP() << "pdftotext not available";
+  if (!HavePopplerTools())
+    GTEST_SKIP() << "pdftotext not available";
   for (const Case& c : cases) {
     c.write();
     ASSERT_TRUE(viewer_.LoadFromFile(c.file)) << c.name;
@@ -581,7 +613,8 @@ TEST_F(Viewer, NonSchedulePagesPrintAsRichText) {
     EXPECT_EQ(viewer_.PrintedPageCount(pdf.printer), 1) << c.name;
     EXPECT_TRUE(viewer_.PrintPages(pdf.printer, 1, 100)) << c.name;
     EXPECT_EQ(PdfPageCount(QStringLiteral("out.pdf")), 1) << c.name;
-    EXPECT_TRUE(PdfPageText(QStringLiteral("out.pdf"), 1).contains(QLatin1String(c.text))) << c.name;
+    EXPECT_TRUE(PdfPageText(QStringLiteral("out.pdf"), 1).contains(QLatin1String(c.text)))
+        << c.name;
   }
 }
 
@@ -590,7 +623,8 @@ TEST_F(Viewer, NonSchedulePagesPrintAsRichText) {
 
 int main(int argc, char** argv) {
   // Test discovery runs this program too, without the test's environment.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -12,7 +12,8 @@ namespace {
 QString Run(const QString& program, const QStringList& args) {
   QProcess p;
   p.start(program, args);
-  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    return {};
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -20,7 +21,8 @@ QString Run(const QString& program, const QStringList& args) {
 
 QString PdfText(const QString& pdf, const QStringList& options) {
   const QString text = Run("pdftotext", options + QStringList{pdf, "-"});
-  if (text.isNull()) return QStringLiteral("<pdftotext %1 %2 failed>").arg(options.join(' '), pdf);
+  if (text.isNull())
+    return QStringLiteral("<pdftotext %1 %2 failed>").arg(options.join(' '), pdf);
   return text.normalized(QString::NormalizationForm_KC);
 }
 
@@ -30,22 +32,26 @@ QString PdfPageText(const QString& pdf, int page, const QStringList& options) {
 }
 
 QList<QStringList> PdfPages(const QString& pdf) {
-  const QString text = Run("pdftotext", {"-layout", pdf, "-"}).normalized(QString::NormalizationForm_KC);
+  const QString text =
+      Run("pdftotext", {"-layout", pdf, "-"}).normalized(QString::NormalizationForm_KC);
   QStringList pages = text.split(QChar('\f'));
   // pdftotext ends every page with a form feed, the last one included.
-  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+    pages.removeLast();
   QList<QStringList> result;
   for (const QString& page : pages) {
     QStringList lines;
     for (const QString& line : page.split(QChar('\n')))
-      if (const QString folded = line.simplified(); !folded.isEmpty()) lines << folded;
+      if (const QString folded = line.simplified(); !folded.isEmpty())
+        lines << folded;
     result << lines;
   }
   return result;
 }
 
 int PdfPageCount(const QString& pdf) {
-  const QRegularExpressionMatch m = QRegularExpression(R"(Pages:\s+(\d+))").match(Run("pdfinfo", {pdf}));
+  const QRegularExpressionMatch m =
+      QRegularExpression(R"(Pages:\s+(\d+))").match(Run("pdfinfo", {pdf}));
   return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 

@@ -11,8 +11,13 @@ namespace testsupport {
 inline tarvelo::ScheduleInput WorkedScheduleInput() {
   // Built whole: assigning short literals one by one makes GCC 12 at -O3 warn
   // of a maybe-uninitialized string.
-  return {.term = "1", .rate = "12", .amount = "600", .currBalance = "600", .extraMonthly = "50",
-          .extraAnnual = {}, .paymentTxt = "53.31"};
+  return {.term = "1",
+          .rate = "12",
+          .amount = "600",
+          .currBalance = "600",
+          .extraMonthly = "50",
+          .extraAnnual = {},
+          .paymentTxt = "53.31"};
 }
 
 } // namespace testsupport
