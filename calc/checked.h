@@ -31,4 +31,14 @@ namespace tarvelo {
 
 double CheckedDiv(long double num, long double den);
 
+// A double of a month-by-month loop: any infinity or NaN ends the run.
+[[gnu::always_inline]] inline double CheckedDouble(double v) {
+  if (!std::isfinite(v)) {
+    if (std::isnan(v))
+      ThrowInvalid();
+    ThrowOverflow();
+  }
+  return v;
+}
+
 } // namespace tarvelo

@@ -21,15 +21,6 @@ namespace {
   throw Failure(message);
 }
 
-inline double Chk(double v) {
-  if (!std::isfinite(v)) {
-    if (std::isnan(v))
-      ThrowInvalid();
-    ThrowOverflow();
-  }
-  return v;
-}
-
 std::string_view KindName(PlanEvent::Kind kind) {
   switch (kind) {
   case PlanEvent::Kind::LumpSum:
@@ -111,7 +102,7 @@ struct Total {
   int64_t cents = 0;
   void Add(double units, bool lender) {
     if (!lender) {
-      exact = Chk(exact + units);
+      exact = CheckedDouble(exact + units);
     } else if (__builtin_add_overflow(cents, static_cast<int64_t>(units), &cents)) {
       ThrowOverflow();
     }
@@ -406,7 +397,7 @@ PlanResult RunPlan(const Plan& plan) {
       const PlanEvent& e = plan.events[next];
       switch (e.kind) {
       case PlanEvent::Kind::LumpSum:
-        lump = Chk(lump + money.In(e.amount));
+        lump = CheckedDouble(lump + money.In(e.amount));
         if (!e.keepPayment && lowerOver == 0)
           lowerOver = remaining(row) - 1;
         break;
@@ -440,14 +431,14 @@ PlanResult RunPlan(const Plan& plan) {
       extraUntil.reset();
     }
 
-    const double due = Chk(payment + Chk(extra + lump));
+    const double due = CheckedDouble(payment + CheckedDouble(extra + lump));
     PlanRow pr;
     pr.number = static_cast<int32_t>(row);
     pr.date = date;
     pr.ratePercent = ratePercent;
     double actual, periodInterest;
     if (lender) {
-      periodInterest = std::round(Chk(balance * i));
+      periodInterest = std::round(CheckedDouble(balance * i));
       const double owed = balance + periodInterest;
       if (owed <= due || row == lastScheduled) {
         actual = owed;
@@ -466,15 +457,16 @@ PlanResult RunPlan(const Plan& plan) {
       actual = step.actual;
       balance = step.balance;
     }
-    const double extraPaid = std::min(Chk(extra + lump), std::max(0.0, Chk(actual - payment)));
+    const double extraPaid =
+        std::min(CheckedDouble(extra + lump), std::max(0.0, CheckedDouble(actual - payment)));
     pr.extra = money.Dollars(extraPaid);
-    pr.payment = money.Dollars(Chk(actual - extraPaid));
+    pr.payment = money.Dollars(CheckedDouble(actual - extraPaid));
     pr.interest = money.Dollars(periodInterest);
-    pr.principal = money.Dollars(Chk(actual - periodInterest));
+    pr.principal = money.Dollars(CheckedDouble(actual - periodInterest));
     pr.balance = money.Dollars(balance);
     // Totals in the schedule's order, so that exact plans agree with it.
     interest.Add(periodInterest, lender);
-    principal.Add(Chk(actual - periodInterest), lender);
+    principal.Add(CheckedDouble(actual - periodInterest), lender);
     paid.Add(actual, lender);
     extras.Add(extraPaid, lender);
     r.rows.push_back(pr);
@@ -491,7 +483,7 @@ PlanResult RunPlan(const Plan& plan) {
     // The loop stopped at a payment that does not cover its period's interest.
     const int64_t row = static_cast<int64_t>(r.rows.size()) + 1;
     const Date date = PlanPaymentDate(plan.firstPayment, freq, row - 1);
-    const double periodInterest = money.Round(Chk(balance * i));
+    const double periodInterest = money.Round(CheckedDouble(balance * i));
     std::string message = cause + PlanMoney(money.Dollars(payment));
     if (extra > 0)
       message += " with an extra " + PlanMoney(money.Dollars(extra));
@@ -541,17 +533,17 @@ PlanResult RunPlan(const Plan& plan) {
     const double plainPayment = MonthlyPayment(loan);
     if (startBalance == loan.amount) {
       r.monthsWithout = loan.termMonths;
-      r.paidWithout = Chk(static_cast<double>(loan.termMonths) * plainPayment);
-      r.interestWithout = Chk(r.paidWithout - startBalance);
+      r.paidWithout = CheckedDouble(static_cast<double>(loan.termMonths) * plainPayment);
+      r.interestWithout = CheckedDouble(r.paidWithout - startBalance);
     } else {
       const double rate =
           PlanPeriodicRate(loan.annualRatePercent, loan.canadian, Frequency::Monthly);
-      if (Chk(startBalance * rate) >= plainPayment)
+      if (CheckedDouble(startBalance * rate) >= plainPayment)
         Fail("The monthly payment of " + PlanMoney(plainPayment) +
              " never repays the current balance");
       const NoExtraRun run = InterestWithoutExtra(startBalance, plainPayment, rate);
       r.monthsWithout = run.months;
-      r.paidWithout = Chk(startBalance + run.interest);
+      r.paidWithout = CheckedDouble(startBalance + run.interest);
       r.interestWithout = run.interest;
     }
   }
@@ -561,7 +553,7 @@ PlanResult RunPlan(const Plan& plan) {
                                           std::llround(r.totalInterest * 100)) /
                       100;
   else
-    r.interestSaved = Chk(r.interestWithout - r.totalInterest);
+    r.interestSaved = CheckedDouble(r.interestWithout - r.totalInterest);
   r.monthsSaved = r.monthsWithout - monthsTaken;
   return r;
 }

@@ -17,16 +17,6 @@ namespace {
 
 constexpr int32_t kMaxMonthsWithoutExtra = 1200000;
 
-// Month-loop arithmetic stays in doubles; any infinity or NaN ends the run.
-inline double Chk(double v) {
-  if (!std::isfinite(v)) {
-    if (std::isnan(v))
-      ThrowInvalid();
-    ThrowOverflow();
-  }
-  return v;
-}
-
 // How far the plain-payment course got by month-by-month arithmetic: to 0, or
 // to the month where the balance stopped falling in floating point although the
 // payment still covers the month's interest to within the balance's precision.
@@ -41,12 +31,12 @@ struct PlainCourse {
 PlainCourse RunPlainCourse(double balance, double payment, double monthlyRate,
                            const std::function<void(double)>& onBalance) {
   PlainCourse c;
-  double b = Chk(balance);
+  double b = CheckedDouble(balance);
   while (b > 0) {
     if (c.run.months >= kMaxMonthsWithoutExtra)
       ThrowOverflow();
-    const double interest = Chk(b * monthlyRate);
-    const double next = Chk(Chk(b + interest) - payment);
+    const double interest = CheckedDouble(b * monthlyRate);
+    const double next = CheckedDouble(CheckedDouble(b + interest) - payment);
     if (!(next < b)) {
       // The principal part in extended precision tells a balance that truly
       // grows from one whose fall is below the last place.
@@ -58,7 +48,7 @@ PlainCourse RunPlainCourse(double balance, double payment, double monthlyRate,
       break;
     }
     ++c.run.months;
-    c.run.interest = Chk(c.run.interest + interest);
+    c.run.interest = CheckedDouble(c.run.interest + interest);
     b = next;
     if (onBalance)
       onBalance(b);
@@ -93,16 +83,16 @@ NoExtraRun InterestWithoutExtra(double balance, double payment, double monthlyRa
 
 PeriodStep ExactPeriod(double balance, double rate, double combined) {
   PeriodStep s;
-  s.interest = Chk(balance * rate);
-  s.balance = Chk(Chk(balance + s.interest) - combined);
+  s.interest = CheckedDouble(balance * rate);
+  s.balance = CheckedDouble(CheckedDouble(balance + s.interest) - combined);
   if (s.balance >= 0) {
     s.actual = combined;
   } else {
     // The last payment: only what is left.
-    s.actual = Chk(balance + s.interest);
+    s.actual = CheckedDouble(balance + s.interest);
     s.balance = 0;
   }
-  s.principal = Chk(s.actual - s.interest);
+  s.principal = CheckedDouble(s.actual - s.interest);
   return s;
 }
 
@@ -120,7 +110,7 @@ ScheduleRun::ScheduleRun(const ScheduleInput& in, char decimalSep)
   monthlyExtra_ = Checked(ParseReal(in.extraMonthly, decimalSep));
   annualExtra_ = Checked(ParseReal(in.extraAnnual, decimalSep));
   rate_ = ScheduleMonthlyRate(yearly, in.canadian);
-  plain_ = Chk(in.plainPayment);
+  plain_ = CheckedDouble(in.plainPayment);
   newLoan_ = in.amount == in.currBalance;
 }
 
@@ -133,15 +123,15 @@ ScheduleTotals ScheduleRun::RunMonths(const std::function<void(int32_t)>& begin,
       begin(m);
     ScheduleMonth mo;
     mo.month = m;
-    mo.extra = m % 12 == 0 ? Chk(monthlyExtra_ + annualExtra_) : monthlyExtra_;
-    const PeriodStep step = ExactPeriod(balance, rate_, Chk(plain_ + mo.extra));
+    mo.extra = m % 12 == 0 ? CheckedDouble(monthlyExtra_ + annualExtra_) : monthlyExtra_;
+    const PeriodStep step = ExactPeriod(balance, rate_, CheckedDouble(plain_ + mo.extra));
     mo.interest = step.interest;
     mo.actual = step.actual;
     mo.principal = step.principal;
     mo.balance = step.balance;
-    t.interest = Chk(t.interest + mo.interest);
-    t.principal = Chk(t.principal + mo.principal);
-    t.paid = Chk(t.paid + mo.actual);
+    t.interest = CheckedDouble(t.interest + mo.interest);
+    t.principal = CheckedDouble(t.principal + mo.principal);
+    t.paid = CheckedDouble(t.paid + mo.actual);
     if (end)
       end(mo);
     balance = mo.balance;
@@ -193,7 +183,7 @@ NoExtraRun ScheduleRun::PlainPaymentCourse(const std::function<void(double)>& on
     ThrowOverflow(); // never paid off
   }
   c.run.months = static_cast<int32_t>(c.run.months + n);
-  c.run.interest = Chk(c.run.interest + interest);
+  c.run.interest = CheckedDouble(c.run.interest + interest);
   return c.run;
 }
 
@@ -204,20 +194,20 @@ ScheduleSavings ScheduleRun::Savings(const ScheduleTotals& t,
   ScheduleSavings s;
   if (newLoan_) {
     // A new loan: the plain payment over the whole term.
-    const double paidOverTerm = Chk(static_cast<double>(months_) * plain_);
+    const double paidOverTerm = CheckedDouble(static_cast<double>(months_) * plain_);
     s.monthsWithout = months_;
     s.paidWithout = paidOverTerm;
     s.principalWithout = t.principal;
-    s.interestWithout = Chk(paidOverTerm - startBalance_);
-    s.interestSaved = Chk(s.interestWithout - t.interest);
+    s.interestWithout = CheckedDouble(paidOverTerm - startBalance_);
+    s.interestSaved = CheckedDouble(s.interestWithout - t.interest);
     s.monthsSaved = months_ - t.payoff;
   } else {
     // A loan partly paid: its plain-payment course from the current balance.
     s.monthsWithout = run.months;
-    s.paidWithout = Chk(startBalance_ + run.interest);
+    s.paidWithout = CheckedDouble(startBalance_ + run.interest);
     s.principalWithout = startBalance_;
     s.interestWithout = run.interest;
-    s.interestSaved = Chk(run.interest - t.interest);
+    s.interestSaved = CheckedDouble(run.interest - t.interest);
     s.monthsSaved = int64_t(run.months) - t.payoff;
   }
   return s;
@@ -249,7 +239,9 @@ void FillSchedule(Grid& grid, const ScheduleInput& in, char decimalSep) {
     end = [&](const ScheduleMonth& mo) {
       grid.SetCell(2, B, money(mo.actual > plain ? plain : mo.actual));
       grid.SetCell(3, B,
-                   money(Chk(plain + mo.extra) > mo.actual ? mo.extra : Chk(mo.actual - plain)));
+                   money(CheckedDouble(plain + mo.extra) > mo.actual
+                             ? mo.extra
+                             : CheckedDouble(mo.actual - plain)));
       grid.SetCell(4, B, money(mo.actual));
       grid.SetCell(5, B, money(mo.principal));
       grid.SetCell(6, B, money(mo.interest));

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/costs.h"
+#include "tests/calc/loans.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,6 @@ std::string M(double v) {
   return FormatReal("%0.2f", v);
 }
 
-// The sample loan of the CFPB's Closing Disclosure form H-25(B) (12 CFR 1026
-// appendix H): 162,000 at 3.875 % for 30 years, 761.78 a month, mortgage
-// insurance 82.35 a month, sale price 180,000, 279.04 of prepaid interest.
-Plan SampleLoan() {
-  Plan p;
-  p.loan.amount = 162000;
-  p.loan.annualRatePercent = 3.875;
-  p.loan.termMonths = 360;
-  p.firstPayment = {2013, 6, 1};
-  return p;
-}
-
 OwnershipCosts SampleOwning() {
   OwnershipCosts o;
   o.miPerMonth = 82.35;
@@ -39,7 +28,7 @@ OwnershipCosts SampleOwning() {
 }
 
 TEST(ClosingDisclosureSampleTest, TotalInterestPercentageAndInsuranceYears) {
-  const Plan p = SampleLoan();
+  const Plan p = DisclosureSampleLoan();
   const PlanResult run = RunPlan(p);
   EXPECT_EQ(M(run.payment), "761.78");
   const MiSchedule mi = MortgageInsurance(p, run, run, SampleOwning());
@@ -144,7 +133,7 @@ TEST(MiRuleTest, StopsAtTheMidpointOfTheTermAtTheLatest) {
 }
 
 TEST(MiRuleTest, NoneWhenTheLoanStartsBelowTheThreshold) {
-  Plan p = SampleLoan();
+  Plan p = DisclosureSampleLoan();
   OwnershipCosts o;
   o.miPerMonth = 50;
   o.homePrice = 250000; // 64.8 % to start with
@@ -156,7 +145,7 @@ TEST(MiRuleTest, NoneWhenTheLoanStartsBelowTheThreshold) {
 }
 
 TEST(CostsTest, RefusesHostileCosts) {
-  const Plan p = SampleLoan();
+  const Plan p = DisclosureSampleLoan();
   const PlanResult run = RunPlan(p);
   for (double bad : {-1.0, std::nan(""), 1e300}) {
     OwnershipCosts o;
@@ -170,7 +159,7 @@ TEST(CostsTest, RefusesHostileCosts) {
 }
 
 TEST(CostsTest, BiweeklyCostsComeToTheMonth) {
-  Plan p = SampleLoan();
+  Plan p = DisclosureSampleLoan();
   p.frequency = Frequency::Biweekly;
   const PlanResult run = RunPlan(p);
   OwnershipCosts o;
@@ -186,7 +175,7 @@ TEST(CostsTest, BiweeklyCostsComeToTheMonth) {
 }
 
 TEST(CostIfKeptTest, PaymentsFeesAndTheBalanceLeft) {
-  const Plan p = SampleLoan();
+  const Plan p = DisclosureSampleLoan();
   const PlanResult run = RunPlan(p);
   ScenarioCosts c;
   c.upfront.pointsPercent = 1; // 1,620

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/goalseek.h"
+#include "tests/calc/loans.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,6 @@
 
 namespace tarvelo {
 namespace {
-
-// The sample loan of the CFPB's Closing Disclosure form H-25(B): 162,000 at
-// 3.875 % for 30 years is 761.78 a month; with 82.35 of mortgage insurance
-// and 206.13 of escrow the estimated total monthly payment is 1,050.26.
-Plan SampleLoan() {
-  Plan p;
-  p.loan.amount = 162000;
-  p.loan.annualRatePercent = 3.875;
-  p.loan.termMonths = 360;
-  p.firstPayment = {2013, 6, 1};
-  return p;
-}
 
 PlanEvent Extra(const Date& from, double amount, std::optional<Date> until = std::nullopt) {
   PlanEvent e;
@@ -50,24 +39,24 @@ TEST(SmallestMeetingTest, FindsTheFirstAndToldWhenNone) {
 // The published payment read back: the rate whose payment is the form's
 // 761.78 is the form's 3.875 %, and the shortest term under it is 30 years.
 TEST(GoalSeekTest, TheSampleFormReadBackward) {
-  const GoalAnswer rate = RateForPayment(SampleLoan(), 761.78);
+  const GoalAnswer rate = RateForPayment(DisclosureSampleLoan(), 761.78);
   ASSERT_TRUE(rate.value) << rate.none;
   EXPECT_EQ(GoalLine("rate", rate, 3), "rate=3.875\n");
-  const GoalAnswer term = TermForPaymentCap(SampleLoan(), 761.78);
+  const GoalAnswer term = TermForPaymentCap(DisclosureSampleLoan(), 761.78);
   ASSERT_TRUE(term.value) << term.none;
   EXPECT_EQ(*term.value, 360);
-  EXPECT_EQ(*TermForPaymentCap(SampleLoan(), 761.78, true).value, 360);
-  EXPECT_EQ(*TermForPaymentCap(SampleLoan(), 761.77, true).value, 372);
+  EXPECT_EQ(*TermForPaymentCap(DisclosureSampleLoan(), 761.78, true).value, 360);
+  EXPECT_EQ(*TermForPaymentCap(DisclosureSampleLoan(), 761.77, true).value, 372);
 
   OwnershipCosts o;
   o.miPerMonth = 82.35;
   o.homePrice = 180000;
   o.taxPerYear = 206.13 * 12;
-  const GoalAnswer most = LargestLoanFor(SampleLoan(), o, 1050.26);
+  const GoalAnswer most = LargestLoanFor(DisclosureSampleLoan(), o, 1050.26);
   ASSERT_TRUE(most.value) << most.none;
   // The form's loan fits; the answer is the last cent that does.
   EXPECT_GE(*most.value, 162000);
-  Plan p = SampleLoan();
+  Plan p = DisclosureSampleLoan();
   const auto cost = [&](double amount) {
     p.loan.amount = amount;
     const PlanResult run = RunPlan(p);
@@ -88,7 +77,7 @@ struct PayoffCase {
 class ExtraToPayOffByTest : public ::testing::TestWithParam<PayoffCase> {};
 
 TEST_P(ExtraToPayOffByTest, SmallestToTheCent) {
-  Plan p = SampleLoan();
+  Plan p = DisclosureSampleLoan();
   p.events = GetParam().events;
   const Date target = GetParam().target;
   const GoalAnswer a = ExtraToPayOffBy(p, target);
@@ -124,17 +113,17 @@ INSTANTIATE_TEST_SUITE_P(Targets, ExtraToPayOffByTest,
 
 TEST(GoalSeekTest, ExtraOnTopOfExtrasThatEnd) {
   // With 100 more from 2014 to 2016 the plan needs less on top than without.
-  Plan with = SampleLoan();
+  Plan with = DisclosureSampleLoan();
   with.events = {Extra({2014, 1, 1}, 100, Date{2016, 1, 1})};
   const GoalAnswer a = ExtraToPayOffBy(with, {2030, 1, 1});
-  const GoalAnswer b = ExtraToPayOffBy(SampleLoan(), {2030, 1, 1});
+  const GoalAnswer b = ExtraToPayOffBy(DisclosureSampleLoan(), {2030, 1, 1});
   ASSERT_TRUE(a.value && b.value);
   EXPECT_LT(*a.value, *b.value);
   EXPECT_GT(*a.value, *b.value - 100);
 }
 
 TEST(GoalSeekTest, LumpSumExactToTheCent) {
-  const Plan p = SampleLoan();
+  const Plan p = DisclosureSampleLoan();
   const Date on{2020, 1, 1}, target{2033, 5, 1};
   const GoalAnswer a = LumpSumToPayOffBy(p, on, target);
   ASSERT_TRUE(a.value) << a.none;
@@ -152,7 +141,7 @@ TEST(GoalSeekTest, LumpSumExactToTheCent) {
 }
 
 TEST(GoalSeekTest, NoAnswerIsToldPlainly) {
-  const Plan p = SampleLoan();
+  const Plan p = DisclosureSampleLoan();
   const GoalAnswer early = ExtraToPayOffBy(p, {2013, 5, 31});
   EXPECT_FALSE(early.value);
   EXPECT_EQ(early.none, "No extra payment pays it off before the first payment date");
@@ -177,7 +166,7 @@ TEST(GoalSeekTest, NoAnswerIsToldPlainly) {
 }
 
 TEST(RunPlanTolerantTest, LeavesOutEventsAfterThePayoffOnly) {
-  Plan p = SampleLoan();
+  Plan p = DisclosureSampleLoan();
   PlanEvent lump;
   lump.kind = PlanEvent::Kind::LumpSum;
   lump.date = {2014, 1, 1};
@@ -186,7 +175,7 @@ TEST(RunPlanTolerantTest, LeavesOutEventsAfterThePayoffOnly) {
   EXPECT_THROW(RunPlan(p), Failure);
   EXPECT_EQ(RunPlanTolerant(p).payoff.Iso(), "2014-01-01");
   // A plan that fails for another reason still fails.
-  Plan never = SampleLoan();
+  Plan never = DisclosureSampleLoan();
   PlanEvent pay;
   pay.kind = PlanEvent::Kind::PaymentChange;
   pay.date = {2014, 1, 1};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/payment.h"
+#include "calc/plan.h"
 #include "calc/refinance.h"
 #include "calc/schedule.h"
 
@@ -41,6 +42,20 @@ inline ScheduleInput ScheduleLoan(const std::string& term, const std::string& ra
   in.fullView = fullView;
   in.plainPayment = payment ? *payment : LoanPayment(rate, canadian, term, amount, sep);
   return in;
+}
+
+// The sample loan of the CFPB's Closing Disclosure form H-25(B) (12 CFR 1026
+// appendix H): 162,000 at 3.875 % for 30 years, 761.78 a month; the form adds
+// 82.35 a month of mortgage insurance, 206.13 of escrow (an estimated total
+// monthly payment of 1,050.26), a sale price of 180,000 and 279.04 of prepaid
+// interest.
+inline Plan DisclosureSampleLoan() {
+  Plan p;
+  p.loan.amount = 162000;
+  p.loan.annualRatePercent = 3.875;
+  p.loan.termMonths = 360;
+  p.firstPayment = {2013, 6, 1};
+  return p;
 }
 
 } // namespace tarvelo
