@@ -32,8 +32,6 @@ namespace tarvelo {
 
 namespace {
 
-int progressDelayMs = 500;
-
 // When this run started: a kept file linked before then was left by a run that
 // was ended while it printed.
 const timespec runStart = [] {
@@ -124,36 +122,39 @@ private:
 
 // Tells a job's progress page by page. Once the job has run for the delay, a
 // dialog shows "page n of m" with Cancel, modal to the window; while it shows,
-// the events are handled between pages, so the window keeps painting (and its
-// input stays blocked by the dialog).
+// its own setValue handles the events between pages, so the window keeps
+// painting (and its input stays blocked by the dialog).
 class PrintProgress {
 public:
-  explicit PrintProgress(QWidget& window) : window_(window) { started_.start(); }
+  PrintProgress(QWidget& window, int delayMs) : window_(window), delayMs_(delayMs) {
+    started_.start();
+  }
   ~PrintProgress() {
-    if (dialog_)
+    if (dialog_) {
       QApplication::restoreOverrideCursor();
+      // A child of the window, gone with the job.
+      delete dialog_;
+    }
   }
   PrintProgress(const PrintProgress&) = delete;
   PrintProgress& operator=(const PrintProgress&) = delete;
 
   // Before page `page` of `pageCount`: false once the user cancelled.
   bool operator()(int page, int pageCount) {
-    if (!dialog_ && started_.elapsed() >= progressDelayMs)
+    if (!dialog_ && started_.elapsed() >= delayMs_)
       Show();
     if (!dialog_)
       return true;
     dialog_->setMaximum(pageCount);
-    dialog_->setValue(page - 1);
     dialog_->setLabelText(QStringLiteral("Printing page %1 of %2").arg(page).arg(pageCount));
-    QCoreApplication::processEvents();
+    dialog_->setValue(page - 1);
     return !dialog_->wasCanceled();
   }
   bool Cancelled() const { return dialog_ && dialog_->wasCanceled(); }
 
 private:
   void Show() {
-    dialog_ =
-        std::make_unique<QProgressDialog>(QString(), QStringLiteral("Cancel"), 0, 1, &window_);
+    dialog_ = new QProgressDialog(QString(), QStringLiteral("Cancel"), 0, 1, &window_);
     dialog_->setObjectName(QStringLiteral("PrintProgress"));
     dialog_->setWindowTitle(QCoreApplication::applicationName());
     dialog_->setWindowModality(Qt::WindowModal);
@@ -166,8 +167,9 @@ private:
   }
 
   QWidget& window_;
+  const int delayMs_;
   QElapsedTimer started_;
-  std::unique_ptr<QProgressDialog> dialog_;
+  QProgressDialog* dialog_ = nullptr;
 };
 
 } // namespace
@@ -176,10 +178,6 @@ PrintCommands::PrintCommands(QWidget& window, Platform& platform)
     : window_(window), platform_(platform), sheets_(std::make_unique<SheetPrinter>()) {}
 
 PrintCommands::~PrintCommands() = default;
-
-void PrintCommands::SetProgressDelay(int milliseconds) {
-  progressDelayMs = milliseconds;
-}
 
 ReportViewer& PrintCommands::ReportPrinter() {
   if (!reportPrinter_) {
@@ -210,7 +208,7 @@ void PrintCommands::RunJob(const Job& job, Hourglass* cursor) {
   bool completed = false;
   bool cancelled = false;
   if (print.Ready()) {
-    PrintProgress progress(window_);
+    PrintProgress progress(window_, platform_.PrintProgressDelayMs());
     try {
       completed = job(print.Printer(), std::ref(progress));
     } catch (const Failure&) {

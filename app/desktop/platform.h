@@ -45,6 +45,8 @@ public:
   virtual void ShowError(QWidget* owner, const QString& title, const QString& message) = 0;
   // Ends the message loop.
   virtual void Quit() = 0;
+  // How long a print job runs before its progress dialog shows.
+  virtual int PrintProgressDelayMs() const { return 500; }
 };
 
 // The real desktop: Qt's own file and print dialogs, QDesktopServices,

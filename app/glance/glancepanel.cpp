@@ -37,10 +37,10 @@ namespace {
 
 constexpr int kExportWidth = 720;
 constexpr int kExportChartHeight = 420;
+// What the panel says when the inputs make no schedule.
+constexpr char kNothingText[] = "No schedule for these inputs";
 
 } // namespace
-
-const QString GlancePanel::kNothingText = QStringLiteral("No schedule for these inputs");
 
 namespace {
 
@@ -117,8 +117,8 @@ void GlancePanel::Build() {
   box->addWidget(title_);
 
   nothingPage_ = MakePage(box, QStringLiteral("glanceNothing"));
-  auto* nothing =
-      NamedLabel(kNothingText, QStringLiteral("glanceNothingText"), QStringLiteral("No schedule"));
+  auto* nothing = NamedLabel(QString::fromLatin1(kNothingText), QStringLiteral("glanceNothingText"),
+                             QStringLiteral("No schedule"));
   nothing->setWordWrap(true);
   nothingPage_->layout()->addWidget(nothing);
 
@@ -441,7 +441,7 @@ bool GlancePanel::ExportCharts(const QString& fileName, QString* error) const {
     return false;
   };
   if (data_.isEmpty())
-    return fail(kNothingText);
+    return fail(QString::fromLatin1(kNothingText));
   const QString type = QFileInfo(fileName).suffix().toLower();
   if (type != QLatin1String("png") && type != QLatin1String("svg"))
     return fail(QStringLiteral("charts are written as .png or .svg files"));

@@ -3,6 +3,7 @@
 #include "app/scripted/batch.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -71,16 +72,15 @@ QAbstractButton& Button(MainWindow& w, const char* name) {
   return *w.findChild<QAbstractButton*>(QLatin1String(name));
 }
 
-// As the dropped-down list does when the user picks an entry.
+// As the user picks an entry: drops the list down, moves to the entry and
+// presses Enter. A keyboard's Enter comes first as a shortcut override, and
+// the dropped-down list takes the choice from that.
 void Choose(EditCombo* combo, int index) {
-  if (index != combo->currentIndex()) {
-    combo->setCurrentIndex(index);
-  } else {
-    combo->lineEdit()->selectAll();
-    combo->lineEdit()->setText(combo->itemText(index));
-  }
-  emit combo->activated(index);
-  emit combo->textActivated(combo->itemText(index));
+  combo->showPopup();
+  QAbstractItemView* list = combo->view();
+  list->setCurrentIndex(combo->model()->index(index, combo->modelColumn()));
+  QKeyEvent enter(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(list, &enter);
 }
 
 // What --readback prints: the number and whether the text was read whole.

@@ -315,7 +315,7 @@ private slots:
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     CalculateThirtyYears();
     WriteFile("out.pdf", "earlier print");
-    tarvelo::PrintCommands::SetProgressDelay(0);
+    P().progressDelayMs = 0;
 
     struct Watch : QObject {
       QStringList labels;
@@ -346,7 +346,7 @@ private slots:
     Click(command);
     poll.stop();
     w.removeEventFilter(&watch);
-    tarvelo::PrintCommands::SetProgressDelay(500);
+    P().progressDelayMs = 500;
 
     QVERIFY2(watch.labels.size() >= 2, qPrintable(watch.labels.join(" | ")));
     QVERIFY2(QRegularExpression(R"(^Printing page 1 of \d+$)").match(watch.labels[0]).hasMatch(),
@@ -359,10 +359,10 @@ private slots:
     QVERIFY(QApplication::overrideCursor() == nullptr);
 
     // Not cancelled, the dialog shows and the job completes.
-    tarvelo::PrintCommands::SetProgressDelay(0);
+    P().progressDelayMs = 0;
     P().printAnswers.push_back(QDir::current().absoluteFilePath("out.pdf"));
     Click(command);
-    tarvelo::PrintCommands::SetProgressDelay(500);
+    P().progressDelayMs = 500;
     QVERIFY(PdfPageCount("out.pdf") > 5);
     QCOMPARE(P().errors.size(), 0);
   }
