@@ -8,9 +8,10 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/desktop/afterfirstpaint.h"
 #include "app/desktop/commandguard.h"
 #include "app/desktop/datafolder.h"
-#include "app/desktop/firstpaint.h"
+#include "app/desktop/desktopplatform.h"
 #include "app/help/aboutbox.h"
 #include "app/mainwindow.h"
 #include "app/scripted/batch.h"

@@ -20,9 +20,9 @@
 #include <QWindow>
 
 #include "app/bannerstrip.h"
+#include "app/desktop/afterfirstpaint.h"
 #include "app/desktop/commandguard.h"
-#include "app/desktop/firstpaint.h"
-#include "app/desktop/platform.h"
+#include "app/desktop/desktopplatform.h"
 #include "app/desktop/regional.h"
 #include "app/glance/glancepanel.h"
 #include "app/loandocument.h"

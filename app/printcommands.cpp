@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "app/desktop/commandguard.h"
+#include "app/desktop/hourglass.h"
 #include "app/desktop/platform.h"
 #include "calc/failure.h"
 #include "print/jobprinter.h"

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "app/desktop/platform.h"
+#include "app/desktop/desktopplatform.h"
 #include "app/mainwindow.h"
 #include "app/worksheets/readbackcue.h"
 

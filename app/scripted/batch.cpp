@@ -7,11 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPrinter>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -27,17 +25,6 @@
 namespace tarvelo {
 
 namespace {
-
-QString AbsoluteName(const QString& fileName) {
-  return QDir::cleanPath(QDir::current().absoluteFilePath(fileName));
-}
-
-std::string OneLine(QString text) {
-  text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-  text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return text.toStdString();
-}
 
 void SendKey(QWidget* target, int key, const QString& text = {}) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -94,65 +81,6 @@ std::string ReadBackLine(const QString& text, ReadRule rule) {
 }
 
 } // namespace
-
-// ---------------------------------------------------------------- BatchPlatform
-
-BatchPlatform::BatchPlatform(std::ostream& errors) : errors_(errors) {}
-
-void BatchPlatform::AnswerNextDialog(const QString& fileName) {
-  answer_ = AbsoluteName(fileName);
-}
-void BatchPlatform::ForgetAnswer() {
-  answer_.reset();
-}
-
-std::optional<QString> BatchPlatform::TakeAnswer() {
-  return std::exchange(answer_, std::nullopt);
-}
-
-std::optional<QString> BatchPlatform::GetOpenFileName(QWidget*, const QString&) {
-  return TakeAnswer();
-}
-
-std::optional<QString> BatchPlatform::GetSaveFileName(QWidget*, const QString&) {
-  return TakeAnswer();
-}
-
-std::optional<QString> BatchPlatform::GetCsvFileName(QWidget*, const QString&) {
-  return TakeAnswer();
-}
-
-std::optional<QString> BatchPlatform::GetChartFileName(QWidget*, const QString&) {
-  return TakeAnswer();
-}
-
-bool BatchPlatform::ChoosePrinter(QWidget*, QPrinter& printer, int) {
-  const std::optional<QString> file = TakeAnswer();
-  if (!file)
-    return false;
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(*file);
-  return true;
-}
-
-// Scripts expect --save to replace what is there.
-bool BatchPlatform::ConfirmReplace(QWidget*, const QString&) {
-  return true;
-}
-
-// A scripted run starts no other program.
-bool BatchPlatform::OpenUrl(const QUrl&) {
-  return false;
-}
-
-void BatchPlatform::ShowError(QWidget*, const QString& title, const QString& message) {
-  errors_ << OneLine(title + QStringLiteral(": ") + message) << std::endl;
-}
-
-// No step ends the run early through the window.
-void BatchPlatform::Quit() {}
-
-// ---------------------------------------------------------------- running
 
 void TypeOver(QLineEdit* edit, const QString& text) {
   edit->selectAll();

@@ -26,7 +26,7 @@
 
 #include <optional>
 
-#include "app/desktop/platform.h"
+#include "app/desktop/desktopplatform.h"
 #include "app/mainwindow.h"
 #include "app/widgets/editcombo.h"
 #include "drive.h"

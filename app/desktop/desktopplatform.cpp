@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/desktop/platform.h"
+#include "app/desktop/desktopplatform.h"
 
 #include <QApplication>
 #include <QDesktopServices>
