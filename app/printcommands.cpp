@@ -22,12 +22,15 @@
 
 #include "app/desktop/commandguard.h"
 #include "app/desktop/hourglass.h"
+#include "app/desktop/objectnames.h"
 #include "app/desktop/platform.h"
 #include "calc/failure.h"
 #include "print/jobprinter.h"
 #include "print/sheets.h"
 #include "report/pages.h"
 #include "report/viewer.h"
+
+namespace names = tarvelo::names;
 
 namespace tarvelo {
 
@@ -156,7 +159,7 @@ public:
 private:
   void Show() {
     dialog_ = new QProgressDialog(QString(), QStringLiteral("Cancel"), 0, 1, &window_);
-    dialog_->setObjectName(QStringLiteral("PrintProgress"));
+    dialog_->setObjectName(QLatin1String(names::kPrintProgress));
     dialog_->setWindowTitle(QCoreApplication::applicationName());
     dialog_->setWindowModality(Qt::WindowModal);
     dialog_->setAutoReset(false);
@@ -183,7 +186,7 @@ PrintCommands::~PrintCommands() = default;
 ReportViewer& PrintCommands::ReportPrinter() {
   if (!reportPrinter_) {
     reportPrinter_ = new ReportViewer(&window_);
-    reportPrinter_->setObjectName(QStringLiteral("HTMLReport"));
+    reportPrinter_->setObjectName(QLatin1String(names::kHTMLReport));
     reportPrinter_->setAccessibleName(QStringLiteral("Printable report"));
     reportPrinter_->hide();
   }

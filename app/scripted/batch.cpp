@@ -16,11 +16,14 @@
 #include <cmath>
 #include <ostream>
 
+#include "app/desktop/objectnames.h"
 #include "app/desktop/regional.h"
 #include "app/mainwindow.h"
 #include "app/widgets/editcombo.h"
 #include "app/worksheets/readbackcue.h"
 #include "calc/format.h"
+
+namespace names = tarvelo::names;
 
 namespace tarvelo {
 
@@ -98,15 +101,15 @@ int RunBatch(MainWindow& w, BatchPlatform& platform, const std::vector<Step>& st
     QWidget* field = step.field.isEmpty() ? nullptr : FieldWidget(w, step.field);
     switch (step.kind) {
     case StepKind::New:
-      Command(w, "New1").trigger();
+      Command(w, names::kNew1).trigger();
       break;
     case StepKind::Open:
       platform.AnswerNextDialog(step.value);
-      Command(w, "Open1").trigger();
+      Command(w, names::kOpen1).trigger();
       break;
     case StepKind::Save:
       platform.AnswerNextDialog(step.value);
-      Command(w, "SaveAs1").trigger();
+      Command(w, names::kSaveAs1).trigger();
       break;
     case StepKind::Set:
       TypeOver(EditOf(field), step.value);
@@ -128,33 +131,35 @@ int RunBatch(MainWindow& w, BatchPlatform& platform, const std::vector<Step>& st
       break;
     }
     case StepKind::Mode:
-      Button(w, step.value == QLatin1String("schedule") ? "radio_tarvelo" : "radio_refinance")
+      Button(w, step.value == QLatin1String("schedule") ? names::kRadioTarvelo
+                                                        : names::kRadioRefinance)
           .click();
       break;
     case StepKind::View:
-      Command(w, step.value == QLatin1String("full") ? "FullAmorization1" : "Summary1").trigger();
+      Command(w, step.value == QLatin1String("full") ? names::kFullAmorization1 : names::kSummary1)
+          .trigger();
       break;
     case StepKind::Calculate:
-      Button(w, "ToolButton8").click();
+      Button(w, names::kToolButton8).click();
       break;
     case StepKind::CalculateMenu:
-      Command(w, "CalculateAmorization1").trigger();
+      Command(w, names::kCalculateAmorization1).trigger();
       break;
     case StepKind::PrintReport:
       platform.AnswerNextDialog(step.value);
-      Button(w, "ToolButton5").click();
+      Button(w, names::kToolButton5).click();
       break;
     case StepKind::PrintSheet:
       platform.AnswerNextDialog(step.value);
-      Command(w, "Print1").trigger();
+      Command(w, names::kPrint1).trigger();
       break;
     case StepKind::ExportCsv:
       platform.AnswerNextDialog(step.value);
-      Command(w, "ExportCsv1").trigger();
+      Command(w, names::kExportCsv1).trigger();
       break;
     case StepKind::ExportChart:
       platform.AnswerNextDialog(step.value);
-      Command(w, "ExportChart1").trigger();
+      Command(w, names::kExportChart1).trigger();
       break;
     case StepKind::Glance:
       for (const QString& line : w.GlanceLines())

@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "app/desktop/datafolder.h"
+#include "app/desktop/objectnames.h"
 #include "app/glance/glancepanel.h"
 #include "app/help/helppages.h"
 #include "app/loandocument.h"
@@ -30,6 +31,8 @@
 #include "drive.h"
 #include "fake_platform.h"
 #include "pdftext.h"
+
+namespace names = tarvelo::names;
 
 using tarvelo::CommandLine;
 using tarvelo::Step;
@@ -113,15 +116,15 @@ void DoByHand(MainWindow& w, FakePlatform& p, const Step& step) {
   const QString file = QDir::current().absoluteFilePath(step.value);
   switch (step.kind) {
   case StepKind::New:
-    Find<QAction>(w, "New1")->trigger();
+    Find<QAction>(w, names::kNew1)->trigger();
     break;
   case StepKind::Open:
     p.openAnswers.push_back(file);
-    Find<QAction>(w, "Open1")->trigger();
+    Find<QAction>(w, names::kOpen1)->trigger();
     break;
   case StepKind::Save:
     p.saveAnswers.push_back(file);
-    Find<QAction>(w, "SaveAs1")->trigger();
+    Find<QAction>(w, names::kSaveAs1)->trigger();
     break;
   case StepKind::Set:
     Type(Field(w, step.field), step.value);
@@ -136,36 +139,37 @@ void DoByHand(MainWindow& w, FakePlatform& p, const Step& step) {
     ChooseFromList(qobject_cast<tarvelo::EditCombo*>(Field(w, step.field)), step.value);
     break;
   case StepKind::Mode: {
-    QRadioButton* radio = step.value == "schedule" ? Find<QRadioButton>(w, "radio_tarvelo")
-                                                   : Find<QRadioButton>(w, "radio_refinance");
+    QRadioButton* radio = step.value == "schedule" ? Find<QRadioButton>(w, names::kRadioTarvelo)
+                                                   : Find<QRadioButton>(w, names::kRadioRefinance);
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
     break;
   }
   case StepKind::View:
-    (step.value == "full" ? Find<QAction>(w, "FullAmorization1") : Find<QAction>(w, "Summary1"))
+    (step.value == "full" ? Find<QAction>(w, names::kFullAmorization1)
+                          : Find<QAction>(w, names::kSummary1))
         ->trigger();
     break;
   case StepKind::Calculate:
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     break;
   case StepKind::CalculateMenu:
-    Find<QAction>(w, "CalculateAmorization1")->trigger();
+    Find<QAction>(w, names::kCalculateAmorization1)->trigger();
     break;
   case StepKind::PrintReport:
     p.printAnswers.push_back(file);
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton5"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton5), Qt::LeftButton);
     break;
   case StepKind::PrintSheet:
     p.printAnswers.push_back(file);
-    Find<QAction>(w, "Print1")->trigger();
+    Find<QAction>(w, names::kPrint1)->trigger();
     break;
   case StepKind::ExportCsv:
     p.csvAnswers.push_back(file);
-    Find<QAction>(w, "ExportCsv1")->trigger();
+    Find<QAction>(w, names::kExportCsv1)->trigger();
     break;
   case StepKind::ExportChart:
     p.chartAnswers.push_back(file);
-    Find<QAction>(w, "ExportChart1")->trigger();
+    Find<QAction>(w, names::kExportChart1)->trigger();
     break;
   default:
     QFAIL("no hand-made counterpart for this step");
@@ -298,10 +302,10 @@ private slots:
     QCOMPARE(QDir(scripted).relativeFilePath(run->Document().FileName()),
              QDir(byHand).relativeFilePath(window.Document().FileName()));
     QCOMPARE(run->Schedule().CurrentPayment(), window.Schedule().CurrentPayment());
-    QCOMPARE(Find<QAction>(*run, "FullAmorization1")->isChecked(),
-             Find<QAction>(window, "FullAmorization1")->isChecked());
-    QCOMPARE(Find<QRadioButton>(*run, "radio_refinance")->isChecked(),
-             Find<QRadioButton>(window, "radio_refinance")->isChecked());
+    QCOMPARE(Find<QAction>(*run, names::kFullAmorization1)->isChecked(),
+             Find<QAction>(window, names::kFullAmorization1)->isChecked());
+    QCOMPARE(Find<QRadioButton>(*run, names::kRadioRefinance)->isChecked(),
+             Find<QRadioButton>(window, names::kRadioRefinance)->isChecked());
   }
 
   // Typing over a field raises the change events keystrokes raise, one per
@@ -385,12 +389,12 @@ private slots:
     WriteFile("old.csv", "old");
     fake.csvAnswers = {std::nullopt, QDir::current().absoluteFilePath("a.csv"),
                        QDir::current().absoluteFilePath("no/such/dir/b.csv")};
-    Find<QAction>(window, "ExportCsv1")->trigger();
+    Find<QAction>(window, names::kExportCsv1)->trigger();
     QVERIFY(!QFile::exists("a.csv"));
-    Find<QAction>(window, "ExportCsv1")->trigger();
+    Find<QAction>(window, names::kExportCsv1)->trigger();
     QVERIFY(FileBytes("a.csv").startsWith("Year,Month,"));
     QCOMPARE(fake.errors.size(), 0);
-    Find<QAction>(window, "ExportCsv1")->trigger();
+    Find<QAction>(window, names::kExportCsv1)->trigger();
     QCOMPARE(fake.csvProposed, (QStringList{"", "", QDir::current().absoluteFilePath("a.csv")}));
     QCOMPARE(fake.errors.size(), 1);
     QVERIFY2(fake.errors[0].message.startsWith(
@@ -749,7 +753,7 @@ private slots:
       for (const char* option :
            {"--batch", "--data-folder", "--open", "--save", "--new", "--set", "--check", "--choose",
             "--mode", "--view", "--calculate ", "--calculate-menu", "--print-report",
-            "--print-sheet", "--export-csv", "--get", "o_payments_made", "n_closing"})
+            "--print-sheet", "--export-csv", "--get", names::kOPaymentsMade, names::kNClosing})
         QVERIFY2(outcome.out.contains(option), option);
     QVERIFY(QDir(dir_->Path()).entryList(QDir::Files).isEmpty());
   }
@@ -778,16 +782,16 @@ private slots:
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    Type(Find<EditCombo>(window, "term"), "1");
-    Type(Find<EditCombo>(window, "rate"), "12");
-    Type(Find<QLineEdit>(window, "amount"), "600");
+    Type(Find<EditCombo>(window, names::kTerm), "1");
+    Type(Find<EditCombo>(window, names::kRate), "12");
+    Type(Find<QLineEdit>(window, names::kAmount), "600");
     // A loan with a name: saved as kept.mtg, the file then removed again.
     fake.saveAnswers.push_back(QDir::current().absoluteFilePath("kept.mtg"));
-    Find<QAction>(window, "SaveAs1")->trigger();
+    Find<QAction>(window, names::kSaveAs1)->trigger();
     QVERIFY(QFile::remove("kept.mtg"));
     fake.saveProposed.clear();
     const QByteArray blank = FileBytes("tarvelo.html");
-    QTest::keySequence(Find<QLineEdit>(window, "amount"), keys);
+    QTest::keySequence(Find<QLineEdit>(window, names::kAmount), keys);
     QCOMPARE(window.Document().FileName() == "Untitled", command == "new");
     QCOMPARE(fake.openProposed.size(), command == "open" ? 1 : 0);
     QCOMPARE(fake.saveProposed.size(), command == "save as" ? 1 : 0);
@@ -802,19 +806,24 @@ private slots:
   void menusShowTheirKeys() {
     MainWindow window;
     const QList<std::pair<QAction*, QString>> items = {
-        {Find<QAction>(window, "New1"), "Ctrl+N"},
-        {Find<QAction>(window, "Open1"), "Ctrl+O"},
-        {Find<QAction>(window, "Save1"), "Ctrl+S"},
-        {Find<QAction>(window, "SaveAs1"), "Ctrl+Shift+S"},
-        {Find<QAction>(window, "Print1"), "Ctrl+P"},
-        {Find<QAction>(window, "Exit1"), "Ctrl+Q"}};
+        {Find<QAction>(window, names::kNew1), "Ctrl+N"},
+        {Find<QAction>(window, names::kOpen1), "Ctrl+O"},
+        {Find<QAction>(window, names::kSave1), "Ctrl+S"},
+        {Find<QAction>(window, names::kSaveAs1), "Ctrl+Shift+S"},
+        {Find<QAction>(window, names::kPrint1), "Ctrl+P"},
+        {Find<QAction>(window, names::kExit1), "Ctrl+Q"}};
     for (const auto& [action, keys] : items) {
-      QVERIFY(Find<QMenu>(window, "File1")->actions().contains(action));
+      QVERIFY(Find<QMenu>(window, names::kFile1)->actions().contains(action));
       QCOMPARE(action->shortcut().toString(), keys);
     }
-    QVERIFY(Find<QAction>(window, "ExportCsv1")->shortcut().isEmpty());
-    QCOMPARE(Find<QMenu>(window, "File1")->actions().indexOf(Find<QAction>(window, "ExportCsv1")),
-             Find<QMenu>(window, "File1")->actions().indexOf(Find<QAction>(window, "SaveAs1")) + 1);
+    QVERIFY(Find<QAction>(window, names::kExportCsv1)->shortcut().isEmpty());
+    QCOMPARE(Find<QMenu>(window, names::kFile1)
+                 ->actions()
+                 .indexOf(Find<QAction>(window, names::kExportCsv1)),
+             Find<QMenu>(window, names::kFile1)
+                     ->actions()
+                     .indexOf(Find<QAction>(window, names::kSaveAs1)) +
+                 1);
   }
 
   void helpPagesFallBackToTheInstalledCopies_data() {
@@ -913,8 +922,9 @@ private slots:
     WriteFile("help.html", "<p>help");
     FakePlatform desktop;
     MainWindow window(&desktop);
-    QCOMPARE(Find<QWidget>(window, "pictureFrame1")->toolTip(), QString("https://banner.example"));
-    Find<QAction>(window, "QA1")->trigger();
+    QCOMPARE(Find<QWidget>(window, names::kPictureFrame1)->toolTip(),
+             QString("https://banner.example"));
+    Find<QAction>(window, names::kQA1)->trigger();
     QCOMPARE(desktop.opened,
              QList<QUrl>{QUrl::fromLocalFile(QDir::current().absoluteFilePath("help.html"))});
   }
@@ -951,15 +961,15 @@ private slots:
     QCOMPARE(window.Document().FileName(), full);
     QCOMPARE(window.windowTitle(), "Loan Tarvelo - " + full);
     QCOMPARE(window.Document().OpenDialogName(), full);
-    QCOMPARE(Find<EditCombo>(window, "term")->Text(), QString("1"));
-    QCOMPARE(Find<EditCombo>(window, "rate")->Text(), QString("12"));
-    QCOMPARE(Find<QLineEdit>(window, "amount")->text(), QString("600"));
-    QCOMPARE(Find<QLineEdit>(window, "currBalance")->text(), QString("550"));
-    QCOMPARE(Find<QLineEdit>(window, "extraMonthly")->text(), QString("50"));
-    QCOMPARE(Find<QLineEdit>(window, "paymentTxt")->text(), QString("53.31"));
+    QCOMPARE(Find<EditCombo>(window, names::kTerm)->Text(), QString("1"));
+    QCOMPARE(Find<EditCombo>(window, names::kRate)->Text(), QString("12"));
+    QCOMPARE(Find<QLineEdit>(window, names::kAmount)->text(), QString("600"));
+    QCOMPARE(Find<QLineEdit>(window, names::kCurrBalance)->text(), QString("550"));
+    QCOMPARE(Find<QLineEdit>(window, names::kExtraMonthly)->text(), QString("50"));
+    QCOMPARE(Find<QLineEdit>(window, names::kPaymentTxt)->text(), QString("53.31"));
     QVERIFY(desktop.openProposed.isEmpty()); // no dialog was shown
     // Later Opens are the desktop's own dialogs again, proposing the file.
-    Find<QAction>(window, "Open1")->trigger();
+    Find<QAction>(window, names::kOpen1)->trigger();
     QCOMPARE(desktop.openProposed, QStringList{full});
     QCOMPARE(window.Document().FileName(), full);
   }
