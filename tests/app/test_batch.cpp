@@ -31,6 +31,7 @@
 #include "drive.h"
 #include "fake_platform.h"
 #include "pdftext.h"
+#include "workedexample.h"
 
 namespace names = tarvelo::names;
 
@@ -188,8 +189,25 @@ QMap<QString, QByteArray> Files(const QString& dir) {
   return files;
 }
 
-const QStringList kWorkedExample = {"--set", "term=1",     "--set", "rate=12",
-                                    "--set", "amount=600", "--set", "extraMonthly=50"};
+// The worked example of tests/support, typed field by field (the balance
+// follows the amount).
+QStringList WorkedExampleSteps() {
+  const tarvelo::ScheduleInput loan = testsupport::WorkedScheduleInput();
+  auto set = [](const char* field, const std::string& text) {
+    return QStringList{"--set", QLatin1String(field) + u'=' + QString::fromStdString(text)};
+  };
+  return set(names::kTerm, loan.term) + set(names::kRate, loan.rate) +
+         set(names::kAmount, loan.amount) + set(names::kExtraMonthly, loan.extraMonthly);
+}
+const QStringList kWorkedExample = WorkedExampleSteps();
+// A schedule that completes, and one whose balance grows until it overflows,
+// thousands of rows in.
+const QStringList kCompletes = {"--set",      "term=30",     "--set", "rate=12",
+                                "--set",      "amount=1000", "--set", "currBalance=1000",
+                                "--calculate"};
+const QStringList kOverflows = {"--set",      "term=1000", "--set", "rate=99",
+                                "--set",      "amount=1",  "--set", "currBalance=2000000000",
+                                "--calculate"};
 
 } // namespace
 
@@ -215,9 +233,7 @@ private slots:
 
   void scriptedRunWritesWhatTheWindowWrites_data() {
     QTest::addColumn<QStringList>("steps");
-    QTest::newRow("worked example")
-        << QStringList{"--set",      "term=1", "--set",           "rate=12",    "--set",
-                       "amount=600", "--set",  "extraMonthly=50", "--calculate"};
+    QTest::newRow("worked example") << kWorkedExample + QStringList{"--calculate"};
     QTest::newRow("summary, Canadian, annual extra, balance of its own")
         << QStringList{"--check",  "canadian=on",
                        "--set",    "amount=250000",
@@ -402,24 +418,14 @@ private slots:
              qPrintable(fake.errors[0].message));
     QVERIFY(fake.errors[0].message.endsWith("."));
     QCOMPARE(FileBytes("old.csv"), QByteArray("old"));
-    // In a scripted run the same box is a line on standard error, and the run goes on.
-    const Outcome outcome = RunInProcess({"--export-csv", "no/such/dir/c.csv", "--get", "term"});
-    QCOMPARE(outcome.status, 0);
-    QCOMPARE(outcome.err.count('\n'), 1);
-    QVERIFY2(outcome.err.contains(": Could not write "), outcome.err.constData());
-    QCOMPARE(outcome.out, QByteArray("30\n"));
   }
 
   // A schedule whose calculation failed part-way (the balance grows until it
   // overflows, thousands of rows in) is not exported; a later one that
   // completes is.
   void aScheduleThatDidNotCompleteIsNotExported() {
-    const QStringList good = {"--set",      "term=30",     "--set", "rate=12",
-                              "--set",      "amount=1000", "--set", "currBalance=1000",
-                              "--calculate"};
-    const QStringList overflowing = {"--set",      "term=1000", "--set", "rate=99",
-                                     "--set",      "amount=1",  "--set", "currBalance=2000000000",
-                                     "--calculate"};
+    const QStringList& good = kCompletes;
+    const QStringList& overflowing = kOverflows;
     const QString refused =
         "There is no schedule to export: the last calculation did not complete.";
 
@@ -444,16 +450,6 @@ private slots:
     run(good + QStringList{"--export-csv", "again.csv"});
     QCOMPARE(FileBytes("again.csv"), goodCsv);
     QCOMPARE(fake.errors.size(), 1);
-
-    // A scripted run tells it on standard error and goes on.
-    const Outcome outcome =
-        RunInProcess(good + QStringList{"--export-csv", "one.csv"} + overflowing +
-                     QStringList{"--export-csv", "two.csv", "--get", "term"});
-    QCOMPARE(outcome.status, 0);
-    QCOMPARE(outcome.err, (QCoreApplication::applicationName() + ": " + refused + "\n").toUtf8());
-    QCOMPARE(outcome.out, QByteArray("1000\n"));
-    QCOMPARE(FileBytes("one.csv"), goodCsv);
-    QVERIFY(!QFile::exists("two.csv"));
   }
 
   // Nor is it printed, by toolbar Print or File > Print: told before any
@@ -461,9 +457,7 @@ private slots:
   void aScheduleThatDidNotCompleteIsNotPrinted() {
     const QStringList good = {"--set",      "term=1", "--set",           "rate=12",    "--set",
                               "amount=600", "--set",  "currBalance=600", "--calculate"};
-    const QStringList overflowing = {"--set",      "term=1000", "--set", "rate=99",
-                                     "--set",      "amount=1",  "--set", "currBalance=2000000000",
-                                     "--calculate"};
+    const QStringList& overflowing = kOverflows;
     const QString report = "The report was not printed: the last calculation did not complete.";
     const QString sheet = "The schedule was not printed: the last calculation did not complete.";
 
@@ -487,17 +481,6 @@ private slots:
     QVERIFY(QFileInfo("report.pdf").size() > 0);
     QVERIFY(QFileInfo("sheet.pdf").size() > 0);
     QCOMPARE(fake.errors.size(), 2);
-
-    // A scripted run tells each on one line of standard error and goes on.
-    const Outcome outcome =
-        RunInProcess(overflowing + QStringList{"--print-report", "two.pdf", "--print-sheet",
-                                               "three.pdf", "--get", "term"});
-    QCOMPARE(outcome.status, 0);
-    const QString app = QCoreApplication::applicationName() + ": ";
-    QCOMPARE(outcome.err, (app + report + "\n" + app + sheet + "\n").toUtf8());
-    QCOMPARE(outcome.out, QByteArray("1000\n"));
-    QVERIFY(!QFile::exists("two.pdf"));
-    QVERIFY(!QFile::exists("three.pdf"));
   }
 
   // A run ended while it printed leaves the earlier report's hidden copy; the
@@ -528,30 +511,6 @@ private slots:
             .entryList()
             .size(),
         2);
-  }
-
-  // A print job that cannot deliver its file is a line on standard error; the
-  // run goes on and its exit status stays 0.
-  void aFailedPrintIsALineOnStandardError() {
-    QVERIFY(QDir().mkdir("report.pdf")); // a folder where the file should go
-    QVERIFY(QDir().mkdir("sheet.pdf"));
-    const Outcome outcome =
-        RunInProcess(kWorkedExample + QStringList{"--calculate", "--print-report", "report.pdf",
-                                                  "--print-sheet", "sheet.pdf", "--get", "term"});
-    QCOMPARE(outcome.status, 0);
-    const QList<QByteArray> lines = outcome.err.trimmed().split('\n');
-    QCOMPARE(lines.size(), 2);
-    const QString title = QCoreApplication::applicationName();
-    QVERIFY2(lines[0].startsWith(
-                 (title + ": Cannot write " + QDir::current().absoluteFilePath("report.pdf") + ": ")
-                     .toUtf8()),
-             lines[0].constData());
-    QVERIFY2(lines[1].startsWith(
-                 (title + ": Cannot write " + QDir::current().absoluteFilePath("sheet.pdf") + ": ")
-                     .toUtf8()),
-             lines[1].constData());
-    QCOMPARE(outcome.out, QByteArray("1\n"));
-    QVERIFY(QFileInfo("report.pdf").isDir());
   }
 
   // --glance prints what the window's panel shows for the same keystrokes,
@@ -589,18 +548,6 @@ private slots:
     QCOMPARE(outcome.out, (shown.join('\n') + "\n" + TextOf(window, "term") + "\n").toUtf8());
   }
 
-  // A chart that cannot be written is a line on standard error; the run goes on.
-  void failedChartExportIsTold() {
-    const Outcome outcome = RunInProcess(
-        kWorkedExample + QStringList{"--export-chart", "no/such/dir/c.png", "--get", "term"});
-    QCOMPARE(outcome.status, 0);
-    QCOMPARE(outcome.err.count('\n'), 1);
-    QVERIFY2(outcome.err.contains(": Could not write " +
-                                  QDir::current().absoluteFilePath("no/such/dir/c.png").toUtf8()),
-             outcome.err.constData());
-    QCOMPARE(outcome.out, QByteArray("1\n"));
-  }
-
   // A scripted run leaves the user's settings alone.
   void scriptedRunWritesNoSettings() {
     QTemporaryDir config;
@@ -627,15 +574,100 @@ private slots:
     QCOMPARE(outcome.err, QByteArray());
   }
 
-  void errorBoxGoesToStandardErrorAndTheRunGoesOn() {
+  // Whatever the window would tell in its error box, a scripted run tells as
+  // one line of standard error ("…" ends a line told only by its start); the
+  // run goes on to its later steps, and its exit status stays 0.
+  void anErrorBoxIsOneLineOnStandardErrorAndTheRunGoesOn_data() {
+    QTest::addColumn<bool>("program");        // the built program, not in-process
+    QTest::addColumn<QStringList>("folders"); // made first, where files should go
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("errors");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QStringList>("absent");  // files the run must not write
+    QTest::addColumn<QStringList>("written"); // files it must write, each over 100 bytes
+    QTest::addColumn<QStringList>("same");    // "a=b": two files it writes alike
+
+    QTest::newRow("CSV export into a missing folder")
+        << false << QStringList{}
+        << QStringList{"--export-csv", "no/such/dir/c.csv", "--get", "term"}
+        << QStringList{"%APP%: Could not write %DIR%/no/such/dir/c.csv: …"} << QByteArray("30\n")
+        << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("chart export into a missing folder")
+        << false << QStringList{}
+        << kWorkedExample + QStringList{"--export-chart", "no/such/dir/c.png", "--get", "term"}
+        << QStringList{"%APP%: Could not write %DIR%/no/such/dir/c.png…"} << QByteArray("1\n")
+        << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("print jobs that cannot deliver their files")
+        << false << QStringList{"report.pdf", "sheet.pdf"}
+        << kWorkedExample + QStringList{"--calculate",   "--print-report", "report.pdf",
+                                        "--print-sheet", "sheet.pdf",      "--get",
+                                        "term"}
+        << QStringList{"%APP%: Cannot write %DIR%/report.pdf: …",
+                       "%APP%: Cannot write %DIR%/sheet.pdf: …"}
+        << QByteArray("1\n") << QStringList{} << QStringList{} << QStringList{};
+    // A schedule whose calculation did not complete is neither exported nor
+    // printed; the exports before and after it are.
+    QTest::newRow("export of a schedule that did not complete")
+        << false << QStringList{}
+        << kCompletes + QStringList{"--export-csv", "one.csv"} + kOverflows +
+               QStringList{"--export-csv", "two.csv", "--get", "term"} + kCompletes +
+               QStringList{"--export-csv", "three.csv"}
+        << QStringList{"%APP%: There is no schedule to export: the last calculation did not "
+                       "complete."}
+        << QByteArray("1000\n") << QStringList{"two.csv"} << QStringList{"one.csv"}
+        << QStringList{"one.csv=three.csv"};
+    QTest::newRow("printing a schedule that did not complete")
+        << false << QStringList{}
+        << kOverflows + QStringList{"--print-report", "two.pdf", "--print-sheet",
+                                    "three.pdf",      "--get",   "term"}
+        << QStringList{"%APP%: The report was not printed: the last calculation did not complete.",
+                       "%APP%: The schedule was not printed: the last calculation did not "
+                       "complete."}
+        << QByteArray("1000\n") << QStringList{"two.pdf", "three.pdf"} << QStringList{}
+        << QStringList{};
+    QTest::newRow("refinance input the calculation refuses")
+        << true << QStringList{}
+        << QStringList{"--mode", "refinance", "--set", "n_term=",  "--get",      "n_payment",
+                       "--set",  "n_term=15", "--get", "n_length", "--calculate"}
+        << QStringList{"Tarvelo: '' is not a valid integer value."} << QByteArray("\n15\n")
+        << QStringList{} << QStringList{"refi.html"} << QStringList{};
+  }
+  void anErrorBoxIsOneLineOnStandardErrorAndTheRunGoesOn() {
+    QFETCH(bool, program);
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, errors);
+    QFETCH(QByteArray, out);
+    QFETCH(QStringList, absent);
+    QFETCH(QStringList, written);
+    QFETCH(QStringList, same);
+    for (const QString& folder : folders)
+      QVERIFY(QDir().mkdir(folder));
+
     const Outcome outcome =
-        RunProgram({"--batch", "--mode", "refinance", "--set", "n_term=", "--get", "n_payment",
-                    "--set", "n_term=15", "--get", "n_length", "--calculate"},
-                   dir_->Path());
-    QCOMPARE(outcome.err, QByteArray("Tarvelo: '' is not a valid integer value.\n"));
-    QCOMPARE(outcome.out, QByteArray("\n15\n"));
+        program ? RunProgram(QStringList{"--batch"} + steps, dir_->Path()) : RunInProcess(steps);
     QCOMPARE(outcome.status, 0);
-    QVERIFY(FileBytes("refi.html").size() > 100); // the calculation after the error ran
+    QCOMPARE(outcome.out, out);
+    QVERIFY2(outcome.err.endsWith('\n'), outcome.err.constData());
+    const QStringList lines = QString::fromUtf8(outcome.err.chopped(1)).split('\n');
+    QCOMPARE(lines.size(), errors.size());
+    for (int i = 0; i < errors.size(); ++i) {
+      QString expected = errors[i];
+      expected.replace("%APP%", QCoreApplication::applicationName())
+          .replace("%DIR%", QDir::currentPath());
+      if (expected.endsWith(u'…'))
+        QVERIFY2(lines[i].startsWith(expected.chopped(1)), qPrintable(lines[i]));
+      else
+        QCOMPARE(lines[i], expected);
+    }
+    for (const QString& folder : folders)
+      QVERIFY(QFileInfo(folder).isDir());
+    for (const QString& file : absent)
+      QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
+    for (const QString& file : written)
+      QVERIFY2(QFileInfo(file).size() > 100, qPrintable(file));
+    for (const QString& pair : same)
+      QCOMPARE(FileBytes(pair.section('=', 0, 0)), FileBytes(pair.section('=', 1)));
   }
 
   void readbackPrintsHowTextsAreRead() {
