@@ -124,6 +124,14 @@ private:
   State state_ = State::Unknown;
 };
 
+// The progress dialog, shown at once: from then on its setValue handles the
+// events, from the first page on.
+class ProgressDialog : public QProgressDialog {
+public:
+  using QProgressDialog::forceShow;
+  using QProgressDialog::QProgressDialog;
+};
+
 // Tells a job's progress page by page. Once the job has run for the delay, a
 // dialog shows "page n of m" with Cancel, modal to the window; while it shows,
 // its own setValue handles the events between pages, so the window keeps
@@ -158,7 +166,7 @@ public:
 
 private:
   void Show() {
-    dialog_ = new QProgressDialog(QString(), QStringLiteral("Cancel"), 0, 1, &window_);
+    dialog_ = new ProgressDialog(QString(), QStringLiteral("Cancel"), 0, 1, &window_);
     dialog_->setObjectName(QLatin1String(names::kPrintProgress));
     dialog_->setWindowTitle(QCoreApplication::applicationName());
     dialog_->setWindowModality(Qt::WindowModal);
@@ -167,13 +175,13 @@ private:
     dialog_->setMinimumDuration(0);
     // The hourglass of the command would hide that Cancel can be clicked.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    dialog_->show();
+    dialog_->forceShow();
   }
 
   QWidget& window_;
   const int delayMs_;
   QElapsedTimer started_;
-  QProgressDialog* dialog_ = nullptr;
+  ProgressDialog* dialog_ = nullptr;
 };
 
 } // namespace
