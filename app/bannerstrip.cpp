@@ -8,10 +8,13 @@
 #include <optional>
 
 #include "app/desktop/links.h"
+#include "app/desktop/objectnames.h"
 #include "app/widgets/clickframe.h"
 #include "app/widgets/clickimage.h"
 #include "app/widgets/layout.h"
 #include "files/safefile.h"
+
+namespace names = tarvelo::names;
 
 namespace tarvelo {
 
@@ -51,7 +54,7 @@ bool LoadBannerPicture(const QString& fileName, QPixmap& picture) {
 } // namespace
 
 BannerStrip::BannerStrip(QWidget* parent) : QFrame(parent) {
-  setObjectName(QStringLiteral("pictureFrame"));
+  setObjectName(QLatin1String(names::kPictureFrame));
   hide();
   for (int i = 0; i < kCount; ++i) {
     auto* frame = new ClickFrame(this);

@@ -16,14 +16,15 @@
 namespace tarvelo {
 
 namespace {
-const QString kUntitled = QStringLiteral("Untitled");
-}
+// The caption's name for a loan not yet saved.
+constexpr char kUntitled[] = "Untitled";
+} // namespace
 
 LoanDocument::LoanDocument(QWidget& window, ScheduleWorksheet& worksheet, Platform& platform)
     : window_(window), worksheet_(worksheet), platform_(platform) {}
 
 void LoanDocument::Untitled() {
-  Rename(kUntitled);
+  Rename(QString::fromLatin1(kUntitled));
 }
 
 void LoanDocument::UpdateCaption() {
@@ -72,7 +73,7 @@ bool LoanDocument::Open() {
 // The caption names a file only once it has been written.
 void LoanDocument::Save() {
   saveDialogName_ = fileName_;
-  if (fileName_ == kUntitled) {
+  if (fileName_ == QLatin1String(kUntitled)) {
     SaveAs();
     return;
   }
@@ -86,7 +87,7 @@ void LoanDocument::SaveAs() {
     return;
   saveDialogName_ = *name;
   const QFileInfo target(saveDialogName_);
-  const bool ownFile = fileName_ != kUntitled && target == QFileInfo(fileName_);
+  const bool ownFile = fileName_ != QLatin1String(kUntitled) && target == QFileInfo(fileName_);
   if (target.exists() && !target.isDir() && !ownFile &&
       !platform_.ConfirmReplace(&window_, saveDialogName_))
     return;

@@ -7,11 +7,11 @@
 
 #include <cstdio>
 #include <iostream>
-#include <memory>
 
+#include "app/desktop/afterfirstpaint.h"
 #include "app/desktop/commandguard.h"
 #include "app/desktop/datafolder.h"
-#include "app/desktop/firstpaint.h"
+#include "app/desktop/desktopplatform.h"
 #include "app/help/aboutbox.h"
 #include "app/mainwindow.h"
 #include "app/scripted/batch.h"
@@ -114,11 +114,11 @@ int main(int argc, char* argv[]) {
   tarvelo::StartupPlatform platform(tarvelo::TheDesktopPlatform());
   MainWindow Form1(&platform, nullptr, MainWindow::StartUp::FirstPaintFirst);
   // The About box is hidden until asked for, so it is made after the first paint.
-  std::unique_ptr<AboutBox> helpFrm;
-  new tarvelo::AfterFirstPaint(Form1, [&] {
-    helpFrm = std::make_unique<AboutBox>(&Form1);
+  // The window owns it, as its child.
+  new tarvelo::AfterFirstPaint(Form1, [&Form1] {
+    auto* helpFrm = new AboutBox(&Form1);
     helpFrm->hide();
-    Form1.SetAboutBox(helpFrm.get());
+    Form1.SetAboutBox(helpFrm);
   });
   // The view the user left last time (~/.config/tarvelo/tarvelo.conf); a
   // scripted run neither reads nor writes it.

@@ -20,9 +20,10 @@
 #include <QWindow>
 
 #include "app/bannerstrip.h"
+#include "app/desktop/afterfirstpaint.h"
 #include "app/desktop/commandguard.h"
-#include "app/desktop/firstpaint.h"
-#include "app/desktop/platform.h"
+#include "app/desktop/desktopplatform.h"
+#include "app/desktop/objectnames.h"
 #include "app/desktop/regional.h"
 #include "app/glance/glancepanel.h"
 #include "app/loandocument.h"
@@ -38,6 +39,8 @@
 #include "app/worksheets/worksheetscroller.h"
 #include "calc/format.h"
 #include "report/viewer.h"
+
+namespace names = tarvelo::names;
 
 using tarvelo::ToolbarPicture;
 
@@ -67,7 +70,7 @@ void FollowInTabOrder(QWidget& earlier, QWidget& later) {
 
 MainWindow::MainWindow(tarvelo::Platform* platform, QWidget* parent, StartUp startUp)
     : QMainWindow(parent), platform_(platform ? platform : &tarvelo::TheDesktopPlatform()) {
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName(QLatin1String(names::kForm1));
   setWindowTitle(QStringLiteral("Loan Tarvelo"));
   setWindowIcon(tarvelo::WindowIcon());
   setFont(tarvelo::WorksheetFont());
@@ -77,7 +80,7 @@ MainWindow::MainWindow(tarvelo::Platform* platform, QWidget* parent, StartUp sta
   BuildToolBar();
 
   auto* body = new QWidget(this);
-  body->setObjectName(QStringLiteral("body"));
+  body->setObjectName(QLatin1String(names::kBody));
   setCentralWidget(body);
   worksheet_ = new tarvelo::WorksheetScroller(body);
   schedule_ = new tarvelo::ScheduleWorksheet(body);
@@ -85,7 +88,7 @@ MainWindow::MainWindow(tarvelo::Platform* platform, QWidget* parent, StartUp sta
   banners_ = new tarvelo::BannerStrip(body);
   staleBar_ = new tarvelo::StalePageBar(body);
   reportViewer_ = new tarvelo::ReportViewer(body);
-  reportViewer_->setObjectName(QStringLiteral("HTMLGrid"));
+  reportViewer_->setObjectName(QLatin1String(names::kHTMLGrid));
   glance_ = new tarvelo::GlancePanel(body);
   reportArea_ =
       new tarvelo::ReportArea(reportViewer_, glance_, QStringLiteral("At a Glance"), body);
@@ -134,7 +137,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildToolBar() {
   toolBar_ = new QToolBar(this);
-  toolBar_->setObjectName(QStringLiteral("ToolBar1"));
+  toolBar_->setObjectName(QLatin1String(names::kToolBar1));
   toolBar_->setMovable(false);
   toolBar_->setFloatable(false);
   toolBar_->toggleViewAction()->setVisible(false);
@@ -173,34 +176,34 @@ void MainWindow::BuildToolBar() {
     return action;
   };
 
-  button("ToolButton1", newAction_, tr("Start a new loan"), ToolbarPicture::New);
-  button("ToolButton2", openAction_, tr("Open an existing loan"), ToolbarPicture::Open);
-  printReportAction_ = command("PrintReport", tr("Print"));
-  button("ToolButton5", printReportAction_, tr("Print an amorization report"),
+  button(names::kToolButton1, newAction_, tr("Start a new loan"), ToolbarPicture::New);
+  button(names::kToolButton2, openAction_, tr("Open an existing loan"), ToolbarPicture::Open);
+  printReportAction_ = command(names::kPrintReport, tr("Print"));
+  button(names::kToolButton5, printReportAction_, tr("Print an amorization report"),
          ToolbarPicture::Print);
-  button("ToolButton3", saveAction_, tr("Save the loan"), ToolbarPicture::Save);
-  gap("ToolButton4", 8);
-  calculateButton_ = button("ToolButton8", command("Calculate", tr("Calculate")),
+  button(names::kToolButton3, saveAction_, tr("Save the loan"), ToolbarPicture::Save);
+  gap(names::kToolButton4, 8);
+  calculateButton_ = button(names::kToolButton8, command(names::kCalculate, tr("Calculate")),
                             tr("Calculate the amortization (F9)"), ToolbarPicture::Calculate);
-  gap("ToolButton9", 14);
+  gap(names::kToolButton9, 14);
 
   auto* modes = new QWidget(toolBar_);
-  modes->setObjectName(QStringLiteral("Panel4"));
+  modes->setObjectName(QLatin1String(names::kPanel4));
   modes->setFixedSize(140, 36);
   auto* column = new QVBoxLayout(modes);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   scheduleModeButton_ = new QRadioButton(QStringLiteral("Loan Tarvelo"), modes);
-  scheduleModeButton_->setObjectName(QStringLiteral("radio_tarvelo"));
+  scheduleModeButton_->setObjectName(QLatin1String(names::kRadioTarvelo));
   scheduleModeButton_->setChecked(true);
   refinanceModeButton_ = new QRadioButton(QStringLiteral("Should I Refinance?"), modes);
-  refinanceModeButton_->setObjectName(QStringLiteral("radio_refinance"));
+  refinanceModeButton_->setObjectName(QLatin1String(names::kRadioRefinance));
   column->addWidget(scheduleModeButton_);
   column->addWidget(refinanceModeButton_);
   toolBar_->addWidget(modes);
 
-  stretchingSpacer_ = gap("ToolButton13", 29);
-  gap("ToolButton6", 8);
+  stretchingSpacer_ = gap(names::kToolButton13, 29);
+  gap(names::kToolButton6, 8);
   // The overflow button shows while buttons are hidden for want of room.
   if (auto* more = toolBar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
     more->setAccessibleName(QStringLiteral("More toolbar buttons"));
@@ -215,17 +218,18 @@ QAction* MainWindow::MenuItem(QMenu* menu, const char* name, const QString& capt
 
 void MainWindow::BuildMenu() {
   QMenuBar* bar = menuBar();
-  bar->setObjectName(QStringLiteral("MainMenu1"));
+  bar->setObjectName(QLatin1String(names::kMainMenu1));
   QMenu* file = bar->addMenu(QStringLiteral("&File"));
-  file->setObjectName(QStringLiteral("File1"));
-  newAction_ = MenuItem(file, "New1", QStringLiteral("&New"));
-  openAction_ = MenuItem(file, "Open1", QStringLiteral("&Open"));
-  saveAction_ = MenuItem(file, "Save1", QStringLiteral("&Save"));
-  saveAsAction_ = MenuItem(file, "SaveAs1", QStringLiteral("Save &As"));
-  exportCsvAction_ = MenuItem(file, "ExportCsv1", QStringLiteral("E&xport Schedule as CSV\u2026"));
-  exportChartAction_ = MenuItem(file, "ExportChart1", QStringLiteral("Export C&hart\u2026"));
-  printSheetAction_ = MenuItem(file, "Print1", QStringLiteral("&Print"));
-  exitAction_ = MenuItem(file, "Exit1", QStringLiteral("&Exit"));
+  file->setObjectName(QLatin1String(names::kFile1));
+  newAction_ = MenuItem(file, names::kNew1, QStringLiteral("&New"));
+  openAction_ = MenuItem(file, names::kOpen1, QStringLiteral("&Open"));
+  saveAction_ = MenuItem(file, names::kSave1, QStringLiteral("&Save"));
+  saveAsAction_ = MenuItem(file, names::kSaveAs1, QStringLiteral("Save &As"));
+  exportCsvAction_ =
+      MenuItem(file, names::kExportCsv1, QStringLiteral("E&xport Schedule as CSV\u2026"));
+  exportChartAction_ = MenuItem(file, names::kExportChart1, QStringLiteral("Export C&hart\u2026"));
+  printSheetAction_ = MenuItem(file, names::kPrint1, QStringLiteral("&Print"));
+  exitAction_ = MenuItem(file, names::kExit1, QStringLiteral("&Exit"));
   newAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -234,19 +238,19 @@ void MainWindow::BuildMenu() {
   exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-  edit->setObjectName(QStringLiteral("Edit1"));
+  edit->setObjectName(QLatin1String(names::kEdit1));
   calculateAction_ =
-      MenuItem(edit, "CalculateAmorization1", QStringLiteral("&Calculate Amortization"));
+      MenuItem(edit, names::kCalculateAmorization1, QStringLiteral("&Calculate Amortization"));
 
   QMenu* view = bar->addMenu(QStringLiteral("&View"));
-  view->setObjectName(QStringLiteral("View1"));
-  fullViewAction_ = MenuItem(view, "FullAmorization1", QStringLiteral("&Full Amortization"));
+  view->setObjectName(QLatin1String(names::kView1));
+  fullViewAction_ = MenuItem(view, names::kFullAmorization1, QStringLiteral("&Full Amortization"));
   fullViewAction_->setCheckable(true);
   fullViewAction_->setChecked(true);
-  summaryViewAction_ = MenuItem(view, "Summary1", QStringLiteral("Summary "));
+  summaryViewAction_ = MenuItem(view, names::kSummary1, QStringLiteral("Summary "));
   summaryViewAction_->setCheckable(true);
   view->addSeparator();
-  glanceAction_ = MenuItem(view, "Glance1", QStringLiteral("At a &Glance"));
+  glanceAction_ = MenuItem(view, names::kGlance1, QStringLiteral("At a &Glance"));
   glanceAction_->setCheckable(true);
   glanceAction_->setChecked(true);
 
@@ -257,17 +261,18 @@ void MainWindow::BuildMenu() {
     action->setToolTip(hint);
     return action;
   };
-  termsAction_ = command("TD1", QStringLiteral("&T && D"), QStringLiteral("Terms and Definitions"));
+  termsAction_ =
+      command(names::kTD1, QStringLiteral("&T && D"), QStringLiteral("Terms and Definitions"));
   questionsAction_ =
-      command("QA1", QStringLiteral("&Q && A"), QStringLiteral("Questions and Answers"));
-  aboutAction_ =
-      command("About1", QStringLiteral("&About Tarvelo"), QStringLiteral("About Loan Tarvelo"));
+      command(names::kQA1, QStringLiteral("&Q && A"), QStringLiteral("Questions and Answers"));
+  aboutAction_ = command(names::kAbout1, QStringLiteral("&About Tarvelo"),
+                         QStringLiteral("About Loan Tarvelo"));
 
   // The toolbar's Calculate by key. Edit > Calculate Amortization always runs the
   // schedule, the toolbar's button the comparison in refinance mode, so the
   // keys get an item of their own, which shows them.
   calculateKeys_ = new QAction(QStringLiteral("Calculate as the &Toolbar Button"), this);
-  calculateKeys_->setObjectName(QStringLiteral("CalculateKeys"));
+  calculateKeys_->setObjectName(QLatin1String(names::kCalculateKeys));
   calculateKeys_->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
                                 QKeySequence(Qt::CTRL | Qt::Key_Enter)});
   addAction(calculateKeys_);
@@ -276,7 +281,7 @@ void MainWindow::BuildMenu() {
 
 void MainWindow::BuildStatusBar() {
   statusBar_ = new QStatusBar(this);
-  statusBar_->setObjectName(QStringLiteral("StatusBar1"));
+  statusBar_->setObjectName(QLatin1String(names::kStatusBar1));
   statusBar_->setFixedHeight(22);
   statusBar_->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
   const int widths[] = {150, 50, 50, 100};

@@ -10,6 +10,7 @@
 
 #include "app/bannerstrip.h"
 #include "app/desktop/commandguard.h"
+#include "app/desktop/hourglass.h"
 #include "app/desktop/links.h"
 #include "app/desktop/platform.h"
 #include "app/help/helppages.h"

@@ -19,8 +19,8 @@
 #include "calc/glance.h"
 
 namespace {
-const QString kVisibleKey = QStringLiteral("glance/visible");
-const QString kSplitterKey = QStringLiteral("glance/splitter");
+constexpr char kVisibleKey[] = "glance/visible";
+constexpr char kSplitterKey[] = "glance/splitter";
 } // namespace
 
 void MainWindow::ConnectGlance() {

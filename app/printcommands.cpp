@@ -21,6 +21,8 @@
 #include <utility>
 
 #include "app/desktop/commandguard.h"
+#include "app/desktop/hourglass.h"
+#include "app/desktop/objectnames.h"
 #include "app/desktop/platform.h"
 #include "calc/failure.h"
 #include "print/jobprinter.h"
@@ -28,11 +30,11 @@
 #include "report/pages.h"
 #include "report/viewer.h"
 
+namespace names = tarvelo::names;
+
 namespace tarvelo {
 
 namespace {
-
-int progressDelayMs = 500;
 
 // When this run started: a kept file linked before then was left by a run that
 // was ended while it printed.
@@ -122,39 +124,50 @@ private:
   State state_ = State::Unknown;
 };
 
+// The progress dialog, shown at once: from then on its setValue handles the
+// events, from the first page on.
+class ProgressDialog : public QProgressDialog {
+public:
+  using QProgressDialog::forceShow;
+  using QProgressDialog::QProgressDialog;
+};
+
 // Tells a job's progress page by page. Once the job has run for the delay, a
 // dialog shows "page n of m" with Cancel, modal to the window; while it shows,
-// the events are handled between pages, so the window keeps painting (and its
-// input stays blocked by the dialog).
+// its own setValue handles the events between pages, so the window keeps
+// painting (and its input stays blocked by the dialog).
 class PrintProgress {
 public:
-  explicit PrintProgress(QWidget& window) : window_(window) { started_.start(); }
+  PrintProgress(QWidget& window, int delayMs) : window_(window), delayMs_(delayMs) {
+    started_.start();
+  }
   ~PrintProgress() {
-    if (dialog_)
+    if (dialog_) {
       QApplication::restoreOverrideCursor();
+      // A child of the window, gone with the job.
+      delete dialog_;
+    }
   }
   PrintProgress(const PrintProgress&) = delete;
   PrintProgress& operator=(const PrintProgress&) = delete;
 
   // Before page `page` of `pageCount`: false once the user cancelled.
   bool operator()(int page, int pageCount) {
-    if (!dialog_ && started_.elapsed() >= progressDelayMs)
+    if (!dialog_ && started_.elapsed() >= delayMs_)
       Show();
     if (!dialog_)
       return true;
     dialog_->setMaximum(pageCount);
-    dialog_->setValue(page - 1);
     dialog_->setLabelText(QStringLiteral("Printing page %1 of %2").arg(page).arg(pageCount));
-    QCoreApplication::processEvents();
+    dialog_->setValue(page - 1);
     return !dialog_->wasCanceled();
   }
   bool Cancelled() const { return dialog_ && dialog_->wasCanceled(); }
 
 private:
   void Show() {
-    dialog_ =
-        std::make_unique<QProgressDialog>(QString(), QStringLiteral("Cancel"), 0, 1, &window_);
-    dialog_->setObjectName(QStringLiteral("PrintProgress"));
+    dialog_ = new ProgressDialog(QString(), QStringLiteral("Cancel"), 0, 1, &window_);
+    dialog_->setObjectName(QLatin1String(names::kPrintProgress));
     dialog_->setWindowTitle(QCoreApplication::applicationName());
     dialog_->setWindowModality(Qt::WindowModal);
     dialog_->setAutoReset(false);
@@ -162,12 +175,13 @@ private:
     dialog_->setMinimumDuration(0);
     // The hourglass of the command would hide that Cancel can be clicked.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    dialog_->show();
+    dialog_->forceShow();
   }
 
   QWidget& window_;
+  const int delayMs_;
   QElapsedTimer started_;
-  std::unique_ptr<QProgressDialog> dialog_;
+  ProgressDialog* dialog_ = nullptr;
 };
 
 } // namespace
@@ -177,14 +191,10 @@ PrintCommands::PrintCommands(QWidget& window, Platform& platform)
 
 PrintCommands::~PrintCommands() = default;
 
-void PrintCommands::SetProgressDelay(int milliseconds) {
-  progressDelayMs = milliseconds;
-}
-
 ReportViewer& PrintCommands::ReportPrinter() {
   if (!reportPrinter_) {
     reportPrinter_ = new ReportViewer(&window_);
-    reportPrinter_->setObjectName(QStringLiteral("HTMLReport"));
+    reportPrinter_->setObjectName(QLatin1String(names::kHTMLReport));
     reportPrinter_->setAccessibleName(QStringLiteral("Printable report"));
     reportPrinter_->hide();
   }
@@ -210,7 +220,7 @@ void PrintCommands::RunJob(const Job& job, Hourglass* cursor) {
   bool completed = false;
   bool cancelled = false;
   if (print.Ready()) {
-    PrintProgress progress(window_);
+    PrintProgress progress(window_, platform_.PrintProgressDelayMs());
     try {
       completed = job(print.Printer(), std::ref(progress));
     } catch (const Failure&) {

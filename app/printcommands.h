@@ -22,7 +22,7 @@ struct ScheduleInput;
 // Printing: the printer the print dialog last chose (kept between prints), the
 // printed sheets of File > Print, and the hidden viewer the toolbar's
 // printable report goes through. Every job prints through a PrintJob, with a
-// progress dialog (Cancel) once it has run half a second; a job that fails is
+// progress dialog (Cancel) once it has run for the platform's delay; a job that fails is
 // told in the error box, naming the file and the reason.
 class PrintCommands {
 public:
@@ -39,9 +39,6 @@ public:
   // File > Print: the dialog under the hourglass, then the sheet.
   void PrintSchedule(const Grid& grid, const ScheduleInput& fields);
   void PrintRefinance(const Grid& grid, const RefinanceFields& fields, char decimalSep);
-
-  // How long a job runs before its progress dialog shows (tests shorten it).
-  static void SetProgressDelay(int milliseconds);
 
 private:
   using PageHook = std::function<bool(int page, int pageCount)>;

@@ -9,17 +9,21 @@
 
 #include <algorithm>
 
+#include "app/desktop/objectnames.h"
+
+namespace names = tarvelo::names;
+
 namespace tarvelo {
 
 ReportArea::ReportArea(QWidget* report, QWidget* panel, const QString& panelTitle, QWidget* parent)
     : QWidget(parent), report_(report), panel_(panel), panelTitle_(panelTitle),
       splitter_(new QSplitter(Qt::Horizontal, this)), tabs_(new QTabWidget(this)) {
-  setObjectName(QStringLiteral("reportArea"));
+  setObjectName(QLatin1String(names::kReportArea));
   setAccessibleName(QStringLiteral("Report area"));
-  splitter_->setObjectName(QStringLiteral("reportSplitter"));
+  splitter_->setObjectName(QLatin1String(names::kReportSplitter));
   splitter_->setAccessibleName(QStringLiteral("Report and ") + panelTitle);
   splitter_->setChildrenCollapsible(false);
-  tabs_->setObjectName(QStringLiteral("reportTabs"));
+  tabs_->setObjectName(QLatin1String(names::kReportTabs));
   tabs_->setAccessibleName(QStringLiteral("Report and ") + panelTitle + QStringLiteral(" tabs"));
   tabs_->tabBar()->setAccessibleName(QStringLiteral("Report and ") + panelTitle +
                                      QStringLiteral(" tab bar"));

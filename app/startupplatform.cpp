@@ -6,7 +6,10 @@
 #include <QDir>
 #include <utility>
 
+#include "app/desktop/objectnames.h"
 #include "app/mainwindow.h"
+
+namespace names = tarvelo::names;
 
 namespace tarvelo {
 
@@ -54,7 +57,7 @@ void StartupPlatform::Quit() {
 
 void OpenAtStart(MainWindow& window, StartupPlatform& platform, const QString& fileName) {
   platform.AnswerNextOpen(fileName);
-  if (auto* open = window.findChild<QAction*>(QStringLiteral("Open1")))
+  if (auto* open = window.findChild<QAction*>(QLatin1String(names::kOpen1)))
     open->trigger();
 }
 

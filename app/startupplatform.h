@@ -27,6 +27,7 @@ public:
   bool OpenUrl(const QUrl& url) override;
   void ShowError(QWidget* owner, const QString& title, const QString& message) override;
   void Quit() override;
+  int PrintProgressDelayMs() const override { return desktop_.PrintProgressDelayMs(); }
 
 private:
   Platform& desktop_;

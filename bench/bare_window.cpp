@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "app/desktop/firstpaint.h"
+#include "app/desktop/afterfirstpaint.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

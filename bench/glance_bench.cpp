@@ -16,11 +16,14 @@
 #include <cstring>
 #include <string>
 
+#include "app/desktop/objectnames.h"
 #include "app/glance/glancepanel.h"
 #include "app/mainwindow.h"
 #include "app/scripted/batch.h"
 #include "calc/glance.h"
 #include "calc/payment.h"
+
+namespace names = tarvelo::names;
 
 namespace {
 
@@ -127,7 +130,7 @@ void BM_WindowKeystrokeToPanel(benchmark::State& state) {
   text("extraMonthly", loan.extraMonthly);
   text("extraAnnual", loan.extraAnnual);
   QApplication::processEvents();
-  auto* amount = window.findChild<QLineEdit*>(QStringLiteral("amount"));
+  auto* amount = window.findChild<QLineEdit*>(QLatin1String(names::kAmount));
   auto* panel = window.findChild<tarvelo::GlancePanel*>();
   int keystroke = 0;
   for (auto _ : state) {

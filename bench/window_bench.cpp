@@ -10,9 +10,12 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "app/desktop/platform.h"
+#include "app/desktop/desktopplatform.h"
+#include "app/desktop/objectnames.h"
 #include "app/mainwindow.h"
 #include "app/worksheets/readbackcue.h"
+
+namespace names = tarvelo::names;
 
 namespace {
 
@@ -36,11 +39,11 @@ void BM_AmountKeystrokes(benchmark::State& state) {
   QDir::setCurrent(dir.path());
   {
     MainWindow window(&tarvelo::TheDesktopPlatform());
-    auto* amount = window.findChild<QLineEdit*>(QStringLiteral("amount"));
+    auto* amount = window.findChild<QLineEdit*>(QLatin1String(names::kAmount));
     amount->setText(QStringLiteral("250000"));
     if (state.range(0)) {
       // A computed page, then an input changed: the bar shows for the whole run.
-      window.findChild<QToolButton*>(QStringLiteral("ToolButton8"))->click();
+      window.findChild<QToolButton*>(QLatin1String(names::kToolButton8))->click();
       amount->setText(QStringLiteral("250001"));
     }
     for (auto _ : state) {

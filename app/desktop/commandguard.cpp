@@ -30,19 +30,6 @@ void LogUnexpected(const char* what) {
   qCritical("tarvelo: command stopped by an unexpected error: %s", what);
 }
 
-Hourglass::Hourglass(QWidget* window) : window_(window) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  window_->setCursor(Qt::WaitCursor);
-}
-
-void Hourglass::Restore() {
-  if (on_) {
-    window_->unsetCursor();
-    QApplication::restoreOverrideCursor();
-  }
-  on_ = false;
-}
-
 void ShowFailure(Platform& platform, QWidget* owner, const QString& message) {
   platform.ShowError(owner, QCoreApplication::applicationName(), ErrorBoxMessage(message));
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a window command runs: the calculation's own failure ends it quietly,
-// anything else is logged and the window stays usable; long commands show the
-// hourglass; failures worth telling go to the error box.
+// anything else is logged and the window stays usable; failures worth telling
+// go to the error box.
 #include <QString>
 
 #include <exception>
@@ -39,21 +39,6 @@ template <class Steps> void Quietly(Steps steps) {
     LogUnexpected("an exception of unknown type");
   }
 }
-
-// The hourglass for a long command, on the main window and over every control
-// in it, set back on every path.
-class Hourglass {
-public:
-  explicit Hourglass(QWidget* window);
-  ~Hourglass() { Restore(); }
-  Hourglass(const Hourglass&) = delete;
-  Hourglass& operator=(const Hourglass&) = delete;
-  void Restore();
-
-private:
-  QWidget* window_;
-  bool on_ = true;
-};
 
 // The error box with the application's name as its title.
 void ShowFailure(Platform& platform, QWidget* owner, const QString& message);

@@ -28,8 +28,11 @@
 #include <cmath>
 #include <limits>
 
+#include "app/desktop/objectnames.h"
 #include "calc/format.h"
 #include "calc/money.h"
+
+namespace names = tarvelo::names;
 
 namespace tarvelo {
 
@@ -37,10 +40,10 @@ namespace {
 
 constexpr int kExportWidth = 720;
 constexpr int kExportChartHeight = 420;
+// What the panel says when the inputs make no schedule.
+constexpr char kNothingText[] = "No schedule for these inputs";
 
 } // namespace
-
-const QString GlancePanel::kNothingText = QStringLiteral("No schedule for these inputs");
 
 namespace {
 
@@ -82,7 +85,7 @@ QString Camel(const QString& words) {
 } // namespace
 
 GlancePanel::GlancePanel(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("GlancePanel"));
+  setObjectName(QLatin1String(names::kGlancePanel));
   setAccessibleName(QStringLiteral("At a Glance"));
   setMinimumWidth(kMinimumWidth);
   lines_ = QStringList{QStringLiteral("mode=none")};
@@ -95,7 +98,7 @@ void GlancePanel::Build() {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   auto* scroll = scroll_ = new QScrollArea(this);
-  scroll->setObjectName(QStringLiteral("glanceScroll"));
+  scroll->setObjectName(QLatin1String(names::kGlanceScroll));
   scroll->setAccessibleName(QStringLiteral("At a Glance scroll area"));
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
@@ -104,11 +107,11 @@ void GlancePanel::Build() {
   scroll->show(); // the panel may be in sight already
 
   auto* content = content_ = new QWidget;
-  content->setObjectName(QStringLiteral("glanceContent"));
+  content->setObjectName(QLatin1String(names::kGlanceContent));
   content->setAccessibleName(QStringLiteral("At a Glance content"));
   auto* box = new QVBoxLayout(content);
   box->setContentsMargins(6, 6, 6, 6);
-  title_ = NamedLabel(QStringLiteral("At a Glance"), QStringLiteral("glanceTitle"),
+  title_ = NamedLabel(QStringLiteral("At a Glance"), QLatin1String(names::kGlanceTitle),
                       QStringLiteral("At a Glance title"));
   QFont titleFont = title_->font();
   titleFont.setBold(true);
@@ -116,14 +119,15 @@ void GlancePanel::Build() {
   title_->setFont(titleFont);
   box->addWidget(title_);
 
-  nothingPage_ = MakePage(box, QStringLiteral("glanceNothing"));
+  nothingPage_ = MakePage(box, QLatin1String(names::kGlanceNothing));
   auto* nothing =
-      NamedLabel(kNothingText, QStringLiteral("glanceNothingText"), QStringLiteral("No schedule"));
+      NamedLabel(QString::fromLatin1(kNothingText), QLatin1String(names::kGlanceNothingText),
+                 QStringLiteral("No schedule"));
   nothing->setWordWrap(true);
   nothingPage_->layout()->addWidget(nothing);
 
   // Schedule mode.
-  schedulePage_ = MakePage(box, QStringLiteral("glanceSchedule"));
+  schedulePage_ = MakePage(box, QLatin1String(names::kGlanceSchedule));
   auto* figures = new QGridLayout;
   figures->setColumnStretch(0, 1);
   figures->setHorizontalSpacing(8);
@@ -169,7 +173,7 @@ void GlancePanel::Build() {
   static_cast<QVBoxLayout*>(schedulePage_->layout())->addLayout(figures);
 
   // Refinance mode.
-  refinancePage_ = MakePage(box, QStringLiteral("glanceRefinance"));
+  refinancePage_ = MakePage(box, QLatin1String(names::kGlanceRefinance));
   auto* comparison = new QGridLayout;
   comparison->setColumnStretch(0, 1);
   comparison->setHorizontalSpacing(8);
@@ -188,7 +192,7 @@ void GlancePanel::Build() {
     ++r;
   }
   static_cast<QVBoxLayout*>(refinancePage_->layout())->addLayout(comparison);
-  verdict_ = NamedLabel({}, QStringLiteral("glanceVerdict"), QStringLiteral("Verdict"));
+  verdict_ = NamedLabel({}, QLatin1String(names::kGlanceVerdict), QStringLiteral("Verdict"));
   verdict_->setWordWrap(true);
   QFont verdictFont = verdict_->font();
   verdictFont.setBold(true);
@@ -248,13 +252,13 @@ QWidget* GlancePanel::MakePage(QVBoxLayout* box, const QString& name) {
 
 QLabel* GlancePanel::AddCaption(QGridLayout* grid, int row, int col, const QString& text,
                                 const QString& name) {
-  QLabel* label = NamedLabel(text, "glance" + Camel(name) + "Caption", name);
+  QLabel* label = NamedLabel(text, QLatin1String(names::kGlance) + Camel(name) + "Caption", name);
   grid->addWidget(label, row, col, col ? Qt::AlignRight : Qt::AlignLeft);
   return label;
 }
 
 QLabel* GlancePanel::AddValue(QGridLayout* grid, int row, int col, const QString& name, int span) {
-  QLabel* label = NamedLabel({}, "glance" + Camel(name), name);
+  QLabel* label = NamedLabel({}, QLatin1String(names::kGlance) + Camel(name), name);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label->setWordWrap(true);
   grid->addWidget(label, row, col, 1, span);
@@ -263,7 +267,7 @@ QLabel* GlancePanel::AddValue(QGridLayout* grid, int row, int col, const QString
 
 QChartView* GlancePanel::AddChart(QWidget* page, GlanceChart* chart, const QString& name) {
   auto* view = new QChartView(chart, page);
-  view->setObjectName("glance" + Camel(name));
+  view->setObjectName(QLatin1String(names::kGlance) + Camel(name));
   view->setAccessibleName(name);
   view->setRenderHint(QPainter::Antialiasing);
   view->setMinimumHeight(230);
@@ -441,7 +445,7 @@ bool GlancePanel::ExportCharts(const QString& fileName, QString* error) const {
     return false;
   };
   if (data_.isEmpty())
-    return fail(kNothingText);
+    return fail(QString::fromLatin1(kNothingText));
   const QString type = QFileInfo(fileName).suffix().toLower();
   if (type != QLatin1String("png") && type != QLatin1String("svg"))
     return fail(QStringLiteral("charts are written as .png or .svg files"));

@@ -26,8 +26,6 @@ class GlancePanel : public QWidget {
   Q_OBJECT
 public:
   static constexpr int kMinimumWidth = 280;
-  // The "No schedule" text.
-  static const QString kNothingText;
 
   explicit GlancePanel(QWidget* parent = nullptr);
   ~GlancePanel() override;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/help/aboutbox.h"
 
+#include "app/desktop/objectnames.h"
 #include "app/pictures/icons.h"
 #include "version.h"
 
@@ -11,6 +12,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+
+namespace names = tarvelo::names;
 
 namespace {
 
@@ -31,7 +34,7 @@ QFont TitleFont(const QFont& base, const QString& title, int width) {
 } // namespace
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
-  setObjectName("helpFrm");
+  setObjectName(QLatin1String(names::kHelpFrm));
   setWindowTitle("About Loan Tarvelo");
   setWindowIcon(tarvelo::WindowIcon());
   setModal(false);
@@ -45,7 +48,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   const int fullWidth = width() - 2 * margin;
 
   programIcon_ = new QLabel(this);
-  programIcon_->setObjectName("ProgramIcon");
+  programIcon_->setObjectName(QLatin1String(names::kProgramIcon));
   programIcon_->setGeometry(QRect(QPoint(margin, margin), kPictureSize));
   programIcon_->setScaledContents(true);
   QPixmap picture = tarvelo::AboutPicture(kPictureSize * devicePixelRatioF());
@@ -53,13 +56,13 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   programIcon_->setPixmap(picture);
 
   productName_ = new QLabel("Loan Tarvelo", this);
-  productName_->setObjectName("ProductName");
+  productName_->setObjectName(QLatin1String(names::kProductName));
   productName_->setFont(TitleFont(font(), productName_->text(), textWidth));
   productName_->setGeometry(textLeft, margin + 8, textWidth,
                             QFontMetrics(productName_->font()).height() + 4);
 
   version_ = new QLabel(QStringLiteral("Version ") + QLatin1String(tarvelo::kVersion), this);
-  version_->setObjectName("Version");
+  version_->setObjectName(QLatin1String(names::kVersion));
   version_->setGeometry(textLeft, productName_->geometry().bottom() + 8, textWidth,
                         fontMetrics().height() + 4);
 
@@ -68,21 +71,21 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   const int ruleTop = height() - margin - 25 - 14;
   const int creditsTop = (margin + kPictureSize.height() + ruleTop - 2 * lineHeight - 4) / 2;
   copyright_ = new QLabel("Written by the Loan Tarvelo developers", this);
-  copyright_->setObjectName("Copyright");
+  copyright_->setObjectName(QLatin1String(names::kCopyright));
   copyright_->setGeometry(margin, creditsTop, fullWidth, lineHeight);
 
   comments_ = new QLabel(tr("License GPLv3+: GNU GPL version 3 or later"), this);
-  comments_->setObjectName("Comments");
+  comments_->setObjectName(QLatin1String(names::kComments));
   comments_->setGeometry(margin, copyright_->geometry().bottom() + 4, fullWidth, lineHeight);
 
   okButton_ = new QPushButton("OK", this);
-  okButton_->setObjectName("Button1");
+  okButton_->setObjectName(QLatin1String(names::kButton1));
   okButton_->setGeometry(width() - margin - 75, height() - margin - 25, 75, 25);
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &AboutBox::hideBox);
 
   rule_ = new QFrame(this);
-  rule_->setObjectName("Bevel1");
+  rule_->setObjectName(QLatin1String(names::kBevel1));
   rule_->setFrameShape(QFrame::HLine);
   rule_->setFrameShadow(QFrame::Sunken);
   rule_->setGeometry(margin, ruleTop, fullWidth, 2);

@@ -11,13 +11,16 @@
 #include <QVBoxLayout>
 
 #include "app/desktop/commandguard.h"
+#include "app/desktop/objectnames.h"
 #include "app/desktop/platform.h"
+
+namespace names = tarvelo::names;
 
 namespace tarvelo {
 
 HelpWindow::HelpWindow(Platform& platform, QWidget* owner)
     : QWidget(owner, Qt::Window), platform_(platform) {
-  setObjectName(QStringLiteral("HelpWindow"));
+  setObjectName(QLatin1String(names::kHelpWindow));
   setAccessibleName(QStringLiteral("Loan Tarvelo help"));
   setWindowTitle(QStringLiteral("Loan Tarvelo Help"));
   resize(640, 560);
@@ -33,12 +36,12 @@ HelpWindow::HelpWindow(Platform& platform, QWidget* owner)
     b->setEnabled(false);
     return b;
   };
-  back_ = button("HelpBack", QStringLiteral("Back"), QStyle::SP_ArrowBack);
-  forward_ = button("HelpForward", QStringLiteral("Forward"), QStyle::SP_ArrowForward);
+  back_ = button(names::kHelpBack, QStringLiteral("Back"), QStyle::SP_ArrowBack);
+  forward_ = button(names::kHelpForward, QStringLiteral("Forward"), QStyle::SP_ArrowForward);
   back_->setShortcut(QKeySequence::Back);
   forward_->setShortcut(QKeySequence::Forward);
   browser_ = new QTextBrowser(this);
-  browser_->setObjectName(QStringLiteral("HelpBrowser"));
+  browser_->setObjectName(QLatin1String(names::kHelpBrowser));
   browser_->setAccessibleName(QStringLiteral("Help page"));
   // Links are followed here so that one leaving the pages goes to the desktop.
   browser_->setOpenLinks(false);

@@ -3,40 +3,31 @@
 #include "app/scripted/batch.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPrinter>
 #include <QRadioButton>
 #include <QToolButton>
 
 #include <cmath>
 #include <ostream>
 
+#include "app/desktop/objectnames.h"
 #include "app/desktop/regional.h"
 #include "app/mainwindow.h"
 #include "app/widgets/editcombo.h"
 #include "app/worksheets/readbackcue.h"
 #include "calc/format.h"
 
+namespace names = tarvelo::names;
+
 namespace tarvelo {
 
 namespace {
-
-QString AbsoluteName(const QString& fileName) {
-  return QDir::cleanPath(QDir::current().absoluteFilePath(fileName));
-}
-
-std::string OneLine(QString text) {
-  text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-  text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return text.toStdString();
-}
 
 void SendKey(QWidget* target, int key, const QString& text = {}) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -71,16 +62,15 @@ QAbstractButton& Button(MainWindow& w, const char* name) {
   return *w.findChild<QAbstractButton*>(QLatin1String(name));
 }
 
-// As the dropped-down list does when the user picks an entry.
+// As the user picks an entry: drops the list down, moves to the entry and
+// presses Enter. A keyboard's Enter comes first as a shortcut override, and
+// the dropped-down list takes the choice from that.
 void Choose(EditCombo* combo, int index) {
-  if (index != combo->currentIndex()) {
-    combo->setCurrentIndex(index);
-  } else {
-    combo->lineEdit()->selectAll();
-    combo->lineEdit()->setText(combo->itemText(index));
-  }
-  emit combo->activated(index);
-  emit combo->textActivated(combo->itemText(index));
+  combo->showPopup();
+  QAbstractItemView* list = combo->view();
+  list->setCurrentIndex(combo->model()->index(index, combo->modelColumn()));
+  QKeyEvent enter(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(list, &enter);
 }
 
 // What --readback prints: the number and whether the text was read whole.
@@ -94,65 +84,6 @@ std::string ReadBackLine(const QString& text, ReadRule rule) {
 }
 
 } // namespace
-
-// ---------------------------------------------------------------- BatchPlatform
-
-BatchPlatform::BatchPlatform(std::ostream& errors) : errors_(errors) {}
-
-void BatchPlatform::AnswerNextDialog(const QString& fileName) {
-  answer_ = AbsoluteName(fileName);
-}
-void BatchPlatform::ForgetAnswer() {
-  answer_.reset();
-}
-
-std::optional<QString> BatchPlatform::TakeAnswer() {
-  return std::exchange(answer_, std::nullopt);
-}
-
-std::optional<QString> BatchPlatform::GetOpenFileName(QWidget*, const QString&) {
-  return TakeAnswer();
-}
-
-std::optional<QString> BatchPlatform::GetSaveFileName(QWidget*, const QString&) {
-  return TakeAnswer();
-}
-
-std::optional<QString> BatchPlatform::GetCsvFileName(QWidget*, const QString&) {
-  return TakeAnswer();
-}
-
-std::optional<QString> BatchPlatform::GetChartFileName(QWidget*, const QString&) {
-  return TakeAnswer();
-}
-
-bool BatchPlatform::ChoosePrinter(QWidget*, QPrinter& printer, int) {
-  const std::optional<QString> file = TakeAnswer();
-  if (!file)
-    return false;
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(*file);
-  return true;
-}
-
-// Scripts expect --save to replace what is there.
-bool BatchPlatform::ConfirmReplace(QWidget*, const QString&) {
-  return true;
-}
-
-// A scripted run starts no other program.
-bool BatchPlatform::OpenUrl(const QUrl&) {
-  return false;
-}
-
-void BatchPlatform::ShowError(QWidget*, const QString& title, const QString& message) {
-  errors_ << OneLine(title + QStringLiteral(": ") + message) << std::endl;
-}
-
-// No step ends the run early through the window.
-void BatchPlatform::Quit() {}
-
-// ---------------------------------------------------------------- running
 
 void TypeOver(QLineEdit* edit, const QString& text) {
   edit->selectAll();
@@ -170,15 +101,15 @@ int RunBatch(MainWindow& w, BatchPlatform& platform, const std::vector<Step>& st
     QWidget* field = step.field.isEmpty() ? nullptr : FieldWidget(w, step.field);
     switch (step.kind) {
     case StepKind::New:
-      Command(w, "New1").trigger();
+      Command(w, names::kNew1).trigger();
       break;
     case StepKind::Open:
       platform.AnswerNextDialog(step.value);
-      Command(w, "Open1").trigger();
+      Command(w, names::kOpen1).trigger();
       break;
     case StepKind::Save:
       platform.AnswerNextDialog(step.value);
-      Command(w, "SaveAs1").trigger();
+      Command(w, names::kSaveAs1).trigger();
       break;
     case StepKind::Set:
       TypeOver(EditOf(field), step.value);
@@ -200,33 +131,35 @@ int RunBatch(MainWindow& w, BatchPlatform& platform, const std::vector<Step>& st
       break;
     }
     case StepKind::Mode:
-      Button(w, step.value == QLatin1String("schedule") ? "radio_tarvelo" : "radio_refinance")
+      Button(w, step.value == QLatin1String("schedule") ? names::kRadioTarvelo
+                                                        : names::kRadioRefinance)
           .click();
       break;
     case StepKind::View:
-      Command(w, step.value == QLatin1String("full") ? "FullAmorization1" : "Summary1").trigger();
+      Command(w, step.value == QLatin1String("full") ? names::kFullAmorization1 : names::kSummary1)
+          .trigger();
       break;
     case StepKind::Calculate:
-      Button(w, "ToolButton8").click();
+      Button(w, names::kToolButton8).click();
       break;
     case StepKind::CalculateMenu:
-      Command(w, "CalculateAmorization1").trigger();
+      Command(w, names::kCalculateAmorization1).trigger();
       break;
     case StepKind::PrintReport:
       platform.AnswerNextDialog(step.value);
-      Button(w, "ToolButton5").click();
+      Button(w, names::kToolButton5).click();
       break;
     case StepKind::PrintSheet:
       platform.AnswerNextDialog(step.value);
-      Command(w, "Print1").trigger();
+      Command(w, names::kPrint1).trigger();
       break;
     case StepKind::ExportCsv:
       platform.AnswerNextDialog(step.value);
-      Command(w, "ExportCsv1").trigger();
+      Command(w, names::kExportCsv1).trigger();
       break;
     case StepKind::ExportChart:
       platform.AnswerNextDialog(step.value);
-      Command(w, "ExportChart1").trigger();
+      Command(w, names::kExportChart1).trigger();
       break;
     case StepKind::Glance:
       for (const QString& line : w.GlanceLines())

@@ -11,10 +11,14 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "app/desktop/objectnames.h"
+
+namespace names = tarvelo::names;
+
 namespace tarvelo {
 
 StalePageBar::StalePageBar(QWidget* parent) : QFrame(parent) {
-  setObjectName(QStringLiteral("StalePageBar"));
+  setObjectName(QLatin1String(names::kStalePageBar));
   setAccessibleName(QStringLiteral("Page out of date"));
   // The look of a desktop's inline warning: a tinted box with a border.
   setStyleSheet(QStringLiteral("#StalePageBar { background: #fdf1d6; border: 1px solid #e8b04b; "
@@ -22,7 +26,7 @@ StalePageBar::StalePageBar(QWidget* parent) : QFrame(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(6, 3, 6, 3);
   icon_ = new QLabel(this);
-  icon_->setObjectName(QStringLiteral("StalePageIcon"));
+  icon_->setObjectName(QLatin1String(names::kStalePageIcon));
   icon_->setAccessibleName(QStringLiteral("Warning"));
   icon_->setPixmap(
       QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
@@ -30,11 +34,11 @@ StalePageBar::StalePageBar(QWidget* parent) : QFrame(parent) {
       QStringLiteral("The inputs have changed since this page was calculated, so it no longer "
                      "matches them."),
       this);
-  text_->setObjectName(QStringLiteral("StalePageText"));
+  text_->setObjectName(QLatin1String(names::kStalePageText));
   text_->setAccessibleName(QStringLiteral("Page out of date message"));
   text_->setWordWrap(true);
   calculate_ = new QPushButton(QStringLiteral("Calculate"), this);
-  calculate_->setObjectName(QStringLiteral("StalePageCalculate"));
+  calculate_->setObjectName(QLatin1String(names::kStalePageCalculate));
   calculate_->setAccessibleName(QStringLiteral("Calculate the page again"));
   row->addWidget(icon_);
   row->addWidget(text_, 1);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "app/desktop/commandguard.h"
+#include "app/desktop/objectnames.h"
 #include "app/widgets/editcombo.h"
 #include "app/widgets/layout.h"
 #include "app/widgets/textchange.h"
@@ -17,6 +18,8 @@
 #include "calc/parse.h"
 #include "calc/payment.h"
 #include "loanfile/loanfile.h"
+
+namespace names = tarvelo::names;
 
 namespace tarvelo {
 
@@ -213,46 +216,47 @@ std::span<const ControlRow> RefinanceRows() {
 }
 
 RefinanceWorksheet::RefinanceWorksheet(QWidget* parent) : QFrame(parent) {
-  setObjectName(QStringLiteral("refinance_panel"));
+  setObjectName(QLatin1String(names::kRefinancePanel));
   setFrameStyle(QFrame::Box | QFrame::Sunken); // lowered outer, raised inner bevel
   setFixedHeight(166);
   hide();
 
   const BuiltControls built(this, kRows);
-  originalHeading_ = built.Take<QLabel>("Label6");
-  newHeading_ = built.Take<QLabel>("Label7");
+  originalHeading_ = built.Take<QLabel>(names::kLabel6);
+  newHeading_ = built.Take<QLabel>(names::kLabel7);
   QFont heading = WorksheetFont();
   heading.setBold(true);
   for (QLabel* label : {originalHeading_, newHeading_}) {
     label->setFont(heading);
     label->adjustSize();
   }
-  for (const char* box :
-       {"GroupBox6", "GroupBox9", "GroupBox8", "GroupBox10", "GroupBox15", "GroupBox7"})
+  for (const char* box : {names::kGroupBox6, names::kGroupBox9, names::kGroupBox8,
+                          names::kGroupBox10, names::kGroupBox15, names::kGroupBox7})
     originalRow_.push_back(built.Take<QWidget>(box));
-  for (const char* box : {"GroupBox12", "GroupBox13", "GroupBox11", "GroupBox14", "GroupBox17",
-                          "GroupBox18", "GroupBox19"})
+  for (const char* box :
+       {names::kGroupBox12, names::kGroupBox13, names::kGroupBox11, names::kGroupBox14,
+        names::kGroupBox17, names::kGroupBox18, names::kGroupBox19})
     newRow_.push_back(built.Take<QWidget>(box));
-  originalTerm_ = built.Take<EditCombo>("o_term");
-  originalRate_ = built.Take<EditCombo>("o_rate");
-  originalCanadian_ = built.Take<QCheckBox>("o_canadian");
-  originalAmount_ = built.Take<QLineEdit>("o_amount");
-  originalPayment_ = built.Take<QLineEdit>("o_payment");
-  originalPmi_ = built.Take<QLineEdit>("o_pmi");
-  paymentsMade_ = built.Take<EditCombo>("o_payments_made");
-  newTerm_ = built.Take<EditCombo>("n_term");
-  newRate_ = built.Take<EditCombo>("n_rate");
-  newCanadian_ = built.Take<QCheckBox>("n_canadian");
-  newAmount_ = built.Take<QLineEdit>("n_amount");
-  newPayment_ = built.Take<QLineEdit>("n_payment");
-  newPmi_ = built.Take<QLineEdit>("n_pmi");
-  downPayment_ = built.Take<QLineEdit>("n_downpayment");
-  closingCost_ = built.Take<QLineEdit>("n_closing");
-  newLength_ = built.Take<EditCombo>("n_length");
+  originalTerm_ = built.Take<EditCombo>(names::kOTerm);
+  originalRate_ = built.Take<EditCombo>(names::kORate);
+  originalCanadian_ = built.Take<QCheckBox>(names::kOCanadian);
+  originalAmount_ = built.Take<QLineEdit>(names::kOAmount);
+  originalPayment_ = built.Take<QLineEdit>(names::kOPayment);
+  originalPmi_ = built.Take<QLineEdit>(names::kOPmi);
+  paymentsMade_ = built.Take<EditCombo>(names::kOPaymentsMade);
+  newTerm_ = built.Take<EditCombo>(names::kNTerm);
+  newRate_ = built.Take<EditCombo>(names::kNRate);
+  newCanadian_ = built.Take<QCheckBox>(names::kNCanadian);
+  newAmount_ = built.Take<QLineEdit>(names::kNAmount);
+  newPayment_ = built.Take<QLineEdit>(names::kNPayment);
+  newPmi_ = built.Take<QLineEdit>(names::kNPmi);
+  downPayment_ = built.Take<QLineEdit>(names::kNDownpayment);
+  closingCost_ = built.Take<QLineEdit>(names::kNClosing);
+  newLength_ = built.Take<EditCombo>(names::kNLength);
   originalTerm_->AddItems(TermEntries());
   newTerm_->AddItems(TermEntries());
   newLength_->AddItems(CountingDown(30));
-  built.Take<QWidget>("GroupBox16")->hide();
+  built.Take<QWidget>(names::kGroupBox16)->hide();
 
   connect(originalTerm_, &EditCombo::changed, this, &RefinanceWorksheet::originalTermChanged);
   connect(originalRate_, &EditCombo::changed, this, &RefinanceWorksheet::originalRateChanged);

@@ -7,12 +7,15 @@
 #include <QLineEdit>
 
 #include "app/desktop/commandguard.h"
+#include "app/desktop/objectnames.h"
 #include "app/widgets/editcombo.h"
 #include "app/widgets/layout.h"
 #include "app/widgets/textchange.h"
 #include "app/worksheets/worksheetrows.h"
 #include "calc/format.h"
 #include "calc/payment.h"
+
+namespace names = tarvelo::names;
 
 namespace tarvelo {
 
@@ -120,24 +123,24 @@ std::span<const ControlRow> ScheduleRows() {
 }
 
 ScheduleWorksheet::ScheduleWorksheet(QWidget* parent) : QFrame(parent) {
-  setObjectName(QStringLiteral("Panel1"));
+  setObjectName(QLatin1String(names::kPanel1));
   setFrameStyle(QFrame::Box | QFrame::Sunken); // lowered outer, raised inner bevel
   setFixedHeight(83);
 
   const BuiltControls built(this, kRows);
-  termBox_ = built.Take<QGroupBox>("GroupBox1");
-  rateBox_ = built.Take<QGroupBox>("GroupBox2");
-  amountBox_ = built.Take<QGroupBox>("GroupBox3");
-  extraBox_ = built.Take<QGroupBox>("GroupBox4");
-  paymentBox_ = built.Take<QGroupBox>("GroupBox5");
-  term_ = built.Take<EditCombo>("term");
-  rate_ = built.Take<EditCombo>("rate");
-  canadian_ = built.Take<QCheckBox>("canadian");
-  amount_ = built.Take<QLineEdit>("amount");
-  currentBalance_ = built.Take<QLineEdit>("currBalance");
-  extraMonthly_ = built.Take<QLineEdit>("extraMonthly");
-  extraAnnual_ = built.Take<QLineEdit>("extraAnnual");
-  payment_ = built.Take<QLineEdit>("paymentTxt");
+  termBox_ = built.Take<QGroupBox>(names::kGroupBox1);
+  rateBox_ = built.Take<QGroupBox>(names::kGroupBox2);
+  amountBox_ = built.Take<QGroupBox>(names::kGroupBox3);
+  extraBox_ = built.Take<QGroupBox>(names::kGroupBox4);
+  paymentBox_ = built.Take<QGroupBox>(names::kGroupBox5);
+  term_ = built.Take<EditCombo>(names::kTerm);
+  rate_ = built.Take<EditCombo>(names::kRate);
+  canadian_ = built.Take<QCheckBox>(names::kCanadian);
+  amount_ = built.Take<QLineEdit>(names::kAmount);
+  currentBalance_ = built.Take<QLineEdit>(names::kCurrBalance);
+  extraMonthly_ = built.Take<QLineEdit>(names::kExtraMonthly);
+  extraAnnual_ = built.Take<QLineEdit>(names::kExtraAnnual);
+  payment_ = built.Take<QLineEdit>(names::kPaymentTxt);
   term_->AddItems(TermEntries());
 
   connect(term_, &EditCombo::changed, this, &ScheduleWorksheet::termChanged);

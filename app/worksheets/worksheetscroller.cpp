@@ -9,10 +9,14 @@
 
 #include <algorithm>
 
+#include "app/desktop/objectnames.h"
+
+namespace names = tarvelo::names;
+
 namespace tarvelo {
 
 WorksheetScroller::WorksheetScroller(QWidget* parent) : QScrollArea(parent) {
-  setObjectName(QStringLiteral("worksheetScroller"));
+  setObjectName(QLatin1String(names::kWorksheetScroller));
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(true);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -21,7 +25,7 @@ WorksheetScroller::WorksheetScroller(QWidget* parent) : QScrollArea(parent) {
   // Not a stop of its own on the way to the fields: they scroll themselves into view.
   setFocusPolicy(Qt::NoFocus);
   auto* panels = new QWidget;
-  panels->setObjectName(QStringLiteral("worksheetPanels"));
+  panels->setObjectName(QLatin1String(names::kWorksheetPanels));
   auto* column = new QVBoxLayout(panels);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);

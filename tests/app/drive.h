@@ -11,9 +11,12 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "app/desktop/objectnames.h"
 #include "app/widgets/editcombo.h"
 #include "find.h"
 #include "scratchdir.h"
+
+namespace names = tarvelo::names;
 
 using tarvelo::EditCombo;
 using testsupport::Find;
@@ -61,12 +64,12 @@ inline void Type(QWidget* field, const QString& text) {
 // The worked refinance example: a 2-year loan, 12 payments of 60.00 made,
 // refinanced over 1 year at 50.00 a month with 30 closing costs.
 inline void TypeRefinanceExample(QWidget& w) {
-  Type(Find<EditCombo>(w, "o_term"), "2");
-  Type(Find<EditCombo>(w, "o_payments_made"), "12");
-  Type(Find<QLineEdit>(w, "o_payment"), "60.00");
-  Type(Find<EditCombo>(w, "n_term"), "1");
-  Type(Find<QLineEdit>(w, "n_payment"), "50.00");
-  Type(Find<QLineEdit>(w, "n_closing"), "30");
+  Type(Find<EditCombo>(w, names::kOTerm), "2");
+  Type(Find<EditCombo>(w, names::kOPaymentsMade), "12");
+  Type(Find<QLineEdit>(w, names::kOPayment), "60.00");
+  Type(Find<EditCombo>(w, names::kNTerm), "1");
+  Type(Find<QLineEdit>(w, names::kNPayment), "50.00");
+  Type(Find<QLineEdit>(w, names::kNClosing), "30");
 }
 
 // Chooses a list entry with the mouse from the dropped-down list.

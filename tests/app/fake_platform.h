@@ -44,6 +44,7 @@ public:
   QList<Error> errors;
   int quits = 0;
   int printDialogs = 0;
+  int progressDelayMs = 500; // how long a print job runs before its progress shows
 
   std::optional<QString> GetOpenFileName(QWidget*, const QString& current) override {
     openProposed << current;
@@ -94,6 +95,7 @@ public:
     errors << Error{title, message};
   }
   void Quit() override { ++quits; }
+  int PrintProgressDelayMs() const override { return progressDelayMs; }
 
 private:
   // The text is taken out by value: copying the whole optional<QString> makes

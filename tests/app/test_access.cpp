@@ -20,12 +20,15 @@
 #include <map>
 #include <memory>
 
+#include "app/desktop/objectnames.h"
 #include "app/mainwindow.h"
 #include "app/scripted/cli.h"
 #include "drive.h"
 #include "fake_platform.h"
 #include "report/viewer.h"
 #include "windowfixture.h"
+
+namespace names = tarvelo::names;
 
 namespace {
 
@@ -90,18 +93,18 @@ private slots:
   // they go into the original loan's term, and back in the schedule's.
   void typingStartsInTheFirstField() {
     MainWindow& w = W();
-    QTRY_VERIFY(FocusIn("term"));
+    QTRY_VERIFY(FocusIn(names::kTerm));
     QTest::keyClicks(QApplication::focusWidget(), "15");
-    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("15"));
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(),
+    QCOMPARE(Find<EditCombo>(w, names::kTerm)->Text(), QString("15"));
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(),
              QString("0.00")); // no amount yet, but recomputed
-    ClickRadio("radio_refinance");
-    QTRY_VERIFY(FocusIn("o_term"));
+    ClickRadio(names::kRadioRefinance);
+    QTRY_VERIFY(FocusIn(names::kOTerm));
     QTest::keyClicks(QApplication::focusWidget(), "20");
-    QCOMPARE(Find<EditCombo>(w, "o_term")->Text(), QString("20"));
-    QCOMPARE(Find<EditCombo>(w, "o_payments_made")->count(), 240); // onOriginalTermChanged ran
-    ClickRadio("radio_tarvelo");
-    QTRY_VERIFY(FocusIn("term"));
+    QCOMPARE(Find<EditCombo>(w, names::kOTerm)->Text(), QString("20"));
+    QCOMPARE(Find<EditCombo>(w, names::kOPaymentsMade)->count(), 240); // onOriginalTermChanged ran
+    ClickRadio(names::kRadioTarvelo);
+    QTRY_VERIFY(FocusIn(names::kTerm));
   }
 
   // Tab goes through a worksheet's fields between the mode buttons and the
@@ -142,7 +145,8 @@ private slots:
     }
     QCOMPARE(walked, fields);
     // Then on to the report.
-    QVERIFY(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(Find<tarvelo::ReportViewer>(w, names::kHTMLGrid)
+                ->isAncestorOf(QApplication::focusWidget()));
   }
 
   void accessKeysMoveToTheirFields_data() {
@@ -181,8 +185,8 @@ private slots:
     QFETCH(QString, field);
     MainWindow& w = W();
     if (refinance)
-      ClickRadio("radio_refinance");
-    Find<QRadioButton>(w, "radio_tarvelo")->setFocus(); // start away from every field
+      ClickRadio(names::kRadioRefinance);
+    Find<QRadioButton>(w, names::kRadioTarvelo)->setFocus(); // start away from every field
     QTest::keyClick(&w, Qt::Key(key), Qt::AltModifier);
     QTRY_VERIFY2(FocusIn(qPrintable(field)),
                  qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
@@ -194,7 +198,7 @@ private slots:
   // in place of an export.
   void accessKeysDoNotClash() {
     MainWindow& w = W();
-    for (const char* mode : {"radio_tarvelo", "radio_refinance"}) {
+    for (const char* mode : {names::kRadioTarvelo, names::kRadioRefinance}) {
       ClickRadio(mode);
       std::map<QChar, QString> owners;
       auto own = [&](const QString& caption) {
@@ -205,7 +209,7 @@ private slots:
                  qPrintable(QString("%1: %2 and %3").arg(mode, owners[key], caption)));
         owners[key] = caption;
       };
-      for (QAction* item : Find<QMenuBar>(w, "MainMenu1")->actions())
+      for (QAction* item : Find<QMenuBar>(w, names::kMainMenu1)->actions())
         own(item->text());
       for (QGroupBox* box : w.findChildren<QGroupBox*>())
         if (box->isVisible())
@@ -234,19 +238,19 @@ private slots:
   // where Edit > Calculate Amortization writes the schedule.
   void calculateKeysShowWhereCalculateLives() {
     MainWindow& w = W();
-    QVERIFY(Find<QToolButton>(w, "ToolButton8")->toolTip().contains("F9"));
+    QVERIFY(Find<QToolButton>(w, names::kToolButton8)->toolTip().contains("F9"));
     QAction* keys = nullptr;
-    for (QAction* item : Find<QMenu>(w, "Edit1")->actions())
+    for (QAction* item : Find<QMenu>(w, names::kEdit1)->actions())
       if (item->shortcut() == QKeySequence(Qt::Key_F9))
         keys = item;
     QVERIFY(keys);
-    ClickRadio("radio_refinance");
+    ClickRadio(names::kRadioRefinance);
     TypeRefinanceExample(w);
     const QByteArray schedule = FileBytes("tarvelo.html");
     keys->trigger();
     QVERIFY(FileBytes("refi.html").contains("Break Even Point"));
     QCOMPARE(FileBytes("tarvelo.html"), schedule);
-    Find<QAction>(w, "CalculateAmorization1")->trigger();
+    Find<QAction>(w, names::kCalculateAmorization1)->trigger();
     QVERIFY(FileBytes("tarvelo.html") != schedule);
   }
 
@@ -254,16 +258,16 @@ private slots:
   // highlight colour while it has it.
   void viewerShowsAFocusFrame() {
     MainWindow& w = W();
-    QAbstractScrollArea* view = Find<tarvelo::ReportViewer>(w, "HTMLGrid")->View();
+    QAbstractScrollArea* view = Find<tarvelo::ReportViewer>(w, names::kHTMLGrid)->View();
     QVERIFY(view->focusPolicy() & Qt::TabFocus);
     QVERIFY(view->focusPolicy() & Qt::ClickFocus);
     const QColor highlight = view->palette().color(QPalette::Highlight);
     auto frameColour = [&] { return QColor(view->grab().toImage().pixel(view->width() / 2, 0)); };
-    QTRY_VERIFY(FocusIn("term"));
+    QTRY_VERIFY(FocusIn(names::kTerm));
     QVERIFY(frameColour() != highlight);
     view->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(frameColour(), highlight);
-    Find<EditCombo>(w, "term")->setFocus(Qt::TabFocusReason);
+    Find<EditCombo>(w, names::kTerm)->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(frameColour() != highlight);
   }
 
@@ -274,7 +278,7 @@ private slots:
   void everyControlHasAUniqueName() {
     MainWindow& w = W();
     QStringList fieldsSeen;
-    for (const char* mode : {"radio_tarvelo", "radio_refinance"}) {
+    for (const char* mode : {names::kRadioTarvelo, names::kRadioRefinance}) {
       ClickRadio(mode);
       std::vector<Control> controls;
       Collect(QAccessible::queryAccessibleInterface(&w), controls);
@@ -301,7 +305,7 @@ private slots:
   // A list is announced by its name, its text being its value.
   void listsAreNamedNotByTheirText() {
     MainWindow& w = W();
-    for (const char* field : {"term", "o_term", "n_term"}) {
+    for (const char* field : {names::kTerm, names::kOTerm, names::kNTerm}) {
       QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Find<EditCombo>(w, field));
       QCOMPARE(list->role(), QAccessible::ComboBox);
       QVERIFY2(list->text(QAccessible::Name).contains("term of loan", Qt::CaseInsensitive), field);
@@ -315,13 +319,13 @@ private slots:
     MainWindow& w = W();
     // The view showing the page: the schedule's table, or the rich text.
     auto spoken = [&] {
-      QAbstractScrollArea* view = Find<tarvelo::ReportViewer>(w, "HTMLGrid")->View();
+      QAbstractScrollArea* view = Find<tarvelo::ReportViewer>(w, names::kHTMLGrid)->View();
       return QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name);
     };
     QCOMPARE(spoken(), QString("Report: amortization schedule"));
-    ClickRadio("radio_refinance");
+    ClickRadio(names::kRadioRefinance);
     QCOMPARE(spoken(), QString("Report: refinance comparison"));
-    Find<QAction>(w, "CalculateAmorization1")->trigger(); // the schedule, in refinance mode
+    Find<QAction>(w, names::kCalculateAmorization1)->trigger(); // the schedule, in refinance mode
     QCOMPARE(spoken(), QString("Report: amortization schedule"));
   }
 };

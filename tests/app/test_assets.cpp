@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's drawn pictures and the About box, checked headless.
+#include "app/desktop/objectnames.h"
 #include "app/help/aboutbox.h"
 #include "app/pictures/icons.h"
 #include "find.h"
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace names = tarvelo::names;
 
 using namespace tarvelo;
 using testsupport::Find;
@@ -198,8 +201,9 @@ void TestAssets::aboutBoxTexts() {
   QVERIFY2(!texts.filter("GNU GPL version 3 or later").isEmpty(), qPrintable(texts.join(" | ")));
   // Two credit lines besides the title and the version.
   QCOMPARE(texts.size(), 4);
-  QCOMPARE(Find<QLabel>(box, "ProductName")->font().families().value(0), QString("Arial Narrow"));
-  QVERIFY(Find<QLabel>(box, "ProductName")->font().pointSize() >= 12);
+  QCOMPARE(Find<QLabel>(box, names::kProductName)->font().families().value(0),
+           QString("Arial Narrow"));
+  QVERIFY(Find<QLabel>(box, names::kProductName)->font().pointSize() >= 12);
 }
 
 void TestAssets::aboutBoxTextsFitTheirPlaces() {
@@ -209,7 +213,7 @@ void TestAssets::aboutBoxTextsFitTheirPlaces() {
   QList<QWidget*> placed;
   for (QLabel* label : box.findChildren<QLabel*>())
     placed << label;
-  placed << Find<QPushButton>(box, "Button1");
+  placed << Find<QPushButton>(box, names::kButton1);
   for (QWidget* w : placed) {
     QVERIFY2(box.rect().contains(w->geometry()), qPrintable(w->objectName()));
     for (QWidget* other : placed)
@@ -230,28 +234,28 @@ void TestAssets::aboutBoxTextsFitTheirPlaces() {
 
 void TestAssets::aboutBoxHasPictureRuleAndButton() {
   AboutBox box;
-  QCOMPARE(Find<QLabel>(box, "ProgramIcon")->size(), QSize(113, 89));
-  QVERIFY(Find<QLabel>(box, "ProgramIcon")->hasScaledContents());
-  QVERIFY(!Find<QLabel>(box, "ProgramIcon")->pixmap().isNull());
-  QVERIFY(Find<QLabel>(box, "ProgramIcon")->x() < box.width() / 4 &&
-          Find<QLabel>(box, "ProgramIcon")->y() < box.height() / 4);
+  QCOMPARE(Find<QLabel>(box, names::kProgramIcon)->size(), QSize(113, 89));
+  QVERIFY(Find<QLabel>(box, names::kProgramIcon)->hasScaledContents());
+  QVERIFY(!Find<QLabel>(box, names::kProgramIcon)->pixmap().isNull());
+  QVERIFY(Find<QLabel>(box, names::kProgramIcon)->x() < box.width() / 4 &&
+          Find<QLabel>(box, names::kProgramIcon)->y() < box.height() / 4);
 
-  QCOMPARE(Find<QPushButton>(box, "Button1")->text(), QString("OK"));
-  QCOMPARE(Find<QPushButton>(box, "Button1")->size(), QSize(75, 25));
-  QVERIFY(Find<QPushButton>(box, "Button1")->geometry().left() > box.width() / 2);
-  QVERIFY(Find<QPushButton>(box, "Button1")->geometry().top() > box.height() / 2);
+  QCOMPARE(Find<QPushButton>(box, names::kButton1)->text(), QString("OK"));
+  QCOMPARE(Find<QPushButton>(box, names::kButton1)->size(), QSize(75, 25));
+  QVERIFY(Find<QPushButton>(box, names::kButton1)->geometry().left() > box.width() / 2);
+  QVERIFY(Find<QPushButton>(box, names::kButton1)->geometry().top() > box.height() / 2);
 
-  QCOMPARE(Find<QFrame>(box, "Bevel1")->frameShape(), QFrame::HLine);
-  QVERIFY(Find<QFrame>(box, "Bevel1")->width() > box.width() / 2);
-  QVERIFY(Find<QFrame>(box, "Bevel1")->geometry().bottom() <
-          Find<QPushButton>(box, "Button1")->geometry().top());
+  QCOMPARE(Find<QFrame>(box, names::kBevel1)->frameShape(), QFrame::HLine);
+  QVERIFY(Find<QFrame>(box, names::kBevel1)->width() > box.width() / 2);
+  QVERIFY(Find<QFrame>(box, names::kBevel1)->geometry().bottom() <
+          Find<QPushButton>(box, names::kButton1)->geometry().top());
 }
 
 void TestAssets::okHidesTheBox() {
   QPointer<AboutBox> box = new AboutBox;
   box->show();
   QVERIFY(QTest::qWaitForWindowExposed(box));
-  QTest::mouseClick(Find<QPushButton>(*box, "Button1"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(*box, names::kButton1), Qt::LeftButton);
   QVERIFY(box->isHidden());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(!box.isNull());

@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "app/desktop/datafolder.h"
+#include "app/desktop/objectnames.h"
 #include "app/glance/glancepanel.h"
 #include "app/help/helppages.h"
 #include "app/loandocument.h"
@@ -30,6 +31,9 @@
 #include "drive.h"
 #include "fake_platform.h"
 #include "pdftext.h"
+#include "workedexample.h"
+
+namespace names = tarvelo::names;
 
 using tarvelo::CommandLine;
 using tarvelo::Step;
@@ -113,15 +117,15 @@ void DoByHand(MainWindow& w, FakePlatform& p, const Step& step) {
   const QString file = QDir::current().absoluteFilePath(step.value);
   switch (step.kind) {
   case StepKind::New:
-    Find<QAction>(w, "New1")->trigger();
+    Find<QAction>(w, names::kNew1)->trigger();
     break;
   case StepKind::Open:
     p.openAnswers.push_back(file);
-    Find<QAction>(w, "Open1")->trigger();
+    Find<QAction>(w, names::kOpen1)->trigger();
     break;
   case StepKind::Save:
     p.saveAnswers.push_back(file);
-    Find<QAction>(w, "SaveAs1")->trigger();
+    Find<QAction>(w, names::kSaveAs1)->trigger();
     break;
   case StepKind::Set:
     Type(Field(w, step.field), step.value);
@@ -136,36 +140,37 @@ void DoByHand(MainWindow& w, FakePlatform& p, const Step& step) {
     ChooseFromList(qobject_cast<tarvelo::EditCombo*>(Field(w, step.field)), step.value);
     break;
   case StepKind::Mode: {
-    QRadioButton* radio = step.value == "schedule" ? Find<QRadioButton>(w, "radio_tarvelo")
-                                                   : Find<QRadioButton>(w, "radio_refinance");
+    QRadioButton* radio = step.value == "schedule" ? Find<QRadioButton>(w, names::kRadioTarvelo)
+                                                   : Find<QRadioButton>(w, names::kRadioRefinance);
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
     break;
   }
   case StepKind::View:
-    (step.value == "full" ? Find<QAction>(w, "FullAmorization1") : Find<QAction>(w, "Summary1"))
+    (step.value == "full" ? Find<QAction>(w, names::kFullAmorization1)
+                          : Find<QAction>(w, names::kSummary1))
         ->trigger();
     break;
   case StepKind::Calculate:
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     break;
   case StepKind::CalculateMenu:
-    Find<QAction>(w, "CalculateAmorization1")->trigger();
+    Find<QAction>(w, names::kCalculateAmorization1)->trigger();
     break;
   case StepKind::PrintReport:
     p.printAnswers.push_back(file);
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton5"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton5), Qt::LeftButton);
     break;
   case StepKind::PrintSheet:
     p.printAnswers.push_back(file);
-    Find<QAction>(w, "Print1")->trigger();
+    Find<QAction>(w, names::kPrint1)->trigger();
     break;
   case StepKind::ExportCsv:
     p.csvAnswers.push_back(file);
-    Find<QAction>(w, "ExportCsv1")->trigger();
+    Find<QAction>(w, names::kExportCsv1)->trigger();
     break;
   case StepKind::ExportChart:
     p.chartAnswers.push_back(file);
-    Find<QAction>(w, "ExportChart1")->trigger();
+    Find<QAction>(w, names::kExportChart1)->trigger();
     break;
   default:
     QFAIL("no hand-made counterpart for this step");
@@ -184,8 +189,25 @@ QMap<QString, QByteArray> Files(const QString& dir) {
   return files;
 }
 
-const QStringList kWorkedExample = {"--set", "term=1",     "--set", "rate=12",
-                                    "--set", "amount=600", "--set", "extraMonthly=50"};
+// The worked example of tests/support, typed field by field (the balance
+// follows the amount).
+QStringList WorkedExampleSteps() {
+  const tarvelo::ScheduleInput loan = testsupport::WorkedScheduleInput();
+  auto set = [](const char* field, const std::string& text) {
+    return QStringList{"--set", QLatin1String(field) + u'=' + QString::fromStdString(text)};
+  };
+  return set(names::kTerm, loan.term) + set(names::kRate, loan.rate) +
+         set(names::kAmount, loan.amount) + set(names::kExtraMonthly, loan.extraMonthly);
+}
+const QStringList kWorkedExample = WorkedExampleSteps();
+// A schedule that completes, and one whose balance grows until it overflows,
+// thousands of rows in.
+const QStringList kCompletes = {"--set",      "term=30",     "--set", "rate=12",
+                                "--set",      "amount=1000", "--set", "currBalance=1000",
+                                "--calculate"};
+const QStringList kOverflows = {"--set",      "term=1000", "--set", "rate=99",
+                                "--set",      "amount=1",  "--set", "currBalance=2000000000",
+                                "--calculate"};
 
 } // namespace
 
@@ -211,9 +233,7 @@ private slots:
 
   void scriptedRunWritesWhatTheWindowWrites_data() {
     QTest::addColumn<QStringList>("steps");
-    QTest::newRow("worked example")
-        << QStringList{"--set",      "term=1", "--set",           "rate=12",    "--set",
-                       "amount=600", "--set",  "extraMonthly=50", "--calculate"};
+    QTest::newRow("worked example") << kWorkedExample + QStringList{"--calculate"};
     QTest::newRow("summary, Canadian, annual extra, balance of its own")
         << QStringList{"--check",  "canadian=on",
                        "--set",    "amount=250000",
@@ -298,10 +318,10 @@ private slots:
     QCOMPARE(QDir(scripted).relativeFilePath(run->Document().FileName()),
              QDir(byHand).relativeFilePath(window.Document().FileName()));
     QCOMPARE(run->Schedule().CurrentPayment(), window.Schedule().CurrentPayment());
-    QCOMPARE(Find<QAction>(*run, "FullAmorization1")->isChecked(),
-             Find<QAction>(window, "FullAmorization1")->isChecked());
-    QCOMPARE(Find<QRadioButton>(*run, "radio_refinance")->isChecked(),
-             Find<QRadioButton>(window, "radio_refinance")->isChecked());
+    QCOMPARE(Find<QAction>(*run, names::kFullAmorization1)->isChecked(),
+             Find<QAction>(window, names::kFullAmorization1)->isChecked());
+    QCOMPARE(Find<QRadioButton>(*run, names::kRadioRefinance)->isChecked(),
+             Find<QRadioButton>(window, names::kRadioRefinance)->isChecked());
   }
 
   // Typing over a field raises the change events keystrokes raise, one per
@@ -385,12 +405,12 @@ private slots:
     WriteFile("old.csv", "old");
     fake.csvAnswers = {std::nullopt, QDir::current().absoluteFilePath("a.csv"),
                        QDir::current().absoluteFilePath("no/such/dir/b.csv")};
-    Find<QAction>(window, "ExportCsv1")->trigger();
+    Find<QAction>(window, names::kExportCsv1)->trigger();
     QVERIFY(!QFile::exists("a.csv"));
-    Find<QAction>(window, "ExportCsv1")->trigger();
+    Find<QAction>(window, names::kExportCsv1)->trigger();
     QVERIFY(FileBytes("a.csv").startsWith("Year,Month,"));
     QCOMPARE(fake.errors.size(), 0);
-    Find<QAction>(window, "ExportCsv1")->trigger();
+    Find<QAction>(window, names::kExportCsv1)->trigger();
     QCOMPARE(fake.csvProposed, (QStringList{"", "", QDir::current().absoluteFilePath("a.csv")}));
     QCOMPARE(fake.errors.size(), 1);
     QVERIFY2(fake.errors[0].message.startsWith(
@@ -398,24 +418,14 @@ private slots:
              qPrintable(fake.errors[0].message));
     QVERIFY(fake.errors[0].message.endsWith("."));
     QCOMPARE(FileBytes("old.csv"), QByteArray("old"));
-    // In a scripted run the same box is a line on standard error, and the run goes on.
-    const Outcome outcome = RunInProcess({"--export-csv", "no/such/dir/c.csv", "--get", "term"});
-    QCOMPARE(outcome.status, 0);
-    QCOMPARE(outcome.err.count('\n'), 1);
-    QVERIFY2(outcome.err.contains(": Could not write "), outcome.err.constData());
-    QCOMPARE(outcome.out, QByteArray("30\n"));
   }
 
   // A schedule whose calculation failed part-way (the balance grows until it
   // overflows, thousands of rows in) is not exported; a later one that
   // completes is.
   void aScheduleThatDidNotCompleteIsNotExported() {
-    const QStringList good = {"--set",      "term=30",     "--set", "rate=12",
-                              "--set",      "amount=1000", "--set", "currBalance=1000",
-                              "--calculate"};
-    const QStringList overflowing = {"--set",      "term=1000", "--set", "rate=99",
-                                     "--set",      "amount=1",  "--set", "currBalance=2000000000",
-                                     "--calculate"};
+    const QStringList& good = kCompletes;
+    const QStringList& overflowing = kOverflows;
     const QString refused =
         "There is no schedule to export: the last calculation did not complete.";
 
@@ -440,16 +450,6 @@ private slots:
     run(good + QStringList{"--export-csv", "again.csv"});
     QCOMPARE(FileBytes("again.csv"), goodCsv);
     QCOMPARE(fake.errors.size(), 1);
-
-    // A scripted run tells it on standard error and goes on.
-    const Outcome outcome =
-        RunInProcess(good + QStringList{"--export-csv", "one.csv"} + overflowing +
-                     QStringList{"--export-csv", "two.csv", "--get", "term"});
-    QCOMPARE(outcome.status, 0);
-    QCOMPARE(outcome.err, (QCoreApplication::applicationName() + ": " + refused + "\n").toUtf8());
-    QCOMPARE(outcome.out, QByteArray("1000\n"));
-    QCOMPARE(FileBytes("one.csv"), goodCsv);
-    QVERIFY(!QFile::exists("two.csv"));
   }
 
   // Nor is it printed, by toolbar Print or File > Print: told before any
@@ -457,9 +457,7 @@ private slots:
   void aScheduleThatDidNotCompleteIsNotPrinted() {
     const QStringList good = {"--set",      "term=1", "--set",           "rate=12",    "--set",
                               "amount=600", "--set",  "currBalance=600", "--calculate"};
-    const QStringList overflowing = {"--set",      "term=1000", "--set", "rate=99",
-                                     "--set",      "amount=1",  "--set", "currBalance=2000000000",
-                                     "--calculate"};
+    const QStringList& overflowing = kOverflows;
     const QString report = "The report was not printed: the last calculation did not complete.";
     const QString sheet = "The schedule was not printed: the last calculation did not complete.";
 
@@ -483,17 +481,6 @@ private slots:
     QVERIFY(QFileInfo("report.pdf").size() > 0);
     QVERIFY(QFileInfo("sheet.pdf").size() > 0);
     QCOMPARE(fake.errors.size(), 2);
-
-    // A scripted run tells each on one line of standard error and goes on.
-    const Outcome outcome =
-        RunInProcess(overflowing + QStringList{"--print-report", "two.pdf", "--print-sheet",
-                                               "three.pdf", "--get", "term"});
-    QCOMPARE(outcome.status, 0);
-    const QString app = QCoreApplication::applicationName() + ": ";
-    QCOMPARE(outcome.err, (app + report + "\n" + app + sheet + "\n").toUtf8());
-    QCOMPARE(outcome.out, QByteArray("1000\n"));
-    QVERIFY(!QFile::exists("two.pdf"));
-    QVERIFY(!QFile::exists("three.pdf"));
   }
 
   // A run ended while it printed leaves the earlier report's hidden copy; the
@@ -524,30 +511,6 @@ private slots:
             .entryList()
             .size(),
         2);
-  }
-
-  // A print job that cannot deliver its file is a line on standard error; the
-  // run goes on and its exit status stays 0.
-  void aFailedPrintIsALineOnStandardError() {
-    QVERIFY(QDir().mkdir("report.pdf")); // a folder where the file should go
-    QVERIFY(QDir().mkdir("sheet.pdf"));
-    const Outcome outcome =
-        RunInProcess(kWorkedExample + QStringList{"--calculate", "--print-report", "report.pdf",
-                                                  "--print-sheet", "sheet.pdf", "--get", "term"});
-    QCOMPARE(outcome.status, 0);
-    const QList<QByteArray> lines = outcome.err.trimmed().split('\n');
-    QCOMPARE(lines.size(), 2);
-    const QString title = QCoreApplication::applicationName();
-    QVERIFY2(lines[0].startsWith(
-                 (title + ": Cannot write " + QDir::current().absoluteFilePath("report.pdf") + ": ")
-                     .toUtf8()),
-             lines[0].constData());
-    QVERIFY2(lines[1].startsWith(
-                 (title + ": Cannot write " + QDir::current().absoluteFilePath("sheet.pdf") + ": ")
-                     .toUtf8()),
-             lines[1].constData());
-    QCOMPARE(outcome.out, QByteArray("1\n"));
-    QVERIFY(QFileInfo("report.pdf").isDir());
   }
 
   // --glance prints what the window's panel shows for the same keystrokes,
@@ -585,18 +548,6 @@ private slots:
     QCOMPARE(outcome.out, (shown.join('\n') + "\n" + TextOf(window, "term") + "\n").toUtf8());
   }
 
-  // A chart that cannot be written is a line on standard error; the run goes on.
-  void failedChartExportIsTold() {
-    const Outcome outcome = RunInProcess(
-        kWorkedExample + QStringList{"--export-chart", "no/such/dir/c.png", "--get", "term"});
-    QCOMPARE(outcome.status, 0);
-    QCOMPARE(outcome.err.count('\n'), 1);
-    QVERIFY2(outcome.err.contains(": Could not write " +
-                                  QDir::current().absoluteFilePath("no/such/dir/c.png").toUtf8()),
-             outcome.err.constData());
-    QCOMPARE(outcome.out, QByteArray("1\n"));
-  }
-
   // A scripted run leaves the user's settings alone.
   void scriptedRunWritesNoSettings() {
     QTemporaryDir config;
@@ -623,15 +574,100 @@ private slots:
     QCOMPARE(outcome.err, QByteArray());
   }
 
-  void errorBoxGoesToStandardErrorAndTheRunGoesOn() {
+  // Whatever the window would tell in its error box, a scripted run tells as
+  // one line of standard error ("…" ends a line told only by its start); the
+  // run goes on to its later steps, and its exit status stays 0.
+  void anErrorBoxIsOneLineOnStandardErrorAndTheRunGoesOn_data() {
+    QTest::addColumn<bool>("program");        // the built program, not in-process
+    QTest::addColumn<QStringList>("folders"); // made first, where files should go
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("errors");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QStringList>("absent");  // files the run must not write
+    QTest::addColumn<QStringList>("written"); // files it must write, each over 100 bytes
+    QTest::addColumn<QStringList>("same");    // "a=b": two files it writes alike
+
+    QTest::newRow("CSV export into a missing folder")
+        << false << QStringList{}
+        << QStringList{"--export-csv", "no/such/dir/c.csv", "--get", "term"}
+        << QStringList{"%APP%: Could not write %DIR%/no/such/dir/c.csv: …"} << QByteArray("30\n")
+        << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("chart export into a missing folder")
+        << false << QStringList{}
+        << kWorkedExample + QStringList{"--export-chart", "no/such/dir/c.png", "--get", "term"}
+        << QStringList{"%APP%: Could not write %DIR%/no/such/dir/c.png…"} << QByteArray("1\n")
+        << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("print jobs that cannot deliver their files")
+        << false << QStringList{"report.pdf", "sheet.pdf"}
+        << kWorkedExample + QStringList{"--calculate",   "--print-report", "report.pdf",
+                                        "--print-sheet", "sheet.pdf",      "--get",
+                                        "term"}
+        << QStringList{"%APP%: Cannot write %DIR%/report.pdf: …",
+                       "%APP%: Cannot write %DIR%/sheet.pdf: …"}
+        << QByteArray("1\n") << QStringList{} << QStringList{} << QStringList{};
+    // A schedule whose calculation did not complete is neither exported nor
+    // printed; the exports before and after it are.
+    QTest::newRow("export of a schedule that did not complete")
+        << false << QStringList{}
+        << kCompletes + QStringList{"--export-csv", "one.csv"} + kOverflows +
+               QStringList{"--export-csv", "two.csv", "--get", "term"} + kCompletes +
+               QStringList{"--export-csv", "three.csv"}
+        << QStringList{"%APP%: There is no schedule to export: the last calculation did not "
+                       "complete."}
+        << QByteArray("1000\n") << QStringList{"two.csv"} << QStringList{"one.csv"}
+        << QStringList{"one.csv=three.csv"};
+    QTest::newRow("printing a schedule that did not complete")
+        << false << QStringList{}
+        << kOverflows + QStringList{"--print-report", "two.pdf", "--print-sheet",
+                                    "three.pdf",      "--get",   "term"}
+        << QStringList{"%APP%: The report was not printed: the last calculation did not complete.",
+                       "%APP%: The schedule was not printed: the last calculation did not "
+                       "complete."}
+        << QByteArray("1000\n") << QStringList{"two.pdf", "three.pdf"} << QStringList{}
+        << QStringList{};
+    QTest::newRow("refinance input the calculation refuses")
+        << true << QStringList{}
+        << QStringList{"--mode", "refinance", "--set", "n_term=",  "--get",      "n_payment",
+                       "--set",  "n_term=15", "--get", "n_length", "--calculate"}
+        << QStringList{"Tarvelo: '' is not a valid integer value."} << QByteArray("\n15\n")
+        << QStringList{} << QStringList{"refi.html"} << QStringList{};
+  }
+  void anErrorBoxIsOneLineOnStandardErrorAndTheRunGoesOn() {
+    QFETCH(bool, program);
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, errors);
+    QFETCH(QByteArray, out);
+    QFETCH(QStringList, absent);
+    QFETCH(QStringList, written);
+    QFETCH(QStringList, same);
+    for (const QString& folder : folders)
+      QVERIFY(QDir().mkdir(folder));
+
     const Outcome outcome =
-        RunProgram({"--batch", "--mode", "refinance", "--set", "n_term=", "--get", "n_payment",
-                    "--set", "n_term=15", "--get", "n_length", "--calculate"},
-                   dir_->Path());
-    QCOMPARE(outcome.err, QByteArray("Tarvelo: '' is not a valid integer value.\n"));
-    QCOMPARE(outcome.out, QByteArray("\n15\n"));
+        program ? RunProgram(QStringList{"--batch"} + steps, dir_->Path()) : RunInProcess(steps);
     QCOMPARE(outcome.status, 0);
-    QVERIFY(FileBytes("refi.html").size() > 100); // the calculation after the error ran
+    QCOMPARE(outcome.out, out);
+    QVERIFY2(outcome.err.endsWith('\n'), outcome.err.constData());
+    const QStringList lines = QString::fromUtf8(outcome.err.chopped(1)).split('\n');
+    QCOMPARE(lines.size(), errors.size());
+    for (int i = 0; i < errors.size(); ++i) {
+      QString expected = errors[i];
+      expected.replace("%APP%", QCoreApplication::applicationName())
+          .replace("%DIR%", QDir::currentPath());
+      if (expected.endsWith(u'…'))
+        QVERIFY2(lines[i].startsWith(expected.chopped(1)), qPrintable(lines[i]));
+      else
+        QCOMPARE(lines[i], expected);
+    }
+    for (const QString& folder : folders)
+      QVERIFY(QFileInfo(folder).isDir());
+    for (const QString& file : absent)
+      QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
+    for (const QString& file : written)
+      QVERIFY2(QFileInfo(file).size() > 100, qPrintable(file));
+    for (const QString& pair : same)
+      QCOMPARE(FileBytes(pair.section('=', 0, 0)), FileBytes(pair.section('=', 1)));
   }
 
   void readbackPrintsHowTextsAreRead() {
@@ -749,7 +785,7 @@ private slots:
       for (const char* option :
            {"--batch", "--data-folder", "--open", "--save", "--new", "--set", "--check", "--choose",
             "--mode", "--view", "--calculate ", "--calculate-menu", "--print-report",
-            "--print-sheet", "--export-csv", "--get", "o_payments_made", "n_closing"})
+            "--print-sheet", "--export-csv", "--get", names::kOPaymentsMade, names::kNClosing})
         QVERIFY2(outcome.out.contains(option), option);
     QVERIFY(QDir(dir_->Path()).entryList(QDir::Files).isEmpty());
   }
@@ -778,16 +814,16 @@ private slots:
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    Type(Find<EditCombo>(window, "term"), "1");
-    Type(Find<EditCombo>(window, "rate"), "12");
-    Type(Find<QLineEdit>(window, "amount"), "600");
+    Type(Find<EditCombo>(window, names::kTerm), "1");
+    Type(Find<EditCombo>(window, names::kRate), "12");
+    Type(Find<QLineEdit>(window, names::kAmount), "600");
     // A loan with a name: saved as kept.mtg, the file then removed again.
     fake.saveAnswers.push_back(QDir::current().absoluteFilePath("kept.mtg"));
-    Find<QAction>(window, "SaveAs1")->trigger();
+    Find<QAction>(window, names::kSaveAs1)->trigger();
     QVERIFY(QFile::remove("kept.mtg"));
     fake.saveProposed.clear();
     const QByteArray blank = FileBytes("tarvelo.html");
-    QTest::keySequence(Find<QLineEdit>(window, "amount"), keys);
+    QTest::keySequence(Find<QLineEdit>(window, names::kAmount), keys);
     QCOMPARE(window.Document().FileName() == "Untitled", command == "new");
     QCOMPARE(fake.openProposed.size(), command == "open" ? 1 : 0);
     QCOMPARE(fake.saveProposed.size(), command == "save as" ? 1 : 0);
@@ -802,19 +838,24 @@ private slots:
   void menusShowTheirKeys() {
     MainWindow window;
     const QList<std::pair<QAction*, QString>> items = {
-        {Find<QAction>(window, "New1"), "Ctrl+N"},
-        {Find<QAction>(window, "Open1"), "Ctrl+O"},
-        {Find<QAction>(window, "Save1"), "Ctrl+S"},
-        {Find<QAction>(window, "SaveAs1"), "Ctrl+Shift+S"},
-        {Find<QAction>(window, "Print1"), "Ctrl+P"},
-        {Find<QAction>(window, "Exit1"), "Ctrl+Q"}};
+        {Find<QAction>(window, names::kNew1), "Ctrl+N"},
+        {Find<QAction>(window, names::kOpen1), "Ctrl+O"},
+        {Find<QAction>(window, names::kSave1), "Ctrl+S"},
+        {Find<QAction>(window, names::kSaveAs1), "Ctrl+Shift+S"},
+        {Find<QAction>(window, names::kPrint1), "Ctrl+P"},
+        {Find<QAction>(window, names::kExit1), "Ctrl+Q"}};
     for (const auto& [action, keys] : items) {
-      QVERIFY(Find<QMenu>(window, "File1")->actions().contains(action));
+      QVERIFY(Find<QMenu>(window, names::kFile1)->actions().contains(action));
       QCOMPARE(action->shortcut().toString(), keys);
     }
-    QVERIFY(Find<QAction>(window, "ExportCsv1")->shortcut().isEmpty());
-    QCOMPARE(Find<QMenu>(window, "File1")->actions().indexOf(Find<QAction>(window, "ExportCsv1")),
-             Find<QMenu>(window, "File1")->actions().indexOf(Find<QAction>(window, "SaveAs1")) + 1);
+    QVERIFY(Find<QAction>(window, names::kExportCsv1)->shortcut().isEmpty());
+    QCOMPARE(Find<QMenu>(window, names::kFile1)
+                 ->actions()
+                 .indexOf(Find<QAction>(window, names::kExportCsv1)),
+             Find<QMenu>(window, names::kFile1)
+                     ->actions()
+                     .indexOf(Find<QAction>(window, names::kSaveAs1)) +
+                 1);
   }
 
   void helpPagesFallBackToTheInstalledCopies_data() {
@@ -913,8 +954,9 @@ private slots:
     WriteFile("help.html", "<p>help");
     FakePlatform desktop;
     MainWindow window(&desktop);
-    QCOMPARE(Find<QWidget>(window, "pictureFrame1")->toolTip(), QString("https://banner.example"));
-    Find<QAction>(window, "QA1")->trigger();
+    QCOMPARE(Find<QWidget>(window, names::kPictureFrame1)->toolTip(),
+             QString("https://banner.example"));
+    Find<QAction>(window, names::kQA1)->trigger();
     QCOMPARE(desktop.opened,
              QList<QUrl>{QUrl::fromLocalFile(QDir::current().absoluteFilePath("help.html"))});
   }
@@ -951,15 +993,15 @@ private slots:
     QCOMPARE(window.Document().FileName(), full);
     QCOMPARE(window.windowTitle(), "Loan Tarvelo - " + full);
     QCOMPARE(window.Document().OpenDialogName(), full);
-    QCOMPARE(Find<EditCombo>(window, "term")->Text(), QString("1"));
-    QCOMPARE(Find<EditCombo>(window, "rate")->Text(), QString("12"));
-    QCOMPARE(Find<QLineEdit>(window, "amount")->text(), QString("600"));
-    QCOMPARE(Find<QLineEdit>(window, "currBalance")->text(), QString("550"));
-    QCOMPARE(Find<QLineEdit>(window, "extraMonthly")->text(), QString("50"));
-    QCOMPARE(Find<QLineEdit>(window, "paymentTxt")->text(), QString("53.31"));
+    QCOMPARE(Find<EditCombo>(window, names::kTerm)->Text(), QString("1"));
+    QCOMPARE(Find<EditCombo>(window, names::kRate)->Text(), QString("12"));
+    QCOMPARE(Find<QLineEdit>(window, names::kAmount)->text(), QString("600"));
+    QCOMPARE(Find<QLineEdit>(window, names::kCurrBalance)->text(), QString("550"));
+    QCOMPARE(Find<QLineEdit>(window, names::kExtraMonthly)->text(), QString("50"));
+    QCOMPARE(Find<QLineEdit>(window, names::kPaymentTxt)->text(), QString("53.31"));
     QVERIFY(desktop.openProposed.isEmpty()); // no dialog was shown
     // Later Opens are the desktop's own dialogs again, proposing the file.
-    Find<QAction>(window, "Open1")->trigger();
+    Find<QAction>(window, names::kOpen1)->trigger();
     QCOMPARE(desktop.openProposed, QStringList{full});
     QCOMPARE(window.Document().FileName(), full);
   }

@@ -20,6 +20,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "app/desktop/objectnames.h"
 #include "app/loandocument.h"
 #include "app/mainwindow.h"
 #include "calc/format.h"
@@ -29,6 +30,8 @@
 #include "filesizelimit.h"
 #include "report/viewer.h"
 #include "windowfixture.h"
+
+namespace names = tarvelo::names;
 
 using testsupport::FileSizeLimit;
 
@@ -94,11 +97,11 @@ private slots:
     if (way == "readonly" && geteuid() == 0)
       QSKIP("root writes into a read-only folder");
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "900");
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
     WriteFile("old.mtg", "1\r\n2\r\n3\r\n");
     P().openAnswers = {Here("old.mtg")};
-    Find<QAction>(w, "Open1")->trigger();
-    Type(Find<QLineEdit>(w, "amount"), "900");
+    Find<QAction>(w, names::kOpen1)->trigger();
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
     const QString caption = w.windowTitle();
 
     QString target = Here("old.mtg"); // Save onto the document's own file
@@ -115,10 +118,10 @@ private slots:
     if (way == "readonly")
       readOnly = std::make_unique<ReadOnlyDir>(QDir::currentPath());
     if (target == Here("old.mtg")) {
-      Find<QAction>(w, "Save1")->trigger();
+      Find<QAction>(w, names::kSave1)->trigger();
     } else {
       P().saveAnswers = {target};
-      Find<QAction>(w, "SaveAs1")->trigger();
+      Find<QAction>(w, names::kSaveAs1)->trigger();
     }
     limit.reset();
     readOnly.reset();
@@ -141,7 +144,7 @@ private slots:
     if (what == "unreadable" && geteuid() == 0)
       QSKIP("root reads a file without read access");
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "900");
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
     const QString name = Here("loan.mtg");
     if (what == "directory") {
       QVERIFY(QDir().mkdir("loan.mtg"));
@@ -150,44 +153,44 @@ private slots:
       QFile::setPermissions("loan.mtg", QFile::WriteOwner);
     }
     P().openAnswers = {name};
-    Find<QAction>(w, "Open1")->trigger();
+    Find<QAction>(w, names::kOpen1)->trigger();
     QCOMPARE(ErrorMessages().size(), 1);
     QVERIFY2(ErrorMessages()[0].startsWith("Could not open " + name + ": "),
              qPrintable(ErrorMessages()[0]));
-    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("30"));
-    QCOMPARE(Find<QLineEdit>(w, "amount")->text(), QString("900"));
+    QCOMPARE(Find<EditCombo>(w, names::kTerm)->Text(), QString("30"));
+    QCOMPARE(Find<QLineEdit>(w, names::kAmount)->text(), QString("900"));
     QCOMPARE(w.Document().FileName(), QString("Untitled"));
     QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
   }
 
   void saveAsAsksBeforeReplacingAnotherFile() {
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "900");
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
     WriteFile("other.mtg", "keep me");
     // No: nothing is written and the document keeps its name.
     P().saveAnswers = {Here("other.mtg")};
     P().replaceAnswers = {false};
-    Find<QAction>(w, "SaveAs1")->trigger();
+    Find<QAction>(w, names::kSaveAs1)->trigger();
     QCOMPARE(P().replaceAsked, QStringList{Here("other.mtg")});
     QCOMPARE(FileBytes("other.mtg"), QByteArray("keep me"));
     QCOMPARE(w.Document().FileName(), QString("Untitled"));
     // Yes: replaced, and the document takes the name.
     P().saveAnswers = {Here("other.mtg")};
     P().replaceAnswers = {true};
-    Find<QAction>(w, "SaveAs1")->trigger();
+    Find<QAction>(w, names::kSaveAs1)->trigger();
     QCOMPARE(P().replaceAsked.size(), 2);
     QCOMPARE(FileBytes("other.mtg"), kLoanFile);
     QCOMPARE(w.windowTitle(), "Loan Tarvelo - " + Here("other.mtg"));
     // The document's own file is replaced without a question, by Save As and Save.
-    Type(Find<QLineEdit>(w, "extraAnnual"), "5");
+    Type(Find<QLineEdit>(w, names::kExtraAnnual), "5");
     P().saveAnswers = {Here("other.mtg")};
-    Find<QAction>(w, "SaveAs1")->trigger();
-    Find<QAction>(w, "Save1")->trigger();
+    Find<QAction>(w, names::kSaveAs1)->trigger();
+    Find<QAction>(w, names::kSave1)->trigger();
     QCOMPARE(P().replaceAsked.size(), 2);
     QCOMPARE(FileBytes("other.mtg"), QByteArray("30\r\n8.000\r\n900\r\n900\r\n\r\n5\r\n\x1a"));
     // A new file asks nothing.
     P().saveAnswers = {Here("new.mtg")};
-    Find<QAction>(w, "SaveAs1")->trigger();
+    Find<QAction>(w, names::kSaveAs1)->trigger();
     QCOMPARE(P().replaceAsked.size(), 2);
     QVERIFY(QFile::exists("new.mtg"));
     QVERIFY(P().errors.isEmpty());
@@ -220,10 +223,10 @@ private slots:
       QSKIP("root writes into a read-only folder");
     MainWindow& w = W();
     if (refinance) {
-      QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
+      QTest::mouseClick(Find<QRadioButton>(w, names::kRadioRefinance), Qt::LeftButton);
       TypeRefinanceExample(w);
     } else {
-      Type(Find<QLineEdit>(w, "amount"), "600");
+      Type(Find<QLineEdit>(w, names::kAmount), "600");
     }
     QVERIFY(P().errors.isEmpty());
     std::unique_ptr<FileSizeLimit> limit;
@@ -238,9 +241,9 @@ private slots:
       readOnly = std::make_unique<ReadOnlyDir>(QDir::currentPath());
     if (page == "payrep.html") {
       P().printAnswers = {Here("report.pdf")};
-      QTest::mouseClick(Find<QToolButton>(w, "ToolButton5"), Qt::LeftButton);
+      QTest::mouseClick(Find<QToolButton>(w, names::kToolButton5), Qt::LeftButton);
     } else {
-      QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+      QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     }
     limit.reset();
     readOnly.reset();
@@ -252,10 +255,10 @@ private slots:
 
   void aFailedCalculationStillEndsQuietly() {
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "600");
-    Type(Find<QLineEdit>(w, "extraMonthly"), "50");
-    Type(Find<EditCombo>(w, "rate"), "-300"); // the schedule's root fails
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    Type(Find<QLineEdit>(w, names::kAmount), "600");
+    Type(Find<QLineEdit>(w, names::kExtraMonthly), "50");
+    Type(Find<EditCombo>(w, names::kRate), "-300"); // the schedule's root fails
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     QVERIFY(P().errors.isEmpty());
   }
 
@@ -268,14 +271,14 @@ private slots:
               "<html><head><title>Answers</title></head><body><p>Answers page</p></body></html>");
     P().desktopOpensUrls = false;
     MainWindow& w = W();
-    Find<QAction>(w, "TD1")->trigger();
+    Find<QAction>(w, names::kTD1)->trigger();
     QCOMPARE(P().opened,
              QList<QUrl>{QUrl::fromLocalFile(Here("terms.html"))}); // the desktop was asked first
-    auto* help = Find<QWidget>(w, "HelpWindow");
+    auto* help = Find<QWidget>(w, names::kHelpWindow);
     QVERIFY(help->isVisible());
-    auto* browser = Find<QTextBrowser>(w, "HelpBrowser");
-    auto* back = Find<QToolButton>(w, "HelpBack");
-    auto* forward = Find<QToolButton>(w, "HelpForward");
+    auto* browser = Find<QTextBrowser>(w, names::kHelpBrowser);
+    auto* back = Find<QToolButton>(w, names::kHelpBack);
+    auto* forward = Find<QToolButton>(w, names::kHelpForward);
     QCOMPARE(browser->source(), QUrl::fromLocalFile(Here("terms.html")));
     QVERIFY(!back->isEnabled());
     // The page's own link, followed from the keyboard.
@@ -291,16 +294,16 @@ private slots:
     QTest::mouseClick(forward, Qt::LeftButton);
     QCOMPARE(browser->source(), QUrl::fromLocalFile(Here("help.html")));
     // Q & A reuses the same window.
-    Find<QAction>(w, "QA1")->trigger();
-    QCOMPARE(w.findChildren<QTextBrowser*>("HelpBrowser").size(), 1);
+    Find<QAction>(w, names::kQA1)->trigger();
+    QCOMPARE(w.findChildren<QTextBrowser*>(QLatin1String(names::kHelpBrowser)).size(), 1);
     QVERIFY(P().errors.isEmpty());
   }
 
   void helpPagesOpenedByTheDesktopNeedNoWindow() {
     WriteFile("terms.html", "<html><body>Terms</body></html>");
     MainWindow& w = W();
-    Find<QAction>(w, "TD1")->trigger();
-    QVERIFY(w.findChildren<QWidget*>("HelpWindow").isEmpty());
+    Find<QAction>(w, names::kTD1)->trigger();
+    QVERIFY(w.findChildren<QWidget*>(QLatin1String(names::kHelpWindow)).isEmpty());
     QVERIFY(P().errors.isEmpty());
   }
 
@@ -322,12 +325,12 @@ private slots:
     MainWindow& w = W();
     if (command == "QA1") {
       address = QUrl::fromLocalFile(Here("help.html")).toDisplayString();
-      Find<QAction>(w, "QA1")->trigger();
+      Find<QAction>(w, names::kQA1)->trigger();
     } else {
-      QTest::mouseClick(Find<QWidget>(w, "pictureFrame1"), Qt::LeftButton);
+      QTest::mouseClick(Find<QWidget>(w, names::kPictureFrame1), Qt::LeftButton);
     }
     QCOMPARE(ErrorMessages(), QStringList{"The desktop could not open " + address + "."});
-    QVERIFY(w.findChildren<QWidget*>("HelpWindow").isEmpty());
+    QVERIFY(w.findChildren<QWidget*>(QLatin1String(names::kHelpWindow)).isEmpty());
   }
 
   // ------------------------------------------------------------ read-back cue
@@ -397,7 +400,7 @@ private slots:
       QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     MainWindow& w = W();
     if (field.startsWith("o_") || field.startsWith("n_"))
-      QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
+      QTest::mouseClick(Find<QRadioButton>(w, names::kRadioRefinance), Qt::LeftButton);
     QWidget* control = Find<QWidget>(w, qPrintable(field));
     const QString ownTip = control->toolTip();
     auto* warning = Find<QAction>(w, qPrintable(field + "_readback"));
@@ -415,9 +418,10 @@ private slots:
   void everyNumberFieldHasItsCue() {
     MainWindow& w = W();
     for (const char* field :
-         {"term", "rate", "amount", "currBalance", "extraMonthly", "extraAnnual", "o_term",
-          "o_rate", "o_amount", "o_payment", "o_pmi", "o_payments_made", "n_term", "n_rate",
-          "n_amount", "n_payment", "n_pmi", "n_downpayment", "n_closing"}) {
+         {names::kTerm, names::kRate, names::kAmount, names::kCurrBalance, names::kExtraMonthly,
+          names::kExtraAnnual, names::kOTerm, names::kORate, names::kOAmount, names::kOPayment,
+          names::kOPmi, names::kOPaymentsMade, names::kNTerm, names::kNRate, names::kNAmount,
+          names::kNPayment, names::kNPmi, names::kNDownpayment, names::kNClosing}) {
       auto* warning = Find<QAction>(w, qPrintable(QString(field) + "_readback"));
       QVERIFY2(!warning->isVisible(), field);
       QVERIFY2(!warning->text().isEmpty(), field);
@@ -429,39 +433,39 @@ private slots:
     WriteFile("loan.mtg", "30\r\n6.5%\r\n250,000\r\n\x1a");
     MainWindow& w = W();
     P().openAnswers = {Here("loan.mtg")};
-    Find<QAction>(w, "Open1")->trigger();
-    QVERIFY(Find<QAction>(w, "rate_readback")->isVisible());
-    QVERIFY(Find<QAction>(w, "amount_readback")->isVisible());
-    QVERIFY(!Find<QAction>(w, "term_readback")->isVisible());
+    Find<QAction>(w, names::kOpen1)->trigger();
+    QVERIFY(Find<QAction>(w, names::kRateReadback)->isVisible());
+    QVERIFY(Find<QAction>(w, names::kAmountReadback)->isVisible());
+    QVERIFY(!Find<QAction>(w, names::kTermReadback)->isVisible());
   }
 
   // ------------------------------------------------------------ stale page
 
   void stalePageBarFollowsTheInputs() {
     MainWindow& w = W();
-    auto* bar = Find<QWidget>(w, "StalePageBar");
-    auto* amount = Find<QLineEdit>(w, "amount");
+    auto* bar = Find<QWidget>(w, names::kStalePageBar);
+    auto* amount = Find<QLineEdit>(w, names::kAmount);
     QVERIFY(!bar->isVisible());
     Type(amount, "600"); // no computed page yet
     QVERIFY(!bar->isVisible());
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     const QByteArray page = FileBytes("tarvelo.html");
     QVERIFY(!bar->isVisible());
     Type(amount, "700");
     QVERIFY(bar->isVisible());
     QCOMPARE(FileBytes("tarvelo.html"), page); // the page is untouched
-    QVERIFY(!Find<QLabel>(w, "StalePageIcon")->pixmap().isNull());
-    QVERIFY(!Find<QLabel>(w, "StalePageText")->text().isEmpty());
+    QVERIFY(!Find<QLabel>(w, names::kStalePageIcon)->pixmap().isNull());
+    QVERIFY(!Find<QLabel>(w, names::kStalePageText)->text().isEmpty());
     Type(amount, "600"); // back to what the page came from
     QVERIFY(!bar->isVisible());
-    QTest::mouseClick(Find<QCheckBox>(w, "canadian"), Qt::LeftButton);
+    QTest::mouseClick(Find<QCheckBox>(w, names::kCanadian), Qt::LeftButton);
     QVERIFY(bar->isVisible());
     // The bar's own Calculate brings the page up to date.
-    QTest::mouseClick(Find<QPushButton>(w, "StalePageCalculate"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(w, names::kStalePageCalculate), Qt::LeftButton);
     QVERIFY(!bar->isVisible());
     QVERIFY(FileBytes("tarvelo.html") != page);
     // A field the schedule does not read changes nothing.
-    Type(Find<QLineEdit>(w, "paymentTxt"), "1");
+    Type(Find<QLineEdit>(w, names::kPaymentTxt), "1");
     QVERIFY(!bar->isVisible());
   }
 
@@ -475,31 +479,31 @@ private slots:
     QFETCH(QString, command);
     WriteFile("loan.mtg", "15\r\n7\r\n800\r\n\x1a");
     MainWindow& w = W();
-    auto* bar = Find<QWidget>(w, "StalePageBar");
-    Type(Find<QLineEdit>(w, "amount"), "600");
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
-    Type(Find<QLineEdit>(w, "amount"), "700");
+    auto* bar = Find<QWidget>(w, names::kStalePageBar);
+    Type(Find<QLineEdit>(w, names::kAmount), "600");
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
+    Type(Find<QLineEdit>(w, names::kAmount), "700");
     QVERIFY(bar->isVisible());
     P().openAnswers = {Here("loan.mtg")};
     if (command == "radio_refinance")
-      QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
+      QTest::mouseClick(Find<QRadioButton>(w, names::kRadioRefinance), Qt::LeftButton);
     else
       Find<QAction>(w, qPrintable(command))->trigger();
     QVERIFY(!bar->isVisible());
-    Type(Find<QLineEdit>(w, "extraMonthly"), "5");
+    Type(Find<QLineEdit>(w, names::kExtraMonthly), "5");
     QVERIFY(!bar->isVisible());
   }
 
   void stalePageBarWatchesTheComparisonsInputs() {
     MainWindow& w = W();
-    auto* bar = Find<QWidget>(w, "StalePageBar");
-    QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
+    auto* bar = Find<QWidget>(w, names::kStalePageBar);
+    QTest::mouseClick(Find<QRadioButton>(w, names::kRadioRefinance), Qt::LeftButton);
     TypeRefinanceExample(w);
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     QVERIFY(!bar->isVisible());
-    Type(Find<QLineEdit>(w, "o_pmi"), "5");
+    Type(Find<QLineEdit>(w, names::kOPmi), "5");
     QVERIFY(bar->isVisible());
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     QVERIFY(!bar->isVisible());
   }
 
@@ -511,20 +515,20 @@ private slots:
   void keystrokeThatKeepsTheTextRaisesNothing_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("payment");
-    for (const char* field : {"term", "rate", "amount"})
+    for (const char* field : {names::kTerm, names::kRate, names::kAmount})
       QTest::newRow(field) << field << "paymentTxt";
     QTest::newRow("o_payments_made") << "o_payments_made"
                                      << "paymentTxt";
-    for (const char* field : {"o_term", "o_rate", "o_amount"})
+    for (const char* field : {names::kOTerm, names::kORate, names::kOAmount})
       QTest::newRow(field) << field << "o_payment";
-    for (const char* field : {"n_term", "n_rate", "n_amount"})
+    for (const char* field : {names::kNTerm, names::kNRate, names::kNAmount})
       QTest::newRow(field) << field << "n_payment";
   }
   void keystrokeThatKeepsTheTextRaisesNothing() {
     QFETCH(QString, field);
     QFETCH(QString, payment);
     MainWindow& w = W();
-    for (const char* amount : {"amount", "o_amount", "n_amount"})
+    for (const char* amount : {names::kAmount, names::kOAmount, names::kNAmount})
       Type(Find<QLineEdit>(w, amount), "900");
     QWidget* control = Find<QWidget>(w, qPrintable(field));
     if (field == "o_payments_made")
@@ -540,15 +544,15 @@ private slots:
 
   void retypingTheSameTermKeepsThePaymentsMade() {
     MainWindow& w = W();
-    auto* made = Find<EditCombo>(w, "o_payments_made");
-    RetypeSelection(Find<EditCombo>(w, "o_term"), 1, 1);
+    auto* made = Find<EditCombo>(w, names::kOPaymentsMade);
+    RetypeSelection(Find<EditCombo>(w, names::kOTerm), 1, 1);
     QCOMPARE(made->Text(), QString("0"));
     QCOMPARE(made->count(), 361);
   }
 
   void retypingAnInvalidNewTermShowsNoSecondErrorBox() {
     MainWindow& w = W();
-    auto* term = Find<EditCombo>(w, "n_term");
+    auto* term = Find<EditCombo>(w, names::kNTerm);
     Type(term, "x");
     QCOMPARE(P().errors.size(), 1);
     RetypeSelection(term, 0, 1);
@@ -557,10 +561,10 @@ private slots:
 
   void retypingTheSameAmountLeavesAnEmptiedBalanceEmpty() {
     MainWindow& w = W();
-    auto* balance = Find<QLineEdit>(w, "currBalance");
-    Type(Find<QLineEdit>(w, "amount"), "900");
+    auto* balance = Find<QLineEdit>(w, names::kCurrBalance);
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
     Type(balance, "");
-    RetypeSelection(Find<QLineEdit>(w, "amount"), 2, 1);
+    RetypeSelection(Find<QLineEdit>(w, names::kAmount), 2, 1);
     QCOMPARE(balance->text(), QString());
   }
 
@@ -568,13 +572,13 @@ private slots:
 
   void fieldTextsGoIntoPagesOneBytePerCharacter() {
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "600");
-    Find<QLineEdit>(w, "currBalance")->setText(QString::fromUtf8("5\u00e9"));
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    Type(Find<QLineEdit>(w, names::kAmount), "600");
+    Find<QLineEdit>(w, names::kCurrBalance)->setText(QString::fromUtf8("5\u00e9"));
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     P().printAnswers = {Here("report.pdf")};
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton5"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton5), Qt::LeftButton);
     P().saveAnswers = {Here("loan.mtg")};
-    Find<QAction>(w, "SaveAs1")->trigger();
+    Find<QAction>(w, names::kSaveAs1)->trigger();
     QVERIFY(FileBytes("loan.mtg").contains("\r\n5\xe9\r\n"));
     for (const char* page : {"tarvelo.html", "payrep.html"}) {
       const QByteArray bytes = FileBytes(page);
@@ -588,9 +592,9 @@ private slots:
   void everyRateListEntryGivesThePaymentOfThePointUnderAComma() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     MainWindow& w = W();
-    auto* rate = Find<EditCombo>(w, "rate");
-    auto* payment = Find<QLineEdit>(w, "paymentTxt");
-    Type(Find<QLineEdit>(w, "amount"), "250000");
+    auto* rate = Find<EditCombo>(w, names::kRate);
+    auto* payment = Find<QLineEdit>(w, names::kPaymentTxt);
+    Type(Find<QLineEdit>(w, names::kAmount), "250000");
     ChooseFromList(rate, rate->itemText(0));
     for (int i = 0; i < rate->count(); ++i) {
       if (i > 0)
@@ -608,11 +612,11 @@ private slots:
   void refinanceAnalysisReadsCommaPaymentsWhole() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     MainWindow& w = W();
-    QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
+    QTest::mouseClick(Find<QRadioButton>(w, names::kRadioRefinance), Qt::LeftButton);
     TypeRefinanceExample(w);
-    Type(Find<QLineEdit>(w, "o_payment"), "60,00");
-    Type(Find<QLineEdit>(w, "n_payment"), "50,00");
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    Type(Find<QLineEdit>(w, names::kOPayment), "60,00");
+    Type(Find<QLineEdit>(w, names::kNPayment), "50,00");
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     const QByteArray page = FileBytes("refi.html");
     QVERIFY2(
         page.contains("<tr><th>Total Payments<td align=center>$ 720,00<td align=center>$ 600,00"

@@ -180,11 +180,11 @@ private slots:
     GlancePanel panel;
     panel.SetDecimalSeparator(',');
     panel.ShowSchedule(*tarvelo::GlanceAtSchedule(Loan("1", "12", "600", "600", "50", "")));
-    QCOMPARE(Text(panel, "glancePaymentValue"), QStringLiteral("$ 103,31"));
+    QCOMPARE(Text(panel, names::kGlancePaymentValue), QStringLiteral("$ 103,31"));
     QCOMPARE(Text(panel, "glancePaymentWithoutExtrasValue"), QStringLiteral("$ 53,31"));
     QCOMPARE(Text(panel, "glancePaidOffInValue"), QStringLiteral("7m"));
     QCOMPARE(Text(panel, "glancePaidOffInWithoutExtrasValue"), QStringLiteral("1y"));
-    QCOMPARE(Text(panel, "glanceTimeSavedValue"), QStringLiteral("5m"));
+    QCOMPARE(Text(panel, names::kGlanceTimeSavedValue), QStringLiteral("5m"));
     QCOMPARE(Text(panel, "glanceInterestValue"), QStringLiteral("$ 21,22"));
     // The scripted lines keep "." whatever the region.
     QVERIFY(panel.FigureLines().contains(QStringLiteral("total_interest=21.22")));
@@ -216,14 +216,15 @@ private slots:
     GlancePanel panel;
     QCOMPARE(panel.FigureLines(), QStringList{QStringLiteral("mode=none")});
     panel.show();
-    QVERIFY(Shown(panel, "glanceNothingText"));
+    QVERIFY(Shown(panel, names::kGlanceNothingText));
     panel.ShowSchedule(*tarvelo::GlanceAtSchedule(Loan("1", "12", "600", "600", "50", "")));
-    QVERIFY(!Shown(panel, "glanceNothingText"));
+    QVERIFY(!Shown(panel, names::kGlanceNothingText));
     panel.ShowNothing();
-    QCOMPARE(Text(panel, "glanceNothingText"), QStringLiteral("No schedule for these inputs"));
-    QVERIFY(Shown(panel, "glanceNothingText"));
+    QCOMPARE(Text(panel, names::kGlanceNothingText),
+             QStringLiteral("No schedule for these inputs"));
+    QVERIFY(Shown(panel, names::kGlanceNothingText));
     QVERIFY(!Shown(panel, "glanceInterestValue"));
-    QVERIFY(!Shown(panel, "glanceVerdict"));
+    QVERIFY(!Shown(panel, names::kGlanceVerdict));
     QCOMPARE(panel.FigureLines(), QStringList{QStringLiteral("mode=none")});
     QVERIFY(panel.ShownCharts().isEmpty());
   }
@@ -235,7 +236,7 @@ private slots:
     QCOMPARE(Text(panel, "glanceOriginalLoanTotalValue"), QStringLiteral("$ 720.00"));
     QCOMPARE(Text(panel, "glanceNetSavingValue"), QStringLiteral("$ 120.00"));
     QCOMPARE(Text(panel, "glanceBreakEvenValue"), QStringLiteral("3.00 Months or 0.25 Years"));
-    QCOMPARE(Text(panel, "glanceVerdict"),
+    QCOMPARE(Text(panel, names::kGlanceVerdict),
              QStringLiteral(
                  "Yes!, go ahead and refinance: it saves $ 120.00 over the full term and pays back "
                  "its closing costs in 3.00 months."));

@@ -22,6 +22,7 @@
 
 #include <memory>
 
+#include "app/desktop/objectnames.h"
 #include "app/glance/glancepanel.h"
 #include "app/mainwindow.h"
 #include "app/reportarea.h"
@@ -29,6 +30,8 @@
 #include "fake_platform.h"
 #include "report/viewer.h"
 #include "windowfixture.h"
+
+namespace names = tarvelo::names;
 
 #ifndef TARVELO_SCREENSHOT_DIR
 #define TARVELO_SCREENSHOT_DIR "screenshots"
@@ -58,10 +61,10 @@ class TestGlanceWindow : public QObject {
 
   MainWindow& W(int width = 0) { return fixture_.Window(WindowFixture::Shown::Exposed, width); }
   FakePlatform& P() { return fixture_.Platform(); }
-  static GlancePanel* Panel(MainWindow& w) { return Find<GlancePanel>(w, "GlancePanel"); }
-  static ReportArea* Area(MainWindow& w) { return Find<ReportArea>(w, "reportArea"); }
-  static QTabWidget* Tabs(MainWindow& w) { return Find<QTabWidget>(w, "reportTabs"); }
-  static QWidget* Viewer(MainWindow& w) { return Find<tarvelo::ReportViewer>(w, "HTMLGrid"); }
+  static GlancePanel* Panel(MainWindow& w) { return Find<GlancePanel>(w, names::kGlancePanel); }
+  static ReportArea* Area(MainWindow& w) { return Find<ReportArea>(w, names::kReportArea); }
+  static QTabWidget* Tabs(MainWindow& w) { return Find<QTabWidget>(w, names::kReportTabs); }
+  static QWidget* Viewer(MainWindow& w) { return Find<tarvelo::ReportViewer>(w, names::kHTMLGrid); }
   // What the panel shows now, without bringing it up to date.
   static QStringList Shown(MainWindow& w) { return Panel(w)->FigureLines(); }
 
@@ -77,23 +80,23 @@ private slots:
 
   void besideTheReportWhereThereIsRoom() {
     MainWindow& w = W(kWide);
-    QVERIFY(Find<QAction>(w, "Glance1")->isChecked());
+    QVERIFY(Find<QAction>(w, names::kGlance1)->isChecked());
     QVERIFY(!Area(w)->Tabbed());
     QVERIFY(Panel(w)->isVisible() && Viewer(w)->isVisible());
     QVERIFY(Viewer(w)->width() >= ReportArea::kReportMinimumWidth);
     QVERIFY(Panel(w)->width() >= GlancePanel::kMinimumWidth);
     QVERIFY(Viewer(w)->mapTo(&w, QPoint()).x() < Panel(w)->mapTo(&w, QPoint()).x());
     // The splitter's handle cannot squeeze the report below its table's width.
-    auto* splitter = Find<QSplitter>(w, "reportSplitter");
+    auto* splitter = Find<QSplitter>(w, names::kReportSplitter);
     splitter->setSizes({100, kWide});
     QVERIFY(Viewer(w)->width() >= ReportArea::kReportMinimumWidth);
 
     // Hidden: the report has the whole width again.
-    Find<QAction>(w, "Glance1")->trigger();
-    QVERIFY(!Find<QAction>(w, "Glance1")->isChecked());
+    Find<QAction>(w, names::kGlance1)->trigger();
+    QVERIFY(!Find<QAction>(w, names::kGlance1)->isChecked());
     QVERIFY(!Panel(w)->isVisible());
     QTRY_COMPARE(Viewer(w)->width(), Area(w)->width());
-    Find<QAction>(w, "Glance1")->trigger();
+    Find<QAction>(w, names::kGlance1)->trigger();
     QVERIFY(Panel(w)->isVisible());
     QVERIFY(Viewer(w)->width() < Area(w)->width());
   }
@@ -107,7 +110,7 @@ private slots:
     QCOMPARE(Tabs(w)->tabText(0), QStringLiteral("Report"));
     QCOMPARE(Tabs(w)->tabText(1), QStringLiteral("At a Glance"));
     QVERIFY(Viewer(w)->isVisible() && !Panel(w)->isVisible());
-    QCOMPARE(Find<QFrame>(w, "Panel1")->width(), w.width());
+    QCOMPARE(Find<QFrame>(w, names::kPanel1)->width(), w.width());
 
     Tabs(w)->setCurrentIndex(1);
     QVERIFY(Panel(w)->isVisible() && !Viewer(w)->isVisible());
@@ -120,7 +123,7 @@ private slots:
     QCOMPARE(Tabs(w)->currentIndex(), 1);
 
     // Turned off, there are no tabs: the report fills the area.
-    Find<QAction>(w, "Glance1")->trigger();
+    Find<QAction>(w, names::kGlance1)->trigger();
     QVERIFY(!Area(w)->Tabbed());
     QVERIFY(!Panel(w)->isVisible() && Viewer(w)->isVisible());
     QCOMPARE(Viewer(w)->width(), Area(w)->width());
@@ -131,10 +134,10 @@ private slots:
     QList<int> sizes;
     {
       MainWindow& w = W(kWide);
-      auto* splitter = Find<QSplitter>(w, "reportSplitter");
+      auto* splitter = Find<QSplitter>(w, names::kReportSplitter);
       splitter->setSizes({700, 380});
       sizes = splitter->sizes();
-      Find<QAction>(w, "Glance1")->trigger();
+      Find<QAction>(w, names::kGlance1)->trigger();
       QSettings settings(file, QSettings::IniFormat);
       w.SaveViewSettings(settings);
     }
@@ -144,18 +147,18 @@ private slots:
       QCOMPARE(settings.value("glance/visible").toBool(), false);
       MainWindow& w = W(kWide);
       w.RestoreViewSettings(settings);
-      QVERIFY(!Find<QAction>(w, "Glance1")->isChecked());
+      QVERIFY(!Find<QAction>(w, names::kGlance1)->isChecked());
       QVERIFY(!Panel(w)->isVisible());
-      Find<QAction>(w, "Glance1")->trigger();
+      Find<QAction>(w, names::kGlance1)->trigger();
       QVERIFY(Panel(w)->isVisible());
-      QCOMPARE(Find<QSplitter>(w, "reportSplitter")->sizes(), sizes);
+      QCOMPARE(Find<QSplitter>(w, names::kReportSplitter)->sizes(), sizes);
     }
     // No settings at all: shown.
     fixture_.CloseWindow();
     QSettings empty(QDir::current().absoluteFilePath("none.ini"), QSettings::IniFormat);
     MainWindow& w = W(kWide);
     w.RestoreViewSettings(empty);
-    QVERIFY(Find<QAction>(w, "Glance1")->isChecked() && Panel(w)->isVisible());
+    QVERIFY(Find<QAction>(w, names::kGlance1)->isChecked() && Panel(w)->isVisible());
   }
 
   // ------------------------------------------------------------ live
@@ -166,37 +169,37 @@ private slots:
     MainWindow& w = W(kWide);
     QCoreApplication::processEvents();
     QCOMPARE(Line(Shown(w), "mode"), QStringLiteral("none"));
-    QVERIFY(Find<QLabel>(w, "glanceNothingText")->isVisible());
+    QVERIFY(Find<QLabel>(w, names::kGlanceNothingText)->isVisible());
 
-    Type(Find<QLineEdit>(w, "amount"), "10000");
+    Type(Find<QLineEdit>(w, names::kAmount), "10000");
     QCOMPARE(Line(Shown(w), "mode"), QStringLiteral("none")); // not yet
-    QTRY_COMPARE(Line(Shown(w), "payment"), Find<QLineEdit>(w, "paymentTxt")->text());
+    QTRY_COMPARE(Line(Shown(w), "payment"), Find<QLineEdit>(w, names::kPaymentTxt)->text());
     QCOMPARE(Line(Shown(w), "payments"), QStringLiteral("360"));
     const QString plain = Line(Shown(w), "payment");
 
-    QTest::mouseClick(Find<QCheckBox>(w, "canadian"), Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(Find<QCheckBox>(w, names::kCanadian), Qt::LeftButton, {}, QPoint(8, 8));
     QTRY_VERIFY(Line(Shown(w), "payment") != plain);
-    QCOMPARE(Line(Shown(w), "payment"), Find<QLineEdit>(w, "paymentTxt")->text());
+    QCOMPARE(Line(Shown(w), "payment"), Find<QLineEdit>(w, names::kPaymentTxt)->text());
 
-    ChooseFromList(Find<EditCombo>(w, "term"), "15");
+    ChooseFromList(Find<EditCombo>(w, names::kTerm), "15");
     QTRY_COMPARE(Line(Shown(w), "payments"), QStringLiteral("180"));
 
     // A field with no change handler of its own still counts.
-    Type(Find<QLineEdit>(w, "extraMonthly"), "100");
+    Type(Find<QLineEdit>(w, names::kExtraMonthly), "100");
     QTRY_COMPARE(Line(Shown(w), "payment_with_extras").toDouble(),
                  Line(Shown(w), "payment").toDouble() + 100);
 
-    auto* refinance = Find<QRadioButton>(w, "radio_refinance");
+    auto* refinance = Find<QRadioButton>(w, names::kRadioRefinance);
     QTest::mouseClick(refinance, Qt::LeftButton, {}, QPoint(8, refinance->height() / 2));
     QTRY_COMPARE(Line(Shown(w), "mode"), QStringLiteral("refinance"));
-    auto* schedule = Find<QRadioButton>(w, "radio_tarvelo");
+    auto* schedule = Find<QRadioButton>(w, names::kRadioTarvelo);
     QTest::mouseClick(schedule, Qt::LeftButton, {}, QPoint(8, schedule->height() / 2));
     QTRY_COMPARE(Line(Shown(w), "mode"), QStringLiteral("schedule"));
 
     // Inputs the arithmetic rejects leave no stale figures.
-    Type(Find<EditCombo>(w, "term"), "0");
+    Type(Find<EditCombo>(w, names::kTerm), "0");
     QTRY_COMPARE(Shown(w), QStringList{"mode=none"});
-    QVERIFY(Find<QLabel>(w, "glanceNothingText")->isVisible());
+    QVERIFY(Find<QLabel>(w, names::kGlanceNothingText)->isVisible());
   }
 
   // Figures that come or go move the charts: by the time the panel shows the
@@ -204,9 +207,9 @@ private slots:
   void chartsLaidOutWithTheFigures() {
     MainWindow& w = W(kWide);
     w.resize(w.width(), 640);
-    Type(Find<QLineEdit>(w, "amount"), "250000");
-    Type(Find<QLineEdit>(w, "extraMonthly"), "150");
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    Type(Find<QLineEdit>(w, names::kAmount), "250000");
+    Type(Find<QLineEdit>(w, names::kExtraMonthly), "150");
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     QTRY_COMPARE(Line(Shown(w), "mode"), QStringLiteral("schedule"));
     QList<QChartView*> shown;
     for (QChartView* view : Panel(w)->findChildren<QChartView*>())
@@ -214,7 +217,7 @@ private slots:
         shown << view;
     QCOMPARE(shown.size(), 2);
     // One under the other, under the figures, each at its full height.
-    QVERIFY(shown[0]->y() >= Find<QLabel>(w, "glanceTimeSavedValue")->geometry().bottom());
+    QVERIFY(shown[0]->y() >= Find<QLabel>(w, names::kGlanceTimeSavedValue)->geometry().bottom());
     QVERIFY2(shown[1]->y() >= shown[0]->geometry().bottom(),
              qPrintable(QStringLiteral("%1 and %2").arg(shown[0]->y()).arg(shown[1]->y())));
     for (QChartView* view : shown) {
@@ -226,8 +229,8 @@ private slots:
   // A change of the regional settings shows at once, not at the next keystroke.
   void followsTheRegionalSeparator() {
     MainWindow& w = W(kWide);
-    Type(Find<QLineEdit>(w, "amount"), "10000");
-    auto* payment = Find<QLabel>(w, "glancePaymentValue");
+    Type(Find<QLineEdit>(w, names::kAmount), "10000");
+    auto* payment = Find<QLabel>(w, names::kGlancePaymentValue);
     QTRY_VERIFY2(payment->text().endsWith(QStringLiteral("73.38")), qPrintable(payment->text()));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QEvent change(QEvent::LocaleChange);
@@ -246,16 +249,16 @@ private slots:
     MainWindow& w = W(tabs ? 0 : kWide);
     QCOMPARE(Area(w)->Tabbed(), tabs);
     if (!tabs)
-      Find<QAction>(w, "Glance1")->trigger();
+      Find<QAction>(w, names::kGlance1)->trigger();
     QVERIFY(!Panel(w)->isVisible());
-    Type(Find<QLineEdit>(w, "amount"), "5000");
+    Type(Find<QLineEdit>(w, names::kAmount), "5000");
     QTest::qWait(20);
     QCOMPARE(Line(Shown(w), "mode"), QStringLiteral("none"));
     if (tabs)
       Tabs(w)->setCurrentIndex(1);
     else
-      Find<QAction>(w, "Glance1")->trigger();
-    QCOMPARE(Line(Shown(w), "payment"), Find<QLineEdit>(w, "paymentTxt")->text());
+      Find<QAction>(w, names::kGlance1)->trigger();
+    QCOMPARE(Line(Shown(w), "payment"), Find<QLineEdit>(w, names::kPaymentTxt)->text());
   }
 
   // The panel's break-even point is the comparison's, as the page shows it.
@@ -268,12 +271,12 @@ private slots:
   void refinanceBreakEvenIsTheComparisons() {
     QFETCH(QStringList, fields);
     MainWindow& w = W(kWide);
-    auto* refinance = Find<QRadioButton>(w, "radio_refinance");
+    auto* refinance = Find<QRadioButton>(w, names::kRadioRefinance);
     QTest::mouseClick(refinance, Qt::LeftButton, {}, QPoint(8, refinance->height() / 2));
     TypeRefinanceExample(w);
     for (const QString& field : fields)
       Type(w.findChild<QWidget*>(field.section('=', 0, 0)), field.section('=', 1));
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     const QRegularExpressionMatch page = QRegularExpression("Break Even Point: ([0-9.]+) Months")
                                              .match(QString::fromLatin1(FileBytes("refi.html")));
     QVERIFY(page.hasMatch());
@@ -290,9 +293,9 @@ private slots:
   void exportsFromTheMenu() {
     QFETCH(QString, file);
     MainWindow& w = W(); // the panel behind its tab: the export does not wait for it
-    Type(Find<QLineEdit>(w, "amount"), "120000");
+    Type(Find<QLineEdit>(w, names::kAmount), "120000");
     P().chartAnswers.push_back(QDir::current().absoluteFilePath(file));
-    Find<QAction>(w, "ExportChart1")->trigger();
+    Find<QAction>(w, names::kExportChart1)->trigger();
     QCOMPARE(P().errors.size(), 0);
     const QByteArray bytes = FileBytes(file);
     if (file.endsWith("png")) {
@@ -304,7 +307,7 @@ private slots:
     }
     // The dialog proposes the last name the next time.
     P().chartAnswers.push_back(std::nullopt);
-    Find<QAction>(w, "ExportChart1")->trigger();
+    Find<QAction>(w, names::kExportChart1)->trigger();
     QCOMPARE(P().chartProposed.last(), QDir::current().absoluteFilePath(file));
   }
 
@@ -327,9 +330,9 @@ private slots:
     QFETCH(QString, file);
     QFETCH(QString, reason);
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), amount);
+    Type(Find<QLineEdit>(w, names::kAmount), amount);
     P().chartAnswers.push_back(QDir::current().absoluteFilePath(file));
-    Find<QAction>(w, "ExportChart1")->trigger();
+    Find<QAction>(w, names::kExportChart1)->trigger();
     QCOMPARE(P().errors.size(), 1);
     QVERIFY2(P().errors[0].message.startsWith("Could not write " +
                                               QDir::current().absoluteFilePath(file)),
@@ -338,7 +341,7 @@ private slots:
     QVERIFY(!QFile::exists(file));
 
     P().chartAnswers.push_back(std::nullopt); // cancelled: nothing told
-    Find<QAction>(w, "ExportChart1")->trigger();
+    Find<QAction>(w, names::kExportChart1)->trigger();
     QCOMPARE(P().errors.size(), 1);
   }
 
@@ -357,14 +360,14 @@ private slots:
     MainWindow& w = W(width);
     w.resize(w.width(), 640);
     if (refinance) {
-      auto* radio = Find<QRadioButton>(w, "radio_refinance");
+      auto* radio = Find<QRadioButton>(w, names::kRadioRefinance);
       QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
       TypeRefinanceExample(w);
     } else {
-      Type(Find<QLineEdit>(w, "amount"), "250000");
-      Type(Find<QLineEdit>(w, "extraMonthly"), "150");
+      Type(Find<QLineEdit>(w, names::kAmount), "250000");
+      Type(Find<QLineEdit>(w, names::kExtraMonthly), "150");
     }
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     QTRY_VERIFY(Line(Shown(w), "mode") == (refinance ? "refinance" : "schedule") ||
                 Area(w)->Tabbed());
     QVERIFY(QDir().mkpath(TARVELO_SCREENSHOT_DIR));

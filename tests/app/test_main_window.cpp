@@ -23,6 +23,7 @@
 #include <memory>
 #include <sys/stat.h>
 
+#include "app/desktop/objectnames.h"
 #include "app/loandocument.h"
 #include "app/mainwindow.h"
 #include "app/widgets/clickframe.h"
@@ -34,6 +35,8 @@
 #include "fake_platform.h"
 #include "report/viewer.h"
 #include "windowfixture.h"
+
+namespace names = tarvelo::names;
 
 using tarvelo::EditCombo;
 
@@ -138,36 +141,38 @@ private slots:
     MainWindow& w = W();
     QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
     QCOMPARE(w.Document().FileName(), QString("Untitled"));
-    QVERIFY(Find<QRadioButton>(w, "radio_tarvelo")->isChecked());
-    QVERIFY(!Find<QRadioButton>(w, "radio_refinance")->isChecked());
-    QVERIFY(Find<QFrame>(w, "Panel1")->isVisibleTo(&w));
-    QVERIFY(!Find<QFrame>(w, "refinance_panel")->isVisibleTo(&w));
-    QVERIFY(!Find<QFrame>(w, "pictureFrame")->isVisibleTo(&w));
-    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("30"));
-    QCOMPARE(Find<EditCombo>(w, "rate")->Text(), QString("8.000"));
-    QVERIFY(!Find<QCheckBox>(w, "canadian")->isChecked());
-    for (QLineEdit* empty : {Find<QLineEdit>(w, "amount"), Find<QLineEdit>(w, "currBalance"),
-                             Find<QLineEdit>(w, "extraMonthly"), Find<QLineEdit>(w, "extraAnnual"),
-                             Find<QLineEdit>(w, "o_amount"), Find<QLineEdit>(w, "o_payment"),
-                             Find<QLineEdit>(w, "o_pmi"), Find<QLineEdit>(w, "n_amount"),
-                             Find<QLineEdit>(w, "n_payment"), Find<QLineEdit>(w, "n_pmi"),
-                             Find<QLineEdit>(w, "n_downpayment"), Find<QLineEdit>(w, "n_closing")})
+    QVERIFY(Find<QRadioButton>(w, names::kRadioTarvelo)->isChecked());
+    QVERIFY(!Find<QRadioButton>(w, names::kRadioRefinance)->isChecked());
+    QVERIFY(Find<QFrame>(w, names::kPanel1)->isVisibleTo(&w));
+    QVERIFY(!Find<QFrame>(w, names::kRefinancePanel)->isVisibleTo(&w));
+    QVERIFY(!Find<QFrame>(w, names::kPictureFrame)->isVisibleTo(&w));
+    QCOMPARE(Find<EditCombo>(w, names::kTerm)->Text(), QString("30"));
+    QCOMPARE(Find<EditCombo>(w, names::kRate)->Text(), QString("8.000"));
+    QVERIFY(!Find<QCheckBox>(w, names::kCanadian)->isChecked());
+    for (QLineEdit* empty :
+         {Find<QLineEdit>(w, names::kAmount), Find<QLineEdit>(w, names::kCurrBalance),
+          Find<QLineEdit>(w, names::kExtraMonthly), Find<QLineEdit>(w, names::kExtraAnnual),
+          Find<QLineEdit>(w, names::kOAmount), Find<QLineEdit>(w, names::kOPayment),
+          Find<QLineEdit>(w, names::kOPmi), Find<QLineEdit>(w, names::kNAmount),
+          Find<QLineEdit>(w, names::kNPayment), Find<QLineEdit>(w, names::kNPmi),
+          Find<QLineEdit>(w, names::kNDownpayment), Find<QLineEdit>(w, names::kNClosing)})
       QVERIFY2(empty->text().isEmpty(), qPrintable(empty->objectName()));
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("0.00"));
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("0.00"));
     QCOMPARE(w.Schedule().CurrentPayment(), 0.0);
-    QCOMPARE(Find<EditCombo>(w, "o_term")->Text(), QString("30"));
-    QCOMPARE(Find<EditCombo>(w, "o_rate")->Text(), QString("8.000"));
-    QCOMPARE(Find<EditCombo>(w, "n_term")->Text(), QString("30"));
-    QCOMPARE(Find<EditCombo>(w, "n_rate")->Text(), QString("8.000"));
-    QCOMPARE(Find<EditCombo>(w, "n_length")->Text(), QString("30"));
-    QCOMPARE(Entries(Find<EditCombo>(w, "n_length")), Counting(30, 1));
-    QVERIFY(!Find<QGroupBox>(w, "GroupBox16")->isVisibleTo(&w));
-    QCOMPARE(Find<EditCombo>(w, "o_payments_made")->Text(), QString("0"));
-    QCOMPARE(Entries(Find<EditCombo>(w, "o_payments_made")), Counting(0, 360));
-    QVERIFY(Find<QAction>(w, "FullAmorization1")->isChecked());
-    QVERIFY(!Find<QAction>(w, "Summary1")->isChecked());
+    QCOMPARE(Find<EditCombo>(w, names::kOTerm)->Text(), QString("30"));
+    QCOMPARE(Find<EditCombo>(w, names::kORate)->Text(), QString("8.000"));
+    QCOMPARE(Find<EditCombo>(w, names::kNTerm)->Text(), QString("30"));
+    QCOMPARE(Find<EditCombo>(w, names::kNRate)->Text(), QString("8.000"));
+    QCOMPARE(Find<EditCombo>(w, names::kNLength)->Text(), QString("30"));
+    QCOMPARE(Entries(Find<EditCombo>(w, names::kNLength)), Counting(30, 1));
+    QVERIFY(!Find<QGroupBox>(w, names::kGroupBox16)->isVisibleTo(&w));
+    QCOMPARE(Find<EditCombo>(w, names::kOPaymentsMade)->Text(), QString("0"));
+    QCOMPARE(Entries(Find<EditCombo>(w, names::kOPaymentsMade)), Counting(0, 360));
+    QVERIFY(Find<QAction>(w, names::kFullAmorization1)->isChecked());
+    QVERIFY(!Find<QAction>(w, names::kSummary1)->isChecked());
     QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage);
-    QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->LoadedFile(), QString("tarvelo.html"));
+    QCOMPARE(Find<tarvelo::ReportViewer>(w, names::kHTMLGrid)->LoadedFile(),
+             QString("tarvelo.html"));
     QVERIFY(!QFile::exists("refi.html"));
     QCOMPARE(w.pos(), QPoint(0, 0));
     QCOMPARE(w.size(), QSize(658, 495));
@@ -179,26 +184,26 @@ private slots:
     FakePlatform desktop;
     MainWindow whole(&P());
     MainWindow later(&desktop, nullptr, MainWindow::StartUp::FirstPaintFirst);
-    QVERIFY(later.findChildren<QWidget*>(QStringLiteral("o_term")).isEmpty());
+    QVERIFY(later.findChildren<QWidget*>(QLatin1String(names::kOTerm)).isEmpty());
     for (MainWindow* w : {&whole, &later}) {
       w->show();
       QVERIFY(QTest::qWaitForWindowExposed(w));
     }
-    QTRY_COMPARE(later.findChildren<QWidget*>(QStringLiteral("o_term")).size(), 1);
+    QTRY_COMPARE(later.findChildren<QWidget*>(QLatin1String(names::kOTerm)).size(), 1);
     QCOMPARE(Snapshot(later), Snapshot(whole));
     for (MainWindow* w : {&whole, &later}) {
-      QTest::mouseClick(Find<QRadioButton>(*w, "radio_refinance"), Qt::LeftButton);
-      Type(Find<EditCombo>(*w, "o_term"), "2");
-      Type(Find<QLineEdit>(*w, "o_amount"), "1200");
+      QTest::mouseClick(Find<QRadioButton>(*w, names::kRadioRefinance), Qt::LeftButton);
+      Type(Find<EditCombo>(*w, names::kOTerm), "2");
+      Type(Find<QLineEdit>(*w, names::kOAmount), "1200");
     }
-    QCOMPARE(Find<QLineEdit>(later, "o_payment")->text(), QString("54.27"));
+    QCOMPARE(Find<QLineEdit>(later, names::kOPayment)->text(), QString("54.27"));
     QCOMPARE(Snapshot(later), Snapshot(whole));
   }
 
   void rateListsHoldEveryEighthFromOneToTwentyFour() {
     MainWindow& w = W();
-    for (EditCombo* list :
-         {Find<EditCombo>(w, "rate"), Find<EditCombo>(w, "o_rate"), Find<EditCombo>(w, "n_rate")}) {
+    for (EditCombo* list : {Find<EditCombo>(w, names::kRate), Find<EditCombo>(w, names::kORate),
+                            Find<EditCombo>(w, names::kNRate)}) {
       const QStringList entries = Entries(list);
       QCOMPARE(entries.size(), 185);
       QCOMPARE(entries.first(), QString("1.000"));
@@ -207,9 +212,9 @@ private slots:
       QCOMPARE(entries.at(56), QString("8.000"));
       QCOMPARE(entries.last(), QString("24.000"));
     }
-    QCOMPARE(Entries(Find<EditCombo>(w, "term")), (QStringList{"30", "25", "15", "10", "5"}));
-    QCOMPARE(Entries(Find<EditCombo>(w, "o_term")), Entries(Find<EditCombo>(w, "term")));
-    QCOMPARE(Entries(Find<EditCombo>(w, "n_term")), Entries(Find<EditCombo>(w, "term")));
+    QCOMPARE(Entries(Find<EditCombo>(w, names::kTerm)), (QStringList{"30", "25", "15", "10", "5"}));
+    QCOMPARE(Entries(Find<EditCombo>(w, names::kOTerm)), Entries(Find<EditCombo>(w, names::kTerm)));
+    QCOMPARE(Entries(Find<EditCombo>(w, names::kNTerm)), Entries(Find<EditCombo>(w, names::kTerm)));
   }
 
   void captionsAndTooltips_data() {
@@ -304,62 +309,62 @@ private slots:
         list << a->text();
       return list;
     };
-    QCOMPARE(texts(Find<QMenuBar>(w, "MainMenu1")->actions()),
+    QCOMPARE(texts(Find<QMenuBar>(w, names::kMainMenu1)->actions()),
              (QStringList{"&File", "&Edit", "&View", "&T && D", "&Q && A", "&About Tarvelo"}));
-    QCOMPARE(texts(Find<QMenu>(w, "File1")->actions()),
+    QCOMPARE(texts(Find<QMenu>(w, names::kFile1)->actions()),
              (QStringList{"&New", "&Open", "&Save", "Save &As", "E&xport Schedule as CSV\u2026",
                           "Export C&hart\u2026", "&Print", "&Exit"}));
-    QCOMPARE(texts(Find<QMenu>(w, "Edit1")->actions()),
+    QCOMPARE(texts(Find<QMenu>(w, names::kEdit1)->actions()),
              (QStringList{"&Calculate Amortization", "Calculate as the &Toolbar Button"}));
-    QCOMPARE(texts(Find<QMenu>(w, "View1")->actions()),
+    QCOMPARE(texts(Find<QMenu>(w, names::kView1)->actions()),
              (QStringList{"&Full Amortization", "Summary ", "", "At a &Glance"}));
-    QCOMPARE(Find<QAction>(w, "TD1")->toolTip(), QString("Terms and Definitions"));
-    QCOMPARE(Find<QAction>(w, "QA1")->toolTip(), QString("Questions and Answers"));
-    QCOMPARE(Find<QAction>(w, "About1")->toolTip(), QString("About Loan Tarvelo"));
+    QCOMPARE(Find<QAction>(w, names::kTD1)->toolTip(), QString("Terms and Definitions"));
+    QCOMPARE(Find<QAction>(w, names::kQA1)->toolTip(), QString("Questions and Answers"));
+    QCOMPARE(Find<QAction>(w, names::kAbout1)->toolTip(), QString("About Loan Tarvelo"));
     // Menu hints are never displayed: the status bar stays empty.
-    QVERIFY(Find<QAction>(w, "TD1")->statusTip().isEmpty());
-    QVERIFY(Find<QStatusBar>(w, "StatusBar1")->currentMessage().isEmpty());
+    QVERIFY(Find<QAction>(w, names::kTD1)->statusTip().isEmpty());
+    QVERIFY(Find<QStatusBar>(w, names::kStatusBar1)->currentMessage().isEmpty());
   }
 
   void groupBoxesKeepTheirSizesAndRows() {
     MainWindow& w = W();
     const std::vector<std::pair<QWidget*, QRect>> boxes = {
-        {Find<QGroupBox>(w, "GroupBox1"), {0, 2, 97, 75}},
-        {Find<QGroupBox>(w, "GroupBox2"), {0, 2, 93, 75}},
-        {Find<QGroupBox>(w, "GroupBox3"), {0, 2, 105, 75}},
-        {Find<QGroupBox>(w, "GroupBox4"), {0, 2, 125, 75}},
-        {Find<QGroupBox>(w, "GroupBox5"), {0, 2, 101, 75}},
-        {Find<QGroupBox>(w, "GroupBox6"), {0, 18, 81, 61}},
-        {Find<QGroupBox>(w, "GroupBox9"), {0, 20, 89, 61}},
-        {Find<QGroupBox>(w, "GroupBox8"), {0, 20, 90, 61}},
-        {Find<QGroupBox>(w, "GroupBox10"), {0, 20, 79, 61}},
-        {Find<QGroupBox>(w, "GroupBox15"), {0, 20, 81, 61}},
-        {Find<QGroupBox>(w, "GroupBox7"), {0, 20, 89, 61}},
-        {Find<QGroupBox>(w, "GroupBox12"), {0, 96, 79, 61}},
-        {Find<QGroupBox>(w, "GroupBox13"), {0, 96, 83, 61}},
-        {Find<QGroupBox>(w, "GroupBox11"), {0, 96, 77, 61}},
-        {Find<QGroupBox>(w, "GroupBox14"), {0, 96, 67, 61}},
-        {Find<QGroupBox>(w, "GroupBox17"), {0, 96, 81, 61}},
-        {Find<QGroupBox>(w, "GroupBox18"), {0, 96, 81, 61}},
-        {Find<QGroupBox>(w, "GroupBox19"), {0, 96, 81, 61}},
-        {Find<QGroupBox>(w, "GroupBox16"), {558, 96, 85, 61}}};
+        {Find<QGroupBox>(w, names::kGroupBox1), {0, 2, 97, 75}},
+        {Find<QGroupBox>(w, names::kGroupBox2), {0, 2, 93, 75}},
+        {Find<QGroupBox>(w, names::kGroupBox3), {0, 2, 105, 75}},
+        {Find<QGroupBox>(w, names::kGroupBox4), {0, 2, 125, 75}},
+        {Find<QGroupBox>(w, names::kGroupBox5), {0, 2, 101, 75}},
+        {Find<QGroupBox>(w, names::kGroupBox6), {0, 18, 81, 61}},
+        {Find<QGroupBox>(w, names::kGroupBox9), {0, 20, 89, 61}},
+        {Find<QGroupBox>(w, names::kGroupBox8), {0, 20, 90, 61}},
+        {Find<QGroupBox>(w, names::kGroupBox10), {0, 20, 79, 61}},
+        {Find<QGroupBox>(w, names::kGroupBox15), {0, 20, 81, 61}},
+        {Find<QGroupBox>(w, names::kGroupBox7), {0, 20, 89, 61}},
+        {Find<QGroupBox>(w, names::kGroupBox12), {0, 96, 79, 61}},
+        {Find<QGroupBox>(w, names::kGroupBox13), {0, 96, 83, 61}},
+        {Find<QGroupBox>(w, names::kGroupBox11), {0, 96, 77, 61}},
+        {Find<QGroupBox>(w, names::kGroupBox14), {0, 96, 67, 61}},
+        {Find<QGroupBox>(w, names::kGroupBox17), {0, 96, 81, 61}},
+        {Find<QGroupBox>(w, names::kGroupBox18), {0, 96, 81, 61}},
+        {Find<QGroupBox>(w, names::kGroupBox19), {0, 96, 81, 61}},
+        {Find<QGroupBox>(w, names::kGroupBox16), {558, 96, 85, 61}}};
     for (const auto& [box, place] : boxes) {
       QCOMPARE(box->size(), place.size());
       QCOMPARE(box->y(), place.y());
     }
-    QCOMPARE(Find<QGroupBox>(w, "GroupBox16")->x(), 558); // hidden, never moved
-    QCOMPARE(Find<QLabel>(w, "Label6")->y(), 2);          // the row captions keep their heights
-    QCOMPARE(Find<QLabel>(w, "Label7")->y(), 84);
-    QCOMPARE(Find<QFrame>(w, "Panel1")->height(), 83);
-    QCOMPARE(Find<QFrame>(w, "refinance_panel")->height(), 166);
-    QCOMPARE(Find<QToolBar>(w, "ToolBar1")->height(), 40);
-    QCOMPARE(Find<QToolButton>(w, "ToolButton1")->size(), QSize(51, 36));
-    QCOMPARE(Find<QWidget>(w, "Panel4")->size(), QSize(140, 36));
-    QCOMPARE(Find<QWidget>(w, "ToolButton4")->width(), 8);
-    QCOMPARE(Find<QWidget>(w, "ToolButton9")->width(), 14);
-    QCOMPARE(Find<QWidget>(w, "ToolButton6")->width(), 8);
-    QCOMPARE(Find<QWidget>(w, "ToolButton13")->width(), 29);
-    QCOMPARE(Find<QStatusBar>(w, "StatusBar1")->height(), 22);
+    QCOMPARE(Find<QGroupBox>(w, names::kGroupBox16)->x(), 558); // hidden, never moved
+    QCOMPARE(Find<QLabel>(w, names::kLabel6)->y(), 2); // the row captions keep their heights
+    QCOMPARE(Find<QLabel>(w, names::kLabel7)->y(), 84);
+    QCOMPARE(Find<QFrame>(w, names::kPanel1)->height(), 83);
+    QCOMPARE(Find<QFrame>(w, names::kRefinancePanel)->height(), 166);
+    QCOMPARE(Find<QToolBar>(w, names::kToolBar1)->height(), 40);
+    QCOMPARE(Find<QToolButton>(w, names::kToolButton1)->size(), QSize(51, 36));
+    QCOMPARE(Find<QWidget>(w, names::kPanel4)->size(), QSize(140, 36));
+    QCOMPARE(Find<QWidget>(w, names::kToolButton4)->width(), 8);
+    QCOMPARE(Find<QWidget>(w, names::kToolButton9)->width(), 14);
+    QCOMPARE(Find<QWidget>(w, names::kToolButton6)->width(), 8);
+    QCOMPARE(Find<QWidget>(w, names::kToolButton13)->width(), 29);
+    QCOMPARE(Find<QStatusBar>(w, names::kStatusBar1)->height(), 22);
   }
 
   // Both input panels: a lowered outer bevel around a raised inner one, so the
@@ -367,8 +372,8 @@ private slots:
   // line the other way round.
   void inputPanelsHaveLoweredOuterAndRaisedInnerBevels() {
     MainWindow& w = W();
-    for (QWidget* panel : {static_cast<QWidget*>(Find<QFrame>(w, "Panel1")),
-                           static_cast<QWidget*>(Find<QFrame>(w, "refinance_panel"))}) {
+    for (QWidget* panel : {static_cast<QWidget*>(Find<QFrame>(w, names::kPanel1)),
+                           static_cast<QWidget*>(Find<QFrame>(w, names::kRefinancePanel))}) {
       panel->resize(w.width(), panel->height());
       const QImage picture = panel->grab().toImage();
       const int x = picture.width() - 1, y = picture.height() - 1, midX = x / 2, midY = y / 2;
@@ -384,7 +389,7 @@ private slots:
   void statusBarHoldsFourEmptyPanels() {
     MainWindow& w = W();
     QList<QLabel*> panels =
-        Find<QStatusBar>(w, "StatusBar1")->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        Find<QStatusBar>(w, names::kStatusBar1)->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     std::sort(panels.begin(), panels.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
     QCOMPARE(panels.size(), 4);
     const int widths[] = {150, 50, 50, 100};
@@ -434,19 +439,19 @@ private slots:
     QFETCH(QString, amount);
     QFETCH(QStringList, payments);
     MainWindow& w = W();
-    Type(Find<EditCombo>(w, "term"), term);
-    Type(Find<EditCombo>(w, "rate"), rate);
+    Type(Find<EditCombo>(w, names::kTerm), term);
+    Type(Find<EditCombo>(w, names::kRate), rate);
     if (canadian)
-      QTest::mouseClick(Find<QCheckBox>(w, "canadian"), Qt::LeftButton);
-    QCOMPARE(Find<QCheckBox>(w, "canadian")->isChecked(), canadian);
-    Find<QLineEdit>(w, "amount")->setFocus();
+      QTest::mouseClick(Find<QCheckBox>(w, names::kCanadian), Qt::LeftButton);
+    QCOMPARE(Find<QCheckBox>(w, names::kCanadian)->isChecked(), canadian);
+    Find<QLineEdit>(w, names::kAmount)->setFocus();
     QStringList seen;
     for (QChar key : amount) {
-      QTest::keyClicks(Find<QLineEdit>(w, "amount"), QString(key));
-      seen << Find<QLineEdit>(w, "paymentTxt")->text();
+      QTest::keyClicks(Find<QLineEdit>(w, names::kAmount), QString(key));
+      seen << Find<QLineEdit>(w, names::kPaymentTxt)->text();
     }
     QCOMPARE(seen, payments);
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), payments.last());
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), payments.last());
     QCOMPARE(QString::number(w.Schedule().CurrentPayment(), 'f', 2), payments.last());
   }
 
@@ -474,44 +479,44 @@ private slots:
     QFETCH(QString, rate);
     QFETCH(bool, canadian);
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "900");
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("6.60"));
     const double before = w.Schedule().CurrentPayment();
-    Find<EditCombo>(w, "term")->SetText(term);
-    Find<EditCombo>(w, "rate")->SetText(rate);
-    Find<QCheckBox>(w, "canadian")->setChecked(!canadian);
-    QTest::mouseClick(Find<QCheckBox>(w, "canadian"), Qt::LeftButton);
-    QCOMPARE(Find<QCheckBox>(w, "canadian")->isChecked(), canadian);
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
+    Find<EditCombo>(w, names::kTerm)->SetText(term);
+    Find<EditCombo>(w, names::kRate)->SetText(rate);
+    Find<QCheckBox>(w, names::kCanadian)->setChecked(!canadian);
+    QTest::mouseClick(Find<QCheckBox>(w, names::kCanadian), Qt::LeftButton);
+    QCOMPARE(Find<QCheckBox>(w, names::kCanadian)->isChecked(), canadian);
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("6.60"));
     QCOMPARE(w.Schedule().CurrentPayment(), before);
   }
 
   void rateMinus200ComputesOnlyWithoutCanadian() {
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "900");
-    Find<EditCombo>(w, "rate")->SetText("-200");
-    QTest::mouseClick(Find<QCheckBox>(w, "canadian"),
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
+    Find<EditCombo>(w, names::kRate)->SetText("-200");
+    QTest::mouseClick(Find<QCheckBox>(w, names::kCanadian),
                       Qt::LeftButton); // checked: monthly rate -1 fails
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
-    QTest::mouseClick(Find<QCheckBox>(w, "canadian"), Qt::LeftButton); // clear: computes
-    QVERIFY(Find<QLineEdit>(w, "paymentTxt")->text() != QString("6.60"));
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("6.60"));
+    QTest::mouseClick(Find<QCheckBox>(w, names::kCanadian), Qt::LeftButton); // clear: computes
+    QVERIFY(Find<QLineEdit>(w, names::kPaymentTxt)->text() != QString("6.60"));
   }
 
   void balanceFollowsTheAmountUntilSetApart() {
     MainWindow& w = W();
-    Find<QLineEdit>(w, "amount")->setFocus();
+    Find<QLineEdit>(w, names::kAmount)->setFocus();
     QStringList balances;
     for (QChar key : QString("500")) {
-      QTest::keyClicks(Find<QLineEdit>(w, "amount"), QString(key));
-      balances << Find<QLineEdit>(w, "currBalance")->text();
+      QTest::keyClicks(Find<QLineEdit>(w, names::kAmount), QString(key));
+      balances << Find<QLineEdit>(w, names::kCurrBalance)->text();
     }
     QCOMPARE(balances, (QStringList{"5", "50", "500"}));
-    Type(Find<QLineEdit>(w, "currBalance"), "400");
-    Type(Find<QLineEdit>(w, "amount"), "600");
-    QCOMPARE(Find<QLineEdit>(w, "currBalance")->text(), QString("400"));
-    Type(Find<QLineEdit>(w, "currBalance"), "");
-    Type(Find<QLineEdit>(w, "amount"), "700");
-    QCOMPARE(Find<QLineEdit>(w, "currBalance")->text(), QString("700"));
+    Type(Find<QLineEdit>(w, names::kCurrBalance), "400");
+    Type(Find<QLineEdit>(w, names::kAmount), "600");
+    QCOMPARE(Find<QLineEdit>(w, names::kCurrBalance)->text(), QString("400"));
+    Type(Find<QLineEdit>(w, names::kCurrBalance), "");
+    Type(Find<QLineEdit>(w, names::kAmount), "700");
+    QCOMPARE(Find<QLineEdit>(w, names::kCurrBalance)->text(), QString("700"));
     QCOMPARE(w.Schedule().LastAmountText(), QString("700"));
   }
 
@@ -529,18 +534,18 @@ private slots:
     QFETCH(QString, box);
     QFETCH(QString, changes);
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "900");
-    Find<QRadioButton>(w, "radio_refinance")->click();
-    Type(Find<QLineEdit>(w, "o_amount"), "900");
-    Type(Find<QLineEdit>(w, "n_amount"), "900");
-    QCOMPARE(Find<QLineEdit>(w, "o_payment")->text(), QString("6.60"));
-    QCOMPARE(Find<QLineEdit>(w, "n_payment")->text(), QString("6.60"));
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
+    Find<QRadioButton>(w, names::kRadioRefinance)->click();
+    Type(Find<QLineEdit>(w, names::kOAmount), "900");
+    Type(Find<QLineEdit>(w, names::kNAmount), "900");
+    QCOMPARE(Find<QLineEdit>(w, names::kOPayment)->text(), QString("6.60"));
+    QCOMPARE(Find<QLineEdit>(w, names::kNPayment)->text(), QString("6.60"));
     const double current = w.Schedule().CurrentPayment();
     if (box == "canadian")
-      Find<QRadioButton>(w, "radio_tarvelo")->click();
+      Find<QRadioButton>(w, names::kRadioTarvelo)->click();
     auto* check = w.findChild<QCheckBox*>(box);
     QTest::mouseClick(check, Qt::LeftButton);
-    for (const char* payment : {"paymentTxt", "o_payment", "n_payment"}) {
+    for (const char* payment : {names::kPaymentTxt, names::kOPayment, names::kNPayment}) {
       const QString text = w.findChild<QLineEdit*>(payment)->text();
       QCOMPARE(text, QString(changes == payment ? "6.52" : "6.60"));
     }
@@ -552,68 +557,68 @@ private slots:
 
   void programAssignmentsToListsRaiseNothing() {
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "900");
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
     // A combo box assigned, emptied or filled by program runs no handler...
-    Find<EditCombo>(w, "term")->SetText("15");
-    Find<EditCombo>(w, "term")->ClearList();
-    Find<EditCombo>(w, "term")->AddItems({"1"});
-    Find<EditCombo>(w, "o_term")->SetText("1");
-    Find<EditCombo>(w, "n_term")->SetText("x");
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
-    QCOMPARE(Entries(Find<EditCombo>(w, "o_payments_made")).size(), 361);
+    Find<EditCombo>(w, names::kTerm)->SetText("15");
+    Find<EditCombo>(w, names::kTerm)->ClearList();
+    Find<EditCombo>(w, names::kTerm)->AddItems({"1"});
+    Find<EditCombo>(w, names::kOTerm)->SetText("1");
+    Find<EditCombo>(w, names::kNTerm)->SetText("x");
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("6.60"));
+    QCOMPARE(Entries(Find<EditCombo>(w, names::kOPaymentsMade)).size(), 361);
     QVERIFY(P().errors.isEmpty());
-    QCOMPARE(Find<EditCombo>(w, "n_length")->Text(), QString("30"));
+    QCOMPARE(Find<EditCombo>(w, names::kNLength)->Text(), QString("30"));
     // ...while an edit box assigned a different text does, and the same text not.
-    Find<QLineEdit>(w, "amount")->setText("900");
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
-    Find<QLineEdit>(w, "amount")->setText("1800");
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("17.20")); // 15 years now
-    QCOMPARE(Find<QLineEdit>(w, "currBalance")->text(), QString("1800"));
+    Find<QLineEdit>(w, names::kAmount)->setText("900");
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("6.60"));
+    Find<QLineEdit>(w, names::kAmount)->setText("1800");
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("17.20")); // 15 years now
+    QCOMPARE(Find<QLineEdit>(w, names::kCurrBalance)->text(), QString("1800"));
   }
 
   void paymentsMadeChangeRecomputesTheScheduleLoan() {
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "900");
-    Find<EditCombo>(w, "term")->SetText("15"); // no event: the payment still shows 30 years
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
-    Find<QRadioButton>(w, "radio_refinance")->click();
-    const QString oPayment = Find<QLineEdit>(w, "o_payment")->text();
-    Type(Find<EditCombo>(w, "o_payments_made"), "12");
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("8.60"));
-    QCOMPARE(Find<QLineEdit>(w, "o_payment")->text(), oPayment);
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
+    Find<EditCombo>(w, names::kTerm)->SetText("15"); // no event: the payment still shows 30 years
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("6.60"));
+    Find<QRadioButton>(w, names::kRadioRefinance)->click();
+    const QString oPayment = Find<QLineEdit>(w, names::kOPayment)->text();
+    Type(Find<EditCombo>(w, names::kOPaymentsMade), "12");
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("8.60"));
+    QCOMPARE(Find<QLineEdit>(w, names::kOPayment)->text(), oPayment);
   }
 
   void choosingAListEntryPutsItsTextFirst() {
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "900");
-    Type(Find<EditCombo>(w, "term"), "1"); // a text that is no entry
-    ChooseFromList(Find<EditCombo>(w, "term"), "15");
-    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("15"));
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("8.60"));
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
+    Type(Find<EditCombo>(w, names::kTerm), "1"); // a text that is no entry
+    ChooseFromList(Find<EditCombo>(w, names::kTerm), "15");
+    QCOMPARE(Find<EditCombo>(w, names::kTerm)->Text(), QString("15"));
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("8.60"));
     // Choosing the entry already current still puts its text back.
-    Type(Find<EditCombo>(w, "term"), "3");
-    ChooseFromList(Find<EditCombo>(w, "term"), "15");
-    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("15"));
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("8.60"));
-    ChooseFromList(Find<EditCombo>(w, "rate"), "12.000");
-    QCOMPARE(Find<EditCombo>(w, "rate")->Text(), QString("12.000"));
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("10.80"));
+    Type(Find<EditCombo>(w, names::kTerm), "3");
+    ChooseFromList(Find<EditCombo>(w, names::kTerm), "15");
+    QCOMPARE(Find<EditCombo>(w, names::kTerm)->Text(), QString("15"));
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("8.60"));
+    ChooseFromList(Find<EditCombo>(w, names::kRate), "12.000");
+    QCOMPARE(Find<EditCombo>(w, names::kRate)->Text(), QString("12.000"));
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("10.80"));
   }
 
   void arrowKeysChooseEntriesToo() {
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "900");
-    Find<EditCombo>(w, "term")->setCurrentIndex(0);
-    Find<EditCombo>(w, "term")->SetText("30");
-    QTest::keyClick(Find<EditCombo>(w, "term")->lineEdit(), Qt::Key_Down); // 25
-    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("25"));
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.95"));
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
+    Find<EditCombo>(w, names::kTerm)->setCurrentIndex(0);
+    Find<EditCombo>(w, names::kTerm)->SetText("30");
+    QTest::keyClick(Find<EditCombo>(w, names::kTerm)->lineEdit(), Qt::Key_Down); // 25
+    QCOMPARE(Find<EditCombo>(w, names::kTerm)->Text(), QString("25"));
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("6.95"));
     // Enter neither re-selects nor recomputes.
-    Find<EditCombo>(w, "term")->SetText("15");
-    QTest::keyClick(Find<EditCombo>(w, "term")->lineEdit(), Qt::Key_Return);
-    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("15"));
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.95"));
-    QCOMPARE(Find<EditCombo>(w, "term")->count(), 5);
+    Find<EditCombo>(w, names::kTerm)->SetText("15");
+    QTest::keyClick(Find<EditCombo>(w, names::kTerm)->lineEdit(), Qt::Key_Return);
+    QCOMPARE(Find<EditCombo>(w, names::kTerm)->Text(), QString("15"));
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("6.95"));
+    QCOMPARE(Find<EditCombo>(w, names::kTerm)->count(), 5);
   }
 
   // Leaving a combo box is no keystroke and no choice: a text that matches an
@@ -622,55 +627,56 @@ private slots:
     MainWindow& w = W();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    Type(Find<QLineEdit>(w, "amount"), "900");
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
     WriteFile("loan.mtg", "15\r\n12\r\n900\r\n900\r\n\r\n\r\n\x1a");
     P().openAnswers = {Here("loan.mtg")};
-    Find<QAction>(w, "Open1")->trigger();
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(),
+    Find<QAction>(w, names::kOpen1)->trigger();
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(),
              QString("6.60")); // same amount: not recomputed
-    Find<QRadioButton>(w, "radio_refinance")->click();
-    Find<EditCombo>(w, "o_term")->SetText("15");
-    Find<EditCombo>(w, "o_payments_made")->SetText("12");
-    const QStringList paymentsMade = Entries(Find<EditCombo>(w, "o_payments_made"));
-    for (EditCombo* combo : {Find<EditCombo>(w, "term"), Find<EditCombo>(w, "rate"),
-                             Find<EditCombo>(w, "o_term"), Find<EditCombo>(w, "o_payments_made")}) {
+    Find<QRadioButton>(w, names::kRadioRefinance)->click();
+    Find<EditCombo>(w, names::kOTerm)->SetText("15");
+    Find<EditCombo>(w, names::kOPaymentsMade)->SetText("12");
+    const QStringList paymentsMade = Entries(Find<EditCombo>(w, names::kOPaymentsMade));
+    for (EditCombo* combo :
+         {Find<EditCombo>(w, names::kTerm), Find<EditCombo>(w, names::kRate),
+          Find<EditCombo>(w, names::kOTerm), Find<EditCombo>(w, names::kOPaymentsMade)}) {
       combo->lineEdit()->setFocus(Qt::MouseFocusReason);
       QVERIFY(combo->lineEdit()->hasFocus());
-      Find<QLineEdit>(w, "o_pmi")->setFocus(Qt::MouseFocusReason);
+      Find<QLineEdit>(w, names::kOPmi)->setFocus(Qt::MouseFocusReason);
       QVERIFY(!combo->lineEdit()->hasFocus());
     }
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
-    QCOMPARE(Find<EditCombo>(w, "o_payments_made")->Text(), QString("12"));
-    QCOMPARE(Entries(Find<EditCombo>(w, "o_payments_made")), paymentsMade);
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("6.60"));
+    QCOMPARE(Find<EditCombo>(w, names::kOPaymentsMade)->Text(), QString("12"));
+    QCOMPARE(Entries(Find<EditCombo>(w, names::kOPaymentsMade)), paymentsMade);
   }
 
   void originalTermRebuildsPaymentsMade() {
     MainWindow& w = W();
-    Find<QRadioButton>(w, "radio_refinance")->click();
-    Type(Find<QLineEdit>(w, "o_amount"), "900");
-    ChooseFromList(Find<EditCombo>(w, "o_term"), "15");
-    QCOMPARE(Find<EditCombo>(w, "o_term")->Text(), QString("15"));
-    QCOMPARE(Find<QLineEdit>(w, "o_payment")->text(), QString("8.60"));
-    QCOMPARE(Find<EditCombo>(w, "o_payments_made")->Text(), QString());
-    QCOMPARE(Entries(Find<EditCombo>(w, "o_payments_made")), Counting(1, 180));
+    Find<QRadioButton>(w, names::kRadioRefinance)->click();
+    Type(Find<QLineEdit>(w, names::kOAmount), "900");
+    ChooseFromList(Find<EditCombo>(w, names::kOTerm), "15");
+    QCOMPARE(Find<EditCombo>(w, names::kOTerm)->Text(), QString("15"));
+    QCOMPARE(Find<QLineEdit>(w, names::kOPayment)->text(), QString("8.60"));
+    QCOMPARE(Find<EditCombo>(w, names::kOPaymentsMade)->Text(), QString());
+    QCOMPARE(Entries(Find<EditCombo>(w, names::kOPaymentsMade)), Counting(1, 180));
     // Not a whole number: the list stays empty and nothing is said.
-    Type(Find<EditCombo>(w, "o_term"), "1x");
-    QCOMPARE(Find<EditCombo>(w, "o_payments_made")->count(), 0);
-    QCOMPARE(Find<EditCombo>(w, "o_payments_made")->Text(), QString());
+    Type(Find<EditCombo>(w, names::kOTerm), "1x");
+    QCOMPARE(Find<EditCombo>(w, names::kOPaymentsMade)->count(), 0);
+    QCOMPARE(Find<EditCombo>(w, names::kOPaymentsMade)->Text(), QString());
     QVERIFY(P().errors.isEmpty());
     // A huge term neither hangs nor fills memory.
-    Type(Find<EditCombo>(w, "o_term"), "999999999");
-    QVERIFY(Find<EditCombo>(w, "o_payments_made")->count() <= tarvelo::kMaxListEntries);
+    Type(Find<EditCombo>(w, names::kOTerm), "999999999");
+    QVERIFY(Find<EditCombo>(w, names::kOPaymentsMade)->count() <= tarvelo::kMaxListEntries);
   }
 
   void newTermRebuildsTheLengthList() {
     MainWindow& w = W();
-    Find<QRadioButton>(w, "radio_refinance")->click();
-    Type(Find<QLineEdit>(w, "n_amount"), "900");
-    ChooseFromList(Find<EditCombo>(w, "n_term"), "15");
-    QCOMPARE(Find<QLineEdit>(w, "n_payment")->text(), QString("8.60"));
-    QCOMPARE(Find<EditCombo>(w, "n_length")->Text(), QString("15"));
-    QCOMPARE(Entries(Find<EditCombo>(w, "n_length")), Counting(15, 1));
+    Find<QRadioButton>(w, names::kRadioRefinance)->click();
+    Type(Find<QLineEdit>(w, names::kNAmount), "900");
+    ChooseFromList(Find<EditCombo>(w, names::kNTerm), "15");
+    QCOMPARE(Find<QLineEdit>(w, names::kNPayment)->text(), QString("8.60"));
+    QCOMPARE(Find<EditCombo>(w, names::kNLength)->Text(), QString("15"));
+    QCOMPARE(Entries(Find<EditCombo>(w, names::kNLength)), Counting(15, 1));
     QVERIFY(P().errors.isEmpty());
   }
 
@@ -688,55 +694,56 @@ private slots:
     QFETCH(QString, text);
     QFETCH(QString, message);
     MainWindow& w = W();
-    Find<QRadioButton>(w, "radio_refinance")->click();
-    Type(Find<QLineEdit>(w, "n_amount"), "900");
-    ChooseFromList(Find<EditCombo>(w, "n_term"), "15");
+    Find<QRadioButton>(w, names::kRadioRefinance)->click();
+    Type(Find<QLineEdit>(w, names::kNAmount), "900");
+    ChooseFromList(Find<EditCombo>(w, names::kNTerm), "15");
     P().errors.clear();
-    Type(Find<EditCombo>(w, "n_term"), text);
+    Type(Find<EditCombo>(w, names::kNTerm), text);
     QCOMPARE(P().errors.size(), 1);
     QCOMPARE(P().errors[0].message, message);
     QCOMPARE(P().errors[0].title, QCoreApplication::applicationName());
     // The payment was recomputed first (or kept when that failed too); the
     // length list stays empty and n_length keeps its text.
-    QCOMPARE(Find<QLineEdit>(w, "n_payment")->text(), QString("8.60"));
-    QCOMPARE(Find<EditCombo>(w, "n_length")->count(), 0);
-    QCOMPARE(Find<EditCombo>(w, "n_length")->Text(), QString("15"));
+    QCOMPARE(Find<QLineEdit>(w, names::kNPayment)->text(), QString("8.60"));
+    QCOMPARE(Find<EditCombo>(w, names::kNLength)->count(), 0);
+    QCOMPARE(Find<EditCombo>(w, names::kNLength)->Text(), QString("15"));
   }
 
   // ------------------------------------------------------------ modes and pages
 
   void modeSwitchShowsTheModesEmptyPage() {
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "900");
-    QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
-    QVERIFY(Find<QFrame>(w, "refinance_panel")->isVisibleTo(&w));
-    QVERIFY(!Find<QFrame>(w, "Panel1")->isVisibleTo(&w));
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
+    QTest::mouseClick(Find<QRadioButton>(w, names::kRadioRefinance), Qt::LeftButton);
+    QVERIFY(Find<QFrame>(w, names::kRefinancePanel)->isVisibleTo(&w));
+    QVERIFY(!Find<QFrame>(w, names::kPanel1)->isVisibleTo(&w));
     QCOMPARE(FileBytes("refi.html"), kBlankRefinancePage);
-    QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->LoadedFile(), QString("refi.html"));
+    QCOMPARE(Find<tarvelo::ReportViewer>(w, names::kHTMLGrid)->LoadedFile(), QString("refi.html"));
     // The refinance sheet's labels went into the table.
     QVERIFY(!w.AmortizationGrid().Cell(0, 0).empty() || !w.AmortizationGrid().Cell(1, 0).empty());
     // Clicking the selected mode again does nothing.
     QFile::remove("refi.html");
-    QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
+    QTest::mouseClick(Find<QRadioButton>(w, names::kRadioRefinance), Qt::LeftButton);
     QVERIFY(!QFile::exists("refi.html"));
     QFile::remove("tarvelo.html");
-    QTest::mouseClick(Find<QRadioButton>(w, "radio_tarvelo"), Qt::LeftButton);
-    QVERIFY(Find<QFrame>(w, "Panel1")->isVisibleTo(&w));
-    QVERIFY(!Find<QFrame>(w, "refinance_panel")->isVisibleTo(&w));
+    QTest::mouseClick(Find<QRadioButton>(w, names::kRadioTarvelo), Qt::LeftButton);
+    QVERIFY(Find<QFrame>(w, names::kPanel1)->isVisibleTo(&w));
+    QVERIFY(!Find<QFrame>(w, names::kRefinancePanel)->isVisibleTo(&w));
     QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage);
-    QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->LoadedFile(), QString("tarvelo.html"));
-    QCOMPARE(Find<QLineEdit>(w, "amount")->text(), QString("900"));
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
+    QCOMPARE(Find<tarvelo::ReportViewer>(w, names::kHTMLGrid)->LoadedFile(),
+             QString("tarvelo.html"));
+    QCOMPARE(Find<QLineEdit>(w, names::kAmount)->text(), QString("900"));
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("6.60"));
   }
 
   void calculateWritesTheSchedulePage() {
     MainWindow& w = W();
-    Type(Find<EditCombo>(w, "term"), "1");
-    Type(Find<EditCombo>(w, "rate"), "12");
-    Type(Find<QLineEdit>(w, "amount"), "600");
-    Type(Find<QLineEdit>(w, "extraMonthly"), "50");
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("53.31"));
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    Type(Find<EditCombo>(w, names::kTerm), "1");
+    Type(Find<EditCombo>(w, names::kRate), "12");
+    Type(Find<QLineEdit>(w, names::kAmount), "600");
+    Type(Find<QLineEdit>(w, names::kExtraMonthly), "50");
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("53.31"));
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     const QByteArray rows = ScheduleRows({
         {"", "", "", "", "", "", "", "$ 600"},
         {"", " 1", "$ 53.31", "$ 50.00", "$ 103.31", "$ 97.31", "$ 6.00", "$ 502.69"},
@@ -759,14 +766,15 @@ private slots:
         kEmptyRow,
     });
     QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage + rows);
-    QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->LoadedFile(), QString("tarvelo.html"));
+    QCOMPARE(Find<tarvelo::ReportViewer>(w, names::kHTMLGrid)->LoadedFile(),
+             QString("tarvelo.html"));
     QVERIFY(!QFile::exists("refi.html"));
     QVERIFY(QApplication::overrideCursor() == nullptr);
 
     // The summary view, from the View menu.
-    Find<QAction>(w, "Summary1")->trigger();
-    QVERIFY(!Find<QAction>(w, "FullAmorization1")->isChecked());
-    QVERIFY(Find<QAction>(w, "Summary1")->isChecked());
+    Find<QAction>(w, names::kSummary1)->trigger();
+    QVERIFY(!Find<QAction>(w, names::kFullAmorization1)->isChecked());
+    QVERIFY(Find<QAction>(w, names::kSummary1)->isChecked());
     const QByteArray summary = ScheduleRows({
         {"Totals", "7", "", "", "$ 621.22", "$ 600.00", "$ 21.22", ""},
         kEmptyRow,
@@ -782,25 +790,26 @@ private slots:
     QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage + summary);
     // Choosing the checked item again recomputes as well.
     QFile::remove("tarvelo.html");
-    Find<QAction>(w, "Summary1")->trigger();
-    QVERIFY(Find<QAction>(w, "Summary1")->isChecked());
+    Find<QAction>(w, names::kSummary1)->trigger();
+    QVERIFY(Find<QAction>(w, names::kSummary1)->isChecked());
     QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage + summary);
-    Find<QAction>(w, "FullAmorization1")->trigger();
-    QVERIFY(Find<QAction>(w, "FullAmorization1")->isChecked());
-    QVERIFY(!Find<QAction>(w, "Summary1")->isChecked());
+    Find<QAction>(w, names::kFullAmorization1)->trigger();
+    QVERIFY(Find<QAction>(w, names::kFullAmorization1)->isChecked());
+    QVERIFY(!Find<QAction>(w, names::kSummary1)->isChecked());
     QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage + rows);
   }
 
   void scheduleMenuCommandsRunInRefinanceModeToo() {
     MainWindow& w = W();
-    Type(Find<EditCombo>(w, "term"), "1");
-    Type(Find<EditCombo>(w, "rate"), "12");
-    Type(Find<QLineEdit>(w, "amount"), "600");
-    Find<QRadioButton>(w, "radio_refinance")->click();
+    Type(Find<EditCombo>(w, names::kTerm), "1");
+    Type(Find<EditCombo>(w, names::kRate), "12");
+    Type(Find<QLineEdit>(w, names::kAmount), "600");
+    Find<QRadioButton>(w, names::kRadioRefinance)->click();
     QFile::remove("tarvelo.html");
-    Find<QAction>(w, "CalculateAmorization1")->trigger();
-    QVERIFY(Find<QFrame>(w, "refinance_panel")->isVisibleTo(&w));
-    QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->LoadedFile(), QString("tarvelo.html"));
+    Find<QAction>(w, names::kCalculateAmorization1)->trigger();
+    QVERIFY(Find<QFrame>(w, names::kRefinancePanel)->isVisibleTo(&w));
+    QCOMPARE(Find<tarvelo::ReportViewer>(w, names::kHTMLGrid)->LoadedFile(),
+             QString("tarvelo.html"));
     const QByteArray page = FileBytes("tarvelo.html");
     QVERIFY(page.startsWith(kBlankSchedulePage +
                             ScheduleRows({{"", "", "", "", "", "", "", "$ 600"}})));
@@ -810,21 +819,22 @@ private slots:
 
   void aScheduleThatFailsKeepsTheViewersPage() {
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "600");
-    Type(Find<QLineEdit>(w, "extraMonthly"), "50");
-    Type(Find<EditCombo>(w, "rate"), "-300"); // the payment stays, the schedule's root fails
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    Type(Find<QLineEdit>(w, names::kAmount), "600");
+    Type(Find<QLineEdit>(w, names::kExtraMonthly), "50");
+    Type(Find<EditCombo>(w, names::kRate), "-300"); // the payment stays, the schedule's root fails
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     QCOMPARE(FileBytes("tarvelo.html"), kBlankSchedulePage);
-    QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->LoadedFile(), QString("tarvelo.html"));
+    QCOMPARE(Find<tarvelo::ReportViewer>(w, names::kHTMLGrid)->LoadedFile(),
+             QString("tarvelo.html"));
     QVERIFY(QApplication::overrideCursor() == nullptr);
   }
 
   void calculateWritesTheRefinancePage() {
     MainWindow& w = W();
-    QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
+    QTest::mouseClick(Find<QRadioButton>(w, names::kRadioRefinance), Qt::LeftButton);
     TypeRefinanceExample(w);
     QFile::remove("tarvelo.html");
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     const QByteArray body =
         "<center><b>Full Term Loan Savings</b><table width=80%>"
         "<tr><th>&nbsp<th>Original Loan<th>New Loan<th>Savings/Loss</tr>"
@@ -844,7 +854,7 @@ private slots:
         "<tr><td><b>Break Even Point: 3.00 Months or <b>0.25 Years"
         "<tr><td>&nbsp</table>";
     QCOMPARE(FileBytes("refi.html"), kBlankRefinancePage + body);
-    QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->LoadedFile(), QString("refi.html"));
+    QCOMPARE(Find<tarvelo::ReportViewer>(w, names::kHTMLGrid)->LoadedFile(), QString("refi.html"));
     QVERIFY(!QFile::exists("tarvelo.html"));
     QVERIFY(QApplication::overrideCursor() == nullptr);
   }
@@ -868,9 +878,9 @@ private slots:
     QFETCH(QString, command);
     QFETCH(bool, confirmPrint);
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "600");
+    Type(Find<QLineEdit>(w, names::kAmount), "600");
     if (refinance)
-      Find<QRadioButton>(w, "radio_refinance")->click();
+      Find<QRadioButton>(w, names::kRadioRefinance)->click();
     P().printAnswers = {confirmPrint ? std::optional<QString>(Here("out.pdf")) : std::nullopt};
 
     struct Watch : QObject {
@@ -903,25 +913,25 @@ private slots:
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(&w, &change);
-    Type(Find<QLineEdit>(w, "amount"), "900");
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6,60"));
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("6,60"));
   }
 
   // ------------------------------------------------------------ documents
 
   void saveNewLoanThenSaveAgainWithoutDialog() {
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "900");
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
     const QByteArray expected("30\r\n8.000\r\n900\r\n900\r\n\r\n\r\n\x1a", 26);
 
     P().saveAnswers = {std::nullopt}; // Cancel
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton3"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton3), Qt::LeftButton);
     QCOMPARE(P().saveProposed, QStringList{"Untitled"});
     QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
     QCOMPARE(QDir::current().entryList(QDir::Files).filter(".mtg"), QStringList{});
 
     P().saveAnswers = {Here("loan.mtg")};
-    Find<QAction>(w, "Save1")->trigger();
+    Find<QAction>(w, names::kSave1)->trigger();
     QCOMPARE(P().saveProposed.size(), 2);
     QCOMPARE(P().saveProposed[1], QString("Untitled"));
     QCOMPARE(w.Document().FileName(), Here("loan.mtg"));
@@ -929,52 +939,54 @@ private slots:
     QCOMPARE(FileBytes("loan.mtg"), expected);
 
     // Saved once: Save writes the same file again, asking nothing.
-    Type(Find<QLineEdit>(w, "extraAnnual"), "100");
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton3"), Qt::LeftButton);
+    Type(Find<QLineEdit>(w, names::kExtraAnnual), "100");
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton3), Qt::LeftButton);
     QCOMPARE(P().saveProposed.size(), 2);
     QCOMPARE(FileBytes("loan.mtg"), QByteArray("30\r\n8.000\r\n900\r\n900\r\n\r\n100\r\n\x1a", 29));
 
     // Opened again after New, the six texts come back exactly, empty ones too.
-    Find<QAction>(w, "New1")->trigger();
+    Find<QAction>(w, names::kNew1)->trigger();
     P().openAnswers = {Here("loan.mtg")};
-    Find<QAction>(w, "Open1")->trigger();
-    const QStringList got{
-        Find<EditCombo>(w, "term")->Text(),         Find<EditCombo>(w, "rate")->Text(),
-        Find<QLineEdit>(w, "amount")->text(),       Find<QLineEdit>(w, "currBalance")->text(),
-        Find<QLineEdit>(w, "extraMonthly")->text(), Find<QLineEdit>(w, "extraAnnual")->text()};
+    Find<QAction>(w, names::kOpen1)->trigger();
+    const QStringList got{Find<EditCombo>(w, names::kTerm)->Text(),
+                          Find<EditCombo>(w, names::kRate)->Text(),
+                          Find<QLineEdit>(w, names::kAmount)->text(),
+                          Find<QLineEdit>(w, names::kCurrBalance)->text(),
+                          Find<QLineEdit>(w, names::kExtraMonthly)->text(),
+                          Find<QLineEdit>(w, names::kExtraAnnual)->text()};
     QCOMPARE(got, (QStringList{"30", "8.000", "900", "900", "", "100"}));
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60"));
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("6.60"));
   }
 
   void saveAsProposesTheSaveDialogsLastName() {
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "900");
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
     P().saveAnswers = {Here("first.mtg")};
-    Find<QAction>(w, "SaveAs1")->trigger();
+    Find<QAction>(w, names::kSaveAs1)->trigger();
     QCOMPARE(P().saveProposed, QStringList{""});
     QCOMPARE(w.windowTitle(), "Loan Tarvelo - " + Here("first.mtg"));
     WriteFile("other.mtg", "5\r\n6\r\n700\r\n650\r\n\r\n\r\n\x1a");
     P().openAnswers = {Here("other.mtg")};
-    Find<QAction>(w, "Open1")->trigger();
+    Find<QAction>(w, names::kOpen1)->trigger();
     QCOMPARE(w.Document().FileName(), Here("other.mtg"));
     P().saveAnswers = {std::nullopt};
-    Find<QAction>(w, "SaveAs1")->trigger();
+    Find<QAction>(w, names::kSaveAs1)->trigger();
     QCOMPARE(P().saveProposed.last(), Here("first.mtg"));
     QCOMPARE(w.Document().FileName(), Here("other.mtg")); // cancelled: nothing changes
     // A typed name with blanks and markup goes in and out unchanged.
-    Type(Find<QLineEdit>(w, "extraMonthly"), " 1 <&> x");
+    Type(Find<QLineEdit>(w, names::kExtraMonthly), " 1 <&> x");
     P().saveAnswers = {Here("second.mtg")};
-    Find<QAction>(w, "SaveAs1")->trigger();
+    Find<QAction>(w, names::kSaveAs1)->trigger();
     QCOMPARE(FileBytes("second.mtg"), QByteArray("5\r\n6\r\n700\r\n650\r\n 1 <&> x\r\n\r\n\x1a"));
   }
 
   // The caption never names a file that was not written.
   void saveThatCannotWriteKeepsTheName() {
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "900");
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
     const QString target = Here("missing/loan.mtg");
     P().saveAnswers = {target};
-    Find<QAction>(w, "Save1")->trigger();
+    Find<QAction>(w, names::kSave1)->trigger();
     QCOMPARE(w.Document().FileName(), QString("Untitled"));
     QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
     QVERIFY(!QFile::exists(target));
@@ -1003,99 +1015,101 @@ private slots:
     QFETCH(QStringList, fields);
     QFETCH(QString, payment);
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "900");
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
     WriteFile("loan.kyr", bytes);
     P().openAnswers = {Here("loan.kyr")};
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton2"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton2), Qt::LeftButton);
     QCOMPARE(P().openProposed, QStringList{""});
-    const QStringList got{
-        Find<EditCombo>(w, "term")->Text(),         Find<EditCombo>(w, "rate")->Text(),
-        Find<QLineEdit>(w, "amount")->text(),       Find<QLineEdit>(w, "currBalance")->text(),
-        Find<QLineEdit>(w, "extraMonthly")->text(), Find<QLineEdit>(w, "extraAnnual")->text()};
+    const QStringList got{Find<EditCombo>(w, names::kTerm)->Text(),
+                          Find<EditCombo>(w, names::kRate)->Text(),
+                          Find<QLineEdit>(w, names::kAmount)->text(),
+                          Find<QLineEdit>(w, names::kCurrBalance)->text(),
+                          Find<QLineEdit>(w, names::kExtraMonthly)->text(),
+                          Find<QLineEdit>(w, names::kExtraAnnual)->text()};
     QCOMPARE(got, fields);
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), payment);
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), payment);
     QCOMPARE(w.Document().FileName(), Here("loan.kyr"));
     QCOMPARE(w.windowTitle(), "Loan Tarvelo - " + Here("loan.kyr"));
   }
 
   void openWithTheSameAmountKeepsThePayment() {
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "900");
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
     WriteFile("loan.mtg", "15\r\n12\r\n900\r\n900\r\n\r\n\r\n\x1a");
     P().openAnswers = {Here("loan.mtg")};
-    Find<QAction>(w, "Open1")->trigger();
-    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("15"));
-    QCOMPARE(Find<EditCombo>(w, "rate")->Text(), QString("12"));
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("6.60")); // nothing recomputed
+    Find<QAction>(w, names::kOpen1)->trigger();
+    QCOMPARE(Find<EditCombo>(w, names::kTerm)->Text(), QString("15"));
+    QCOMPARE(Find<EditCombo>(w, names::kRate)->Text(), QString("12"));
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("6.60")); // nothing recomputed
     QCOMPARE(QString::number(w.Schedule().CurrentPayment(), 'f', 2), QString("6.60"));
   }
 
   void openMissingFileKeepsFieldsButTakesTheName() {
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "900");
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
     P().openAnswers = {std::nullopt};
-    Find<QAction>(w, "Open1")->trigger();
+    Find<QAction>(w, names::kOpen1)->trigger();
     QCOMPARE(w.Document().FileName(), QString("Untitled"));
     P().openAnswers = {Here("nothing.mtg")};
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton2"), Qt::LeftButton);
-    QCOMPARE(Find<QLineEdit>(w, "amount")->text(), QString("900"));
-    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("30"));
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton2), Qt::LeftButton);
+    QCOMPARE(Find<QLineEdit>(w, names::kAmount)->text(), QString("900"));
+    QCOMPARE(Find<EditCombo>(w, names::kTerm)->Text(), QString("30"));
     QCOMPARE(w.Document().FileName(), Here("nothing.mtg"));
     QCOMPARE(w.windowTitle(), "Loan Tarvelo - " + Here("nothing.mtg"));
     // The open dialog keeps the name it last held.
     P().openAnswers = {std::nullopt};
-    Find<QAction>(w, "Open1")->trigger();
+    Find<QAction>(w, names::kOpen1)->trigger();
     QCOMPARE(P().openProposed.last(), Here("nothing.mtg"));
     // A later Save writes that file without asking.
-    Find<QAction>(w, "Save1")->trigger();
+    Find<QAction>(w, names::kSave1)->trigger();
     QCOMPARE(FileBytes("nothing.mtg"), QByteArray("30\r\n8.000\r\n900\r\n900\r\n\r\n\r\n\x1a", 26));
   }
 
   void newResetsTheScheduleLoanOnly() {
     MainWindow& w = W();
-    Type(Find<EditCombo>(w, "term"), "1");
-    Type(Find<EditCombo>(w, "rate"), "12");
-    QTest::mouseClick(Find<QCheckBox>(w, "canadian"), Qt::LeftButton);
-    Type(Find<QLineEdit>(w, "amount"), "600");
-    Type(Find<QLineEdit>(w, "extraMonthly"), "50");
-    Type(Find<QLineEdit>(w, "extraAnnual"), "5");
-    Find<QRadioButton>(w, "radio_refinance")->click();
-    Type(Find<QLineEdit>(w, "o_amount"), "900");
-    Find<QRadioButton>(w, "radio_tarvelo")->click();
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    Type(Find<EditCombo>(w, names::kTerm), "1");
+    Type(Find<EditCombo>(w, names::kRate), "12");
+    QTest::mouseClick(Find<QCheckBox>(w, names::kCanadian), Qt::LeftButton);
+    Type(Find<QLineEdit>(w, names::kAmount), "600");
+    Type(Find<QLineEdit>(w, names::kExtraMonthly), "50");
+    Type(Find<QLineEdit>(w, names::kExtraAnnual), "5");
+    Find<QRadioButton>(w, names::kRadioRefinance)->click();
+    Type(Find<QLineEdit>(w, names::kOAmount), "900");
+    Find<QRadioButton>(w, names::kRadioTarvelo)->click();
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     QVERIFY(!w.AmortizationGrid().Cell(7, 2).empty());
     P().saveAnswers = {Here("loan.mtg")};
-    Find<QAction>(w, "Save1")->trigger();
+    Find<QAction>(w, names::kSave1)->trigger();
 
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton1"), Qt::LeftButton);
-    QCOMPARE(Find<EditCombo>(w, "term")->Text(), QString("30"));
-    QCOMPARE(Find<QLineEdit>(w, "amount")->text(), QString());
-    QCOMPARE(Find<QLineEdit>(w, "currBalance")->text(), QString()); // followed the amount
-    QCOMPARE(Find<QLineEdit>(w, "extraMonthly")->text(), QString());
-    QCOMPARE(Find<QLineEdit>(w, "extraAnnual")->text(), QString());
-    QCOMPARE(Find<QLineEdit>(w, "paymentTxt")->text(), QString("0.00"));
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton1), Qt::LeftButton);
+    QCOMPARE(Find<EditCombo>(w, names::kTerm)->Text(), QString("30"));
+    QCOMPARE(Find<QLineEdit>(w, names::kAmount)->text(), QString());
+    QCOMPARE(Find<QLineEdit>(w, names::kCurrBalance)->text(), QString()); // followed the amount
+    QCOMPARE(Find<QLineEdit>(w, names::kExtraMonthly)->text(), QString());
+    QCOMPARE(Find<QLineEdit>(w, names::kExtraAnnual)->text(), QString());
+    QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(), QString("0.00"));
     QCOMPARE(w.Schedule().CurrentPayment(), 0.0);
-    QCOMPARE(Find<EditCombo>(w, "rate")->Text(), QString("12"));
-    QVERIFY(Find<QCheckBox>(w, "canadian")->isChecked());
-    QCOMPARE(Find<QLineEdit>(w, "o_amount")->text(), QString("900"));
+    QCOMPARE(Find<EditCombo>(w, names::kRate)->Text(), QString("12"));
+    QVERIFY(Find<QCheckBox>(w, names::kCanadian)->isChecked());
+    QCOMPARE(Find<QLineEdit>(w, names::kOAmount)->text(), QString("900"));
     QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
     for (int row = 2; row < w.AmortizationGrid().RowCount(); ++row)
       for (int col = 0; col < 8; ++col)
         QVERIFY(w.AmortizationGrid().Cell(col, row).empty());
     // The menu item does the same.
-    Type(Find<QLineEdit>(w, "amount"), "700");
-    Find<QAction>(w, "New1")->trigger();
-    QCOMPARE(Find<QLineEdit>(w, "amount")->text(), QString());
-    QCOMPARE(Find<QLineEdit>(w, "currBalance")->text(), QString());
+    Type(Find<QLineEdit>(w, names::kAmount), "700");
+    Find<QAction>(w, names::kNew1)->trigger();
+    QCOMPARE(Find<QLineEdit>(w, names::kAmount)->text(), QString());
+    QCOMPARE(Find<QLineEdit>(w, names::kCurrBalance)->text(), QString());
   }
 
   void newKeepsABalanceTypedApart() {
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "900");
-    Type(Find<QLineEdit>(w, "currBalance"), "800");
-    Find<QAction>(w, "New1")->trigger();
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
+    Type(Find<QLineEdit>(w, names::kCurrBalance), "800");
+    Find<QAction>(w, names::kNew1)->trigger();
     // Emptied by NewLoan itself after onAmountChanged left it alone.
-    QCOMPARE(Find<QLineEdit>(w, "currBalance")->text(), QString());
+    QCOMPARE(Find<QLineEdit>(w, names::kCurrBalance)->text(), QString());
     QCOMPARE(w.Schedule().LastAmountText(), QString());
   }
 
@@ -1105,7 +1119,7 @@ private slots:
     MainWindow& w = W();
     QCOMPARE(w.StartUpWidth(), 658);
     QCOMPARE(w.StartUpSpacerWidth(), 29);
-    QCOMPARE(Find<QFrame>(w, "Panel1")->width(), 658);
+    QCOMPARE(Find<QFrame>(w, names::kPanel1)->width(), 658);
     auto lefts = [](const std::vector<QWidget*>& boxes) {
       std::vector<int> xs;
       for (QWidget* b : boxes)
@@ -1113,35 +1127,37 @@ private slots:
       return xs;
     };
     const std::vector<QWidget*> loan = {
-        Find<QGroupBox>(w, "GroupBox1"), Find<QGroupBox>(w, "GroupBox2"),
-        Find<QGroupBox>(w, "GroupBox3"), Find<QGroupBox>(w, "GroupBox4"),
-        Find<QGroupBox>(w, "GroupBox5")};
+        Find<QGroupBox>(w, names::kGroupBox1), Find<QGroupBox>(w, names::kGroupBox2),
+        Find<QGroupBox>(w, names::kGroupBox3), Find<QGroupBox>(w, names::kGroupBox4),
+        Find<QGroupBox>(w, names::kGroupBox5)};
     const std::vector<QWidget*> first = {
-        Find<QGroupBox>(w, "GroupBox6"),  Find<QGroupBox>(w, "GroupBox9"),
-        Find<QGroupBox>(w, "GroupBox8"),  Find<QGroupBox>(w, "GroupBox10"),
-        Find<QGroupBox>(w, "GroupBox15"), Find<QGroupBox>(w, "GroupBox7")};
+        Find<QGroupBox>(w, names::kGroupBox6),  Find<QGroupBox>(w, names::kGroupBox9),
+        Find<QGroupBox>(w, names::kGroupBox8),  Find<QGroupBox>(w, names::kGroupBox10),
+        Find<QGroupBox>(w, names::kGroupBox15), Find<QGroupBox>(w, names::kGroupBox7)};
     const std::vector<QWidget*> second = {
-        Find<QGroupBox>(w, "GroupBox12"), Find<QGroupBox>(w, "GroupBox13"),
-        Find<QGroupBox>(w, "GroupBox11"), Find<QGroupBox>(w, "GroupBox14"),
-        Find<QGroupBox>(w, "GroupBox17"), Find<QGroupBox>(w, "GroupBox18"),
-        Find<QGroupBox>(w, "GroupBox19")};
+        Find<QGroupBox>(w, names::kGroupBox12), Find<QGroupBox>(w, names::kGroupBox13),
+        Find<QGroupBox>(w, names::kGroupBox11), Find<QGroupBox>(w, names::kGroupBox14),
+        Find<QGroupBox>(w, names::kGroupBox17), Find<QGroupBox>(w, names::kGroupBox18),
+        Find<QGroupBox>(w, names::kGroupBox19)};
     QCOMPARE(lefts(loan), (std::vector<int>{22, 141, 256, 383, 530}));
-    const int spacerLeft = Find<QWidget>(w, "ToolButton13")->x();
+    const int spacerLeft = Find<QWidget>(w, names::kToolButton13)->x();
     QCOMPARE(w.FirstSpacerLeft(), spacerLeft);
 
     w.resize(758, 495);
     QTRY_COMPARE(w.width(), 758);
-    QCOMPARE(Find<QWidget>(w, "ToolButton13")->width(), 129);
-    QCOMPARE(Find<QWidget>(w, "ToolButton13")->x(), spacerLeft);
+    QCOMPARE(Find<QWidget>(w, names::kToolButton13)->width(), 129);
+    QCOMPARE(Find<QWidget>(w, names::kToolButton13)->x(), spacerLeft);
     QCOMPARE(lefts(loan), (std::vector<int>{39, 175, 307, 451, 615}));
 
     // The hidden panel is spread for the current width when its mode is applied.
-    QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
-    QCOMPARE(Find<QFrame>(w, "refinance_panel")->width(), 758);
+    QTest::mouseClick(Find<QRadioButton>(w, names::kRadioRefinance), Qt::LeftButton);
+    QCOMPARE(Find<QFrame>(w, names::kRefinancePanel)->width(), 758);
     QCOMPARE(lefts(first), (std::vector<int>{35, 151, 275, 400, 514, 630}));
     QCOMPARE(lefts(second), (std::vector<int>{10, 102, 198, 288, 368, 462, 556}));
-    QCOMPARE(Find<QLabel>(w, "Label6")->x(), 758 / 2 - Find<QLabel>(w, "Label6")->width() / 2);
-    QCOMPARE(Find<QLabel>(w, "Label7")->x(), 758 / 2 - Find<QLabel>(w, "Label7")->width() / 2);
+    QCOMPARE(Find<QLabel>(w, names::kLabel6)->x(),
+             758 / 2 - Find<QLabel>(w, names::kLabel6)->width() / 2);
+    QCOMPARE(Find<QLabel>(w, names::kLabel7)->x(),
+             758 / 2 - Find<QLabel>(w, names::kLabel7)->width() / 2);
 
     // Never narrower than at start-up.
     w.resize(600, 495);
@@ -1180,37 +1196,37 @@ private slots:
     if (text2 != "-")
       WriteFile("kyr2.txt", text2);
     MainWindow& w = W();
-    QCOMPARE(Find<QFrame>(w, "pictureFrame")->isVisible(), picture1 || picture2);
-    QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->isVisible(), picture1);
-    QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame2")->isVisible(), picture2);
-    const int strip = Find<QFrame>(w, "pictureFrame")->width();
+    QCOMPARE(Find<QFrame>(w, names::kPictureFrame)->isVisible(), picture1 || picture2);
+    QCOMPARE(Find<tarvelo::ClickFrame>(w, names::kPictureFrame1)->isVisible(), picture1);
+    QCOMPARE(Find<tarvelo::ClickFrame>(w, names::kPictureFrame2)->isVisible(), picture2);
+    const int strip = Find<QFrame>(w, names::kPictureFrame)->width();
     if (picture1) {
-      QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->size(), QSize(191, 62));
-      QCOMPARE(Find<tarvelo::ClickImage>(w, "Image1")->size(), QSize(189, 60));
-      QCOMPARE(Find<QFrame>(w, "pictureFrame")->height(), 62);
+      QCOMPARE(Find<tarvelo::ClickFrame>(w, names::kPictureFrame1)->size(), QSize(191, 62));
+      QCOMPARE(Find<tarvelo::ClickImage>(w, names::kImage1)->size(), QSize(189, 60));
+      QCOMPARE(Find<QFrame>(w, names::kPictureFrame)->height(), 62);
     } else {
-      QVERIFY(Find<tarvelo::ClickFrame>(w, "pictureFrame1")
+      QVERIFY(Find<tarvelo::ClickFrame>(w, names::kPictureFrame1)
                   ->toolTip()
                   .isEmpty()); // its text file is not read
     }
     if (picture2)
-      QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame2")->size(), QSize(191, 52));
+      QCOMPARE(Find<tarvelo::ClickFrame>(w, names::kPictureFrame2)->size(), QSize(191, 52));
     if (picture1 && picture2) {
       const int gap = (strip - 191 - 191) / 3;
-      QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->x(), gap);
-      QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame2")->x(), 191 + 2 * gap);
+      QCOMPARE(Find<tarvelo::ClickFrame>(w, names::kPictureFrame1)->x(), gap);
+      QCOMPARE(Find<tarvelo::ClickFrame>(w, names::kPictureFrame2)->x(), 191 + 2 * gap);
     } else if (picture2) {
-      QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame2")->x(), strip / 2 - 191 / 2);
+      QCOMPARE(Find<tarvelo::ClickFrame>(w, names::kPictureFrame2)->x(), strip / 2 - 191 / 2);
     } else if (picture1) {
-      QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->x(), strip / 2 - 191 / 2);
+      QCOMPARE(Find<tarvelo::ClickFrame>(w, names::kPictureFrame1)->x(), strip / 2 - 191 / 2);
     }
 
     // A click on the frame and on the picture opens the same link.
     if (picture1) {
       const QString link = text1 == "-" ? QString() : QString("http://one.example");
-      QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->toolTip(), link);
-      QTest::mouseClick(Find<tarvelo::ClickImage>(w, "Image1"), Qt::LeftButton);
-      QTest::mouseClick(Find<tarvelo::ClickFrame>(w, "pictureFrame1"), Qt::LeftButton, {},
+      QCOMPARE(Find<tarvelo::ClickFrame>(w, names::kPictureFrame1)->toolTip(), link);
+      QTest::mouseClick(Find<tarvelo::ClickImage>(w, names::kImage1), Qt::LeftButton);
+      QTest::mouseClick(Find<tarvelo::ClickFrame>(w, names::kPictureFrame1), Qt::LeftButton, {},
                         QPoint(0, 0));
       if (link.isEmpty())
         QVERIFY(P().opened.isEmpty());
@@ -1219,7 +1235,7 @@ private slots:
     }
     if (picture2) {
       P().opened.clear();
-      QTest::mouseClick(Find<tarvelo::ClickImage>(w, "Image2"), Qt::LeftButton);
+      QTest::mouseClick(Find<tarvelo::ClickImage>(w, names::kImage2), Qt::LeftButton);
       QCOMPARE(P().opened, (QList<QUrl>{QUrl(QString(text2))}));
     }
   }
@@ -1250,8 +1266,8 @@ private slots:
     WriteBanner("kyr3.bmp", {40, 20});
     WriteFile("kyr1.txt", link.toUtf8() + "\n");
     MainWindow& w = W();
-    QTest::mouseClick(Find<tarvelo::ClickImage>(w, "Image1"), Qt::LeftButton);
-    QTest::mouseClick(Find<tarvelo::ClickFrame>(w, "pictureFrame1"), Qt::LeftButton, {},
+    QTest::mouseClick(Find<tarvelo::ClickImage>(w, names::kImage1), Qt::LeftButton);
+    QTest::mouseClick(Find<tarvelo::ClickFrame>(w, names::kPictureFrame1), Qt::LeftButton, {},
                       QPoint(0, 0));
     if (opens) {
       QCOMPARE(P().opened, (QList<QUrl>{QUrl(link), QUrl(link)}));
@@ -1316,15 +1332,15 @@ private slots:
       WriteFile("kyr1.txt", line + QByteArray(size - line.size(), 'x'));
     }
     MainWindow& w = W();
-    QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->isVisible(), shown);
-    QCOMPARE(Find<QFrame>(w, "pictureFrame")->isVisible(), shown);
-    QCOMPARE(Find<tarvelo::ClickFrame>(w, "pictureFrame1")->toolTip(), tooltip);
+    QCOMPARE(Find<tarvelo::ClickFrame>(w, names::kPictureFrame1)->isVisible(), shown);
+    QCOMPARE(Find<QFrame>(w, names::kPictureFrame)->isVisible(), shown);
+    QCOMPARE(Find<tarvelo::ClickFrame>(w, names::kPictureFrame1)->toolTip(), tooltip);
   }
 
   void helpPagesOpenFromTheWorkingDirectory() {
     MainWindow& w = W();
-    Find<QAction>(w, "TD1")->trigger();
-    Find<QAction>(w, "QA1")->trigger();
+    Find<QAction>(w, names::kTD1)->trigger();
+    Find<QAction>(w, names::kQA1)->trigger();
     QCOMPARE(P().opened, (QList<QUrl>{QUrl::fromLocalFile(Here("terms.html")),
                                       QUrl::fromLocalFile(Here("help.html"))}));
   }
@@ -1333,10 +1349,10 @@ private slots:
     MainWindow& w = W();
     QWidget about;
     w.SetAboutBox(&about);
-    Find<QAction>(w, "About1")->trigger();
+    Find<QAction>(w, names::kAbout1)->trigger();
     QVERIFY(about.isVisible());
-    Type(Find<QLineEdit>(w, "amount"), "900");
-    Find<QAction>(w, "Exit1")->trigger();
+    Type(Find<QLineEdit>(w, names::kAmount), "900");
+    Find<QAction>(w, names::kExit1)->trigger();
     QCOMPARE(P().quits, 1);
     QVERIFY(P().saveProposed.isEmpty()); // nothing asked, nothing saved
   }

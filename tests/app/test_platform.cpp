@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/desktop/platform.h"
+#include "app/desktop/desktopplatform.h"
 
 class TestPlatform : public QObject {
   Q_OBJECT

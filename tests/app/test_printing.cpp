@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "app/desktop/objectnames.h"
 #include "app/mainwindow.h"
 #include "app/printcommands.h"
 #include "drive.h"
@@ -23,6 +24,8 @@
 #include "pdftext.h"
 #include "report/viewer.h"
 #include "windowfixture.h"
+
+namespace names = tarvelo::names;
 
 using testsupport::FileSizeLimit;
 using testsupport::PdfPageCount;
@@ -52,20 +55,20 @@ class TestPrinting : public QObject {
   // The worked loan of the schedule, calculated in the full view.
   void CalculateWorkedLoan() {
     MainWindow& w = W();
-    Type(Find<EditCombo>(w, "term"), "1");
-    Type(Find<EditCombo>(w, "rate"), "12");
-    Type(Find<QLineEdit>(w, "amount"), "600");
-    Type(Find<QLineEdit>(w, "extraMonthly"), "50");
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    Type(Find<EditCombo>(w, names::kTerm), "1");
+    Type(Find<EditCombo>(w, names::kRate), "12");
+    Type(Find<QLineEdit>(w, names::kAmount), "600");
+    Type(Find<QLineEdit>(w, names::kExtraMonthly), "50");
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
   }
 
   // A 30-year loan of 100,000 at 12 %: some eight printed pages.
   void CalculateThirtyYears() {
     MainWindow& w = W();
-    Type(Find<EditCombo>(w, "term"), "30");
-    Type(Find<EditCombo>(w, "rate"), "12");
-    Type(Find<QLineEdit>(w, "amount"), "100000");
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    Type(Find<EditCombo>(w, names::kTerm), "30");
+    Type(Find<EditCombo>(w, names::kRate), "12");
+    Type(Find<QLineEdit>(w, names::kAmount), "100000");
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
   }
 
   // The toolbar button or the menu command of that name.
@@ -78,7 +81,7 @@ class TestPrinting : public QObject {
 
   void EnterRefinanceExample() {
     MainWindow& w = W();
-    QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
+    QTest::mouseClick(Find<QRadioButton>(w, names::kRadioRefinance), Qt::LeftButton);
     TypeRefinanceExample(w);
   }
 
@@ -91,7 +94,7 @@ private slots:
     MainWindow& w = W();
     const QByteArray page = FileBytes("tarvelo.html");
     P().printAnswers.push_back(QDir::current().absoluteFilePath("report.pdf"));
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton5"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton5), Qt::LeftButton);
 
     const QByteArray banner =
         "<table width=100%</table><center><h2>TARVELO</h2><table width=100% border=1><tr>"
@@ -101,19 +104,21 @@ private slots:
         "<td align=center>$53.31<td align=center>$50<td align=center>$</table><br></h3><br><br>";
     // The report carries the same table head and rows as the schedule page.
     QCOMPARE(FileBytes("payrep.html"), kReportHead + banner + page.mid(kSchedulePageHead));
-    QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLReport")->LoadedFile(), QString("payrep.html"));
-    QVERIFY(!Find<tarvelo::ReportViewer>(w, "HTMLReport")->isVisible());
+    QCOMPARE(Find<tarvelo::ReportViewer>(w, names::kHTMLReport)->LoadedFile(),
+             QString("payrep.html"));
+    QVERIFY(!Find<tarvelo::ReportViewer>(w, names::kHTMLReport)->isVisible());
     // Whole money figures on one line: the table spans the page, not a part of it.
     QVERIFY(PdfText("report.pdf").contains("$ 502.69"));
     QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
-    QCOMPARE(Find<tarvelo::ReportViewer>(w, "HTMLGrid")->LoadedFile(), QString("tarvelo.html"));
+    QCOMPARE(Find<tarvelo::ReportViewer>(w, names::kHTMLGrid)->LoadedFile(),
+             QString("tarvelo.html"));
   }
 
   void scheduleReportShowsTheLogosThatExist() {
     WriteBanner("kyr2.bmp", QSize(40, 20));
     CalculateWorkedLoan();
     P().printAnswers.push_back(QDir::current().absoluteFilePath("report.pdf"));
-    QTest::mouseClick(Find<QToolButton>(W(), "ToolButton5"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(W(), names::kToolButton5), Qt::LeftButton);
     QVERIFY(FileBytes("payrep.html")
                 .contains("<table width=100%<td align=right><img src=kyr2.bmp></td></table>"));
   }
@@ -121,10 +126,10 @@ private slots:
   void refinanceReportIsWrittenAndPrinted() {
     EnterRefinanceExample();
     MainWindow& w = W();
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     const QByteArray analysis = FileBytes("refi.html").mid(kReportHead.size());
     P().printAnswers.push_back(QDir::current().absoluteFilePath("report.pdf"));
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton5"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton5), Qt::LeftButton);
 
     const QByteArray inputs =
         "<table width=100%</table><br><center><h3>Should I Refinance?</h3></center><br><br>"
@@ -152,9 +157,9 @@ private slots:
   void refinanceReportWithoutAWholePaymentCountPrintsTheInputs() {
     EnterRefinanceExample();
     MainWindow& w = W();
-    Type(Find<EditCombo>(w, "o_payments_made"), "12x");
+    Type(Find<EditCombo>(w, names::kOPaymentsMade), "12x");
     P().printAnswers.push_back(QDir::current().absoluteFilePath("report.pdf"));
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton5"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton5), Qt::LeftButton);
     const QByteArray report = FileBytes("payrep.html");
     QVERIFY(report.endsWith("<td align=center>30</tr></table></center><br><br>"));
     QVERIFY(QFile::exists("report.pdf"));
@@ -164,9 +169,9 @@ private slots:
     CalculateWorkedLoan();
     WriteFile("payrep.html", "earlier report");
     P().printAnswers.push_back(std::nullopt);
-    QTest::mouseClick(Find<QToolButton>(W(), "ToolButton5"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(W(), names::kToolButton5), Qt::LeftButton);
     P().printAnswers.push_back(std::nullopt);
-    Find<QAction>(W(), "Print1")->trigger();
+    Find<QAction>(W(), names::kPrint1)->trigger();
     QCOMPARE(P().printDialogs, 2);
     QCOMPARE(FileBytes("payrep.html"), QByteArray("earlier report"));
     QCOMPARE(QDir::current().entryList({"*.pdf"}), QStringList());
@@ -176,7 +181,7 @@ private slots:
     QCOMPARE(QDir::current().entryList({".payrep*"}, QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(QFile::remove("payrep.html"));
     P().printAnswers.push_back(std::nullopt);
-    QTest::mouseClick(Find<QToolButton>(W(), "ToolButton5"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(W(), names::kToolButton5), Qt::LeftButton);
     QCOMPARE(P().offeredPageCounts.last(), 1);
     QVERIFY(!QFile::exists("payrep.html"));
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{"tarvelo.html"});
@@ -193,7 +198,7 @@ private slots:
       QVERIFY(QDir().mkpath("payrep.html/taken"));
     };
     P().printAnswers.push_back(std::nullopt);
-    QTest::mouseClick(Find<QToolButton>(W(), "ToolButton5"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(W(), names::kToolButton5), Qt::LeftButton);
     const QStringList kept = QDir::current().entryList({".payrep*"}, QDir::Files | QDir::Hidden);
     QCOMPARE(kept.size(), 1);
     QCOMPARE(FileBytes(kept.first()), QByteArray("earlier report"));
@@ -207,11 +212,11 @@ private slots:
   // A report longer than a hundred pages prints its first hundred only.
   void theReportPrintsPagesOneToAHundred() {
     MainWindow& w = W();
-    Type(Find<EditCombo>(w, "term"), "500");
-    Type(Find<QLineEdit>(w, "amount"), "1000");
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    Type(Find<EditCombo>(w, names::kTerm), "500");
+    Type(Find<QLineEdit>(w, names::kAmount), "1000");
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     P().printAnswers.push_back(QDir::current().absoluteFilePath("long.pdf"));
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton5"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton5), Qt::LeftButton);
     QCOMPARE(PdfPageCount("long.pdf"), 100);
     QVERIFY(FileBytes("payrep.html").contains("<tr><td align=center>500<td align=center>6000<td"));
   }
@@ -219,7 +224,7 @@ private slots:
   void printedScheduleSheet() {
     CalculateWorkedLoan();
     P().printAnswers.push_back(QDir::current().absoluteFilePath("sheet.pdf"));
-    Find<QAction>(W(), "Print1")->trigger();
+    Find<QAction>(W(), names::kPrint1)->trigger();
     const QString text = PdfText("sheet.pdf");
     for (const char* line :
          {"Loan Amount: 600", "Monthly Payment: 53.31", "Additional Monthly Payment: 50",
@@ -234,11 +239,11 @@ private slots:
   void aSheetAfterAReportKeepsItsText() {
     CalculateWorkedLoan();
     P().printAnswers.push_back(QDir::current().absoluteFilePath("report.pdf"));
-    QTest::mouseClick(Find<QToolButton>(W(), "ToolButton5"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(W(), names::kToolButton5), Qt::LeftButton);
     P().printAnswers.push_back(QDir::current().absoluteFilePath("sheet.pdf"));
-    Find<QAction>(W(), "Print1")->trigger();
+    Find<QAction>(W(), names::kPrint1)->trigger();
     P().printAnswers.push_back(QDir::current().absoluteFilePath("again.pdf"));
-    QTest::mouseClick(Find<QToolButton>(W(), "ToolButton5"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(W(), names::kToolButton5), Qt::LeftButton);
     QVERIFY(PdfText("sheet.pdf").contains("Loan Amount: 600"));
     QVERIFY(PdfText("again.pdf").contains("$ 502.69"));
   }
@@ -246,7 +251,7 @@ private slots:
   void printedRefinanceSheet() {
     EnterRefinanceExample();
     P().printAnswers.push_back(QDir::current().absoluteFilePath("sheet.pdf"));
-    Find<QAction>(W(), "Print1")->trigger();
+    Find<QAction>(W(), names::kPrint1)->trigger();
     const QString text = PdfText("sheet.pdf");
     for (const char* line : {"Should I Refinance?", "Original Loan Information", "Total Payments",
                              "$ 720.00", "$ 600.00", "Break Even Point:"})
@@ -258,7 +263,7 @@ private slots:
     CalculateWorkedLoan();
     QDir().mkdir("blocked.pdf");
     P().printAnswers.push_back(QDir::current().absoluteFilePath("blocked.pdf"));
-    Find<QAction>(W(), "Print1")->trigger();
+    Find<QAction>(W(), names::kPrint1)->trigger();
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QVERIFY(QFileInfo("blocked.pdf").isDir());
     QCOMPARE(P().errors.size(), 1);
@@ -315,7 +320,7 @@ private slots:
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     CalculateThirtyYears();
     WriteFile("out.pdf", "earlier print");
-    tarvelo::PrintCommands::SetProgressDelay(0);
+    P().progressDelayMs = 0;
 
     struct Watch : QObject {
       QStringList labels;
@@ -329,7 +334,7 @@ private slots:
     QTimer poll;
     poll.setInterval(0);
     connect(&poll, &QTimer::timeout, &w, [&] {
-      auto* dialog = w.findChild<QProgressDialog*>("PrintProgress");
+      auto* dialog = w.findChild<QProgressDialog*>(QLatin1String(names::kPrintProgress));
       if (!dialog || !dialog->isVisible())
         return;
       QVERIFY(dialog->isModal());
@@ -346,7 +351,7 @@ private slots:
     Click(command);
     poll.stop();
     w.removeEventFilter(&watch);
-    tarvelo::PrintCommands::SetProgressDelay(500);
+    P().progressDelayMs = 500;
 
     QVERIFY2(watch.labels.size() >= 2, qPrintable(watch.labels.join(" | ")));
     QVERIFY2(QRegularExpression(R"(^Printing page 1 of \d+$)").match(watch.labels[0]).hasMatch(),
@@ -355,14 +360,14 @@ private slots:
     QCOMPARE(FileBytes("out.pdf"), QByteArray("earlier print"));
     QCOMPARE(PrintTemporaries(), QStringList());
     QCOMPARE(P().errors.size(), 0); // the user's own Cancel is no failure
-    QVERIFY(w.findChild<QProgressDialog*>("PrintProgress") == nullptr);
+    QVERIFY(w.findChild<QProgressDialog*>(QLatin1String(names::kPrintProgress)) == nullptr);
     QVERIFY(QApplication::overrideCursor() == nullptr);
 
     // Not cancelled, the dialog shows and the job completes.
-    tarvelo::PrintCommands::SetProgressDelay(0);
+    P().progressDelayMs = 0;
     P().printAnswers.push_back(QDir::current().absoluteFilePath("out.pdf"));
     Click(command);
-    tarvelo::PrintCommands::SetProgressDelay(500);
+    P().progressDelayMs = 500;
     QVERIFY(PdfPageCount("out.pdf") > 5);
     QCOMPARE(P().errors.size(), 0);
   }
@@ -373,9 +378,9 @@ private slots:
   void theReportsPrintDialogOffersItsPages() {
     CalculateThirtyYears();
     P().printAnswers.push_back(QDir::current().absoluteFilePath("all.pdf"));
-    Click("ToolButton5");
+    Click(names::kToolButton5);
     P().printAnswers.push_back(QDir::current().absoluteFilePath("sheet.pdf"));
-    Click("Print1");
+    Click(names::kPrint1);
     const int pages = PdfPageCount("all.pdf");
     QVERIFY(pages > 5);
     QCOMPARE(P().offeredPageCounts, (QList<int>{pages, 0})); // the sheets offer no range
@@ -393,16 +398,16 @@ private slots:
   void theReportPrintsThePageRangeChosen() {
     CalculateThirtyYears();
     P().printAnswers.push_back(QDir::current().absoluteFilePath("all.pdf"));
-    Click("ToolButton5");
+    Click(names::kToolButton5);
     P().printAnswers.push_back(QDir::current().absoluteFilePath("some.pdf"));
     P().pageRanges.push_back({3, 5});
-    Click("ToolButton5");
+    Click(names::kToolButton5);
     QCOMPARE(PdfPageCount("some.pdf"), 3);
     QCOMPARE(PdfText("some.pdf"), PdfText("all.pdf", {"-layout", "-f", "3", "-l", "5"}));
     // A range reaching beyond the report prints what there is.
     P().printAnswers.push_back(QDir::current().absoluteFilePath("end.pdf"));
     P().pageRanges.push_back({PdfPageCount("all.pdf"), 500});
-    Click("ToolButton5");
+    Click(names::kToolButton5);
     QCOMPARE(PdfPageCount("end.pdf"), 1);
   }
 };

@@ -26,11 +26,14 @@
 
 #include <optional>
 
-#include "app/desktop/platform.h"
+#include "app/desktop/desktopplatform.h"
+#include "app/desktop/objectnames.h"
 #include "app/mainwindow.h"
 #include "app/widgets/editcombo.h"
 #include "drive.h"
 #include "fake_platform.h"
+
+namespace names = tarvelo::names;
 
 #ifndef TARVELO_SCREENSHOT_DIR
 #define TARVELO_SCREENSHOT_DIR "screenshots"
@@ -106,31 +109,31 @@ private slots:
     MainWindow w(&platform);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    CheckCaptionsFit(Find<QFrame>(w, "Panel1"));
-    for (QToolButton* button : Find<QToolBar>(w, "ToolBar1")->findChildren<QToolButton*>()) {
+    CheckCaptionsFit(Find<QFrame>(w, names::kPanel1));
+    for (QToolButton* button : Find<QToolBar>(w, names::kToolBar1)->findChildren<QToolButton*>()) {
       if (button->text().isEmpty() || !button->isVisible())
         continue; // the toolbar's own extension button
       QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text()) <=
                    button->width() - 2,
                qPrintable(button->text()));
     }
-    for (QRadioButton* radio :
-         {Find<QRadioButton>(w, "radio_tarvelo"), Find<QRadioButton>(w, "radio_refinance")})
+    for (QRadioButton* radio : {Find<QRadioButton>(w, names::kRadioTarvelo),
+                                Find<QRadioButton>(w, names::kRadioRefinance)})
       QVERIFY2(radio->sizeHint().width() <= radio->width(), qPrintable(radio->text()));
     Save(w, "startup");
 
-    Type(Find<EditCombo>(w, "term"), "1");
-    Type(Find<EditCombo>(w, "rate"), "12");
-    Type(Find<QLineEdit>(w, "amount"), "600");
-    Type(Find<QLineEdit>(w, "extraMonthly"), "50");
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    Type(Find<EditCombo>(w, names::kTerm), "1");
+    Type(Find<EditCombo>(w, names::kRate), "12");
+    Type(Find<QLineEdit>(w, names::kAmount), "600");
+    Type(Find<QLineEdit>(w, names::kExtraMonthly), "50");
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     Save(w, "schedule");
 
-    QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
-    CheckCaptionsFit(Find<QFrame>(w, "refinance_panel"));
-    QTest::mouseClick(Find<QCheckBox>(w, "o_canadian"), Qt::LeftButton);
+    QTest::mouseClick(Find<QRadioButton>(w, names::kRadioRefinance), Qt::LeftButton);
+    CheckCaptionsFit(Find<QFrame>(w, names::kRefinancePanel));
+    QTest::mouseClick(Find<QCheckBox>(w, names::kOCanadian), Qt::LeftButton);
     TypeRefinanceExample(w);
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
     Save(w, "refinance");
   }
 
@@ -146,8 +149,8 @@ private slots:
     QVERIFY2(w.minimumWidth() <= room.width(), qPrintable(QString::number(room.width())));
     QVERIFY(w.frameGeometry().width() <= room.width());
     QVERIFY(w.canResizeTo(w.minimumWidth(), 100));
-    auto* scroller = Find<QScrollArea>(w, "worksheetScroller");
-    auto* panel = Find<QFrame>(w, "Panel1");
+    auto* scroller = Find<QScrollArea>(w, names::kWorksheetScroller);
+    auto* panel = Find<QFrame>(w, names::kPanel1);
     QVERIFY(panel->visibleRegion().boundingRect().width() <= w.width());
     if (room.width() >= w.StartUpWidth()) {
       QVERIFY(!scroller->horizontalScrollBar()->isVisible());
@@ -157,19 +160,21 @@ private slots:
     QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
     QCOMPARE(panel->width(), w.StartUpWidth());
     // Both rows of the refinance panel are there, above the scroll bar.
-    QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton, {}, QPoint(8, 8));
-    QTRY_COMPARE(scroller->viewport()->height(), Find<QFrame>(w, "refinance_panel")->height());
-    QTest::mouseClick(Find<QRadioButton>(w, "radio_tarvelo"), Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(Find<QRadioButton>(w, names::kRadioRefinance), Qt::LeftButton, {},
+                      QPoint(8, 8));
+    QTRY_COMPARE(scroller->viewport()->height(), Find<QFrame>(w, names::kRefinancePanel)->height());
+    QTest::mouseClick(Find<QRadioButton>(w, names::kRadioTarvelo), Qt::LeftButton, {},
+                      QPoint(8, 8));
     // Tab and an access key bring a field out of view into it.
     auto shown = [&](QWidget* field) {
       const QRect place(field->mapTo(scroller->viewport(), QPoint(0, 0)), field->size());
       return scroller->viewport()->rect().contains(place);
     };
-    QLineEdit* payment = Find<QLineEdit>(w, "paymentTxt");
-    EditCombo* term = Find<EditCombo>(w, "term");
+    QLineEdit* payment = Find<QLineEdit>(w, names::kPaymentTxt);
+    EditCombo* term = Find<EditCombo>(w, names::kTerm);
     QVERIFY(!shown(payment));
-    Find<QLineEdit>(w, "extraAnnual")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Find<QLineEdit>(w, "extraAnnual"), Qt::Key_Tab);
+    Find<QLineEdit>(w, names::kExtraAnnual)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Find<QLineEdit>(w, names::kExtraAnnual), Qt::Key_Tab);
     QTRY_COMPARE(QApplication::focusWidget(), payment);
     QVERIFY(shown(payment));
     QVERIFY(!shown(term));
@@ -184,14 +189,14 @@ private slots:
     MainWindow w(&platform);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    auto* bar = Find<QToolBar>(w, "ToolBar1");
+    auto* bar = Find<QToolBar>(w, names::kToolBar1);
     auto* more = Find<QToolButton>(*bar, "qt_toolbar_ext_button");
     for (int width : {1600, w.minimumWidth(), 1200, w.StartUpWidth() + 10, w.minimumWidth()}) {
       w.resize(width, w.height());
       QCoreApplication::processEvents();
       bool hidden = false;
-      for (const char* name :
-           {"ToolButton1", "ToolButton2", "ToolButton5", "ToolButton3", "ToolButton8", "Panel4"})
+      for (const char* name : {names::kToolButton1, names::kToolButton2, names::kToolButton5,
+                               names::kToolButton3, names::kToolButton8, names::kPanel4})
         hidden = hidden || !Find<QWidget>(*bar, name)->isVisible();
       QVERIFY2(more->isVisible() == hidden, qPrintable(QString("window %1 wide").arg(w.width())));
     }
@@ -206,31 +211,31 @@ private slots:
     MainWindow w(&platform);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    Type(Find<EditCombo>(w, "rate"), "6.5%");
-    Type(Find<QLineEdit>(w, "amount"), "250,000");
-    QVERIFY(Find<QAction>(w, "amount_readback")->isVisible());
+    Type(Find<EditCombo>(w, names::kRate), "6.5%");
+    Type(Find<QLineEdit>(w, names::kAmount), "250,000");
+    QVERIFY(Find<QAction>(w, names::kAmountReadback)->isVisible());
     Save(w, "readback");
-    QWidget* warning = Find<QWidget>(w, "amount_readback");
+    QWidget* warning = Find<QWidget>(w, names::kAmountReadback);
     QToolTip::showText(warning->mapToGlobal(warning->rect().center()),
-                       Find<QAction>(w, "amount_readback")->toolTip(), warning);
+                       Find<QAction>(w, names::kAmountReadback)->toolTip(), warning);
     QCoreApplication::processEvents();
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->inherits("QTipLabel") && top->isVisible())
         QVERIFY(top->grab().save(out_ + "/readback-tooltip.png", "PNG"));
     QToolTip::hideText();
 
-    Type(Find<QLineEdit>(w, "amount"), "250000");
-    QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
-    Type(Find<QLineEdit>(w, "amount"), "200000");
-    QVERIFY(Find<QWidget>(w, "StalePageBar")->isVisible());
+    Type(Find<QLineEdit>(w, names::kAmount), "250000");
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
+    Type(Find<QLineEdit>(w, names::kAmount), "200000");
+    QVERIFY(Find<QWidget>(w, names::kStalePageBar)->isVisible());
     Save(w, "stale-page");
 
     WriteFile(
         "terms.html",
         "<html><head><title>Terms and Definitions</title></head><body><h1>Terms</h1>"
         "<p>The <a href=\"help.html\">questions and answers</a> explain more.</p></body></html>");
-    Find<QAction>(w, "TD1")->trigger();
-    QWidget* help = Find<QWidget>(w, "HelpWindow");
+    Find<QAction>(w, names::kTD1)->trigger();
+    QWidget* help = Find<QWidget>(w, names::kHelpWindow);
     QVERIFY(help->isVisible());
     Save(*help, "help-window");
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/desktop/platform.h"
+#include "app/desktop/desktopplatform.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -9,6 +9,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
+
+#include "app/desktop/objectnames.h"
+
+namespace names = tarvelo::names;
 
 namespace tarvelo {
 
@@ -110,7 +114,7 @@ std::unique_ptr<QMessageBox> ReplaceQuestion(QWidget* owner, const QString& file
       QMessageBox::Warning, QCoreApplication::applicationName(),
       QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file),
       QMessageBox::Yes | QMessageBox::No, owner);
-  box->setObjectName(QStringLiteral("ReplaceQuestion"));
+  box->setObjectName(QLatin1String(names::kReplaceQuestion));
   box->setAccessibleName(QStringLiteral("Replace the existing file?"));
   box->setDefaultButton(QMessageBox::No);
   return box;
