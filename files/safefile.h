@@ -22,8 +22,11 @@ bool IsRegularFileWithin(const QString& path, qint64 maxBytes);
 
 // Replaces `path` with `bytes` atomically (a temporary file beside it,
 // renamed over it once every byte is out): on failure (false) the old file is
-// left intact and `reason` (when given) says why. A link or anything but a
-// regular file at `path` is refused: nothing is written through it.
+// left intact, the temporary file removed, and `reason` (when given) says why
+// in the system's words ("No space left on device", "Is a directory", ...).
+// The temporary file is created new (O_EXCL|O_NOFOLLOW) and synced before the
+// rename. A link at `path` (whoever made it) or anything but a regular file is
+// refused: nothing is ever written through a link.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
 } // namespace tarvelo
