@@ -96,6 +96,31 @@ bool IsRegularFileWithin(const QString& path, qint64 maxBytes) {
          info.st_size <= maxBytes;
 }
 
+int CreateNewFile(const char* name) {
+  return ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+bool IsAbsentOrPlainFileWithin(const QString& path, qint64 maxBytes, QString* reason) {
+  struct stat info {};
+  if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+    return errno == ENOENT || Fail(reason, errno);
+  if (S_ISLNK(info.st_mode)) {
+    Tell(reason, QStringLiteral("The name is a link"));
+    return false;
+  }
+  if (S_ISDIR(info.st_mode))
+    return Fail(reason, EISDIR);
+  if (!S_ISREG(info.st_mode)) {
+    Tell(reason, QStringLiteral("Not a regular file"));
+    return false;
+  }
+  if (info.st_size > maxBytes) {
+    Tell(reason, QStringLiteral("File too large (more than %1 bytes)").arg(maxBytes));
+    return false;
+  }
+  return true;
+}
+
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* reason) {
   const QByteArray name = QFile::encodeName(path);
   struct stat old {};
@@ -125,7 +150,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     temp = folder + (slash < 0 ? "/" : "") + '.' + base + ".tmp-" +
            QByteArray::number(static_cast<qint64>(::getpid())) + '-' +
            QByteArray::number(QRandomGenerator::global()->generate(), 36);
-    fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    fd = CreateNewFile(temp.constData());
     if (fd < 0 && errno != EEXIST)
       return Fail(reason, errno);
   }

@@ -20,6 +20,17 @@ bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& out,
 // True when `path` names a regular file (links followed) of at most `maxBytes`.
 bool IsRegularFileWithin(const QString& path, qint64 maxBytes);
 
+// Creates `name` new for writing, never opening what is already there (a
+// link, a file): O_CREAT|O_EXCL|O_NOFOLLOW|O_CLOEXEC, mode 0666 less the
+// umask. The descriptor, or -1 with errno set.
+int CreateNewFile(const char* name);
+
+// True when nothing is at `path`, or a regular file (not a link) of at most
+// `maxBytes`: a file that others (a settings library, say) may then open and
+// replace without blocking on a pipe or writing through a link. Otherwise
+// `reason` (when given) says what is there.
+bool IsAbsentOrPlainFileWithin(const QString& path, qint64 maxBytes, QString* reason = nullptr);
+
 // Replaces `path` with `bytes` atomically (a temporary file beside it,
 // renamed over it once every byte is out): on failure (false) the old file is
 // left intact, the temporary file removed, and `reason` (when given) says why

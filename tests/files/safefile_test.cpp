@@ -88,6 +88,29 @@ TEST_F(SafeFile, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions) {
             QStringList({QStringLiteral("new.csv"), QStringLiteral("old.csv")}));
 }
 
+// What a settings file may be before a library that blocks on pipes and
+// writes through links is let near it.
+TEST_F(SafeFile, TellsWhetherANameIsFreeOrAPlainFileOfBoundedSize) {
+  Write("small.conf", "[view]\n");
+  Write("big.conf", QByteArray(200, 'x'));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo")).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(Path("small.conf"), Path("link.conf")));
+  struct Case {
+    const char* name;
+    bool usable;
+  };
+  const Case cases[] = {
+      {"missing.conf", true}, {"small.conf", true}, {"big.conf", false},
+      {"folder", false},      {"fifo", false},      {"link.conf", false},
+  };
+  for (const Case& c : cases) {
+    QString reason;
+    EXPECT_EQ(IsAbsentOrPlainFileWithin(Path(c.name), 100, &reason), c.usable) << c.name;
+    EXPECT_EQ(reason.isEmpty(), c.usable) << c.name;
+  }
+}
+
 // A link planted under the name in a shared folder, to a file of the victim's
 // or to nowhere yet, is never written through; the victim's file is unchanged
 // and the refusal says why.
