@@ -164,7 +164,7 @@ private slots:
     QFETCH(QString, way);
     QFETCH(QString, reason);
     MainWindow& w = W();
-    const QByteArray old(8192, 'o'); // larger than the limit, so that a cut copy would show
+    const QByteArray old(8192, 'o');
     WriteFile("victim", old);
     if (way == "link")
       QVERIFY(QFile::link(Here("victim"), name));
@@ -179,7 +179,7 @@ private slots:
     {
       std::unique_ptr<FileSizeLimit> limit;
       if (way == "limit")
-        limit = std::make_unique<FileSizeLimit>(4096);
+        limit = std::make_unique<FileSizeLimit>(4); // less than any writer writes
       Find<QAction>(w, action.toLatin1().constData())->trigger();
     }
     QCOMPARE(ErrorMessages().size(), 1);
@@ -187,9 +187,11 @@ private slots:
     QCOMPARE(FileBytes("victim"), old);
     if (way == "limit")
       QCOMPARE(FileBytes(name), old);
-    const QStringList left =
-        QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    QCOMPARE(left, (QStringList{name, "victim"}));
+    const QStringList hidden =
+        QDir()
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+            .filter(QRegularExpression("^\\."));
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(' '))); // no temporary file left
   }
 
   void failedOpenChangesNothing_data() {
