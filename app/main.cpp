@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "app/scripted/batch.h"
 #include "app/scripted/cli.h"
 #include "app/startupplatform.h"
+#include "files/safefile.h"
 #include "version.h"
 
 namespace {
@@ -67,9 +69,26 @@ int RunScripted(char* program, const tarvelo::CommandLine& line) {
   return tarvelo::RunBatch(Form1, platform, line.steps, std::cout, std::cerr);
 }
 
+// The user's settings file and the organisation's fallback beside it.
+bool SettingsFilesArePlain() {
+  constexpr qint64 kMaxSettingsBytes = 64 * 1024;
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  for (const QString& name :
+       {QStringLiteral("/tarvelo/org.example.tarvelo.conf"), QStringLiteral("/tarvelo.conf")}) {
+    QString reason;
+    if (!tarvelo::IsAbsentOrPlainFileWithin(folder + name, kMaxSettingsBytes, &reason)) {
+      std::cerr << "tarvelo: warning: settings not used: " << (folder + name).toStdString() << ": "
+                << reason.toStdString() << std::endl;
+      return false;
+    }
+  }
+  return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+  tarvelo::IgnoreRelativeXdgFolders();
   const auto parsed = tarvelo::ParseCommandLine(Arguments(argc, argv));
   if (const auto* line = std::get_if<tarvelo::CommandLine>(&parsed)) {
     switch (line->action) {
@@ -122,15 +141,23 @@ int main(int argc, char* argv[]) {
   });
   // The view the user left last time (~/.config/tarvelo/tarvelo.conf); a
   // scripted run neither reads nor writes it.
-  QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tarvelo"),
-                     QStringLiteral("org.example.tarvelo"));
-  Form1.RestoreViewSettings(settings);
+  // A pipe there would block the settings' constructor for good, and their
+  // write-back follows links: unless each file it reads is absent or plain,
+  // the defaults are used and nothing is written.
+  std::unique_ptr<QSettings> settings;
+  if (SettingsFilesArePlain())
+    settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                           QStringLiteral("tarvelo"),
+                                           QStringLiteral("org.example.tarvelo"));
+  if (settings)
+    Form1.RestoreViewSettings(*settings);
   if (!file.isEmpty())
     tarvelo::OpenAtStart(Form1, platform, file);
   if (qEnvironmentVariableIsSet("TARVELO_QUIT_AFTER_FIRST_PAINT"))
     tarvelo::QuitAfterFirstPaint(Form1);
   Form1.show();
   const int status = application.exec();
-  Form1.SaveViewSettings(settings);
+  if (settings)
+    Form1.SaveViewSettings(*settings);
   return status;
 }

@@ -3,7 +3,7 @@
 #include "files/safefile.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
@@ -21,6 +21,11 @@ QString SystemReason(int error) {
 void Tell(QString* reason, const QString& text) {
   if (reason)
     *reason = text;
+}
+
+bool Fail(QString* reason, int error) {
+  Tell(reason, SystemReason(error));
+  return false;
 }
 
 struct Fd {
@@ -91,23 +96,102 @@ bool IsRegularFileWithin(const QString& path, qint64 maxBytes) {
          info.st_size <= maxBytes;
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* reason) {
+int CreateNewFile(const char* name) {
+  return ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+bool IsAbsentOrPlainFileWithin(const QString& path, qint64 maxBytes, QString* reason) {
   struct stat info {};
-  if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    Tell(reason, S_ISLNK(info.st_mode)
-                     ? QStringLiteral("The name is a link: nothing is written through it")
-                     : QStringLiteral("Not a regular file"));
+  if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+    return errno == ENOENT || Fail(reason, errno);
+  if (S_ISLNK(info.st_mode)) {
+    Tell(reason, QStringLiteral("The name is a link"));
     return false;
   }
-  QSaveFile file(path);
-  // Unbuffered, so that a short write shows here rather than in the flush on
-  // commit, which would then put a cut file in place of the old one.
-  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-      file.write(bytes) == bytes.size() && file.error() == QFileDevice::NoError && file.commit())
-    return true;
-  Tell(reason, file.errorString());
-  file.cancelWriting();
-  return false;
+  if (S_ISDIR(info.st_mode))
+    return Fail(reason, EISDIR);
+  if (!S_ISREG(info.st_mode)) {
+    Tell(reason, QStringLiteral("Not a regular file"));
+    return false;
+  }
+  if (info.st_size > maxBytes) {
+    Tell(reason, QStringLiteral("File too large (more than %1 bytes)").arg(maxBytes));
+    return false;
+  }
+  return true;
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* reason) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat old {};
+  const bool exists = ::lstat(name.constData(), &old) == 0;
+  if (!exists && errno != ENOENT)
+    return Fail(reason, errno);
+  // Any link is refused, ours or not: a link planted in a shared folder would
+  // otherwise send our bytes over a file of someone else's choosing.
+  if (exists && S_ISLNK(old.st_mode)) {
+    Tell(reason, QStringLiteral("The name is a link: nothing is written through it"));
+    return false;
+  }
+  if (exists && S_ISDIR(old.st_mode))
+    return Fail(reason, EISDIR);
+  if (exists && !S_ISREG(old.st_mode)) {
+    Tell(reason, QStringLiteral("Not a regular file"));
+    return false;
+  }
+  const int slash = name.lastIndexOf('/');
+  const QByteArray folder = slash < 0 ? QByteArray(".") : name.left(slash + 1);
+  const QByteArray base = slash < 0 ? name : name.mid(slash + 1);
+  // Beside the target, so that the rename stays on one file system; a name
+  // of our own making, created here and now, never an existing one.
+  QByteArray temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temp = folder + (slash < 0 ? "/" : "") + '.' + base + ".tmp-" +
+           QByteArray::number(static_cast<qint64>(::getpid())) + '-' +
+           QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    fd = CreateNewFile(temp.constData());
+    if (fd < 0 && errno != EEXIST)
+      return Fail(reason, errno);
+  }
+  if (fd < 0)
+    return Fail(reason, EEXIST);
+  const auto abandon = [&](int error) {
+    ::close(fd);
+    ::unlink(temp.constData());
+    return Fail(reason, error);
+  };
+  // The old file's permissions carry over, as a save in place would keep them.
+  if (exists && ::fchmod(fd, old.st_mode & 07777) != 0)
+    return abandon(errno);
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put =
+        ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    if (put < 0) {
+      if (errno == EINTR)
+        continue;
+      return abandon(errno);
+    }
+    done += static_cast<qsizetype>(put);
+  }
+  if (::fsync(fd) != 0)
+    return abandon(errno);
+  if (::close(fd) != 0) {
+    const int error = errno;
+    ::unlink(temp.constData());
+    return Fail(reason, error);
+  }
+  if (::rename(temp.constData(), name.constData()) != 0) {
+    const int error = errno;
+    ::unlink(temp.constData());
+    return Fail(reason, error);
+  }
+  // The rename itself outlives a crash only once the folder is synced.
+  Fd dir{::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (dir.fd >= 0)
+    ::fsync(dir.fd);
+  return true;
 }
 
 } // namespace tarvelo

@@ -20,10 +20,24 @@ bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& out,
 // True when `path` names a regular file (links followed) of at most `maxBytes`.
 bool IsRegularFileWithin(const QString& path, qint64 maxBytes);
 
+// Creates `name` new for writing, never opening what is already there (a
+// link, a file): O_CREAT|O_EXCL|O_NOFOLLOW|O_CLOEXEC, mode 0666 less the
+// umask. The descriptor, or -1 with errno set.
+int CreateNewFile(const char* name);
+
+// True when nothing is at `path`, or a regular file (not a link) of at most
+// `maxBytes`: a file that others (a settings library, say) may then open and
+// replace without blocking on a pipe or writing through a link. Otherwise
+// `reason` (when given) says what is there.
+bool IsAbsentOrPlainFileWithin(const QString& path, qint64 maxBytes, QString* reason = nullptr);
+
 // Replaces `path` with `bytes` atomically (a temporary file beside it,
 // renamed over it once every byte is out): on failure (false) the old file is
-// left intact and `reason` (when given) says why. A link or anything but a
-// regular file at `path` is refused: nothing is written through it.
+// left intact, the temporary file removed, and `reason` (when given) says why
+// in the system's words ("No space left on device", "Is a directory", ...).
+// The temporary file is created new (O_EXCL|O_NOFOLLOW) and synced before the
+// rename. A link at `path` (whoever made it) or anything but a regular file is
+// refused: nothing is ever written through a link.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
 } // namespace tarvelo

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -76,27 +75,8 @@ bool ReadLoanFile(const QString& path, LoanTexts& out, QString* reason) {
 
 bool WriteLoanFile(const QString& path, const LoanTexts& texts, QString* reason) {
   const std::string bytes = FormatLoanFile(texts);
-  QSaveFile file(path);
-  const auto fail = [&] {
-    if (reason)
-      *reason = file.errorString();
-    file.cancelWriting();
-    return false;
-  };
-  // Unbuffered, so that a short write shows here rather than being lost in the
-  // flush on commit, which would then put a cut file in place of the old one.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return fail();
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-          static_cast<qint64>(bytes.size()) ||
-      file.error() != QFileDevice::NoError)
-    return fail();
-  if (!file.commit()) {
-    if (reason)
-      *reason = file.errorString();
-    return false;
-  }
-  return true;
+  return WriteFileAtomically(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                             reason);
 }
 
 } // namespace tarvelo

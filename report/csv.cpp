@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/csv.h"
 
-#include <QSaveFile>
+#include "files/safefile.h"
 
 #include <array>
 #include <optional>
@@ -93,15 +93,8 @@ std::string ScheduleCsv(const Grid& grid, char decimalSep) {
 
 bool WriteScheduleCsv(const Grid& grid, const QString& fileName, char decimalSep, QString* error) {
   const std::string bytes = ScheduleCsv(grid, decimalSep);
-  QSaveFile file(fileName);
-  // Committed only after every byte went out; otherwise the old file stays.
-  const bool ok = file.open(QIODevice::WriteOnly) &&
-                  file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                      static_cast<qint64>(bytes.size()) &&
-                  file.commit();
-  if (!ok && error)
-    *error = file.errorString();
-  return ok;
+  return WriteFileAtomically(fileName,
+                             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), error);
 }
 
 } // namespace tarvelo

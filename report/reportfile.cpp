@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "files/safefile.h"
+
 namespace tarvelo {
 
 namespace {
@@ -81,7 +83,7 @@ void ReportFile::Open(const std::string& name) {
 
 void ReportFile::Create(const std::string& name) {
   Close();
-  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  const int fd = CreateNewFile(name.c_str());
   if (fd < 0) {
     int err = errno;
     // "Is a directory" tells the user more than "File exists".

@@ -109,17 +109,20 @@ SafeDocument::SafeDocument(const QDir& folder, const QFont& font, QObject* paren
   setBaseUrl(QUrl::fromLocalFile(folder.absolutePath() + QLatin1Char('/')));
 }
 
+QImage PagePicture(const QString& folder, const QUrl& name) {
+  QImage image;
+  if (name.isLocalFile() && !folder.isEmpty()) {
+    const QFileInfo file(name.toLocalFile()); // the path alone: no fragment, no query
+    if (file.canonicalPath() == folder)
+      image = ThePictures().Load(file);
+  }
+  return image.isNull() ? MissingPicture() : image;
+}
+
 QVariant SafeDocument::loadResource(int type, const QUrl& name) {
   if (type != ImageResource)
     return QVariant(); // style sheets and the like: never
-  QImage image;
-  if (name.isLocalFile() && !folder_.isEmpty()) {
-    const QFileInfo file(name.toLocalFile()); // the path alone: no fragment, no query
-    if (file.canonicalPath() == folder_)
-      image = ThePictures().Load(file);
-  }
-  if (image.isNull())
-    image = MissingPicture();
+  const QImage image = PagePicture(folder_, name);
   addResource(type, name, image); // once per name: painting asks again and again
   return image;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QDir>
+#include <QImage>
 #include <QTextDocument>
 
 namespace tarvelo {
@@ -14,6 +15,12 @@ constexpr qint64 kMaxDecodedPictureBytes = qint64(256) << 20;
 
 // What the decoded pictures held now come to, in bytes.
 qint64 DecodedPictureBytes();
+
+// The picture `name` as a page in `folder` (canonical; empty: none) may show
+// it: a regular file of bounded size in that folder, read without blocking,
+// within the pixel bound and the decoded total; anything else (other folders,
+// devices, pipes, other schemes) is the missing picture. Never null.
+QImage PagePicture(const QString& folder, const QUrl& name);
 
 // A rich-text document that loads only what our pages need: pictures that
 // are regular files in the page's folder, of bounded size, read without

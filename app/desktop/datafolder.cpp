@@ -11,6 +11,15 @@ QString DataFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+void IgnoreRelativeXdgFolders() {
+  for (const char* name :
+       {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+    const QByteArray value = qgetenv(name);
+    if (!value.isEmpty() && !value.startsWith('/'))
+      qunsetenv(name);
+  }
+}
+
 std::optional<QString> EnterDataFolder() {
   const QString folder = DataFolder();
   if (folder.isEmpty())

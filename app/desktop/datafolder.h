@@ -14,6 +14,12 @@ namespace tarvelo {
 // first, instead of in the folder the desktop starts programs in.
 QString DataFolder();
 
+// A relative $XDG_DATA_HOME or $XDG_CONFIG_HOME is invalid and must be
+// ignored, not taken from whatever folder we were started in: removed from
+// the environment, so that the usual folders under the home are used.
+// Called before anything looks a folder up.
+void IgnoreRelativeXdgFolders();
+
 // Makes the data folder when it is missing and makes it the working
 // directory. Nothing, or what went wrong (the working directory then stays).
 std::optional<QString> EnterDataFolder();

@@ -3,6 +3,7 @@
 #include "app/glance/glancepanel.h"
 
 #include <QBarSet>
+#include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -17,7 +18,6 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QStackedBarSeries>
 #include <QSvgGenerator>
@@ -31,6 +31,7 @@
 #include "app/desktop/objectnames.h"
 #include "calc/format.h"
 #include "calc/money.h"
+#include "files/safefile.h"
 
 namespace names = tarvelo::names;
 
@@ -473,15 +474,17 @@ bool GlancePanel::ExportCharts(const QString& fileName, QString* error) const {
   for (GlanceChart* chart : charts)
     chart->layout()->activate();
 
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly))
-    return fail(file.errorString());
+  // Made whole in memory first, so that only a finished picture reaches the
+  // disk, and through the one writer that tells a short write.
+  QByteArray picture;
+  QBuffer buffer(&picture);
+  buffer.open(QIODevice::WriteOnly);
   bool written;
   if (type == QLatin1String("png")) {
-    written = sheet.grab().save(&file, "PNG");
+    written = sheet.grab().save(&buffer, "PNG");
   } else {
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&buffer);
     svg.setSize(sheet.size());
     svg.setViewBox(sheet.rect());
     svg.setTitle(QStringLiteral("Loan Tarvelo: At a Glance"));
@@ -492,14 +495,12 @@ bool GlancePanel::ExportCharts(const QString& fileName, QString* error) const {
       written = painter.end();
     }
   }
-  if (!written) {
-    file.cancelWriting();
-    return fail(file.error() != QFileDevice::NoError
-                    ? file.errorString()
-                    : QStringLiteral("the picture could not be made"));
-  }
-  if (!file.commit())
-    return fail(file.errorString());
+  buffer.close();
+  if (!written || picture.isEmpty())
+    return fail(QStringLiteral("the picture could not be made"));
+  QString why;
+  if (!WriteFileAtomically(fileName, picture, &why))
+    return fail(why);
   return true;
 }
 

@@ -11,12 +11,63 @@
 #include <QVBoxLayout>
 
 #include "app/desktop/commandguard.h"
+#include "app/desktop/links.h"
 #include "app/desktop/objectnames.h"
 #include "app/desktop/platform.h"
+#include "files/safefile.h"
+#include "report/safedocument.h"
 
 namespace names = tarvelo::names;
 
 namespace tarvelo {
+
+namespace {
+// Our pages are a few kilobytes; a page far past that is not one of ours.
+constexpr qint64 kMaxHelpPageBytes = 1 << 20;
+
+QString CannotOpen(const QUrl& url) {
+  return QStringLiteral("The desktop could not open %1").arg(url.toDisplayString());
+}
+
+// The page folder's canonical path, or nothing when `page` is not a local file.
+QString FolderOf(const QUrl& page) {
+  return page.isLocalFile() ? QFileInfo(page.toLocalFile()).canonicalPath() : QString();
+}
+
+// A browser that reads what it shows only by the report viewer's rules: pages
+// and pictures are regular files of bounded size in the help folder, read
+// without blocking. Whatever else is asked for is given as nothing; never null,
+// or the document would open the file itself.
+class HelpBrowser : public QTextBrowser {
+public:
+  using QTextBrowser::QTextBrowser;
+  QString folder; // canonical
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (type == QTextDocument::ImageResource)
+      return PagePicture(folder, name);
+    QByteArray page;
+    if (type == QTextDocument::HtmlResource && !HelpPageProblem(folder, name) &&
+        ReadRegularFile(name.toLocalFile(), kMaxHelpPageBytes, page))
+      return QString::fromUtf8(page);
+    return QStringLiteral(" ");
+  }
+};
+} // namespace
+
+std::optional<QString> HelpPageProblem(const QString& folder, const QUrl& page) {
+  if (!page.isLocalFile() || folder.isEmpty() || FolderOf(page) != folder)
+    return QStringLiteral("%1 is not one of the help pages").arg(page.toDisplayString());
+  QString reason;
+  if (!IsRegularFileWithin(page.toLocalFile(), kMaxHelpPageBytes)) {
+    QByteArray unused;
+    ReadRegularFile(page.toLocalFile(), kMaxHelpPageBytes, unused, &reason);
+    if (reason.isEmpty())
+      reason = QStringLiteral("File too large (more than %1 bytes)").arg(kMaxHelpPageBytes);
+    return QStringLiteral("Cannot show %1: %2").arg(page.toLocalFile(), reason);
+  }
+  return std::nullopt;
+}
 
 HelpWindow::HelpWindow(Platform& platform, QWidget* owner)
     : QWidget(owner, Qt::Window), platform_(platform) {
@@ -40,7 +91,7 @@ HelpWindow::HelpWindow(Platform& platform, QWidget* owner)
   forward_ = button(names::kHelpForward, QStringLiteral("Forward"), QStyle::SP_ArrowForward);
   back_->setShortcut(QKeySequence::Back);
   forward_->setShortcut(QKeySequence::Forward);
-  browser_ = new QTextBrowser(this);
+  browser_ = new HelpBrowser(this);
   browser_->setObjectName(QLatin1String(names::kHelpBrowser));
   browser_->setAccessibleName(QStringLiteral("Help page"));
   // Links are followed here so that one leaving the pages goes to the desktop.
@@ -65,26 +116,32 @@ HelpWindow::HelpWindow(Platform& platform, QWidget* owner)
   });
 }
 
-void HelpWindow::ShowPage(const QUrl& page) {
+bool HelpWindow::ShowPage(const QUrl& page) {
+  auto* browser = static_cast<HelpBrowser*>(browser_);
+  if (browser->folder.isEmpty())
+    browser->folder = FolderOf(page);
+  if (const auto problem = HelpPageProblem(browser->folder, page)) {
+    ShowFailure(platform_, this, *problem);
+    return false;
+  }
   browser_->setSource(page);
   show();
   raise();
   activateWindow();
+  return true;
 }
 
 void HelpWindow::Follow(const QUrl& link) {
   const QUrl target = browser_->source().resolved(link);
   if (target.isLocalFile())
-    browser_->setSource(target);
-  else
+    ShowPage(target);
+  else if (IsWebOrMailAddress(target))
     OpenWithDesktop(platform_, this, target);
+  else
+    ShowFailure(
+        platform_, this,
+        QStringLiteral("Links of this kind are not followed: %1").arg(target.toDisplayString()));
 }
-
-namespace {
-QString CannotOpen(const QUrl& url) {
-  return QStringLiteral("The desktop could not open %1").arg(url.toDisplayString());
-}
-} // namespace
 
 bool OpenWithDesktop(Platform& platform, QWidget* owner, const QUrl& url) {
   if (platform.OpenUrl(url))
@@ -96,8 +153,11 @@ bool OpenWithDesktop(Platform& platform, QWidget* owner, const QUrl& url) {
 void OpenHelpPage(Platform& platform, QWidget& window, const QUrl& page) {
   if (platform.OpenUrl(page))
     return;
-  if (!page.isLocalFile() || !QFileInfo(page.toLocalFile()).isFile()) {
-    ShowFailure(platform, &window, CannotOpen(page));
+  if (const auto problem = HelpPageProblem(FolderOf(page), page)) {
+    // A page that is simply missing needs no more words than that.
+    const bool missing = page.isLocalFile() && !QFileInfo::exists(page.toLocalFile());
+    ShowFailure(platform, &window,
+                missing ? CannotOpen(page) : CannotOpen(page) + QStringLiteral(". ") + *problem);
     return;
   }
   auto* help = window.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);

@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <optional>
+
 class QTextBrowser;
 class QToolButton;
 
@@ -22,12 +24,18 @@ void OpenHelpPage(Platform& platform, QWidget& window, const QUrl& page);
 // pages itself (no browser): the page with Back and Forward, following the
 // pages' links between each other; a link that leaves the pages goes to the
 // desktop, and one it cannot open gets the error box.
+// Why `page` may not be shown in the help window whose pages are in `folder`
+// (canonical): only a regular file of bounded size in that folder is.
+std::optional<QString> HelpPageProblem(const QString& folder, const QUrl& page);
+
 class HelpWindow : public QWidget {
   Q_OBJECT
 public:
   HelpWindow(Platform& platform, QWidget* owner);
 
-  void ShowPage(const QUrl& page);
+  // Shows `page`, the first one fixing the help folder; a page that is not a
+  // help page is refused with the error box (false).
+  bool ShowPage(const QUrl& page);
 
 private:
   void Follow(const QUrl& link);

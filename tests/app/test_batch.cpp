@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "app/desktop/datafolder.h"
 #include "app/desktop/objectnames.h"
@@ -939,6 +940,73 @@ private slots:
     const QStringList reports = {"payrep.html", "refi.html", "report.pdf", "tarvelo.html"};
     QCOMPARE(QDir(folder).entryList(QDir::Files), dataFolder ? reports : QStringList());
     QCOMPARE(QDir(work).entryList(QDir::Files), dataFolder ? QStringList() : reports);
+  }
+
+  // A relative XDG_DATA_HOME is invalid and ignored: the reports go under the
+  // home, not into a folder named after it below where the program started.
+  void relativeDataHomeIsIgnored() {
+    const QString work = Sub("work");
+    const QString home = Sub("home");
+    QProcessEnvironment environment = SessionEnvironment();
+    environment.insert("XDG_DATA_HOME", "relative/data");
+    environment.insert("HOME", home);
+    const Outcome outcome = RunProgram({"--data-folder", "--batch", "--set", "amount=1000",
+                                        "--calculate", "--print-report", "report.pdf"},
+                                       work, environment);
+    QCOMPARE(outcome.status, 0);
+    QVERIFY(!QFileInfo::exists(QDir(work).filePath("relative")));
+    QVERIFY(QFileInfo::exists(QDir(home).filePath(".local/share/Tarvelo/report.pdf")));
+  }
+
+  // The settings file is read only when it is a plain file of bounded size:
+  // a pipe would block the start for good, a link would be written through.
+  // The window then starts with its defaults, warns, and writes nothing.
+  void settingsThatAreNotAPlainFileAreLeftAlone_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("planted link") << "link";
+    QTest::newRow("oversized") << "big";
+    QTest::newRow("folder") << "folder";
+  }
+  void settingsThatAreNotAPlainFileAreLeftAlone() {
+    QFETCH(QString, what);
+    QTemporaryDir config;
+    const QString folder = QDir(config.path()).filePath("tarvelo");
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = QDir(folder).filePath("org.example.tarvelo.conf");
+    const QString victim = QDir(config.path()).filePath("victim");
+    const QByteArray big(128 * 1024, '#');
+    WriteFile(victim, "precious");
+    if (what == "pipe")
+      QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    if (what == "link")
+      QVERIFY(QFile::link(victim, file));
+    if (what == "big")
+      WriteFile(file, big);
+    if (what == "folder")
+      QVERIFY(QDir().mkdir(file));
+    QProcessEnvironment environment = SessionEnvironment();
+    environment.insert("XDG_CONFIG_HOME", config.path());
+    environment.insert("TARVELO_QUIT_AFTER_FIRST_PAINT", "1");
+    QProcess process;
+    process.setWorkingDirectory(dir_->Path());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TARVELO_BINARY), QStringList());
+    const bool ended = process.waitForFinished(20000); // a hang is the fault
+    if (!ended) {
+      process.kill();
+      process.waitForFinished();
+    }
+    QVERIFY2(ended, "the window did not start");
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY2(process.readAllStandardError().contains("warning: settings not used"), "no warning");
+    QCOMPARE(FileBytes(victim), QByteArray("precious"));
+    if (what == "big")
+      QCOMPARE(FileBytes(file), big);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot),
+             QStringList("org.example.tarvelo.conf"));
   }
 
   // In the data folder the window finds its banners and help pages there.

@@ -8,6 +8,8 @@
 // comma. Every test runs in a scratch working directory of its own.
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +19,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/desktop/objectnames.h"
@@ -132,6 +137,64 @@ private slots:
     QCOMPARE(w.Document().FileName(), Here("old.mtg"));
     QCOMPARE(w.windowTitle(), caption);
     QCOMPARE(FileBytes("old.mtg"), QByteArray("1\r\n2\r\n3\r\n"));
+  }
+
+  // Every writer, by hand from the menu: a link planted under the name in a
+  // shared folder is not written through, a disk that fills part-way (a
+  // file-size limit) leaves the old file whole, and a folder in the way is
+  // named as such; each is told, and nothing is left beside the target.
+  void everyWriterKeepsWhatIsThereAndSaysWhy_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("reason");
+    const std::pair<const char*, const char*> writers[] = {{"ExportCsv1", "out.csv"},
+                                                           {"ExportChart1", "c.png"},
+                                                           {"ExportChart1", "c.svg"},
+                                                           {"SaveAs1", "x.mtg"}};
+    for (const auto& [action, name] : writers) {
+      QTest::newRow(qPrintable(QString("%1 planted link").arg(name))) << action << name << "link"
+                                                                      << "link";
+      QTest::newRow(qPrintable(QString("%1 disk full").arg(name)))
+          << action << name << "limit" << QString::fromLocal8Bit(std::strerror(EFBIG));
+      QTest::newRow(qPrintable(QString("%1 folder").arg(name)))
+          << action << name << "directory" << QString::fromLocal8Bit(std::strerror(EISDIR));
+    }
+  }
+  void everyWriterKeepsWhatIsThereAndSaysWhy() {
+    QFETCH(QString, action);
+    QFETCH(QString, name);
+    QFETCH(QString, way);
+    QFETCH(QString, reason);
+    MainWindow& w = W();
+    const QByteArray old(8192, 'o');
+    WriteFile("victim", old);
+    if (way == "link")
+      QVERIFY(QFile::link(Here("victim"), name));
+    if (way == "limit")
+      WriteFile(name, old);
+    if (way == "directory")
+      QVERIFY(QDir().mkdir(name));
+    P().csvAnswers = {Here(name)};
+    P().chartAnswers = {Here(name)};
+    P().saveAnswers = {Here(name)};
+    P().replaceAnswers = {true};
+    {
+      std::unique_ptr<FileSizeLimit> limit;
+      if (way == "limit")
+        limit = std::make_unique<FileSizeLimit>(4); // less than any writer writes
+      Find<QAction>(w, action.toLatin1().constData())->trigger();
+    }
+    QCOMPARE(ErrorMessages().size(), 1);
+    QVERIFY2(ErrorMessages()[0].contains(reason), qPrintable(ErrorMessages()[0]));
+    QCOMPARE(FileBytes("victim"), old);
+    if (way == "limit")
+      QCOMPARE(FileBytes(name), old);
+    const QStringList hidden =
+        QDir()
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+            .filter(QRegularExpression("^\\."));
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(' '))); // no temporary file left
   }
 
   void failedOpenChangesNothing_data() {
@@ -305,6 +368,101 @@ private slots:
     Find<QAction>(w, names::kTD1)->trigger();
     QVERIFY(w.findChildren<QWidget*>(QLatin1String(names::kHelpWindow)).isEmpty());
     QVERIFY(P().errors.isEmpty());
+  }
+
+  // The help window, shown when the desktop cannot open the pages, reads by
+  // the report viewer's rules: what a page names that is not a bounded
+  // regular file in the help folder shows as a missing picture, at once.
+  void helpPagesShowOnlyBoundedPicturesOfTheirFolder_data() {
+    QTest::addColumn<QString>("source");
+    QTest::newRow("endless device") << "/dev/zero";
+    QTest::newRow("named pipe in the folder") << "pipe.png";
+    QTest::newRow("file link to a device") << "file:///dev/zero";
+  }
+  void helpPagesShowOnlyBoundedPicturesOfTheirFolder() {
+    QFETCH(QString, source);
+    QVERIFY(::mkfifo("pipe.png", 0600) == 0);
+    WriteFile("terms.html", "<html><body><p>Terms page</p><img src=\"" + source.toUtf8() +
+                                "\" width=\"20\"></body></html>");
+    P().desktopOpensUrls = false;
+    MainWindow& w = W();
+    QElapsedTimer clock;
+    clock.start();
+    Find<QAction>(w, "TD1")->trigger();
+    auto* browser = Find<QTextBrowser>(w, "HelpBrowser");
+    browser->grab(); // painting asks for the picture too
+    QVERIFY(clock.elapsed() < 2000);
+    QVERIFY(browser->toPlainText().contains("Terms page"));
+    QVERIFY(P().errors.isEmpty());
+  }
+
+  // A page too big to be ours, or not a regular file, is refused and told;
+  // links lead only to help pages, or to the web and mail by the desktop.
+  void helpWindowRefusesWhatIsNotAHelpPage_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("toDesktop"); // handed to the desktop (which cannot open it here)
+    QTest::addColumn<QString>("told");   // part of the error message
+    QTest::newRow("device") << "file:///dev/zero" << false << "not one of the help pages";
+    QTest::newRow("pipe page") << "pipe.html" << false << "Not a regular file";
+    QTest::newRow("oversized page") << "big.html" << false << "too large";
+    QTest::newRow("page elsewhere") << "sub/other.html" << false << "not one of the help pages";
+    QTest::newRow("script") << "javascript:alert(1)" << false << "not followed";
+    QTest::newRow("windows share") << "smb://host/share/x" << false << "not followed";
+    QTest::newRow("sftp") << "sftp://host/x" << false << "not followed";
+    QTest::newRow("web without host") << "http:/x" << false << "not followed";
+    QTest::newRow("web") << "https://example.com/rates" << true << "could not open";
+    QTest::newRow("mail") << "mailto:help@example.com" << true << "could not open";
+  }
+  void helpWindowRefusesWhatIsNotAHelpPage() {
+    QFETCH(QString, link);
+    QFETCH(bool, toDesktop);
+    QFETCH(QString, told);
+    QVERIFY(::mkfifo("pipe.html", 0600) == 0);
+    WriteFile("big.html", QByteArray(2 << 20, 'x'));
+    QVERIFY(QDir().mkdir("sub"));
+    WriteFile("sub/other.html", "<html><body>Other</body></html>");
+    WriteFile("terms.html", "<html><body><p>Terms page</p></body></html>");
+    P().desktopOpensUrls = false;
+    MainWindow& w = W();
+    Find<QAction>(w, "TD1")->trigger();
+    auto* browser = Find<QTextBrowser>(w, "HelpBrowser");
+    const QUrl page = browser->source();
+    P().opened.clear();
+    QElapsedTimer clock;
+    clock.start();
+    emit browser->anchorClicked(QUrl(link));
+    QVERIFY(clock.elapsed() < 2000);
+    QCOMPARE(browser->source(), page);
+    QVERIFY(browser->toPlainText().contains("Terms page"));
+    QCOMPARE(P().opened.size(), toDesktop ? 1 : 0);
+    QCOMPARE(ErrorMessages().size(), 1);
+    QVERIFY2(ErrorMessages()[0].contains(told), qPrintable(ErrorMessages()[0]));
+  }
+
+  // The first help page itself, when the desktop cannot open it.
+  void helpPagesThatAreNotFilesOfBoundedSizeAreRefused_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("oversized") << "big";
+  }
+  void helpPagesThatAreNotFilesOfBoundedSizeAreRefused() {
+    QFETCH(QString, what);
+    if (what == "pipe")
+      QVERIFY(::mkfifo("terms.html", 0600) == 0);
+    else
+      WriteFile("terms.html", QByteArray(65 << 20, ' '));
+    P().desktopOpensUrls = false;
+    MainWindow& w = W();
+    QElapsedTimer clock;
+    clock.start();
+    Find<QAction>(w, "TD1")->trigger();
+    QVERIFY(clock.elapsed() < 2000);
+    QVERIFY(w.findChildren<QWidget*>("HelpWindow").isEmpty());
+    QCOMPARE(ErrorMessages().size(), 1);
+    QVERIFY2(ErrorMessages()[0].startsWith("The desktop could not open "),
+             qPrintable(ErrorMessages()[0]));
+    QVERIFY2(ErrorMessages()[0].contains(what == "pipe" ? "Not a regular file" : "too large"),
+             qPrintable(ErrorMessages()[0]));
   }
 
   void linksNobodyCanOpenAreTold_data() {
