@@ -124,6 +124,7 @@ private slots:
     Type(Find<QLineEdit>(w, "amount"), "600");
     Type(Find<QLineEdit>(w, "extraMonthly"), "50");
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    w.WaitForCalculation();
     Save(w, "schedule");
 
     QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
@@ -131,6 +132,7 @@ private slots:
     QTest::mouseClick(Find<QCheckBox>(w, "o_canadian"), Qt::LeftButton);
     TypeRefinanceExample(w);
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    w.WaitForCalculation();
     Save(w, "refinance");
   }
 
@@ -221,6 +223,7 @@ private slots:
 
     Type(Find<QLineEdit>(w, "amount"), "250000");
     QTest::mouseClick(Find<QToolButton>(w, "ToolButton8"), Qt::LeftButton);
+    w.WaitForCalculation();
     Type(Find<QLineEdit>(w, "amount"), "200000");
     QVERIFY(Find<QWidget>(w, "StalePageBar")->isVisible());
     Save(w, "stale-page");
