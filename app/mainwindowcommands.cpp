@@ -144,16 +144,17 @@ void MainWindow::ApplyMode() {
 // ---------------------------------------------------------------- pages
 
 // The fill and the page run on the worker from the fields as they read now,
-// into a grid of their own: the window's grid and page change together when
+// into a copy of the grid: the window's grid and page change together when
 // the page is complete, and a fill that fails part-way hands back its rows
-// with no page written.
+// with no page written. The copy is taken on the worker: every command that
+// changes the grid first waits for it or supersedes it.
 void MainWindow::CalcAmortization() {
   const tarvelo::ScheduleInput fields = ScheduleFields();
   const char sep = decimalSep_;
   calculation_->Start(
-      [fields, sep, rows = grid](tarvelo::PageResult& result, const auto& stillWanted) {
+      [fields, sep, rows = &grid](tarvelo::PageResult& result, const auto& stillWanted) {
         result.hasGrid = true;
-        result.grid = rows;
+        result.grid = *rows;
         try {
           tarvelo::FillSchedule(result.grid, fields, sep);
         } catch (const tarvelo::Failure&) {

@@ -181,14 +181,13 @@ private slots:
   void leavingTheModeDropsTheRunningCalculation() {
     MainWindow& w = W();
     OffTheLoop();
-    const QStringList rows = GridRows(w);
     TypeLoan(w, "1000", "8", "250000", "250000");
     PressCalculate(w);
     QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
     QVERIFY(!w.Calculating());
     QTest::qWait(50);
     QCOMPARE(Viewer().LoadedFile(), QString("refi.html"));
-    QCOMPARE(GridRows(w).mid(2, 3), rows.mid(2, 3));
+    QVERIFY(w.AmortizationGrid().Cell(1, 2 + 8000).empty()); // the long fill never arrived
   }
 
   // A fill that fails part-way (the balance overflows thousands of rows in)
