@@ -58,8 +58,10 @@ void PageCalculation::Start(Job job, Done done) {
         this, [this, generation, result, done] { Deliver(generation, result, done); },
         Qt::QueuedConnection);
   });
-  if (waitForEach_)
+  if (waitForEach_) {
+    Hourglass cursor(window_); // the press holds the window until the page is in
     Wait();
+  }
 }
 
 void PageCalculation::Deliver(int generation, const std::shared_ptr<PageResult>& result,
