@@ -27,6 +27,7 @@
 #include "app/desktop/regional.h"
 #include "app/glance/glancepanel.h"
 #include "app/loandocument.h"
+#include "app/pagecalculation.h"
 #include "app/pictures/icons.h"
 #include "app/printcommands.h"
 #include "app/reportarea.h"
@@ -104,6 +105,16 @@ MainWindow::MainWindow(tarvelo::Platform* platform, QWidget* parent, StartUp sta
   document_ = std::make_unique<tarvelo::LoanDocument>(*this, *schedule_, *platform_);
   print_ = std::make_unique<tarvelo::PrintCommands>(*this, *platform_);
   BuildStatusBar();
+  calculation_ = std::make_unique<tarvelo::PageCalculation>(this, statusBar_);
+  auto* cancel = new QAction(tr("Cancel the calculation"), this);
+  cancel->setObjectName(QStringLiteral("CancelCalculation"));
+  cancel->setShortcut(QKeySequence(Qt::Key_Escape));
+  cancel->setShortcutContext(Qt::WindowShortcut);
+  cancel->setEnabled(false); // Esc stays the fields' own while nothing runs
+  addAction(cancel);
+  connect(calculation_.get(), &tarvelo::PageCalculation::runningChanged, cancel,
+          &QAction::setEnabled);
+  connect(cancel, &QAction::triggered, calculation_.get(), &tarvelo::PageCalculation::Cancel);
 
   move(0, 0);
   resize(658, 495);

@@ -23,6 +23,8 @@ namespace tarvelo {
 class BannerStrip;
 class GlancePanel;
 class LoanDocument;
+class PageCalculation;
+struct PageResult;
 class Platform;
 class PrintCommands;
 class RefinanceWorksheet;
@@ -59,6 +61,10 @@ public:
   const tarvelo::LoanDocument& Document() const { return *document_; }
   const tarvelo::ScheduleWorksheet& Schedule() const { return *schedule_; }
   const tarvelo::Grid& AmortizationGrid() const { return grid; }
+  // Calculate runs off the event loop; scripted runs and tests wait for its page.
+  bool Calculating() const;
+  void WaitForCalculation();
+  tarvelo::PageCalculation& Calculation() { return *calculation_; }
   int StartUpWidth() const { return minFormWidth_; }
   int StartUpSpacerWidth() const { return spacerWidth_; }
   // Where the toolbar's stretching spacer stood at the first resize.
@@ -127,7 +133,7 @@ private:
   void CalcOriginalPayment();
   void CalcNewPayment();
   void CalcAmortization();
-  void WriteSchedulePage();
+  void ShowCalculated(tarvelo::PageResult& result, bool schedule);
   void ShowBlankSchedule();
   void ShowBlankRefinance();
   void NewLoan();
@@ -199,6 +205,7 @@ private:
   QStatusBar* statusBar_ = nullptr;
   std::unique_ptr<tarvelo::LoanDocument> document_;
   std::unique_ptr<tarvelo::PrintCommands> print_;
+  std::unique_ptr<tarvelo::PageCalculation> calculation_; // Calculate's worker
   QWidget* aboutBox_ = nullptr;
 
   tarvelo::Grid grid;

@@ -17,6 +17,7 @@
 #include "app/help/helpwindow.h"
 #include "app/loandocument.h"
 #include "app/mainwindow.h"
+#include "app/pagecalculation.h"
 #include "app/printcommands.h"
 #include "app/widgets/stalepagebar.h"
 #include "app/worksheets/refinanceworksheet.h"
@@ -121,6 +122,7 @@ void MainWindow::onRefinanceModeChosen() {
 }
 
 void MainWindow::ApplyMode() {
+  calculation_->Supersede(); // the blank page is the one shown
   staleBar_->Clear();
   if (ScheduleMode()) {
     schedule_->show();
@@ -142,16 +144,54 @@ void MainWindow::ApplyMode() {
 
 // ---------------------------------------------------------------- pages
 
+// The fill and the page run on the worker from the fields as they read now,
+// into a copy of the grid: the window's grid and page change together when
+// the page is complete, and a fill that fails part-way hands back its rows
+// with no page written. The copy is taken on the worker: every command that
+// changes the grid first waits for it or supersedes it.
 void MainWindow::CalcAmortization() {
-  Hourglass cursor(this);
   const tarvelo::ScheduleInput fields = ScheduleFields();
-  // A fill that fails part-way leaves rows that match neither the page nor the inputs.
-  scheduleIncomplete_ = true;
-  tarvelo::FillSchedule(grid, fields, decimalSep_);
-  scheduleIncomplete_ = false;
-  cursor.Restore();
-  WriteSchedulePage();
-  staleBar_->PageShown(PageInputs(*this, true));
+  const char sep = decimalSep_;
+  calculation_->Start(
+      [fields, sep, rows = &grid](tarvelo::PageResult& result, const auto& stillWanted) {
+        result.hasGrid = true;
+        result.grid = *rows;
+        try {
+          tarvelo::FillSchedule(result.grid, fields, sep);
+        } catch (const tarvelo::Failure&) {
+          result.fillFailed = true;
+          return;
+        }
+        if (!stillWanted())
+          return;
+        tarvelo::WriteSchedulePage(result.grid);
+        result.pageWritten = true;
+      },
+      [this](tarvelo::PageResult& result) { ShowCalculated(result, true); });
+}
+
+void MainWindow::ShowCalculated(tarvelo::PageResult& result, bool schedule) {
+  if (result.hasGrid) {
+    grid = std::move(result.grid);
+    // Rows that match neither the page nor the inputs.
+    scheduleIncomplete_ = result.fillFailed;
+  }
+  if (result.fileFailed)
+    tarvelo::ShowFileFailure(*platform_, this, QStringLiteral("write"),
+                             QString::fromLocal8Bit(result.file.c_str()),
+                             QString::fromLocal8Bit(result.reason.c_str()));
+  if (!result.pageWritten)
+    return;
+  ShowPage(schedule ? tarvelo::kSchedulePage : tarvelo::kRefinancePage);
+  staleBar_->PageShown(PageInputs(*this, schedule));
+}
+
+bool MainWindow::Calculating() const {
+  return calculation_->Running();
+}
+
+void MainWindow::WaitForCalculation() {
+  calculation_->Wait();
 }
 
 // Loads a page into the viewer; a screen reader names the page shown.
@@ -164,11 +204,6 @@ void MainWindow::ShowPage(const char* file) {
   reportViewer_->setAccessibleName(name);
   for (auto* view : reportViewer_->findChildren<QAbstractScrollArea*>(Qt::FindDirectChildrenOnly))
     view->setAccessibleName(name);
-}
-
-void MainWindow::WriteSchedulePage() {
-  tarvelo::WriteSchedulePage(grid);
-  ShowPage(tarvelo::kSchedulePage);
 }
 
 void MainWindow::ShowBlankSchedule() {
@@ -188,26 +223,28 @@ void MainWindow::ShowBlankRefinance() {
 }
 
 void MainWindow::calculate() {
-  tarvelo::QuietlyTellingFiles(*platform_, this, [this] {
+  Quietly([this] {
     if (ScheduleMode()) {
       CalcAmortization();
       return;
     }
-    {
-      Hourglass cursor(this);
-      tarvelo::WriteRefinancePage(RefinanceFieldsNow(), decimalSep_);
-    }
-    ShowPage(tarvelo::kRefinancePage);
-    staleBar_->PageShown(PageInputs(*this, false));
+    const tarvelo::RefinanceFields fields = RefinanceFieldsNow();
+    const char sep = decimalSep_;
+    calculation_->Start(
+        [fields, sep](tarvelo::PageResult& result, const auto&) {
+          tarvelo::WriteRefinancePage(fields, sep);
+          result.pageWritten = true;
+        },
+        [this](tarvelo::PageResult& result) { ShowCalculated(result, false); });
   });
 }
 
 void MainWindow::calculateSchedule() {
-  tarvelo::QuietlyTellingFiles(*platform_, this, [this] { CalcAmortization(); });
+  Quietly([this] { CalcAmortization(); });
 }
 
 void MainWindow::showFullSchedule() {
-  tarvelo::QuietlyTellingFiles(*platform_, this, [this] {
+  Quietly([this] {
     fullViewAction_->setChecked(true);
     summaryViewAction_->setChecked(false);
     CalcAmortization();
@@ -215,7 +252,7 @@ void MainWindow::showFullSchedule() {
 }
 
 void MainWindow::showSummary() {
-  tarvelo::QuietlyTellingFiles(*platform_, this, [this] {
+  Quietly([this] {
     fullViewAction_->setChecked(false);
     summaryViewAction_->setChecked(true);
     CalcAmortization();
@@ -227,6 +264,7 @@ void MainWindow::showSummary() {
 // A schedule that failed part-way is refused before any dialog: its rows match
 // neither a page nor the inputs, and would print as pages of empty rows.
 void MainWindow::printReport() {
+  calculation_->Wait(); // the report is made from the newest calculation
   tarvelo::QuietlyTellingFiles(*platform_, this, [this] {
     if (ScheduleMode() && scheduleIncomplete_)
       ShowFailure(tr("The report was not printed: the last calculation did not complete."));
@@ -253,6 +291,7 @@ void MainWindow::WriteReport() {
 }
 
 void MainWindow::printSheet() {
+  calculation_->Wait();
   Quietly([this] {
     if (!ScheduleMode())
       PrintRefinance();
@@ -272,6 +311,7 @@ void MainWindow::PrintRefinance() {
 // ---------------------------------------------------------------- documents
 
 void MainWindow::NewLoan() {
+  calculation_->Supersede();
   schedule_->Clear(decimalSep_);
   grid.ClearRows(2, 0, 7);
   document_->Untitled();
@@ -294,6 +334,7 @@ void MainWindow::saveLoanAs() {
   Quietly([this] { document_->SaveAs(); });
 }
 void MainWindow::exportCsv() {
+  calculation_->Wait();
   Quietly([this] {
     if (scheduleIncomplete_)
       ShowFailure(

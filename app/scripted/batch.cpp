@@ -19,6 +19,7 @@
 #include "app/desktop/objectnames.h"
 #include "app/desktop/regional.h"
 #include "app/mainwindow.h"
+#include "app/pagecalculation.h"
 #include "app/widgets/editcombo.h"
 #include "app/worksheets/readbackcue.h"
 #include "calc/format.h"
@@ -97,6 +98,7 @@ void TypeOver(QLineEdit* edit, const QString& text) {
 
 int RunBatch(MainWindow& w, BatchPlatform& platform, const std::vector<Step>& steps,
              std::ostream& out, std::ostream& err) {
+  w.Calculation().SetWaitForEach(true); // a step's page is complete before the next step
   for (const Step& step : steps) {
     QWidget* field = step.field.isEmpty() ? nullptr : FieldWidget(w, step.field);
     switch (step.kind) {

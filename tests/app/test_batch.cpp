@@ -176,6 +176,8 @@ void DoByHand(MainWindow& w, FakePlatform& p, const Step& step) {
   default:
     QFAIL("no hand-made counterpart for this step");
   }
+  // A user waits for the page before the next step, as a scripted run does.
+  w.WaitForCalculation();
 }
 
 // Every file of a directory with its bytes (PDFs: their text).

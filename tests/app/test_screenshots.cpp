@@ -127,6 +127,7 @@ private slots:
     Type(Find<QLineEdit>(w, names::kAmount), "600");
     Type(Find<QLineEdit>(w, names::kExtraMonthly), "50");
     QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
+    w.WaitForCalculation();
     Save(w, "schedule");
 
     QTest::mouseClick(Find<QRadioButton>(w, names::kRadioRefinance), Qt::LeftButton);
@@ -134,6 +135,7 @@ private slots:
     QTest::mouseClick(Find<QCheckBox>(w, names::kOCanadian), Qt::LeftButton);
     TypeRefinanceExample(w);
     QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
+    w.WaitForCalculation();
     Save(w, "refinance");
   }
 
@@ -226,6 +228,7 @@ private slots:
 
     Type(Find<QLineEdit>(w, names::kAmount), "250000");
     QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
+    w.WaitForCalculation();
     Type(Find<QLineEdit>(w, names::kAmount), "200000");
     QVERIFY(Find<QWidget>(w, names::kStalePageBar)->isVisible());
     Save(w, "stale-page");

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/mainwindow.h"
+#include "app/pagecalculation.h"
 #include "drive.h"
 #include "fake_platform.h"
 
@@ -38,6 +39,9 @@ public:
     if (window_)
       return *window_;
     window_ = std::make_unique<MainWindow>(platform_.get());
+    // A click on Calculate returns with its page shown, as the checks that
+    // follow a click expect; the suites of the worker itself turn this off.
+    window_->Calculation().SetWaitForEach(true);
     if (shown == Shown::No)
       return *window_;
     window_->show();
