@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "app/desktop/commandguard.h"
+#include "app/desktop/hourglass.h"
 #include "report/reportfile.h"
 
 namespace tarvelo {

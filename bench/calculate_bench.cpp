@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-#include "app/desktop/platform.h"
+#include "app/desktop/desktopplatform.h"
 #include "app/mainwindow.h"
 #include "app/widgets/editcombo.h"
 #include "calc/payment.h"
