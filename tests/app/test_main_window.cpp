@@ -312,7 +312,7 @@ private slots:
     QCOMPARE(texts(Find<QMenu>(w, "Edit1")->actions()),
              (QStringList{"&Calculate Amortization", "Calculate as the &Toolbar Button"}));
     QCOMPARE(texts(Find<QMenu>(w, "View1")->actions()),
-             (QStringList{"&Full Amortization", "Summary ", "", "At a &Glance"}));
+             (QStringList{"&Full Amortization", "Summary ", "", "At a &Glance", "&Plan\u2026"}));
     QCOMPARE(Find<QAction>(w, "TD1")->toolTip(), QString("Terms and Definitions"));
     QCOMPARE(Find<QAction>(w, "QA1")->toolTip(), QString("Questions and Answers"));
     QCOMPARE(Find<QAction>(w, "About1")->toolTip(), QString("About Loan Tarvelo"));
