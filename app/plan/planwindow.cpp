@@ -287,14 +287,23 @@ void PlanWindow::FillControls() {
   rounding_->setCurrentIndex(plan_.rounding == Rounding::Lender ? 0 : 1);
   firstPayment_->setDate(ToQDate(plan_.firstPayment));
   events_->setRowCount(int(plan_.events.size()));
+  // Items are reused, not replaced: an edit's own item may still be on the call stack.
+  const auto cell = [this](int row, int column, const QString& text) {
+    if (QTableWidgetItem* item = events_->item(row, column)) {
+      item->setText(text);
+      return item;
+    }
+    auto* item = new QTableWidgetItem(text);
+    events_->setItem(row, column, item);
+    return item;
+  };
   for (int r = 0; r < int(plan_.events.size()); ++r) {
     const PlanEvent& e = plan_.events[size_t(r)];
-    auto* kind = new QTableWidgetItem(KindText(e.kind));
+    QTableWidgetItem* kind = cell(r, 0, KindText(e.kind));
     kind->setFlags(kind->flags() & ~Qt::ItemIsEditable);
-    events_->setItem(r, 0, kind);
-    events_->setItem(r, 1, new QTableWidgetItem(QString::fromStdString(e.date.Iso())));
-    events_->setItem(r, 2, new QTableWidgetItem(ValueText(e)));
-    events_->setItem(r, 3, new QTableWidgetItem(OptionText(e)));
+    cell(r, 1, QString::fromStdString(e.date.Iso()));
+    cell(r, 2, ValueText(e));
+    cell(r, 3, OptionText(e));
   }
 }
 
