@@ -254,8 +254,12 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   connect(events_, &QTableWidget::cellChanged, this, &PlanWindow::EventCellChanged);
   connect(add_, &QPushButton::clicked, this, &PlanWindow::AddEvent);
   connect(remove_, &QPushButton::clicked, this, &PlanWindow::RemoveEvent);
-  connect(schedule_, &QTableView::activated, this,
-          [this](const QModelIndex& index) { model_->ToggleYear(index.row()); });
+  connect(schedule_, &QTableView::activated, this, [this](const QModelIndex& index) {
+    // The year's line keeps its place, and the keyboard stays on it.
+    const int line = index.row();
+    if (model_->ToggleYear(line))
+      schedule_->setCurrentIndex(model_->index(line, 0));
+  });
 
   Apply(plan_);
 }
