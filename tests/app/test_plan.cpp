@@ -116,11 +116,11 @@ QByteArray ReadAll(const QString& path) {
 class TestPlan : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<ScratchWorkingDir> dir_;
+  std::unique_ptr<testsupport::ScratchWorkingDir> dir_;
 
 private slots:
   void init() {
-    dir_ = std::make_unique<ScratchWorkingDir>();
+    dir_ = std::make_unique<testsupport::ScratchWorkingDir>();
     QVERIFY(dir_->Entered());
   }
   void cleanup() { dir_.reset(); }
