@@ -264,6 +264,7 @@ void MainWindow::BuildMenu() {
   glanceAction_ = MenuItem(view, names::kGlance1, QStringLiteral("At a &Glance"));
   glanceAction_->setCheckable(true);
   glanceAction_->setChecked(true);
+  planAction_ = MenuItem(view, "Plan1", tr("&Plan\u2026"));
 
   // Commands on the menu bar itself. Their hints are kept but never displayed.
   auto command = [bar](const char* name, const QString& caption, const QString& hint) {
@@ -338,6 +339,7 @@ void MainWindow::Connect() {
       {exportCsvAction_, &MainWindow::exportCsv},
       {exportChartAction_, &MainWindow::exportChart},
       {glanceAction_, &MainWindow::showGlance},
+      {planAction_, &MainWindow::showPlan},
       {printSheetAction_, &MainWindow::printSheet},
       {exitAction_, &MainWindow::quit},
       {calculateAction_, &MainWindow::calculateSchedule},

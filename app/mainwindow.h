@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -26,6 +27,7 @@ class LoanDocument;
 class PageCalculation;
 struct PageResult;
 class Platform;
+class PlanWindow;
 class PrintCommands;
 class RefinanceWorksheet;
 class ReportArea;
@@ -116,6 +118,7 @@ private:
   void exportCsv();
   void exportChart();
   void showGlance();
+  void showPlan(); // the plan window, seeded from the schedule worksheet
   void printReport();
   void printSheet();
   void calculate();
@@ -186,6 +189,8 @@ private:
   QAction* fullViewAction_ = nullptr;
   QAction* summaryViewAction_ = nullptr;
   QAction* glanceAction_ = nullptr;
+  QAction* planAction_ = nullptr;
+  QPointer<tarvelo::PlanWindow> planWindow_;
   QAction* termsAction_ = nullptr;
   QAction* questionsAction_ = nullptr;
   QAction* aboutAction_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDate>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -18,6 +19,8 @@
 #include "app/loandocument.h"
 #include "app/mainwindow.h"
 #include "app/pagecalculation.h"
+#include "app/plan/planseed.h"
+#include "app/plan/planwindow.h"
 #include "app/printcommands.h"
 #include "app/widgets/stalepagebar.h"
 #include "app/worksheets/refinanceworksheet.h"
@@ -388,4 +391,20 @@ void MainWindow::showTerms() {
 }
 void MainWindow::showQuestions() {
   Quietly([this] { tarvelo::OpenHelpPage(*platform_, *this, HelpPage("help.html")); });
+}
+
+// ---------------------------------------------------------------- the plan
+
+void MainWindow::showPlan() {
+  if (!planWindow_) {
+    const QDate today = QDate::currentDate();
+    planWindow_ =
+        new tarvelo::PlanWindow(tarvelo::SeedPlan(ScheduleFields(), decimalSep_,
+                                                  {today.year(), today.month(), today.day()}),
+                                *platform_, this);
+    planWindow_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  planWindow_->show();
+  planWindow_->raise();
+  planWindow_->activateWindow();
 }

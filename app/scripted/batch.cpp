@@ -20,9 +20,21 @@
 #include "app/desktop/regional.h"
 #include "app/mainwindow.h"
 #include "app/pagecalculation.h"
+#include "app/plan/planseed.h"
 #include "app/widgets/editcombo.h"
 #include "app/worksheets/readbackcue.h"
+#include "calc/failure.h"
 #include "calc/format.h"
+#include "calc/plan.h"
+#include "files/safefile.h"
+#include "planfile/planfile.h"
+#include "print/plansheet.h"
+#include "report/plancsv.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <algorithm>
+#include <cstdint>
 
 namespace names = tarvelo::names;
 
@@ -84,6 +96,138 @@ std::string ReadBackLine(const QString& text, ReadRule rule) {
   return QString::number(static_cast<double>(read.value), 'g', 15).toStdString() + " whole";
 }
 
+// The plan of a scripted run: seeded from the schedule worksheet at its first
+// plan step, and from then on its own (later --set steps leave it alone).
+struct PlanState {
+  Plan plan;
+  std::optional<PlanEvent> seedExtra; // the worksheet's extra, dated at the first payment
+};
+
+PlanState SeedFromWorksheet(MainWindow& w) {
+  ScheduleInput fields;
+  const auto text = [&](const char* name) {
+    return EditOf(w.findChild<QWidget*>(QLatin1String(name)))->text().toStdString();
+  };
+  fields.term = text("term");
+  fields.rate = text("rate");
+  fields.amount = text("amount");
+  fields.currBalance = text("currBalance");
+  fields.extraMonthly = text("extraMonthly");
+  fields.canadian = w.findChild<QCheckBox*>(QStringLiteral("canadian"))->isChecked();
+  const QDate today = QDate::currentDate();
+  PlanState s;
+  s.plan =
+      SeedPlan(fields, DecimalSeparator(QLocale()), {today.year(), today.month(), today.day()});
+  if (!s.plan.events.empty()) {
+    s.seedExtra = s.plan.events.front();
+    s.plan.events.clear();
+  }
+  return s;
+}
+
+Plan EffectivePlan(const PlanState& s) {
+  Plan plan = s.plan;
+  if (s.seedExtra) {
+    PlanEvent extra = *s.seedExtra;
+    extra.date = plan.firstPayment;
+    plan.events.insert(plan.events.begin(), extra);
+  }
+  return InDateOrder(std::move(plan));
+}
+
+std::optional<PlanResult> ComputePlan(const Plan& plan, std::ostream& err) {
+  try {
+    return RunPlan(plan);
+  } catch (const Failure& failure) {
+    err << "tarvelo: plan: " << failure.what() << std::endl;
+    return std::nullopt;
+  }
+}
+
+bool IsPlanStep(StepKind kind) {
+  return kind >= StepKind::PlanOpen;
+}
+
+PlanEvent::Kind EventKindOf(StepKind kind) {
+  switch (kind) {
+  case StepKind::PlanRate:
+    return PlanEvent::Kind::RateChange;
+  case StepKind::PlanExtra:
+    return PlanEvent::Kind::ExtraChange;
+  case StepKind::PlanPayment:
+    return PlanEvent::Kind::PaymentChange;
+  default:
+    return PlanEvent::Kind::LumpSum;
+  }
+}
+
+void RunPlanStep(MainWindow& w, std::optional<PlanState>& state, const Step& step,
+                 std::ostream& out, std::ostream& err) {
+  if (!state)
+    state = SeedFromWorksheet(w);
+  Plan& plan = state->plan;
+  const QString file = step.value.isEmpty() ? QString() : AbsoluteName(step.value);
+  const auto tell = [&](const QString& what) { err << "tarvelo: " << OneLine(what) << std::endl; };
+  switch (step.kind) {
+  case StepKind::PlanOpen: {
+    QString reason;
+    if (!ReadPlanFile(file, plan, &reason))
+      tell(step.value + QStringLiteral(": ") + reason);
+    else
+      state->seedExtra.reset(); // the file's events are the whole plan
+    break;
+  }
+  case StepKind::PlanSave: {
+    QString reason;
+    if (!WritePlanFile(file, EffectivePlan(*state), &reason))
+      tell(step.value + QStringLiteral(": ") + reason);
+    break;
+  }
+  case StepKind::PlanStart:
+    plan.firstPayment = *ParseIsoDate(step.value.toStdString());
+    break;
+  case StepKind::PlanFrequency:
+    plan.frequency = *ParseFrequency(step.value.toStdString());
+    break;
+  case StepKind::PlanRounding:
+    plan.rounding = *ParseRounding(step.value.toStdString());
+    break;
+  case StepKind::PlanLump:
+  case StepKind::PlanRate:
+  case StepKind::PlanExtra:
+  case StepKind::PlanPayment:
+    plan.events.push_back(ParsePlanEvent(EventKindOf(step.kind), step.value.toStdString()));
+    break;
+  case StepKind::PlanSummary:
+    if (const auto result = ComputePlan(EffectivePlan(*state), err))
+      out << PlanSummary(*result);
+    break;
+  case StepKind::PlanCsv:
+    if (const auto result = ComputePlan(EffectivePlan(*state), err)) {
+      QString reason;
+      if (!WriteFileAtomically(file, QByteArray::fromStdString(PlanCsv(*result)), &reason))
+        tell(step.value + QStringLiteral(": ") + reason);
+    }
+    break;
+  case StepKind::PlanPdf: {
+    const Plan effective = EffectivePlan(*state);
+    if (const auto result = ComputePlan(effective, err)) {
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(file);
+      try {
+        PrintPlanSheet(printer, effective, *result);
+      } catch (const Failure& failure) {
+        tell(step.value + QStringLiteral(": ") + QString::fromStdString(failure.what()));
+      }
+    }
+    break;
+  }
+  default:
+    break;
+  }
+}
+
 } // namespace
 
 void TypeOver(QLineEdit* edit, const QString& text) {
@@ -99,7 +243,13 @@ void TypeOver(QLineEdit* edit, const QString& text) {
 int RunBatch(MainWindow& w, BatchPlatform& platform, const std::vector<Step>& steps,
              std::ostream& out, std::ostream& err) {
   w.Calculation().SetWaitForEach(true); // a step's page is complete before the next step
+  std::optional<PlanState> plan;
   for (const Step& step : steps) {
+    if (IsPlanStep(step.kind)) {
+      RunPlanStep(w, plan, step, out, err);
+      out.flush();
+      continue;
+    }
     QWidget* field = step.field.isEmpty() ? nullptr : FieldWidget(w, step.field);
     switch (step.kind) {
     case StepKind::New:
@@ -175,6 +325,8 @@ int RunBatch(MainWindow& w, BatchPlatform& platform, const std::vector<Step>& st
       break;
     case StepKind::ReadBack:
       out << ReadBackLine(EditOf(field)->text(), *ReadRuleOf(step.field)) << '\n';
+      break;
+    default: // the plan's steps, above
       break;
     }
     // A dialog the step did not show must not answer a later step's.

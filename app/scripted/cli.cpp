@@ -4,6 +4,8 @@
 
 #include "app/worksheets/readbackcue.h"
 #include "app/worksheets/worksheetrows.h"
+#include "calc/failure.h"
+#include "calc/plan.h"
 
 #include <QCoreApplication>
 
@@ -17,10 +19,10 @@ namespace {
 struct Option {
   const char* name;
   StepKind kind;
-  enum Argument { None, File, FieldText, FieldOnly, Word } argument;
+  enum Argument { None, File, FieldText, FieldOnly, Word, Date, Event } argument;
 };
 
-constexpr std::array<Option, 17> kOptions = {{
+constexpr std::array<Option, 29> kOptions = {{
     {"--open", StepKind::Open, Option::File},
     {"--save", StepKind::Save, Option::File},
     {"--new", StepKind::New, Option::None},
@@ -38,6 +40,18 @@ constexpr std::array<Option, 17> kOptions = {{
     {"--glance", StepKind::Glance, Option::None},
     {"--get", StepKind::Get, Option::FieldOnly},
     {"--readback", StepKind::ReadBack, Option::FieldOnly},
+    {"--plan", StepKind::PlanOpen, Option::File},
+    {"--plan-save", StepKind::PlanSave, Option::File},
+    {"--plan-start", StepKind::PlanStart, Option::Date},
+    {"--plan-frequency", StepKind::PlanFrequency, Option::Word},
+    {"--plan-rounding", StepKind::PlanRounding, Option::Word},
+    {"--plan-lump", StepKind::PlanLump, Option::Event},
+    {"--plan-rate", StepKind::PlanRate, Option::Event},
+    {"--plan-extra", StepKind::PlanExtra, Option::Event},
+    {"--plan-payment", StepKind::PlanPayment, Option::Event},
+    {"--plan-summary", StepKind::PlanSummary, Option::None},
+    {"--plan-csv", StepKind::PlanCsv, Option::File},
+    {"--plan-pdf", StepKind::PlanPdf, Option::File},
 }};
 
 constexpr const char* kDataFolder = "--data-folder";
@@ -53,11 +67,34 @@ QString Quoted(const QString& text) {
   return QLatin1Char('\'') + text + QLatin1Char('\'');
 }
 
-// The words a --mode or --view step takes.
+// The words a --mode, --view, --plan-frequency or --plan-rounding step takes.
 QStringList WordsOf(StepKind kind) {
   if (kind == StepKind::Mode)
     return {QStringLiteral("schedule"), QStringLiteral("refinance")};
+  if (kind == StepKind::PlanFrequency) {
+    QStringList words;
+    for (Frequency f :
+         {Frequency::Monthly, Frequency::SemiMonthly, Frequency::Biweekly, Frequency::Weekly,
+          Frequency::AcceleratedBiweekly, Frequency::AcceleratedWeekly})
+      words << QString::fromUtf8(FrequencyName(f).data(), FrequencyName(f).size());
+    return words;
+  }
+  if (kind == StepKind::PlanRounding)
+    return {QStringLiteral("lender"), QStringLiteral("exact")};
   return {QStringLiteral("full"), QStringLiteral("summary")};
+}
+
+PlanEvent::Kind EventKindOf(StepKind kind) {
+  switch (kind) {
+  case StepKind::PlanRate:
+    return PlanEvent::Kind::RateChange;
+  case StepKind::PlanExtra:
+    return PlanEvent::Kind::ExtraChange;
+  case StepKind::PlanPayment:
+    return PlanEvent::Kind::PaymentChange;
+  default:
+    return PlanEvent::Kind::LumpSum;
+  }
 }
 
 // Checks a field against what the step does with it; an error text or nothing.
@@ -123,6 +160,20 @@ std::variant<std::vector<Step>, QString> ParseSteps(const QStringList& words) {
       break;
     case Option::FieldOnly:
       step.field = argument;
+      break;
+    case Option::Date:
+      if (!ParseIsoDate(argument.toStdString()))
+        return word + QStringLiteral(": ") + Quoted(argument) +
+               QStringLiteral(" is not a date YYYY-MM-DD");
+      step.value = argument;
+      break;
+    case Option::Event:
+      try {
+        ParsePlanEvent(EventKindOf(option->kind), argument.toStdString());
+      } catch (const Failure& failure) {
+        return word + QStringLiteral(": ") + QString::fromStdString(failure.what());
+      }
+      step.value = argument;
       break;
     case Option::FieldText: {
       const qsizetype equals = argument.indexOf(QLatin1Char('='));
@@ -277,6 +328,24 @@ QString HelpText() {
              "  --readback FIELD         print the number the field's text is read as and\n"
              "                           'whole', or 'fallback' when only its leading digits\n"
              "                           count; 'too-large' for a number too large to hold\n"
+             "\n"
+             "The dated plan, seeded from the schedule worksheet's term, rate, canadian,\n"
+             "amount, currBalance and extraMonthly at its first step (first payment: the\n"
+             "first day of next month; monthly; lender rounding):\n"
+             "  --plan FILE              load a plan file (*.loanplan), loan and events\n"
+             "  --plan-save FILE         save the plan to a plan file\n"
+             "  --plan-start YYYY-MM-DD  the first payment date\n"
+             "  --plan-frequency F       monthly, semi-monthly, biweekly, weekly,\n"
+             "                           accelerated-biweekly or accelerated-weekly\n"
+             "  --plan-rounding R        lender or exact\n"
+             "  --plan-lump DATE=AMOUNT[:shorten|:lower]  a lump sum\n"
+             "  --plan-rate DATE=RATE[:keep-payment]      a new yearly rate\n"
+             "  --plan-extra DATE=AMOUNT[:UNTIL]  the extra paid with every payment from DATE\n"
+             "  --plan-payment DATE=AMOUNT        a new payment\n"
+             "  --plan-summary           print the plan's figures as name=value lines\n"
+             "  --plan-csv FILE          the dated schedule as CSV\n"
+             "  --plan-pdf FILE          the dated schedule printed to the PDF file FILE\n"
+             "  A plan that cannot be worked out is one line on standard error.\n"
              "\n"
              "Fields: ") +
          FieldNames().join(QStringLiteral(", ")) +

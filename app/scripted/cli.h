@@ -45,6 +45,19 @@ enum class StepKind {
   Glance,        // --glance
   Get,           // --get FIELD
   ReadBack,      // --readback FIELD
+  // The dated plan, seeded from the schedule worksheet at the first of these.
+  PlanOpen,      // --plan FILE
+  PlanSave,      // --plan-save FILE
+  PlanStart,     // --plan-start YYYY-MM-DD
+  PlanFrequency, // --plan-frequency NAME
+  PlanRounding,  // --plan-rounding lender|exact
+  PlanLump,      // --plan-lump DATE=AMOUNT[:shorten|:lower]
+  PlanRate,      // --plan-rate DATE=RATE[:keep-payment]
+  PlanExtra,     // --plan-extra DATE=AMOUNT[:UNTIL]
+  PlanPayment,   // --plan-payment DATE=AMOUNT
+  PlanSummary,   // --plan-summary
+  PlanCsv,       // --plan-csv FILE
+  PlanPdf,       // --plan-pdf FILE
 };
 
 struct Step {

@@ -1,0 +1,172 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/plan/planmodel.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+
+namespace tarvelo {
+
+namespace {
+
+QString Money(double value) {
+  return QString::fromStdString(PlanMoney(value));
+}
+
+} // namespace
+
+PlanScheduleModel::PlanScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void PlanScheduleModel::SetResult(PlanResult result) {
+  beginResetModel();
+  result_ = std::move(result);
+  years_.clear();
+  for (int i = 0; i < int(result_.rows.size()); ++i) {
+    const PlanRow& row = result_.rows[size_t(i)];
+    if (years_.empty() || years_.back().year != row.date.year)
+      years_.push_back({row.date.year, i, 0, 0, 0, 0, 0});
+    Year& y = years_.back();
+    ++y.count;
+    y.payment += row.payment;
+    y.extra += row.extra;
+    y.interest += row.interest;
+    y.principal += row.principal;
+  }
+  Index();
+  endResetModel();
+}
+
+void PlanScheduleModel::Index() {
+  lines_.clear();
+  lines_.reserve(years_.size() + result_.rows.size());
+  for (int y = 0; y < int(years_.size()); ++y) {
+    lines_.push_back({y, -1});
+    if (folded_.contains(years_[size_t(y)].year))
+      continue;
+    for (int r = 0; r < years_[size_t(y)].count; ++r)
+      lines_.push_back({y, years_[size_t(y)].first + r});
+  }
+}
+
+bool PlanScheduleModel::ToggleYear(int line) {
+  if (!IsSubtotal(line))
+    return false;
+  const int year = years_[size_t(lines_[size_t(line)].year)].year;
+  beginResetModel();
+  if (!folded_.remove(year))
+    folded_.insert(year);
+  Index();
+  endResetModel();
+  return true;
+}
+
+bool PlanScheduleModel::IsSubtotal(int line) const {
+  return line >= 0 && line < int(lines_.size()) && lines_[size_t(line)].row < 0;
+}
+
+int PlanScheduleModel::PayoffLine() const {
+  if (lines_.empty() || lines_.back().row < 0)
+    return -1;
+  return int(lines_.size()) - 1;
+}
+
+int PlanScheduleModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(lines_.size());
+}
+
+int PlanScheduleModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant PlanScheduleModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= int(lines_.size()))
+    return {};
+  const Line& line = lines_[size_t(index.row())];
+  const bool payoff = index.row() == PayoffLine();
+  switch (role) {
+  case Qt::DisplayRole:
+  case Qt::AccessibleTextRole:
+    break;
+  case Qt::TextAlignmentRole:
+    return int(Qt::AlignRight | Qt::AlignVCenter);
+  case Qt::FontRole:
+    if (line.row < 0) {
+      QFont bold = QApplication::font();
+      bold.setBold(true);
+      return bold;
+    }
+    return {};
+  case Qt::BackgroundRole:
+    return payoff ? QVariant(QApplication::palette().brush(QPalette::Highlight)) : QVariant();
+  case Qt::ForegroundRole:
+    return payoff ? QVariant(QApplication::palette().brush(QPalette::HighlightedText)) : QVariant();
+  default:
+    return {};
+  }
+  if (line.row < 0) {
+    const Year& y = years_[size_t(line.year)];
+    switch (index.column()) {
+    case Number:
+      return (folded_.contains(y.year) ? tr("+ %1") : tr("- %1")).arg(y.year);
+    case Date:
+      return tr("%n payment(s)", nullptr, y.count);
+    case Payment:
+      return Money(y.payment);
+    case Extra:
+      return Money(y.extra);
+    case Interest:
+      return Money(y.interest);
+    case Principal:
+      return Money(y.principal);
+    case Balance:
+      return Money(result_.rows[size_t(y.first + y.count - 1)].balance);
+    default:
+      return {};
+    }
+  }
+  const PlanRow& row = result_.rows[size_t(line.row)];
+  switch (index.column()) {
+  case Number:
+    return row.number;
+  case Date:
+    return QString::fromStdString(row.date.Iso());
+  case Payment:
+    return Money(row.payment);
+  case Extra:
+    return Money(row.extra);
+  case Interest:
+    return Money(row.interest);
+  case Principal:
+    return Money(row.principal);
+  case Balance:
+    return Money(row.balance);
+  default:
+    return {};
+  }
+}
+
+QVariant PlanScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    return QAbstractTableModel::headerData(section, orientation, role);
+  switch (section) {
+  case Number:
+    return tr("Payment Number");
+  case Date:
+    return tr("Date");
+  case Payment:
+    return tr("Payment");
+  case Extra:
+    return tr("Extra");
+  case Interest:
+    return tr("Interest");
+  case Principal:
+    return tr("Principal");
+  case Balance:
+    return tr("Balance");
+  default:
+    return {};
+  }
+}
+
+} // namespace tarvelo

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The plan window's live update against its target: one edit to an updated
+// schedule, totals and chart under 16 ms for a 30-year plan with 20 events.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTableWidget>
+
+#include "app/desktop/platform.h"
+#include "app/plan/planmodel.h"
+#include "app/plan/planwindow.h"
+#include "calc/plan.h"
+
+namespace {
+
+tarvelo::Plan ThirtyYearsTwentyEvents() {
+  tarvelo::Plan p;
+  p.loan.amount = 400000;
+  p.loan.annualRatePercent = 6;
+  p.loan.termMonths = 360;
+  p.firstPayment = {2027, 1, 1};
+  for (int i = 0; i < 20; ++i) {
+    tarvelo::PlanEvent e;
+    e.kind = i % 2 ? tarvelo::PlanEvent::Kind::LumpSum : tarvelo::PlanEvent::Kind::ExtraChange;
+    e.date = tarvelo::Date{2028 + i, 3, 1};
+    e.amount = i % 2 ? 2000 : 50 + i;
+    p.events.push_back(e);
+  }
+  return p;
+}
+
+// An edit in the events table, as typed: the first lump sum's amount.
+void BM_PlanWindowLiveUpdate(benchmark::State& state) {
+  tarvelo::PlanWindow window(ThirtyYearsTwentyEvents(), tarvelo::TheDesktopPlatform());
+  window.show();
+  QApplication::processEvents();
+  auto* table = window.findChild<QTableWidget*>(QStringLiteral("planEvents"));
+  int i = 0;
+  for (auto _ : state) {
+    table->item(1, 2)->setText(QString::number(2000 + (++i % 2)));
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(window.Schedule().rowCount());
+  }
+  if (window.Schedule().Result().payments == 0)
+    state.SkipWithError("the plan did not run");
+}
+BENCHMARK(BM_PlanWindowLiveUpdate)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

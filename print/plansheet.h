@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+
+#include "calc/plan.h"
+
+class QPagedPaintDevice;
+
+namespace tarvelo {
+
+// The lines that head a printed plan: the loan, the first payment, the
+// frequency, the rounding, then one line per event.
+QStringList PlanInputLines(const Plan& plan);
+
+// Draws a plan's dated schedule on `device` (a printer or a PDF writer that is
+// not painting yet): its inputs and events at the top of the first page, the
+// column headings at the top of every page, one line per payment. Throws
+// Failure when the device cannot be painted on.
+void PrintPlanSheet(QPagedPaintDevice& device, const Plan& plan, const PlanResult& result);
+
+} // namespace tarvelo

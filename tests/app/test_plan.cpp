@@ -1,0 +1,385 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dated plan in scripted runs: seeded from the schedule worksheet, its
+// steps' figures against RunPlan's for the same plan, its files, and every
+// bad step refused before anything runs.
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <sstream>
+
+#include "app/mainwindow.h"
+#include "app/scripted/batch.h"
+#include "app/scripted/cli.h"
+#include "calc/plan.h"
+#include "pdftext.h"
+#include "planfile/planfile.h"
+#include "report/plancsv.h"
+#include "scratchdir.h"
+
+using tarvelo::Date;
+using tarvelo::Frequency;
+using tarvelo::Plan;
+using tarvelo::PlanEvent;
+using tarvelo::Rounding;
+
+Q_DECLARE_METATYPE(tarvelo::Plan)
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+Outcome RunInProcess(const QStringList& arguments) {
+  const auto parsed = tarvelo::ParseCommandLine(QStringList{"--batch"} + arguments);
+  if (const auto* error = std::get_if<QString>(&parsed))
+    qFatal("bad steps: %s", qPrintable(*error));
+  std::ostringstream out, err;
+  tarvelo::BatchPlatform platform(err);
+  MainWindow window(&platform);
+  Outcome outcome;
+  outcome.status =
+      tarvelo::RunBatch(window, platform, std::get<tarvelo::CommandLine>(parsed).steps, out, err);
+  outcome.out = QByteArray::fromStdString(out.str());
+  outcome.err = QByteArray::fromStdString(err.str());
+  return outcome;
+}
+
+Outcome RunProgram(const QStringList& arguments, const QString& dir) {
+  static QTemporaryDir runtime;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_RUNTIME_DIR", runtime.path());
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  QProcess process;
+  process.setWorkingDirectory(dir);
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(TARVELO_BINARY), arguments);
+  Outcome outcome;
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    process.waitForFinished();
+    return outcome;
+  }
+  outcome.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  outcome.out = process.readAllStandardOutput();
+  outcome.err = process.readAllStandardError();
+  return outcome;
+}
+
+Date Day(const char* iso) {
+  return *tarvelo::ParseIsoDate(iso);
+}
+
+Plan MakePlan(double amount, double rate, int termMonths, const char* first,
+              Frequency frequency = Frequency::Monthly, bool canadian = false) {
+  Plan p;
+  p.loan.amount = amount;
+  p.loan.annualRatePercent = rate;
+  p.loan.termMonths = termMonths;
+  p.loan.canadian = canadian;
+  p.firstPayment = Day(first);
+  p.frequency = frequency;
+  return p;
+}
+
+PlanEvent Event(PlanEvent::Kind kind, const char* date, double amount, bool keepPayment = true) {
+  PlanEvent e;
+  e.kind = kind;
+  e.date = Day(date);
+  e.amount = amount;
+  e.keepPayment = keepPayment;
+  return e;
+}
+
+QByteArray SummaryOf(const Plan& plan) {
+  return QByteArray::fromStdString(tarvelo::PlanSummary(tarvelo::RunPlan(plan)));
+}
+
+// The worksheet of most cases: 200,000 over 30 years at 6 %.
+const QStringList kLoan = {"--set", "term=30", "--set", "rate=6", "--set", "amount=200000"};
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+} // namespace
+
+class TestPlan : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<testsupport::ScratchWorkingDir> dir_;
+
+private slots:
+  void init() {
+    dir_ = std::make_unique<testsupport::ScratchWorkingDir>();
+    QVERIFY(dir_->Entered());
+  }
+  void cleanup() { dir_.reset(); }
+
+  // ------------------------------------------------------------ --plan-summary
+
+  void summaryIsThePlansOwn_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<Plan>("plan");
+    const QStringList start = {"--plan-start", "2027-01-01"};
+    QTest::newRow("seeded, monthly") << kLoan + start << MakePlan(200000, 6, 360, "2027-01-01");
+    {
+      Plan p = MakePlan(200000, 6, 360, "2027-01-15", Frequency::Biweekly);
+      p.rounding = Rounding::Exact;
+      QTest::newRow("biweekly, exact")
+          << kLoan + QStringList{"--plan-frequency", "biweekly",  "--plan-rounding", "exact",
+                                 "--plan-start",     "2027-01-15"}
+          << p;
+    }
+    {
+      // Given out of date order: they run in date order.
+      Plan p = MakePlan(200000, 6, 360, "2027-01-01");
+      p.events = {Event(PlanEvent::Kind::ExtraChange, "2028-01-01", 150),
+                  Event(PlanEvent::Kind::LumpSum, "2030-06-01", 10000, false),
+                  Event(PlanEvent::Kind::RateChange, "2032-01-01", 7.25, true),
+                  Event(PlanEvent::Kind::PaymentChange, "2035-01-01", 2500)};
+      QTest::newRow("every event, out of order")
+          << kLoan + start + QStringList{"--plan-payment", "2035-01-01=2500",
+                                         "--plan-rate",    "2032-01-01=7.25:keep-payment",
+                                         "--plan-lump",    "2030-06-01=10000:lower",
+                                         "--plan-extra",   "2028-01-01=150"}
+          << p;
+    }
+    {
+      // The worksheet's monthly extra is paid from the first payment; a
+      // balance of its own makes a loan partly paid.
+      Plan p = MakePlan(250000, 5, 300, "2027-03-31");
+      p.loan.balance = 180000;
+      p.events = {Event(PlanEvent::Kind::ExtraChange, "2027-03-31", 75)};
+      QTest::newRow("worksheet extra and balance")
+          << QStringList{"--set", "term=25",         "--set",        "rate=5",
+                         "--set", "amount=250000",   "--set",        "currBalance=180000",
+                         "--set", "extraMonthly=75", "--plan-start", "2027-03-31"}
+          << p;
+    }
+    {
+      // The plan keeps the worksheet as it was at its first step.
+      QTest::newRow("later fields leave the plan alone")
+          << kLoan + start + QStringList{"--set", "amount=999999", "--set", "rate=1"}
+          << MakePlan(200000, 6, 360, "2027-01-01");
+    }
+    QTest::newRow("Canadian, accelerated weekly")
+        << QStringList{"--check",
+                       "canadian=on",
+                       "--set",
+                       "term=20",
+                       "--set",
+                       "rate=4.5",
+                       "--set",
+                       "amount=400000",
+                       "--plan-start",
+                       "2027-06-07",
+                       "--plan-frequency",
+                       "accelerated-weekly"}
+        << MakePlan(400000, 4.5, 240, "2027-06-07", Frequency::AcceleratedWeekly, true);
+  }
+  void summaryIsThePlansOwn() {
+    QFETCH(QStringList, steps);
+    QFETCH(Plan, plan);
+    const Outcome outcome = RunInProcess(steps + QStringList{"--plan-summary"});
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.out, SummaryOf(plan));
+  }
+
+  // Consumer Financial Protection Bureau, "amortize" (github.com/cfpb/amortize,
+  // README usage example): $180,000 at 4.25% for 360 months pays 885.49 a month.
+  // eFunda, "Mortgage Payment Calculator (Canada)", its accelerated-payments
+  // example: $200,000 at 7.5% compounded semi-annually over 15 years pays
+  // $1,841.03 monthly, and accelerated biweekly $920.51.
+  void publishedPaymentsFromTheWorksheet_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("CFPB") << QStringList{"--set",     "term=30", "--set",
+                                         "rate=4.25", "--set",   "amount=180000"}
+                          << QByteArray("payment=885.49\npayments=360\n");
+    QTest::newRow("eFunda monthly")
+        << QStringList{"--check", "canadian=on", "--set", "term=15",
+                       "--set",   "rate=7.5",    "--set", "amount=200000"}
+        << QByteArray("payment=1841.03\npayments=180\n");
+    QTest::newRow("eFunda accelerated biweekly") << QStringList{"--check",
+                                                                "canadian=on",
+                                                                "--set",
+                                                                "term=15",
+                                                                "--set",
+                                                                "rate=7.5",
+                                                                "--set",
+                                                                "amount=200000",
+                                                                "--plan-frequency",
+                                                                "accelerated-biweekly"}
+                                                 << QByteArray("payment=920.51\n");
+  }
+  void publishedPaymentsFromTheWorksheet() {
+    QFETCH(QStringList, steps);
+    QFETCH(QByteArray, line);
+    const Outcome outcome =
+        RunInProcess(steps + QStringList{"--plan-start", "2027-01-01", "--plan-summary"});
+    QCOMPARE(outcome.err, QByteArray());
+    QVERIFY2(outcome.out.startsWith(line), outcome.out.constData());
+    // Money as plain numbers with '.' and two decimals, whatever the locale.
+    QVERIFY(outcome.out.contains("\ntotal_interest="));
+  }
+
+  void withoutAStartTheFirstPaymentIsNextMonthsFirstDay() {
+    const Outcome outcome = RunInProcess(kLoan + QStringList{"--plan-summary"});
+    const QDate next = QDate::currentDate().addMonths(1);
+    const QByteArray expected =
+        "first_payment=" + QDate(next.year(), next.month(), 1).toString(Qt::ISODate).toLatin1();
+    QVERIFY2(outcome.out.contains(expected + '\n'), outcome.out.constData());
+  }
+
+  // ------------------------------------------------------------ failures during the run
+
+  void aPlanThatCannotRunIsOneLineAndTheRunGoesOn_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<int>("lines");
+    // One line for each step that needed the plan's figures (and for the file).
+    QTest::newRow("event after the payoff")
+        << kLoan + QStringList{"--plan-start", "2027-01-01", "--plan-lump", "2090-01-01=5000"}
+        << QByteArray("tarvelo: plan: ") << 2;
+    QTest::newRow("payment that never repays")
+        << kLoan + QStringList{"--plan-start", "2027-01-01", "--plan-payment", "2028-01-01=100"}
+        << QByteArray("tarvelo: plan: ") << 2;
+    QTest::newRow("no loan") << QStringList{"--plan-start", "2027-01-01"}
+                             << QByteArray("tarvelo: plan: ") << 2;
+    QTest::newRow("missing plan file")
+        << QStringList{"--plan", "none.loanplan"} << QByteArray("tarvelo: none.loanplan: ") << 3;
+  }
+  void aPlanThatCannotRunIsOneLineAndTheRunGoesOn() {
+    QFETCH(QStringList, steps);
+    QFETCH(QByteArray, first);
+    QFETCH(int, lines);
+    const Outcome outcome =
+        RunInProcess(steps + QStringList{"--plan-summary", "--plan-csv", "p.csv", "--get", "term"});
+    QCOMPARE(outcome.status, 0);
+    QVERIFY2(outcome.err.startsWith(first), outcome.err.constData());
+    QCOMPARE(outcome.err.count('\n'), lines);
+    for (const QByteArray& line : outcome.err.chopped(1).split('\n'))
+      QVERIFY2(line.startsWith("tarvelo: ") && line.size() > 20, line.constData());
+    QCOMPARE(outcome.out, QByteArray("30\n")); // no figures, and the run went on
+    QVERIFY(!QFile::exists("p.csv"));
+  }
+
+  // ------------------------------------------------------------ files
+
+  void planFileKeepsThePlan() {
+    const QStringList events = {"--plan-start",     "2027-01-01",   "--plan-lump",
+                                "2030-06-01=10000", "--plan-extra", "2028-01-01=100:2029-12-01"};
+    const Outcome saved =
+        RunInProcess(kLoan + events + QStringList{"--plan-save", "a.loanplan", "--plan-summary"});
+    QCOMPARE(saved.err, QByteArray());
+    Plan read;
+    QString reason;
+    QVERIFY2(tarvelo::ReadPlanFile("a.loanplan", read, &reason), qPrintable(reason));
+    QCOMPARE(read.events.size(), size_t(2));
+    QCOMPARE(read.events[0].kind, PlanEvent::Kind::ExtraChange); // saved in date order
+    // Loaded into a worksheet of another loan: the file's plan is the whole plan.
+    const Outcome loaded = RunInProcess({"--set", "amount=5000", "--set", "extraMonthly=10",
+                                         "--plan", "a.loanplan", "--plan-summary"});
+    QCOMPARE(loaded.err, QByteArray());
+    QCOMPARE(loaded.out, saved.out);
+  }
+
+  void csvIsThePlansScheduleByteForByte() {
+    Plan p = MakePlan(200000, 6, 360, "2027-01-31");
+    p.events = {Event(PlanEvent::Kind::LumpSum, "2029-02-28", 20000)};
+    const Outcome outcome =
+        RunInProcess(kLoan + QStringList{"--plan-start", "2027-01-31", "--plan-lump",
+                                         "2029-02-28=20000", "--plan-csv", "plan.csv"});
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(ReadAll("plan.csv"), QByteArray::fromStdString(tarvelo::PlanCsv(tarvelo::RunPlan(p))));
+  }
+
+  void pdfHasTheInputsAndHeadingsOnEveryPage() {
+    const Outcome outcome = RunInProcess(
+        kLoan + QStringList{"--plan-start", "2027-01-01", "--plan-lump", "2030-06-01=10000:lower",
+                            "--plan-rate", "2032-01-01=5.5", "--plan-pdf", "plan.pdf"});
+    QCOMPARE(outcome.err, QByteArray());
+    const Plan plan = [] {
+      Plan p = MakePlan(200000, 6, 360, "2027-01-01");
+      p.events = {Event(PlanEvent::Kind::LumpSum, "2030-06-01", 10000, false),
+                  Event(PlanEvent::Kind::RateChange, "2032-01-01", 5.5, false)};
+      return p;
+    }();
+    const tarvelo::PlanResult result = tarvelo::RunPlan(plan);
+    const QList<QStringList> pages = testsupport::PdfPages("plan.pdf");
+    QVERIFY(pages.size() > 1);
+    const QString first = pages[0].join('\n');
+    QVERIFY2(first.contains("First payment 2027-01-01, monthly, lender rounding"),
+             qPrintable(first));
+    QVERIFY(first.contains("2030-06-01: lump sum 10000.00, payment lowered"));
+    QVERIFY(first.contains("2032-01-01: rate 5.5%, payment recomputed"));
+    for (const QStringList& page : pages)
+      QVERIFY2(page.join('\n').contains("Payment Number Date Payment Extra Interest Principal "
+                                        "Balance"),
+               qPrintable(page.join('\n')));
+    const tarvelo::PlanRow& last = result.rows.back();
+    const QString lastLine = QString::number(last.number) + ' ' +
+                             QString::fromStdString(last.date.Iso()) + ' ' +
+                             QString::fromStdString(tarvelo::PlanMoney(last.payment));
+    QVERIFY2(pages.back().join('\n').contains(lastLine), qPrintable(lastLine));
+  }
+
+  // ------------------------------------------------------------ bad command lines
+
+  void badPlanStepsStopBeforeAnything_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+    const auto row = [](const char* name, const QStringList& arguments, const char* message) {
+      QTest::newRow(name) << arguments << QByteArray(message);
+    };
+    row("no such day", {"--plan-start", "2027-02-30"},
+        "--plan-start: '2027-02-30' is not a date YYYY-MM-DD");
+    row("not a date", {"--plan-start", "01/02/2027"},
+        "--plan-start: '01/02/2027' is not a date YYYY-MM-DD");
+    row("unknown frequency", {"--plan-frequency", "fortnightly"},
+        "--plan-frequency: 'fortnightly' is not one of monthly, semi-monthly, biweekly, weekly, "
+        "accelerated-biweekly, accelerated-weekly");
+    row("unknown rounding", {"--plan-rounding", "bank"},
+        "--plan-rounding: 'bank' is not one of lender, exact");
+    row("lump without a value", {"--plan-lump", "2030-06-01"},
+        "--plan-lump: The lump sum '2030-06-01' is not DATE=VALUE (DATE as YYYY-MM-DD)");
+    row("lump on a bad date", {"--plan-lump", "2030-13-01=5000"},
+        "--plan-lump: The lump sum '2030-13-01=5000' has no date as YYYY-MM-DD before '='");
+    row("lump with a comma", {"--plan-lump", "2030-06-01=5,000"},
+        "--plan-lump: The lump sum '2030-06-01=5,000' has no plain number after '=' (such as "
+        "1500.00)");
+    row("lump with an unknown option", {"--plan-lump", "2030-06-01=5000:never"},
+        "--plan-lump: The lump sum '2030-06-01=5000:never' has an unknown option 'never' "
+        "(shorten or lower)");
+    row("negative payment", {"--plan-payment", "2030-06-01=-5"},
+        "--plan-payment: The payment change '2030-06-01=-5' has no plain number after '=' (such "
+        "as 1500.00)");
+    row("missing file", {"--plan-summary", "--plan-csv"}, "--plan-csv: missing argument");
+    row("bad step after good ones",
+        {"--set", "amount=1000", "--plan-summary", "--plan-start", "tomorrow"},
+        "--plan-start: 'tomorrow' is not a date YYYY-MM-DD");
+  }
+  void badPlanStepsStopBeforeAnything() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    const Outcome outcome = RunProgram(QStringList{"--batch"} + arguments, dir_->Path());
+    QCOMPARE(outcome.status, tarvelo::kExitUsage);
+    QCOMPARE(outcome.err, "tarvelo: " + message + " (see tarvelo --help)\n");
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(QDir(dir_->Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+  }
+};
+
+QTEST_MAIN(TestPlan)
+#include "test_plan.moc"
