@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QTableWidget>
 
-#include "app/desktop/platform.h"
+#include "app/desktop/desktopplatform.h"
 #include "app/plan/planmodel.h"
 #include "app/plan/planwindow.h"
 #include "calc/plan.h"

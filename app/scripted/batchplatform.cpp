@@ -10,8 +10,6 @@
 
 namespace tarvelo {
 
-namespace {
-
 QString AbsoluteName(const QString& fileName) {
   return QDir::cleanPath(QDir::current().absoluteFilePath(fileName));
 }
@@ -22,8 +20,6 @@ std::string OneLine(QString text) {
   text.replace(QLatin1Char('\n'), QLatin1Char(' '));
   return text.toStdString();
 }
-
-} // namespace
 
 BatchPlatform::BatchPlatform(std::ostream& errors) : errors_(errors) {}
 

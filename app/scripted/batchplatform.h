@@ -4,10 +4,16 @@
 #include <QString>
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 #include "app/desktop/platform.h"
 
 namespace tarvelo {
+
+// A file name as a dialog gives it: relative names taken against the working directory.
+QString AbsoluteName(const QString& fileName);
+// A message on one line of standard error: its line breaks become blanks.
+std::string OneLine(QString text);
 
 // The desktop of a scripted run: a file or print dialog answers with the name
 // the current step gives (once; any further dialog is cancelled), the print
