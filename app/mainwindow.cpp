@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainwindow.h"
 
+#include <QCoreApplication>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QEvent>
@@ -68,7 +69,7 @@ void FollowInTabOrder(QWidget& earlier, QWidget& later) {
 MainWindow::MainWindow(tarvelo::Platform* platform, QWidget* parent, StartUp startUp)
     : QMainWindow(parent), platform_(platform ? platform : &tarvelo::TheDesktopPlatform()) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Loan Tarvelo"));
+  setWindowTitle(QCoreApplication::translate("MainWindow", "Loan Tarvelo"));
   setWindowIcon(tarvelo::WindowIcon());
   setFont(tarvelo::WorksheetFont());
   decimalSep_ = tarvelo::DecimalSeparator(QLocale());
@@ -88,7 +89,7 @@ MainWindow::MainWindow(tarvelo::Platform* platform, QWidget* parent, StartUp sta
   reportViewer_->setObjectName(QStringLiteral("HTMLGrid"));
   glance_ = new tarvelo::GlancePanel(body);
   reportArea_ =
-      new tarvelo::ReportArea(reportViewer_, glance_, QStringLiteral("At a Glance"), body);
+      new tarvelo::ReportArea(reportViewer_, glance_, QCoreApplication::translate("MainWindow", "At a Glance"), body);
   ShowFocusOnViewer();
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(0, 0, 0, 0);
@@ -190,10 +191,10 @@ void MainWindow::BuildToolBar() {
   auto* column = new QVBoxLayout(modes);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  scheduleModeButton_ = new QRadioButton(QStringLiteral("Loan Tarvelo"), modes);
+  scheduleModeButton_ = new QRadioButton(QCoreApplication::translate("MainWindow", "Loan Tarvelo"), modes);
   scheduleModeButton_->setObjectName(QStringLiteral("radio_tarvelo"));
   scheduleModeButton_->setChecked(true);
-  refinanceModeButton_ = new QRadioButton(QStringLiteral("Should I Refinance?"), modes);
+  refinanceModeButton_ = new QRadioButton(QCoreApplication::translate("MainWindow", "Should I Refinance?"), modes);
   refinanceModeButton_->setObjectName(QStringLiteral("radio_refinance"));
   column->addWidget(scheduleModeButton_);
   column->addWidget(refinanceModeButton_);
@@ -203,7 +204,7 @@ void MainWindow::BuildToolBar() {
   gap("ToolButton6", 8);
   // The overflow button shows while buttons are hidden for want of room.
   if (auto* more = toolBar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
-    more->setAccessibleName(QStringLiteral("More toolbar buttons"));
+    more->setAccessibleName(QCoreApplication::translate("MainWindow", "More toolbar buttons"));
 }
 
 QAction* MainWindow::MenuItem(QMenu* menu, const char* name, const QString& caption) {
@@ -216,16 +217,16 @@ QAction* MainWindow::MenuItem(QMenu* menu, const char* name, const QString& capt
 void MainWindow::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  QMenu* file = bar->addMenu(QCoreApplication::translate("MainWindow", "&File"));
   file->setObjectName(QStringLiteral("File1"));
-  newAction_ = MenuItem(file, "New1", QStringLiteral("&New"));
-  openAction_ = MenuItem(file, "Open1", QStringLiteral("&Open"));
-  saveAction_ = MenuItem(file, "Save1", QStringLiteral("&Save"));
-  saveAsAction_ = MenuItem(file, "SaveAs1", QStringLiteral("Save &As"));
-  exportCsvAction_ = MenuItem(file, "ExportCsv1", QStringLiteral("E&xport Schedule as CSV\u2026"));
-  exportChartAction_ = MenuItem(file, "ExportChart1", QStringLiteral("Export C&hart\u2026"));
-  printSheetAction_ = MenuItem(file, "Print1", QStringLiteral("&Print"));
-  exitAction_ = MenuItem(file, "Exit1", QStringLiteral("&Exit"));
+  newAction_ = MenuItem(file, "New1", QCoreApplication::translate("MainWindow", "&New"));
+  openAction_ = MenuItem(file, "Open1", QCoreApplication::translate("MainWindow", "&Open"));
+  saveAction_ = MenuItem(file, "Save1", QCoreApplication::translate("MainWindow", "&Save"));
+  saveAsAction_ = MenuItem(file, "SaveAs1", QCoreApplication::translate("MainWindow", "Save &As"));
+  exportCsvAction_ = MenuItem(file, "ExportCsv1", QCoreApplication::translate("MainWindow", "E&xport Schedule as CSV\u2026"));
+  exportChartAction_ = MenuItem(file, "ExportChart1", QCoreApplication::translate("MainWindow", "Export C&hart\u2026"));
+  printSheetAction_ = MenuItem(file, "Print1", QCoreApplication::translate("MainWindow", "&Print"));
+  exitAction_ = MenuItem(file, "Exit1", QCoreApplication::translate("MainWindow", "&Exit"));
   newAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -233,20 +234,20 @@ void MainWindow::BuildMenu() {
   printSheetAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-  QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+  QMenu* edit = bar->addMenu(QCoreApplication::translate("MainWindow", "&Edit"));
   edit->setObjectName(QStringLiteral("Edit1"));
   calculateAction_ =
-      MenuItem(edit, "CalculateAmorization1", QStringLiteral("&Calculate Amortization"));
+      MenuItem(edit, "CalculateAmorization1", QCoreApplication::translate("MainWindow", "&Calculate Amortization"));
 
-  QMenu* view = bar->addMenu(QStringLiteral("&View"));
+  QMenu* view = bar->addMenu(QCoreApplication::translate("MainWindow", "&View"));
   view->setObjectName(QStringLiteral("View1"));
-  fullViewAction_ = MenuItem(view, "FullAmorization1", QStringLiteral("&Full Amortization"));
+  fullViewAction_ = MenuItem(view, "FullAmorization1", QCoreApplication::translate("MainWindow", "&Full Amortization"));
   fullViewAction_->setCheckable(true);
   fullViewAction_->setChecked(true);
-  summaryViewAction_ = MenuItem(view, "Summary1", QStringLiteral("Summary "));
+  summaryViewAction_ = MenuItem(view, "Summary1", QCoreApplication::translate("MainWindow", "Summary "));
   summaryViewAction_->setCheckable(true);
   view->addSeparator();
-  glanceAction_ = MenuItem(view, "Glance1", QStringLiteral("At a &Glance"));
+  glanceAction_ = MenuItem(view, "Glance1", QCoreApplication::translate("MainWindow", "At a &Glance"));
   glanceAction_->setCheckable(true);
   glanceAction_->setChecked(true);
 
@@ -257,16 +258,16 @@ void MainWindow::BuildMenu() {
     action->setToolTip(hint);
     return action;
   };
-  termsAction_ = command("TD1", QStringLiteral("&T && D"), QStringLiteral("Terms and Definitions"));
+  termsAction_ = command("TD1", QCoreApplication::translate("MainWindow", "&T && D"), QCoreApplication::translate("MainWindow", "Terms and Definitions"));
   questionsAction_ =
-      command("QA1", QStringLiteral("&Q && A"), QStringLiteral("Questions and Answers"));
+      command("QA1", QCoreApplication::translate("MainWindow", "&Q && A"), QCoreApplication::translate("MainWindow", "Questions and Answers"));
   aboutAction_ =
-      command("About1", QStringLiteral("&About Tarvelo"), QStringLiteral("About Loan Tarvelo"));
+      command("About1", QCoreApplication::translate("MainWindow", "&About Tarvelo"), QCoreApplication::translate("MainWindow", "About Loan Tarvelo"));
 
   // The toolbar's Calculate by key. Edit > Calculate Amortization always runs the
   // schedule, the toolbar's button the comparison in refinance mode, so the
   // keys get an item of their own, which shows them.
-  calculateKeys_ = new QAction(QStringLiteral("Calculate as the &Toolbar Button"), this);
+  calculateKeys_ = new QAction(QCoreApplication::translate("MainWindow", "Calculate as the &Toolbar Button"), this);
   calculateKeys_->setObjectName(QStringLiteral("CalculateKeys"));
   calculateKeys_->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
                                 QKeySequence(Qt::CTRL | Qt::Key_Enter)});

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/printcommands.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -104,7 +105,7 @@ public:
     if (state != State::Kept || ::rename(kept_.constData(), name_.constData()) == 0)
       return std::nullopt;
     const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-    return QStringLiteral("Could not put back the earlier %1: %2. It is kept as %3.")
+    return QCoreApplication::translate("PrintCommands", "Could not put back the earlier %1: %2. It is kept as %3.")
         .arg(QFile::decodeName(name_), reason, QFile::decodeName(kept_));
   }
 
@@ -144,7 +145,7 @@ public:
       return true;
     dialog_->setMaximum(pageCount);
     dialog_->setValue(page - 1);
-    dialog_->setLabelText(QStringLiteral("Printing page %1 of %2").arg(page).arg(pageCount));
+    dialog_->setLabelText(QCoreApplication::translate("PrintCommands", "Printing page %1 of %2").arg(page).arg(pageCount));
     QCoreApplication::processEvents();
     return !dialog_->wasCanceled();
   }
@@ -153,7 +154,7 @@ public:
 private:
   void Show() {
     dialog_ =
-        std::make_unique<QProgressDialog>(QString(), QStringLiteral("Cancel"), 0, 1, &window_);
+        std::make_unique<QProgressDialog>(QString(), QCoreApplication::translate("PrintCommands", "Cancel"), 0, 1, &window_);
     dialog_->setObjectName(QStringLiteral("PrintProgress"));
     dialog_->setWindowTitle(QCoreApplication::applicationName());
     dialog_->setWindowModality(Qt::WindowModal);
@@ -185,7 +186,7 @@ ReportViewer& PrintCommands::ReportPrinter() {
   if (!reportPrinter_) {
     reportPrinter_ = new ReportViewer(&window_);
     reportPrinter_->setObjectName(QStringLiteral("HTMLReport"));
-    reportPrinter_->setAccessibleName(QStringLiteral("Printable report"));
+    reportPrinter_->setAccessibleName(QCoreApplication::translate("PrintCommands", "Printable report"));
     reportPrinter_->hide();
   }
   return *reportPrinter_;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/desktop/platform.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -15,7 +16,7 @@ namespace tarvelo {
 QStringList LoanFileFilters() {
   // Qt reads the patterns from the last bracket and, with the details hidden,
   // shows what stands before it.
-  return {QStringLiteral("(*.kyr) (*.kyr)"), QStringLiteral("All files (*.*) (*)")};
+  return {QStringLiteral("(*.kyr) (*.kyr)"), QCoreApplication::translate("Platform", "All files (*.*) (*)")};
 }
 
 void SetUpLoanFileDialog(QFileDialog& dialog, bool save, const QString& current) {
@@ -71,13 +72,13 @@ std::optional<QString> DesktopPlatform::GetSaveFileName(QWidget* owner, const QS
 std::optional<QString> DesktopPlatform::GetCsvFileName(QWidget* owner, const QString& current) {
   QFileDialog dialog(owner);
   dialog.setDefaultSuffix(QStringLiteral("csv"));
-  dialog.setNameFilters({QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")});
-  return RunExportDialog(dialog, QStringLiteral("Export Schedule as CSV"), current);
+  dialog.setNameFilters({QCoreApplication::translate("Platform", "CSV files (*.csv)"), QCoreApplication::translate("Platform", "All files (*)")});
+  return RunExportDialog(dialog, QCoreApplication::translate("Platform", "Export Schedule as CSV"), current);
 }
 
 void SetUpChartDialog(QFileDialog& dialog, const QString& current) {
-  const QStringList filters = {QStringLiteral("PNG picture (*.png)"),
-                               QStringLiteral("SVG drawing (*.svg)")};
+  const QStringList filters = {QCoreApplication::translate("Platform", "PNG picture (*.png)"),
+                               QCoreApplication::translate("Platform", "SVG drawing (*.svg)")};
   dialog.setNameFilters(filters);
   const bool svg = current.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
   dialog.selectNameFilter(filters[svg ? 1 : 0]);
@@ -91,7 +92,7 @@ void SetUpChartDialog(QFileDialog& dialog, const QString& current) {
 std::optional<QString> DesktopPlatform::GetChartFileName(QWidget* owner, const QString& current) {
   QFileDialog dialog(owner);
   SetUpChartDialog(dialog, current);
-  return RunExportDialog(dialog, QStringLiteral("Export Chart"), current);
+  return RunExportDialog(dialog, QCoreApplication::translate("Platform", "Export Chart"), current);
 }
 
 bool DesktopPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) {
@@ -108,10 +109,10 @@ bool DesktopPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, int pageC
 std::unique_ptr<QMessageBox> ReplaceQuestion(QWidget* owner, const QString& file) {
   auto box = std::make_unique<QMessageBox>(
       QMessageBox::Warning, QCoreApplication::applicationName(),
-      QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file),
+      QCoreApplication::translate("Platform", "%1 already exists.\nDo you want to replace it?").arg(file),
       QMessageBox::Yes | QMessageBox::No, owner);
   box->setObjectName(QStringLiteral("ReplaceQuestion"));
-  box->setAccessibleName(QStringLiteral("Replace the existing file?"));
+  box->setAccessibleName(QCoreApplication::translate("Platform", "Replace the existing file?"));
   box->setDefaultButton(QMessageBox::No);
   return box;
 }

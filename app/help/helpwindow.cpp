@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/help/helpwindow.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -33,13 +34,13 @@ HelpWindow::HelpWindow(Platform& platform, QWidget* owner)
     b->setEnabled(false);
     return b;
   };
-  back_ = button("HelpBack", QStringLiteral("Back"), QStyle::SP_ArrowBack);
-  forward_ = button("HelpForward", QStringLiteral("Forward"), QStyle::SP_ArrowForward);
+  back_ = button("HelpBack", QCoreApplication::translate("HelpWindow", "Back"), QStyle::SP_ArrowBack);
+  forward_ = button("HelpForward", QCoreApplication::translate("HelpWindow", "Forward"), QStyle::SP_ArrowForward);
   back_->setShortcut(QKeySequence::Back);
   forward_->setShortcut(QKeySequence::Forward);
   browser_ = new QTextBrowser(this);
   browser_->setObjectName(QStringLiteral("HelpBrowser"));
-  browser_->setAccessibleName(QStringLiteral("Help page"));
+  browser_->setAccessibleName(QCoreApplication::translate("HelpWindow", "Help page"));
   // Links are followed here so that one leaving the pages goes to the desktop.
   browser_->setOpenLinks(false);
 
@@ -79,7 +80,7 @@ void HelpWindow::Follow(const QUrl& link) {
 
 namespace {
 QString CannotOpen(const QUrl& url) {
-  return QStringLiteral("The desktop could not open %1").arg(url.toDisplayString());
+  return QCoreApplication::translate("HelpWindow", "The desktop could not open %1").arg(url.toDisplayString());
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/stalepagebar.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -15,7 +16,7 @@ namespace tarvelo {
 
 StalePageBar::StalePageBar(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("StalePageBar"));
-  setAccessibleName(QStringLiteral("Page out of date"));
+  setAccessibleName(QCoreApplication::translate("StalePageBar", "Page out of date"));
   // The look of a desktop's inline warning: a tinted box with a border.
   setStyleSheet(QStringLiteral("#StalePageBar { background: #fdf1d6; border: 1px solid #e8b04b; "
                                "border-radius: 3px; }"));
@@ -23,7 +24,7 @@ StalePageBar::StalePageBar(QWidget* parent) : QFrame(parent) {
   row->setContentsMargins(6, 3, 6, 3);
   icon_ = new QLabel(this);
   icon_->setObjectName(QStringLiteral("StalePageIcon"));
-  icon_->setAccessibleName(QStringLiteral("Warning"));
+  icon_->setAccessibleName(QCoreApplication::translate("StalePageBar", "Warning"));
   icon_->setPixmap(
       QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
   text_ = new QLabel(
@@ -31,11 +32,11 @@ StalePageBar::StalePageBar(QWidget* parent) : QFrame(parent) {
                      "matches them."),
       this);
   text_->setObjectName(QStringLiteral("StalePageText"));
-  text_->setAccessibleName(QStringLiteral("Page out of date message"));
+  text_->setAccessibleName(QCoreApplication::translate("StalePageBar", "Page out of date message"));
   text_->setWordWrap(true);
-  calculate_ = new QPushButton(QStringLiteral("Calculate"), this);
+  calculate_ = new QPushButton(QCoreApplication::translate("StalePageBar", "Calculate"), this);
   calculate_->setObjectName(QStringLiteral("StalePageCalculate"));
-  calculate_->setAccessibleName(QStringLiteral("Calculate the page again"));
+  calculate_->setAccessibleName(QCoreApplication::translate("StalePageBar", "Calculate the page again"));
   row->addWidget(icon_);
   row->addWidget(text_, 1);
   row->addWidget(calculate_);
