@@ -5,15 +5,15 @@
     <name>AboutBox</name>
     <message>
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Versión </translation>
     </message>
     <message>
         <source>Written by the Loan Tarvelo developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito por los desarrolladores de Loan Tarvelo</translation>
     </message>
     <message>
         <source>License GPLv3+: GNU GPL version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia GPLv3+: GNU GPL versión 3 o posterior</translation>
     </message>
 </context>
 <context>
@@ -60,7 +60,47 @@ working directory, where the reports land as they do from the window:
                            count; &apos;too-large&apos; for a number too large to hold
 
 Fields: </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tarvelo [ARCHIVO]
+       tarvelo --data-folder [ARCHIVO]
+       tarvelo [--data-folder] --batch PASO...
+       tarvelo --help | --version
+
+Loan Tarvelo, una calculadora de hipotecas. Con ARCHIVO, la ventana se abre con ese
+archivo de préstamo abierto, como hace Archivo &gt; Abrir.
+
+El programa trabaja en la carpeta actual: los informes (tarvelo.html, refi.html,
+payrep.html) se escriben allí, y los banners (kyr1.txt a kyr4.bmp) y las
+páginas de ayuda (terms.html, help.html) se buscan allí.
+--data-folder trabaja en cambio en una carpeta propia del programa, creada si
+falta: ~/.local/share/Tarvelo ($XDG_DATA_HOME/Tarvelo si está definida).
+El lanzador del escritorio inicia así el programa, manteniendo los informes fuera de
+la carpeta personal. Las páginas de ayuda que falten allí vienen de las copias instaladas.
+
+--batch ejecuta los pasos en orden sobre una ventana que nunca se muestra, en el
+directorio de trabajo, donde los informes quedan como desde la ventana:
+  --new                    Archivo &gt; Nuevo
+  --open ARCHIVO           Archivo &gt; Abrir, el diálogo respondido con ARCHIVO
+  --save ARCHIVO           Archivo &gt; Guardar como, el diálogo respondido con ARCHIVO
+  --set CAMPO=TEXTO        seleccionar el texto del campo y escribir TEXTO encima
+                           (un TEXTO vacío borra la selección)
+  --check CAMPO=on|off     pulsar la casilla cuando su estado difiere
+  --choose CAMPO=TEXTO     elegir la entrada TEXTO de la lista del campo
+  --mode schedule|refinance  pulsar el botón de opción del modo
+  --view full|summary      Ver &gt; Amortización completa o Resumen
+  --calculate              Calcular de la barra de herramientas
+  --calculate-menu         Editar &gt; Calcular amortización
+  --print-report PDF       Imprimir de la barra de herramientas, impreso en el archivo PDF
+  --print-sheet PDF        Archivo &gt; Imprimir, impreso en el archivo PDF
+  --export-csv ARCHIVO     Archivo &gt; Exportar cuadro como CSV
+  --export-chart ARCHIVO   Archivo &gt; Exportar gráfico: los gráficos de De un vistazo
+                           como imagen PNG o SVG, según la extensión de ARCHIVO
+  --glance                 mostrar las cifras de De un vistazo como líneas nombre=valor
+  --get CAMPO              mostrar el texto del campo (casillas: on/off)
+  --readback CAMPO         mostrar el número como el que se lee el texto del campo y
+                           &apos;whole&apos;, o &apos;fallback&apos; cuando solo cuentan sus primeros
+                           dígitos; &apos;too-large&apos; para un número demasiado grande
+
+Campos: </translation>
     </message>
     <message>
         <source>
@@ -72,243 +112,251 @@ Exit status: 0 when the run ends; 1 when --choose names an entry that is not
 in the list (the run stops there) or the data folder cannot be made; 2 for a
 bad command line (nothing runs).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+  (casillas: canadian, o_canadian, n_canadian; n_length es de solo lectura)
+
+Un cuadro de error que la ventana mostraría se escribe en la salida de error como una
+línea y la ejecución sigue; un paso que la ventana terminaría en silencio termina en silencio.
+Estado de salida: 0 cuando la ejecución termina; 1 cuando --choose nombra una entrada que no
+está en la lista (la ejecución se detiene allí) o no se puede crear la carpeta de datos;
+2 para una línea de órdenes errónea (no se ejecuta nada).
+</translation>
     </message>
 </context>
 <context>
     <name>DataFolder</name>
     <message>
         <source>no data folder is known for this user</source>
-        <translation type="unfinished"></translation>
+        <translation>no se conoce ninguna carpeta de datos para este usuario</translation>
     </message>
     <message>
         <source>cannot make the data folder </source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta de datos </translation>
     </message>
     <message>
         <source>cannot work in the data folder </source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede trabajar en la carpeta de datos </translation>
     </message>
 </context>
 <context>
     <name>GlanceChart</name>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Años</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>With extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Con extras</translation>
     </message>
     <message>
         <source>Without extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin extras</translation>
     </message>
     <message>
         <source>Paid each year</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagado cada año</translation>
     </message>
     <message>
         <source>Paid every %1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagado cada %1 años</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Intereses</translation>
     </message>
     <message>
         <source>Running cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste acumulado</translation>
     </message>
     <message>
         <source>Break-even</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de equilibrio</translation>
     </message>
     <message>
         <source>Keep loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener préstamo</translation>
     </message>
     <message>
         <source>Refinance</source>
-        <translation type="unfinished"></translation>
+        <translation>Refinanciar</translation>
     </message>
 </context>
 <context>
     <name>GlancePanel</name>
     <message>
         <source>At a Glance</source>
-        <translation type="unfinished"></translation>
+        <translation>De un vistazo</translation>
     </message>
     <message>
         <source>At a Glance scroll area</source>
-        <translation type="unfinished"></translation>
+        <translation>De un vistazo, área de desplazamiento</translation>
     </message>
     <message>
         <source>At a Glance content</source>
-        <translation type="unfinished"></translation>
+        <translation>De un vistazo, contenido</translation>
     </message>
     <message>
         <source>At a Glance title</source>
-        <translation type="unfinished"></translation>
+        <translation>De un vistazo, título</translation>
     </message>
     <message>
         <source>No schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cuadro</translation>
     </message>
     <message>
         <source>With extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Con extras</translation>
     </message>
     <message>
         <source>With extras heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado Con extras</translation>
     </message>
     <message>
         <source>Without</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin</translation>
     </message>
     <message>
         <source>Without extras heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado Sin extras</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagos</translation>
     </message>
     <message>
         <source>Paid off in</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagado en</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Intereses</translation>
     </message>
     <message>
         <source>Total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Total pagado</translation>
     </message>
     <message>
         <source>%1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, valor</translation>
     </message>
     <message>
         <source>%1 without extras value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sin extras, valor</translation>
     </message>
     <message>
         <source>Yearly extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra anual</translation>
     </message>
     <message>
         <source>Yearly extra value</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra anual, valor</translation>
     </message>
     <message>
         <source>Interest saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Intereses ahorrados</translation>
     </message>
     <message>
         <source>Interest saved value</source>
-        <translation type="unfinished"></translation>
+        <translation>Intereses ahorrados, valor</translation>
     </message>
     <message>
         <source>Time saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo ahorrado</translation>
     </message>
     <message>
         <source>Time saved value</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo ahorrado, valor</translation>
     </message>
     <message>
         <source>Original loan total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total préstamo actual</translation>
     </message>
     <message>
         <source>New loan total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total préstamo nuevo</translation>
     </message>
     <message>
         <source>Closing costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos de cierre</translation>
     </message>
     <message>
         <source>Amount put down</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Net saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahorro neto</translation>
     </message>
     <message>
         <source>Monthly saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahorro mensual</translation>
     </message>
     <message>
         <source>Break-even</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de equilibrio</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Veredicto</translation>
     </message>
     <message>
         <source>Balance chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico del saldo</translation>
     </message>
     <message>
         <source>Paid each year chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico pagado por año</translation>
     </message>
     <message>
         <source>Running cost chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico del coste acumulado</translation>
     </message>
     <message>
         <source>not within the term</source>
-        <translation type="unfinished"></translation>
+        <translation>no dentro del plazo</translation>
     </message>
     <message>
         <source> more</source>
-        <translation type="unfinished"></translation>
+        <translation> más</translation>
     </message>
     <message>
         <source>charts are written as .png or .svg files</source>
-        <translation type="unfinished"></translation>
+        <translation>los gráficos se escriben como archivos .png o .svg</translation>
     </message>
     <message>
         <source>the picture could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear la imagen</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de ayuda</translation>
     </message>
     <message>
         <source>The desktop could not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El escritorio no pudo abrir %1</translation>
     </message>
 </context>
 <context>
@@ -316,625 +364,627 @@ bad command line (nothing runs).
     <message>
         <source>.
 Reports are written to </source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Los informes se escriben en </translation>
     </message>
     <message>
         <source> instead.</source>
-        <translation type="unfinished"></translation>
+        <translation> en su lugar.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Loan Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Loan Tarvelo</translation>
     </message>
     <message>
         <source>At a Glance</source>
-        <translation type="unfinished"></translation>
+        <translation>De un vistazo</translation>
     </message>
     <message>
         <source>Start a new loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar un préstamo nuevo</translation>
     </message>
     <message>
         <source>Open an existing loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un préstamo existente</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Print an amorization report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir un informe de amortización</translation>
     </message>
     <message>
         <source>Save the loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el préstamo</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Calculate the amortization (F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular la amortización (F9)</translation>
     </message>
     <message>
         <source>Should I Refinance?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Refinanciar?</translation>
     </message>
     <message>
         <source>More toolbar buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Más botones de la barra</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;brir</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como</translation>
     </message>
     <message>
         <source>E&amp;xport Schedule as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar cuadro como CSV…</translation>
     </message>
     <message>
         <source>Export C&amp;hart…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar g&amp;ráfico…</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Calculate Amortization</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcular amortización</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Full Amortization</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortización &amp;completa</translation>
     </message>
     <message>
         <source>Summary </source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen </translation>
     </message>
     <message>
         <source>At a &amp;Glance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;De un vistazo</translation>
     </message>
     <message>
         <source>&amp;T &amp;&amp; D</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Glosario</translation>
     </message>
     <message>
         <source>Terms and Definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Términos y definiciones</translation>
     </message>
     <message>
         <source>&amp;Q &amp;&amp; A</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preguntas</translation>
     </message>
     <message>
         <source>Questions and Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas y respuestas</translation>
     </message>
     <message>
         <source>&amp;About Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de</translation>
     </message>
     <message>
         <source>About Loan Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Loan Tarvelo</translation>
     </message>
     <message>
         <source>Calculate as the &amp;Toolbar Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular como la &amp;barra</translation>
     </message>
     <message>
         <source>Report: amortization schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe: cuadro de amortización</translation>
     </message>
     <message>
         <source>Report: refinance comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe: comparación de refinanciación</translation>
     </message>
     <message>
         <source>The report was not printed: the last calculation did not complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe no se imprimió: el último cálculo no se completó.</translation>
     </message>
     <message>
         <source>The schedule was not printed: the last calculation did not complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro no se imprimió: el último cálculo no se completó.</translation>
     </message>
     <message>
         <source>There is no schedule to export: the last calculation did not complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay cuadro que exportar: el último cálculo no se completó.</translation>
     </message>
     <message>
         <source>The banner&apos;s link &quot;%1&quot; was not opened: only http, https and mailto addresses are opened</source>
-        <translation type="unfinished"></translation>
+        <translation>El enlace «%1» del banner no se abrió: solo se abren direcciones http, https y mailto</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
 </context>
 <context>
     <name>Platform</name>
     <message>
         <source>All files (*.*) (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*.*) (*)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Export Schedule as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar cuadro como CSV</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo SVG (*.svg)</translation>
     </message>
     <message>
         <source>Export Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar gráfico</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>Replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reemplazar el archivo existente?</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>Could not put back the earlier %1: %2. It is kept as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restaurar el anterior %1: %2. Se conserva como %3.</translation>
     </message>
     <message>
         <source>Printing page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo página %1 de %2</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Printable report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe imprimible</translation>
     </message>
 </context>
 <context>
     <name>ReadBackCue</name>
     <message>
         <source>Too large a number to hold — calculations with it stop; type a smaller number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número demasiado grande — los cálculos se detienen; escriba un número menor</translation>
     </message>
     <message>
         <source>Read as %1 — type a whole number: digits only, no thousands separators, no % or $</source>
-        <translation type="unfinished"></translation>
+        <translation>Leído como %1 — escriba un número entero: solo dígitos, sin separadores de miles, sin % ni $</translation>
     </message>
     <message>
         <source>Read as %1 — type digits with one &apos;%2&apos;, no thousands separators, no % or $</source>
-        <translation type="unfinished"></translation>
+        <translation>Leído como %1 — escriba dígitos con un solo &apos;%2&apos;, sin separadores de miles, sin % ni $</translation>
     </message>
     <message>
         <source>Not read whole: </source>
-        <translation type="unfinished"></translation>
+        <translation>No leído entero: </translation>
     </message>
 </context>
 <context>
     <name>ReportArea</name>
     <message>
         <source>Report area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área del informe</translation>
     </message>
     <message>
         <source>Report and </source>
-        <translation type="unfinished"></translation>
+        <translation>Informe y </translation>
     </message>
     <message>
         <source> tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>, pestañas</translation>
     </message>
     <message>
         <source> tab bar</source>
-        <translation type="unfinished"></translation>
+        <translation>, barra de pestañas</translation>
     </message>
     <message>
         <source> divider</source>
-        <translation type="unfinished"></translation>
+        <translation>, divisor</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
 </context>
 <context>
     <name>StalePageBar</name>
     <message>
         <source>Page out of date</source>
-        <translation type="unfinished"></translation>
+        <translation>Página desactualizada</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Page out of date message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de página desactualizada</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Calculate the page again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a calcular la página</translation>
     </message>
 </context>
 <context>
     <name>Worksheet</name>
     <message>
         <source>Enter the term of the loan in years</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el plazo del préstamo en años</translation>
     </message>
     <message>
         <source>Enter the mortgage amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el importe de la hipoteca</translation>
     </message>
     <message>
         <source>The calculated monthly loan payment</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuota mensual calculada</translation>
     </message>
     <message>
         <source>Enter the PMI Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el seguro PMI</translation>
     </message>
     <message>
         <source>Original Loan Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del préstamo actual</translation>
     </message>
     <message>
         <source>New Loan Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del préstamo nuevo</translation>
     </message>
     <message>
         <source>Te&amp;rm of Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pla&amp;zo</translation>
     </message>
     <message>
         <source>Original term of loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plazo del préstamo actual</translation>
     </message>
     <message>
         <source>Original loan: term in years</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo actual: plazo en años</translation>
     </message>
     <message>
         <source>&amp;Interest Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo de interés</translation>
     </message>
     <message>
         <source>Original interest rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo del préstamo actual</translation>
     </message>
     <message>
         <source>Original loan: interest rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo actual: tipo de interés</translation>
     </message>
     <message>
         <source>Canadian</source>
-        <translation type="unfinished"></translation>
+        <translation>Canadiense</translation>
     </message>
     <message>
         <source>Original Canadian rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo canadiense, préstamo actual</translation>
     </message>
     <message>
         <source>Original loan: the rate is compounded twice a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo actual: interés compuesto dos veces al año</translation>
     </message>
     <message>
         <source>Loan Amo&amp;unt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;ntidad</translation>
     </message>
     <message>
         <source>Original loan amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe del préstamo actual</translation>
     </message>
     <message>
         <source>Original loan: loan amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo actual: importe</translation>
     </message>
     <message>
         <source>&amp;Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cuota</translation>
     </message>
     <message>
         <source>Original monthly payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota del préstamo actual</translation>
     </message>
     <message>
         <source>Original loan: monthly payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo actual: cuota mensual</translation>
     </message>
     <message>
         <source>P&amp;MI Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro P&amp;MI</translation>
     </message>
     <message>
         <source>Original PMI payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro PMI del préstamo actual</translation>
     </message>
     <message>
         <source>Original loan: mortgage insurance payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo actual: seguro hipotecario</translation>
     </message>
     <message>
         <source>Payments Ma&amp;de</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagos &amp;hechos</translation>
     </message>
     <message>
         <source>Enter the number of payments made to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el número de pagos hechos hasta hoy</translation>
     </message>
     <message>
         <source>Payments made</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagos hechos</translation>
     </message>
     <message>
         <source>Original loan: payments made to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo actual: pagos hechos hasta hoy</translation>
     </message>
     <message>
         <source>Term &amp;of Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;lazo</translation>
     </message>
     <message>
         <source>New term of loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plazo del préstamo nuevo</translation>
     </message>
     <message>
         <source>New loan: term in years</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo nuevo: plazo en años</translation>
     </message>
     <message>
         <source>Intere&amp;st Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Interé&amp;s</translation>
     </message>
     <message>
         <source>New interest rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo del préstamo nuevo</translation>
     </message>
     <message>
         <source>New loan: interest rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo nuevo: tipo de interés</translation>
     </message>
     <message>
         <source>New Canadian rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo canadiense, préstamo nuevo</translation>
     </message>
     <message>
         <source>New loan: the rate is compounded twice a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo nuevo: interés compuesto dos veces al año</translation>
     </message>
     <message>
         <source>&amp;Loan Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importe</translation>
     </message>
     <message>
         <source>New loan amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe del préstamo nuevo</translation>
     </message>
     <message>
         <source>New loan: loan amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo nuevo: importe</translation>
     </message>
     <message>
         <source>Pa&amp;yment</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;uota</translation>
     </message>
     <message>
         <source>New monthly payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota del préstamo nuevo</translation>
     </message>
     <message>
         <source>New loan: monthly payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo nuevo: cuota mensual</translation>
     </message>
     <message>
         <source>PMI Payme&amp;nt</source>
-        <translation type="unfinished"></translation>
+        <translation>Segur&amp;o PMI</translation>
     </message>
     <message>
         <source>New PMI payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro PMI del préstamo nuevo</translation>
     </message>
     <message>
         <source>New loan: mortgage insurance payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo nuevo: seguro hipotecario</translation>
     </message>
     <message>
         <source>Do&amp;wn Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ent&amp;rada</translation>
     </message>
     <message>
         <source>Enter the Amount used as a  Down Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el importe de la entrada</translation>
     </message>
     <message>
         <source>Down payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>New loan: down payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo nuevo: entrada</translation>
     </message>
     <message>
         <source>&amp;Closing Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos &amp;finales</translation>
     </message>
     <message>
         <source>Enter the Closing Cost of the Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los gastos de cierre del préstamo</translation>
     </message>
     <message>
         <source>Closing costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos de cierre</translation>
     </message>
     <message>
         <source>New loan: closing costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo nuevo: gastos de cierre</translation>
     </message>
     <message>
         <source>Length of Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Select the length you plan on having the mortgage (Years).  Used to calculate how much saved for short term loans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija cuántos años piensa mantener la hipoteca. Sirve para calcular el ahorro en préstamos a corto plazo.</translation>
     </message>
     <message>
         <source>Length of new loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del préstamo nuevo</translation>
     </message>
     <message>
         <source>New loan: years the loan is kept, equal to its term</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo nuevo: años que se mantiene el préstamo, igual a su plazo</translation>
     </message>
     <message>
         <source>Term of loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plazo del préstamo</translation>
     </message>
     <message>
         <source>Loan: term in years</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo: plazo en años</translation>
     </message>
     <message>
         <source>Interest rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de interés</translation>
     </message>
     <message>
         <source>Loan: yearly interest rate in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo: tipo de interés anual en porcentaje</translation>
     </message>
     <message>
         <source>Canadian rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo canadiense</translation>
     </message>
     <message>
         <source>Loan: the rate is compounded twice a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo: interés compuesto dos veces al año</translation>
     </message>
     <message>
         <source>Loan amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe del préstamo</translation>
     </message>
     <message>
         <source>Loan: amount borrowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo: importe prestado</translation>
     </message>
     <message>
         <source>Current &amp;Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saldo actual</translation>
     </message>
     <message>
         <source>Enter the current balance of the loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el saldo actual del préstamo</translation>
     </message>
     <message>
         <source>Current balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo actual</translation>
     </message>
     <message>
         <source>Loan: balance still owed</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo: saldo aún debido</translation>
     </message>
     <message>
         <source>A&amp;dditional Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago e&amp;xtra</translation>
     </message>
     <message>
         <source>&amp;Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mensual</translation>
     </message>
     <message>
         <source>Enter the extra monthly payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el pago extra mensual</translation>
     </message>
     <message>
         <source>Additional monthly payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago extra mensual</translation>
     </message>
     <message>
         <source>Loan: extra payment every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo: pago extra cada mes</translation>
     </message>
     <message>
         <source>A&amp;nnually</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;ual</translation>
     </message>
     <message>
         <source>Enter the extra annual payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el pago extra anual</translation>
     </message>
     <message>
         <source>Additional annual payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago extra anual</translation>
     </message>
     <message>
         <source>Loan: extra payment once a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo: pago extra una vez al año</translation>
     </message>
     <message>
         <source>Monthly payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota mensual</translation>
     </message>
     <message>
         <source>Loan: calculated monthly payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo: cuota mensual calculada</translation>
     </message>
 </context>
 <context>
@@ -945,7 +995,11 @@ License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 Los desarrolladores de Loan Tarvelo
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: usted es libre de modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
+</translation>
     </message>
 </context>
 </TS>
