@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -125,7 +125,8 @@ int main(int argc, char* argv[]) {
   if (line.dataFolder)
     if (const auto error = tarvelo::EnterDataFolder()) {
       // Told, and the program goes on in the folder it was started in.
-      const QString message = *error + QCoreApplication::translate("Main", ".\nReports are written to ") +
+      const QString message = *error +
+                              QCoreApplication::translate("Main", ".\nReports are written to ") +
                               QDir::toNativeSeparators(QDir::currentPath()) +
                               QCoreApplication::translate("Main", " instead.");
       std::cerr << "tarvelo: " << message.toStdString() << std::endl;

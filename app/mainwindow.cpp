@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainwindow.h"
 
-#include <QCoreApplication>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
@@ -88,8 +88,8 @@ MainWindow::MainWindow(tarvelo::Platform* platform, QWidget* parent, StartUp sta
   reportViewer_ = new tarvelo::ReportViewer(body);
   reportViewer_->setObjectName(QStringLiteral("HTMLGrid"));
   glance_ = new tarvelo::GlancePanel(body);
-  reportArea_ =
-      new tarvelo::ReportArea(reportViewer_, glance_, QCoreApplication::translate("MainWindow", "At a Glance"), body);
+  reportArea_ = new tarvelo::ReportArea(
+      reportViewer_, glance_, QCoreApplication::translate("MainWindow", "At a Glance"), body);
   ShowFocusOnViewer();
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(0, 0, 0, 0);
@@ -191,10 +191,12 @@ void MainWindow::BuildToolBar() {
   auto* column = new QVBoxLayout(modes);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  scheduleModeButton_ = new QRadioButton(QCoreApplication::translate("MainWindow", "Loan Tarvelo"), modes);
+  scheduleModeButton_ =
+      new QRadioButton(QCoreApplication::translate("MainWindow", "Loan Tarvelo"), modes);
   scheduleModeButton_->setObjectName(QStringLiteral("radio_tarvelo"));
   scheduleModeButton_->setChecked(true);
-  refinanceModeButton_ = new QRadioButton(QCoreApplication::translate("MainWindow", "Should I Refinance?"), modes);
+  refinanceModeButton_ =
+      new QRadioButton(QCoreApplication::translate("MainWindow", "Should I Refinance?"), modes);
   refinanceModeButton_->setObjectName(QStringLiteral("radio_refinance"));
   column->addWidget(scheduleModeButton_);
   column->addWidget(refinanceModeButton_);
@@ -223,8 +225,11 @@ void MainWindow::BuildMenu() {
   openAction_ = MenuItem(file, "Open1", QCoreApplication::translate("MainWindow", "&Open"));
   saveAction_ = MenuItem(file, "Save1", QCoreApplication::translate("MainWindow", "&Save"));
   saveAsAction_ = MenuItem(file, "SaveAs1", QCoreApplication::translate("MainWindow", "Save &As"));
-  exportCsvAction_ = MenuItem(file, "ExportCsv1", QCoreApplication::translate("MainWindow", "E&xport Schedule as CSV\u2026"));
-  exportChartAction_ = MenuItem(file, "ExportChart1", QCoreApplication::translate("MainWindow", "Export C&hart\u2026"));
+  exportCsvAction_ =
+      MenuItem(file, "ExportCsv1",
+               QCoreApplication::translate("MainWindow", "E&xport Schedule as CSV\u2026"));
+  exportChartAction_ = MenuItem(file, "ExportChart1",
+                                QCoreApplication::translate("MainWindow", "Export C&hart\u2026"));
   printSheetAction_ = MenuItem(file, "Print1", QCoreApplication::translate("MainWindow", "&Print"));
   exitAction_ = MenuItem(file, "Exit1", QCoreApplication::translate("MainWindow", "&Exit"));
   newAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -236,18 +241,21 @@ void MainWindow::BuildMenu() {
 
   QMenu* edit = bar->addMenu(QCoreApplication::translate("MainWindow", "&Edit"));
   edit->setObjectName(QStringLiteral("Edit1"));
-  calculateAction_ =
-      MenuItem(edit, "CalculateAmorization1", QCoreApplication::translate("MainWindow", "&Calculate Amortization"));
+  calculateAction_ = MenuItem(edit, "CalculateAmorization1",
+                              QCoreApplication::translate("MainWindow", "&Calculate Amortization"));
 
   QMenu* view = bar->addMenu(QCoreApplication::translate("MainWindow", "&View"));
   view->setObjectName(QStringLiteral("View1"));
-  fullViewAction_ = MenuItem(view, "FullAmorization1", QCoreApplication::translate("MainWindow", "&Full Amortization"));
+  fullViewAction_ = MenuItem(view, "FullAmorization1",
+                             QCoreApplication::translate("MainWindow", "&Full Amortization"));
   fullViewAction_->setCheckable(true);
   fullViewAction_->setChecked(true);
-  summaryViewAction_ = MenuItem(view, "Summary1", QCoreApplication::translate("MainWindow", "Summary "));
+  summaryViewAction_ =
+      MenuItem(view, "Summary1", QCoreApplication::translate("MainWindow", "Summary "));
   summaryViewAction_->setCheckable(true);
   view->addSeparator();
-  glanceAction_ = MenuItem(view, "Glance1", QCoreApplication::translate("MainWindow", "At a &Glance"));
+  glanceAction_ =
+      MenuItem(view, "Glance1", QCoreApplication::translate("MainWindow", "At a &Glance"));
   glanceAction_->setCheckable(true);
   glanceAction_->setChecked(true);
 
@@ -258,16 +266,18 @@ void MainWindow::BuildMenu() {
     action->setToolTip(hint);
     return action;
   };
-  termsAction_ = command("TD1", QCoreApplication::translate("MainWindow", "&T && D"), QCoreApplication::translate("MainWindow", "Terms and Definitions"));
-  questionsAction_ =
-      command("QA1", QCoreApplication::translate("MainWindow", "&Q && A"), QCoreApplication::translate("MainWindow", "Questions and Answers"));
-  aboutAction_ =
-      command("About1", QCoreApplication::translate("MainWindow", "&About Tarvelo"), QCoreApplication::translate("MainWindow", "About Loan Tarvelo"));
+  termsAction_ = command("TD1", QCoreApplication::translate("MainWindow", "&T && D"),
+                         QCoreApplication::translate("MainWindow", "Terms and Definitions"));
+  questionsAction_ = command("QA1", QCoreApplication::translate("MainWindow", "&Q && A"),
+                             QCoreApplication::translate("MainWindow", "Questions and Answers"));
+  aboutAction_ = command("About1", QCoreApplication::translate("MainWindow", "&About Tarvelo"),
+                         QCoreApplication::translate("MainWindow", "About Loan Tarvelo"));
 
   // The toolbar's Calculate by key. Edit > Calculate Amortization always runs the
   // schedule, the toolbar's button the comparison in refinance mode, so the
   // keys get an item of their own, which shows them.
-  calculateKeys_ = new QAction(QCoreApplication::translate("MainWindow", "Calculate as the &Toolbar Button"), this);
+  calculateKeys_ = new QAction(
+      QCoreApplication::translate("MainWindow", "Calculate as the &Toolbar Button"), this);
   calculateKeys_->setObjectName(QStringLiteral("CalculateKeys"));
   calculateKeys_->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
                                 QKeySequence(Qt::CTRL | Qt::Key_Enter)});

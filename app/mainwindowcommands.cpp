@@ -295,8 +295,7 @@ void MainWindow::saveLoanAs() {
 void MainWindow::exportCsv() {
   Quietly([this] {
     if (scheduleIncomplete_)
-      ShowFailure(
-          tr("There is no schedule to export: the last calculation did not complete."));
+      ShowFailure(tr("There is no schedule to export: the last calculation did not complete."));
     else
       document_->ExportCsv(grid, decimalSep_);
   });
@@ -334,10 +333,9 @@ void MainWindow::OpenBannerLink(const QString& link) {
     if (tarvelo::IsWebOrMailAddress(url))
       tarvelo::OpenWithDesktop(*platform_, this, url); // told when the desktop cannot
     else
-      ShowFailure(
-          tr("The banner's link \"%1\" was not opened: only http, https and mailto "
-                         "addresses are opened")
-              .arg(link));
+      ShowFailure(tr("The banner's link \"%1\" was not opened: only http, https and mailto "
+                     "addresses are opened")
+                      .arg(link));
   });
 }
 

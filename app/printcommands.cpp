@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/printcommands.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
@@ -105,7 +105,8 @@ public:
     if (state != State::Kept || ::rename(kept_.constData(), name_.constData()) == 0)
       return std::nullopt;
     const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-    return QCoreApplication::translate("PrintCommands", "Could not put back the earlier %1: %2. It is kept as %3.")
+    return QCoreApplication::translate("PrintCommands",
+                                       "Could not put back the earlier %1: %2. It is kept as %3.")
         .arg(QFile::decodeName(name_), reason, QFile::decodeName(kept_));
   }
 
@@ -145,7 +146,9 @@ public:
       return true;
     dialog_->setMaximum(pageCount);
     dialog_->setValue(page - 1);
-    dialog_->setLabelText(QCoreApplication::translate("PrintCommands", "Printing page %1 of %2").arg(page).arg(pageCount));
+    dialog_->setLabelText(QCoreApplication::translate("PrintCommands", "Printing page %1 of %2")
+                              .arg(page)
+                              .arg(pageCount));
     QCoreApplication::processEvents();
     return !dialog_->wasCanceled();
   }
@@ -153,8 +156,8 @@ public:
 
 private:
   void Show() {
-    dialog_ =
-        std::make_unique<QProgressDialog>(QString(), QCoreApplication::translate("PrintCommands", "Cancel"), 0, 1, &window_);
+    dialog_ = std::make_unique<QProgressDialog>(
+        QString(), QCoreApplication::translate("PrintCommands", "Cancel"), 0, 1, &window_);
     dialog_->setObjectName(QStringLiteral("PrintProgress"));
     dialog_->setWindowTitle(QCoreApplication::applicationName());
     dialog_->setWindowModality(Qt::WindowModal);
@@ -186,7 +189,8 @@ ReportViewer& PrintCommands::ReportPrinter() {
   if (!reportPrinter_) {
     reportPrinter_ = new ReportViewer(&window_);
     reportPrinter_->setObjectName(QStringLiteral("HTMLReport"));
-    reportPrinter_->setAccessibleName(QCoreApplication::translate("PrintCommands", "Printable report"));
+    reportPrinter_->setAccessibleName(
+        QCoreApplication::translate("PrintCommands", "Printable report"));
     reportPrinter_->hide();
   }
   return *reportPrinter_;

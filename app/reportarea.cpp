@@ -18,17 +18,21 @@ ReportArea::ReportArea(QWidget* report, QWidget* panel, const QString& panelTitl
   setObjectName(QStringLiteral("reportArea"));
   setAccessibleName(QCoreApplication::translate("ReportArea", "Report area"));
   splitter_->setObjectName(QStringLiteral("reportSplitter"));
-  splitter_->setAccessibleName(QCoreApplication::translate("ReportArea", "Report and ") + panelTitle);
+  splitter_->setAccessibleName(QCoreApplication::translate("ReportArea", "Report and ") +
+                               panelTitle);
   splitter_->setChildrenCollapsible(false);
   tabs_->setObjectName(QStringLiteral("reportTabs"));
-  tabs_->setAccessibleName(QCoreApplication::translate("ReportArea", "Report and ") + panelTitle + QCoreApplication::translate("ReportArea", " tabs"));
-  tabs_->tabBar()->setAccessibleName(QCoreApplication::translate("ReportArea", "Report and ") + panelTitle +
+  tabs_->setAccessibleName(QCoreApplication::translate("ReportArea", "Report and ") + panelTitle +
+                           QCoreApplication::translate("ReportArea", " tabs"));
+  tabs_->tabBar()->setAccessibleName(QCoreApplication::translate("ReportArea", "Report and ") +
+                                     panelTitle +
                                      QCoreApplication::translate("ReportArea", " tab bar"));
   tabs_->setDocumentMode(true);
   tabs_->hide();
   splitter_->addWidget(report_);
   splitter_->addWidget(panel_);
-  splitter_->handle(1)->setAccessibleName(QCoreApplication::translate("ReportArea", "Report and ") + panelTitle +
+  splitter_->handle(1)->setAccessibleName(QCoreApplication::translate("ReportArea", "Report and ") +
+                                          panelTitle +
                                           QCoreApplication::translate("ReportArea", " divider"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     if (index >= 0)

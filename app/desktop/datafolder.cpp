@@ -17,9 +17,11 @@ std::optional<QString> EnterDataFolder() {
   if (folder.isEmpty())
     return QCoreApplication::translate("DataFolder", "no data folder is known for this user");
   if (!QDir().mkpath(folder))
-    return QCoreApplication::translate("DataFolder", "cannot make the data folder ") + QDir::toNativeSeparators(folder);
+    return QCoreApplication::translate("DataFolder", "cannot make the data folder ") +
+           QDir::toNativeSeparators(folder);
   if (!QDir::setCurrent(folder))
-    return QCoreApplication::translate("DataFolder", "cannot work in the data folder ") + QDir::toNativeSeparators(folder);
+    return QCoreApplication::translate("DataFolder", "cannot work in the data folder ") +
+           QDir::toNativeSeparators(folder);
   return std::nullopt;
 }
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/desktop/platform.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -16,7 +16,8 @@ namespace tarvelo {
 QStringList LoanFileFilters() {
   // Qt reads the patterns from the last bracket and, with the details hidden,
   // shows what stands before it.
-  return {QStringLiteral("(*.kyr) (*.kyr)"), QCoreApplication::translate("Platform", "All files (*.*) (*)")};
+  return {QStringLiteral("(*.kyr) (*.kyr)"),
+          QCoreApplication::translate("Platform", "All files (*.*) (*)")};
 }
 
 void SetUpLoanFileDialog(QFileDialog& dialog, bool save, const QString& current) {
@@ -72,8 +73,10 @@ std::optional<QString> DesktopPlatform::GetSaveFileName(QWidget* owner, const QS
 std::optional<QString> DesktopPlatform::GetCsvFileName(QWidget* owner, const QString& current) {
   QFileDialog dialog(owner);
   dialog.setDefaultSuffix(QStringLiteral("csv"));
-  dialog.setNameFilters({QCoreApplication::translate("Platform", "CSV files (*.csv)"), QCoreApplication::translate("Platform", "All files (*)")});
-  return RunExportDialog(dialog, QCoreApplication::translate("Platform", "Export Schedule as CSV"), current);
+  dialog.setNameFilters({QCoreApplication::translate("Platform", "CSV files (*.csv)"),
+                         QCoreApplication::translate("Platform", "All files (*)")});
+  return RunExportDialog(dialog, QCoreApplication::translate("Platform", "Export Schedule as CSV"),
+                         current);
 }
 
 void SetUpChartDialog(QFileDialog& dialog, const QString& current) {
@@ -109,7 +112,8 @@ bool DesktopPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, int pageC
 std::unique_ptr<QMessageBox> ReplaceQuestion(QWidget* owner, const QString& file) {
   auto box = std::make_unique<QMessageBox>(
       QMessageBox::Warning, QCoreApplication::applicationName(),
-      QCoreApplication::translate("Platform", "%1 already exists.\nDo you want to replace it?").arg(file),
+      QCoreApplication::translate("Platform", "%1 already exists.\nDo you want to replace it?")
+          .arg(file),
       QMessageBox::Yes | QMessageBox::No, owner);
   box->setObjectName(QStringLiteral("ReplaceQuestion"));
   box->setAccessibleName(QCoreApplication::translate("Platform", "Replace the existing file?"));

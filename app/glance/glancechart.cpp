@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/glance/glancechart.h"
 
-#include <QCoreApplication>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
@@ -237,13 +237,17 @@ QList<ChartData> ScheduleCharts(const ScheduleGlance& g) {
   ChartData balance;
   balance.title = QCoreApplication::translate("GlanceChart", "Balance");
   balance.years = std::max(YearsOf(g.balance), YearsOf(g.balanceWithout));
-  balance.series = {
-      {g.extras ? QCoreApplication::translate("GlanceChart", "With extras") : QCoreApplication::translate("GlanceChart", "Balance"),
-       kBlue,
-       false,
-       MonthlyPoints(g.balance),
-       {}},
-      {QCoreApplication::translate("GlanceChart", "Without extras"), kOrange, false, MonthlyPoints(g.balanceWithout), {}}};
+  balance.series = {{g.extras ? QCoreApplication::translate("GlanceChart", "With extras")
+                              : QCoreApplication::translate("GlanceChart", "Balance"),
+                     kBlue,
+                     false,
+                     MonthlyPoints(g.balance),
+                     {}},
+                    {QCoreApplication::translate("GlanceChart", "Without extras"),
+                     kOrange,
+                     false,
+                     MonthlyPoints(g.balanceWithout),
+                     {}}};
 
   ChartData yearly;
   yearly.bars = true;
@@ -251,9 +255,12 @@ QList<ChartData> ScheduleCharts(const ScheduleGlance& g) {
   yearly.yearsPerBar = years <= kMaxBars ? 1 : static_cast<int>(NiceStep(double(years) / kMaxBars));
   yearly.title = yearly.yearsPerBar == 1
                      ? QCoreApplication::translate("GlanceChart", "Paid each year")
-                     : QCoreApplication::translate("GlanceChart", "Paid every %1 years").arg(yearly.yearsPerBar);
-  ChartSeries principal{QCoreApplication::translate("GlanceChart", "Principal"), kBlue, false, {}, {}};
-  ChartSeries interest{QCoreApplication::translate("GlanceChart", "Interest"), kOrange, false, {}, {}};
+                     : QCoreApplication::translate("GlanceChart", "Paid every %1 years")
+                           .arg(yearly.yearsPerBar);
+  ChartSeries principal{
+      QCoreApplication::translate("GlanceChart", "Principal"), kBlue, false, {}, {}};
+  ChartSeries interest{
+      QCoreApplication::translate("GlanceChart", "Interest"), kOrange, false, {}, {}};
   for (size_t y = 0; y < years; ++y) {
     if (y % yearly.yearsPerBar == 0) {
       principal.values.append(0);
@@ -271,7 +278,8 @@ ChartData RefinanceChart(const RefinanceGlance& g) {
   ChartData cost;
   cost.title = QCoreApplication::translate("GlanceChart", "Running cost");
   cost.years = YearsOf(g.keepCost);
-  ChartSeries breakEven{QCoreApplication::translate("GlanceChart", "Break-even"), kPurple, true, {}, {}};
+  ChartSeries breakEven{
+      QCoreApplication::translate("GlanceChart", "Break-even"), kPurple, true, {}, {}};
   const double months = 12 * cost.years;
   if (g.hasBreakEven && g.breakEvenMonths > 0 && g.breakEvenMonths <= months) {
     // From the lowest to the highest cost drawn, at the comparison's own point.
@@ -281,8 +289,16 @@ ChartData RefinanceChart(const RefinanceGlance& g) {
     const double x = g.breakEvenMonths / 12;
     breakEven.points = {{x, std::min(*keepLow, *refiLow)}, {x, std::max(*keepHigh, *refiHigh)}};
   }
-  cost.series = {{QCoreApplication::translate("GlanceChart", "Keep loan"), kOrange, false, MonthlyPoints(g.keepCost), {}},
-                 {QCoreApplication::translate("GlanceChart", "Refinance"), kBlue, false, MonthlyPoints(g.refinanceCost), {}},
+  cost.series = {{QCoreApplication::translate("GlanceChart", "Keep loan"),
+                  kOrange,
+                  false,
+                  MonthlyPoints(g.keepCost),
+                  {}},
+                 {QCoreApplication::translate("GlanceChart", "Refinance"),
+                  kBlue,
+                  false,
+                  MonthlyPoints(g.refinanceCost),
+                  {}},
                  breakEven};
   return cost;
 }

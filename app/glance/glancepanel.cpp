@@ -108,7 +108,8 @@ void GlancePanel::Build() {
   content->setAccessibleName(QCoreApplication::translate("GlancePanel", "At a Glance content"));
   auto* box = new QVBoxLayout(content);
   box->setContentsMargins(6, 6, 6, 6);
-  title_ = NamedLabel(QCoreApplication::translate("GlancePanel", "At a Glance"), QStringLiteral("glanceTitle"),
+  title_ = NamedLabel(QCoreApplication::translate("GlancePanel", "At a Glance"),
+                      QStringLiteral("glanceTitle"),
                       QCoreApplication::translate("GlancePanel", "At a Glance title"));
   QFont titleFont = title_->font();
   titleFont.setBold(true);
@@ -117,8 +118,8 @@ void GlancePanel::Build() {
   box->addWidget(title_);
 
   nothingPage_ = MakePage(box, QStringLiteral("glanceNothing"));
-  auto* nothing =
-      NamedLabel(kNothingText, QStringLiteral("glanceNothingText"), QCoreApplication::translate("GlancePanel", "No schedule"));
+  auto* nothing = NamedLabel(kNothingText, QStringLiteral("glanceNothingText"),
+                             QCoreApplication::translate("GlancePanel", "No schedule"));
   nothing->setWordWrap(true);
   nothingPage_->layout()->addWidget(nothing);
 
@@ -127,7 +128,8 @@ void GlancePanel::Build() {
   auto* figures = new QGridLayout;
   figures->setColumnStretch(0, 1);
   figures->setHorizontalSpacing(8);
-  extrasOnly_ << AddCaption(figures, 0, 1, QCoreApplication::translate("GlancePanel", "With extras"),
+  extrasOnly_ << AddCaption(figures, 0, 1,
+                            QCoreApplication::translate("GlancePanel", "With extras"),
                             QCoreApplication::translate("GlancePanel", "With extras heading"))
               << AddCaption(figures, 0, 2, QCoreApplication::translate("GlancePanel", "Without"),
                             QCoreApplication::translate("GlancePanel", "Without extras heading"));
@@ -144,8 +146,8 @@ void GlancePanel::Build() {
   for (const Row& row : rows) {
     const QString caption = QCoreApplication::translate("GlancePanel", row.caption);
     AddCaption(figures, r, 0, caption, caption);
-    row.values[0] =
-        AddValue(figures, r, 1, QCoreApplication::translate("GlancePanel", "%1 value").arg(caption));
+    row.values[0] = AddValue(figures, r, 1,
+                             QCoreApplication::translate("GlancePanel", "%1 value").arg(caption));
     row.values[1] = AddValue(
         figures, r, 2,
         QCoreApplication::translate("GlancePanel", "%1 without extras value").arg(caption));
@@ -153,21 +155,26 @@ void GlancePanel::Build() {
     if (r == 1) {
       // The annual extra goes under the payment it adds to.
       ++r;
-      annualRow_ << AddCaption(figures, r, 0, QCoreApplication::translate("GlancePanel", "Yearly extra"),
+      annualRow_ << AddCaption(figures, r, 0,
+                               QCoreApplication::translate("GlancePanel", "Yearly extra"),
                                QCoreApplication::translate("GlancePanel", "Yearly extra"));
-      annual_ = AddValue(figures, r, 1, QCoreApplication::translate("GlancePanel", "Yearly extra value"));
+      annual_ =
+          AddValue(figures, r, 1, QCoreApplication::translate("GlancePanel", "Yearly extra value"));
       annualRow_ << annual_;
     }
     ++r;
   }
-  extrasOnly_ << AddCaption(figures, r, 0, QCoreApplication::translate("GlancePanel", "Interest saved"),
+  extrasOnly_ << AddCaption(figures, r, 0,
+                            QCoreApplication::translate("GlancePanel", "Interest saved"),
                             QCoreApplication::translate("GlancePanel", "Interest saved"));
-  interestSaved_ = AddValue(figures, r, 1, QCoreApplication::translate("GlancePanel", "Interest saved value"), 2);
+  interestSaved_ = AddValue(figures, r, 1,
+                            QCoreApplication::translate("GlancePanel", "Interest saved value"), 2);
   extrasOnly_ << interestSaved_;
   ++r;
   extrasOnly_ << AddCaption(figures, r, 0, QCoreApplication::translate("GlancePanel", "Time saved"),
                             QCoreApplication::translate("GlancePanel", "Time saved"));
-  monthsSaved_ = AddValue(figures, r, 1, QCoreApplication::translate("GlancePanel", "Time saved value"), 2);
+  monthsSaved_ =
+      AddValue(figures, r, 1, QCoreApplication::translate("GlancePanel", "Time saved value"), 2);
   extrasOnly_ << monthsSaved_;
   static_cast<QVBoxLayout*>(schedulePage_->layout())->addLayout(figures);
 
@@ -188,12 +195,13 @@ void GlancePanel::Build() {
   for (const auto& [caption, value] : refinanceRows) {
     const QString shown = QCoreApplication::translate("GlancePanel", caption);
     AddCaption(comparison, r, 0, shown, shown);
-    *value =
-        AddValue(comparison, r, 1, QCoreApplication::translate("GlancePanel", "%1 value").arg(shown));
+    *value = AddValue(comparison, r, 1,
+                      QCoreApplication::translate("GlancePanel", "%1 value").arg(shown));
     ++r;
   }
   static_cast<QVBoxLayout*>(refinancePage_->layout())->addLayout(comparison);
-  verdict_ = NamedLabel({}, QStringLiteral("glanceVerdict"), QCoreApplication::translate("GlancePanel", "Verdict"));
+  verdict_ = NamedLabel({}, QStringLiteral("glanceVerdict"),
+                        QCoreApplication::translate("GlancePanel", "Verdict"));
   verdict_->setWordWrap(true);
   QFont verdictFont = verdict_->font();
   verdictFont.setBold(true);
@@ -216,9 +224,12 @@ void GlancePanel::MakeCharts() {
   balanceChart_ = new GlanceChart(scheduleShapes[0]);
   yearlyChart_ = new GlanceChart(scheduleShapes[1]);
   costChart_ = new GlanceChart(RefinanceChart(RefinanceGlance{}));
-  AddChart(schedulePage_, balanceChart_, QCoreApplication::translate("GlancePanel", "Balance chart"));
-  AddChart(schedulePage_, yearlyChart_, QCoreApplication::translate("GlancePanel", "Paid each year chart"));
-  AddChart(refinancePage_, costChart_, QCoreApplication::translate("GlancePanel", "Running cost chart"));
+  AddChart(schedulePage_, balanceChart_,
+           QCoreApplication::translate("GlancePanel", "Balance chart"));
+  AddChart(schedulePage_, yearlyChart_,
+           QCoreApplication::translate("GlancePanel", "Paid each year chart"));
+  AddChart(refinancePage_, costChart_,
+           QCoreApplication::translate("GlancePanel", "Running cost chart"));
   Restyle();
   FillCharts();
 }
@@ -310,7 +321,8 @@ void GlancePanel::ShowSchedule(const ScheduleGlance& g) {
   };
   auto payments = [this](QLabel* count, QLabel* time, const char* suffix, int64_t n) {
     // The schedule's payoff month is 0 when the term ends before the loan does.
-    const QString paidOff = n > 0 ? Duration(n) : QCoreApplication::translate("GlancePanel", "not within the term");
+    const QString paidOff =
+        n > 0 ? Duration(n) : QCoreApplication::translate("GlancePanel", "not within the term");
     SetFigure(count, QStringLiteral("payments") + suffix,
               n > 0 ? QString::number(n) : QStringLiteral("\u2014"), QString::number(n));
     SetFigure(time, QStringLiteral("payoff_time") + suffix, paidOff, paidOff);
@@ -327,7 +339,8 @@ void GlancePanel::ShowSchedule(const ScheduleGlance& g) {
   money(interestSaved_, "interest_saved", g.interestSaved);
   const QString timeSaved = Duration(std::abs(g.monthsSaved));
   SetFigure(monthsSaved_, QStringLiteral("months_saved"),
-            g.monthsSaved < 0 ? timeSaved + QCoreApplication::translate("GlancePanel", " more") : timeSaved,
+            g.monthsSaved < 0 ? timeSaved + QCoreApplication::translate("GlancePanel", " more")
+                              : timeSaved,
             QString::number(g.monthsSaved));
   for (QWidget* w : extrasOnly_)
     w->setVisible(g.extras);
@@ -449,7 +462,8 @@ bool GlancePanel::ExportCharts(const QString& fileName, QString* error) const {
     return fail(kNothingText);
   const QString type = QFileInfo(fileName).suffix().toLower();
   if (type != QLatin1String("png") && type != QLatin1String("svg"))
-    return fail(QCoreApplication::translate("GlancePanel", "charts are written as .png or .svg files"));
+    return fail(
+        QCoreApplication::translate("GlancePanel", "charts are written as .png or .svg files"));
 
   // Drawn afresh at a size of their own: the panel may be narrow, or hidden.
   QWidget sheet;

@@ -5,8 +5,8 @@
 #include "app/pictures/icons.h"
 #include "version.h"
 
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -59,7 +59,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   productName_->setGeometry(textLeft, margin + 8, textWidth,
                             QFontMetrics(productName_->font()).height() + 4);
 
-  version_ = new QLabel(QCoreApplication::translate("AboutBox", "Version ") + QLatin1String(tarvelo::kVersion), this);
+  version_ = new QLabel(
+      QCoreApplication::translate("AboutBox", "Version ") + QLatin1String(tarvelo::kVersion), this);
   version_->setObjectName("Version");
   version_->setGeometry(textLeft, productName_->geometry().bottom() + 8, textWidth,
                         fontMetrics().height() + 4);

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/help/helpwindow.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QStyle>
@@ -34,8 +34,10 @@ HelpWindow::HelpWindow(Platform& platform, QWidget* owner)
     b->setEnabled(false);
     return b;
   };
-  back_ = button("HelpBack", QCoreApplication::translate("HelpWindow", "Back"), QStyle::SP_ArrowBack);
-  forward_ = button("HelpForward", QCoreApplication::translate("HelpWindow", "Forward"), QStyle::SP_ArrowForward);
+  back_ =
+      button("HelpBack", QCoreApplication::translate("HelpWindow", "Back"), QStyle::SP_ArrowBack);
+  forward_ = button("HelpForward", QCoreApplication::translate("HelpWindow", "Forward"),
+                    QStyle::SP_ArrowForward);
   back_->setShortcut(QKeySequence::Back);
   forward_->setShortcut(QKeySequence::Forward);
   browser_ = new QTextBrowser(this);
@@ -80,7 +82,8 @@ void HelpWindow::Follow(const QUrl& link) {
 
 namespace {
 QString CannotOpen(const QUrl& url) {
-  return QCoreApplication::translate("HelpWindow", "The desktop could not open %1").arg(url.toDisplayString());
+  return QCoreApplication::translate("HelpWindow", "The desktop could not open %1")
+      .arg(url.toDisplayString());
 }
 } // namespace
 

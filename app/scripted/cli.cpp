@@ -237,7 +237,8 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
 }
 
 QString HelpText() {
-  return QCoreApplication::translate("CommandLine",
+  return QCoreApplication::translate(
+             "CommandLine",
              "Usage: tarvelo [FILE]\n"
              "       tarvelo --data-folder [FILE]\n"
              "       tarvelo [--data-folder] --batch STEP...\n"
@@ -280,7 +281,8 @@ QString HelpText() {
              "\n"
              "Fields: ") +
          FieldNames().join(QStringLiteral(", ")) +
-         QCoreApplication::translate("CommandLine",
+         QCoreApplication::translate(
+             "CommandLine",
              "\n"
              "  (check boxes: canadian, o_canadian, n_canadian; n_length is read only)\n"
              "\n"

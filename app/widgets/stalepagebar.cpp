@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/stalepagebar.h"
 
-#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +36,8 @@ StalePageBar::StalePageBar(QWidget* parent) : QFrame(parent) {
   text_->setWordWrap(true);
   calculate_ = new QPushButton(QCoreApplication::translate("StalePageBar", "Calculate"), this);
   calculate_->setObjectName(QStringLiteral("StalePageCalculate"));
-  calculate_->setAccessibleName(QCoreApplication::translate("StalePageBar", "Calculate the page again"));
+  calculate_->setAccessibleName(
+      QCoreApplication::translate("StalePageBar", "Calculate the page again"));
   row->addWidget(icon_);
   row->addWidget(text_, 1);
   row->addWidget(calculate_);
