@@ -405,7 +405,7 @@ Berichte werden stattdessen in </translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation>Berechnen</translation>
+        <translation>Rechnen</translation>
     </message>
     <message>
         <source>Calculate the amortization (F9)</source>
@@ -717,7 +717,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Canadian</source>
-        <translation>Kanadisch</translation>
+        <translation>Kanad.</translation>
     </message>
     <message>
         <source>Original Canadian rate</source>

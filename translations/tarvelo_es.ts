@@ -716,7 +716,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Canadian</source>
-        <translation>Canadiense</translation>
+        <translation>Canadá</translation>
     </message>
     <message>
         <source>Original Canadian rate</source>

@@ -432,7 +432,7 @@ Les rapports sont écrits dans </translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>E&amp;nregistrer</translation>
+        <translation>Sau&amp;ver</translation>
     </message>
     <message>
         <source>Save &amp;As</source>
@@ -812,7 +812,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>&amp;Loan Amount</source>
-        <translation>Montant du &amp;prêt</translation>
+        <translation>Capital &amp;prêté</translation>
     </message>
     <message>
         <source>New loan amount</source>
@@ -848,7 +848,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Do&amp;wn Payment</source>
-        <translation>Apport personne&amp;l</translation>
+        <translation>Apport initia&amp;l</translation>
     </message>
     <message>
         <source>Enter the Amount used as a  Down Payment</source>
