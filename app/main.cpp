@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include <cstdio>
 #include <iostream>
@@ -29,6 +33,19 @@ void PrepareApplication() {
   QApplication::setApplicationVersion(QLatin1String(tarvelo::kVersion));
   // The launcher's name, by which a Wayland session ties the window to it.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarvelo"));
+}
+
+// The user's language, as the system locale names it (LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG); English is the texts themselves. Scripted runs stay in
+// English: their output is read by scripts.
+void LoadTranslations(QCoreApplication& application) {
+  static QTranslator toolkit, ours;
+  const QLocale locale = QLocale::system();
+  if (toolkit.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    application.installTranslator(&toolkit);
+  if (ours.load(locale, QStringLiteral("tarvelo"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    application.installTranslator(&ours);
 }
 
 int UsageError(const QString& message) {
@@ -92,9 +109,12 @@ int main(int argc, char* argv[]) {
   const auto parsed = tarvelo::ParseCommandLine(Arguments(argc, argv));
   if (const auto* line = std::get_if<tarvelo::CommandLine>(&parsed)) {
     switch (line->action) {
-    case tarvelo::CommandLine::Action::Help:
+    case tarvelo::CommandLine::Action::Help: {
+      QCoreApplication application(argc, argv);
+      LoadTranslations(application);
       std::cout << tarvelo::HelpText().toStdString() << std::flush;
       return 0;
+    }
     case tarvelo::CommandLine::Action::Version:
       std::cout << tarvelo::VersionText().toStdString() << std::flush;
       return 0;
@@ -109,6 +129,7 @@ int main(int argc, char* argv[]) {
 
   QApplication application(argc, argv);
   PrepareApplication();
+  LoadTranslations(application);
   // Qt has taken its own options (-style, -session, ...) out; what is left is ours.
   const auto window = tarvelo::ParseCommandLine(QApplication::arguments().mid(1));
   if (const auto* error = std::get_if<QString>(&window))
@@ -123,9 +144,10 @@ int main(int argc, char* argv[]) {
   if (line.dataFolder)
     if (const auto error = tarvelo::EnterDataFolder()) {
       // Told, and the program goes on in the folder it was started in.
-      const QString message = *error + QStringLiteral(".\nReports are written to ") +
+      const QString message = *error +
+                              QCoreApplication::translate("Main", ".\nReports are written to ") +
                               QDir::toNativeSeparators(QDir::currentPath()) +
-                              QStringLiteral(" instead.");
+                              QCoreApplication::translate("Main", " instead.");
       std::cerr << "tarvelo: " << message.toStdString() << std::endl;
       tarvelo::TheDesktopPlatform().ShowError(nullptr, QApplication::applicationName(), message);
     }

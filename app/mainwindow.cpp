@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
@@ -72,7 +73,7 @@ void FollowInTabOrder(QWidget& earlier, QWidget& later) {
 MainWindow::MainWindow(tarvelo::Platform* platform, QWidget* parent, StartUp startUp)
     : QMainWindow(parent), platform_(platform ? platform : &tarvelo::TheDesktopPlatform()) {
   setObjectName(QLatin1String(names::kForm1));
-  setWindowTitle(QStringLiteral("Loan Tarvelo"));
+  setWindowTitle(QCoreApplication::translate("MainWindow", "Loan Tarvelo"));
   setWindowIcon(tarvelo::WindowIcon());
   setFont(tarvelo::WorksheetFont());
   decimalSep_ = tarvelo::DecimalSeparator(QLocale());
@@ -91,8 +92,8 @@ MainWindow::MainWindow(tarvelo::Platform* platform, QWidget* parent, StartUp sta
   reportViewer_ = new tarvelo::ReportViewer(body);
   reportViewer_->setObjectName(QLatin1String(names::kHTMLGrid));
   glance_ = new tarvelo::GlancePanel(body);
-  reportArea_ =
-      new tarvelo::ReportArea(reportViewer_, glance_, QStringLiteral("At a Glance"), body);
+  reportArea_ = new tarvelo::ReportArea(
+      reportViewer_, glance_, QCoreApplication::translate("MainWindow", "At a Glance"), body);
   ShowFocusOnViewer();
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(0, 0, 0, 0);
@@ -204,10 +205,12 @@ void MainWindow::BuildToolBar() {
   auto* column = new QVBoxLayout(modes);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  scheduleModeButton_ = new QRadioButton(QStringLiteral("Loan Tarvelo"), modes);
+  scheduleModeButton_ =
+      new QRadioButton(QCoreApplication::translate("MainWindow", "Loan Tarvelo"), modes);
   scheduleModeButton_->setObjectName(QLatin1String(names::kRadioTarvelo));
   scheduleModeButton_->setChecked(true);
-  refinanceModeButton_ = new QRadioButton(QStringLiteral("Should I Refinance?"), modes);
+  refinanceModeButton_ =
+      new QRadioButton(QCoreApplication::translate("MainWindow", "Should I Refinance?"), modes);
   refinanceModeButton_->setObjectName(QLatin1String(names::kRadioRefinance));
   column->addWidget(scheduleModeButton_);
   column->addWidget(refinanceModeButton_);
@@ -217,7 +220,7 @@ void MainWindow::BuildToolBar() {
   gap(names::kToolButton6, 8);
   // The overflow button shows while buttons are hidden for want of room.
   if (auto* more = toolBar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
-    more->setAccessibleName(QStringLiteral("More toolbar buttons"));
+    more->setAccessibleName(QCoreApplication::translate("MainWindow", "More toolbar buttons"));
 }
 
 QAction* MainWindow::MenuItem(QMenu* menu, const char* name, const QString& caption) {
@@ -230,17 +233,21 @@ QAction* MainWindow::MenuItem(QMenu* menu, const char* name, const QString& capt
 void MainWindow::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QLatin1String(names::kMainMenu1));
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  QMenu* file = bar->addMenu(QCoreApplication::translate("MainWindow", "&File"));
   file->setObjectName(QLatin1String(names::kFile1));
-  newAction_ = MenuItem(file, names::kNew1, QStringLiteral("&New"));
-  openAction_ = MenuItem(file, names::kOpen1, QStringLiteral("&Open"));
-  saveAction_ = MenuItem(file, names::kSave1, QStringLiteral("&Save"));
-  saveAsAction_ = MenuItem(file, names::kSaveAs1, QStringLiteral("Save &As"));
+  newAction_ = MenuItem(file, names::kNew1, QCoreApplication::translate("MainWindow", "&New"));
+  openAction_ = MenuItem(file, names::kOpen1, QCoreApplication::translate("MainWindow", "&Open"));
+  saveAction_ = MenuItem(file, names::kSave1, QCoreApplication::translate("MainWindow", "&Save"));
+  saveAsAction_ =
+      MenuItem(file, names::kSaveAs1, QCoreApplication::translate("MainWindow", "Save &As"));
   exportCsvAction_ =
-      MenuItem(file, names::kExportCsv1, QStringLiteral("E&xport Schedule as CSV\u2026"));
-  exportChartAction_ = MenuItem(file, names::kExportChart1, QStringLiteral("Export C&hart\u2026"));
-  printSheetAction_ = MenuItem(file, names::kPrint1, QStringLiteral("&Print"));
-  exitAction_ = MenuItem(file, names::kExit1, QStringLiteral("&Exit"));
+      MenuItem(file, names::kExportCsv1,
+               QCoreApplication::translate("MainWindow", "E&xport Schedule as CSV\u2026"));
+  exportChartAction_ = MenuItem(file, names::kExportChart1,
+                                QCoreApplication::translate("MainWindow", "Export C&hart\u2026"));
+  printSheetAction_ =
+      MenuItem(file, names::kPrint1, QCoreApplication::translate("MainWindow", "&Print"));
+  exitAction_ = MenuItem(file, names::kExit1, QCoreApplication::translate("MainWindow", "&Exit"));
   newAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -248,20 +255,23 @@ void MainWindow::BuildMenu() {
   printSheetAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-  QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+  QMenu* edit = bar->addMenu(QCoreApplication::translate("MainWindow", "&Edit"));
   edit->setObjectName(QLatin1String(names::kEdit1));
-  calculateAction_ =
-      MenuItem(edit, names::kCalculateAmorization1, QStringLiteral("&Calculate Amortization"));
+  calculateAction_ = MenuItem(edit, names::kCalculateAmorization1,
+                              QCoreApplication::translate("MainWindow", "&Calculate Amortization"));
 
-  QMenu* view = bar->addMenu(QStringLiteral("&View"));
+  QMenu* view = bar->addMenu(QCoreApplication::translate("MainWindow", "&View"));
   view->setObjectName(QLatin1String(names::kView1));
-  fullViewAction_ = MenuItem(view, names::kFullAmorization1, QStringLiteral("&Full Amortization"));
+  fullViewAction_ = MenuItem(view, names::kFullAmorization1,
+                             QCoreApplication::translate("MainWindow", "&Full Amortization"));
   fullViewAction_->setCheckable(true);
   fullViewAction_->setChecked(true);
-  summaryViewAction_ = MenuItem(view, names::kSummary1, QStringLiteral("Summary "));
+  summaryViewAction_ =
+      MenuItem(view, names::kSummary1, QCoreApplication::translate("MainWindow", "Summary "));
   summaryViewAction_->setCheckable(true);
   view->addSeparator();
-  glanceAction_ = MenuItem(view, names::kGlance1, QStringLiteral("At a &Glance"));
+  glanceAction_ =
+      MenuItem(view, names::kGlance1, QCoreApplication::translate("MainWindow", "At a &Glance"));
   glanceAction_->setCheckable(true);
   glanceAction_->setChecked(true);
   planAction_ = MenuItem(view, "Plan1", tr("&Plan\u2026"));
@@ -273,17 +283,19 @@ void MainWindow::BuildMenu() {
     action->setToolTip(hint);
     return action;
   };
-  termsAction_ =
-      command(names::kTD1, QStringLiteral("&T && D"), QStringLiteral("Terms and Definitions"));
-  questionsAction_ =
-      command(names::kQA1, QStringLiteral("&Q && A"), QStringLiteral("Questions and Answers"));
-  aboutAction_ = command(names::kAbout1, QStringLiteral("&About Tarvelo"),
-                         QStringLiteral("About Loan Tarvelo"));
+  termsAction_ = command(names::kTD1, QCoreApplication::translate("MainWindow", "&T && D"),
+                         QCoreApplication::translate("MainWindow", "Terms and Definitions"));
+  questionsAction_ = command(names::kQA1, QCoreApplication::translate("MainWindow", "&Q && A"),
+                             QCoreApplication::translate("MainWindow", "Questions and Answers"));
+  aboutAction_ =
+      command(names::kAbout1, QCoreApplication::translate("MainWindow", "&About Tarvelo"),
+              QCoreApplication::translate("MainWindow", "About Loan Tarvelo"));
 
   // The toolbar's Calculate by key. Edit > Calculate Amortization always runs the
   // schedule, the toolbar's button the comparison in refinance mode, so the
   // keys get an item of their own, which shows them.
-  calculateKeys_ = new QAction(QStringLiteral("Calculate as the &Toolbar Button"), this);
+  calculateKeys_ = new QAction(
+      QCoreApplication::translate("MainWindow", "Calculate as the &Toolbar Button"), this);
   calculateKeys_->setObjectName(QLatin1String(names::kCalculateKeys));
   calculateKeys_->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
                                 QKeySequence(Qt::CTRL | Qt::Key_Enter)});

@@ -202,8 +202,8 @@ void MainWindow::ShowPage(const char* file) {
   if (!reportViewer_->LoadFromFile(QString::fromLatin1(file)))
     return;
   const QString name = QLatin1String(file) == QLatin1String(tarvelo::kSchedulePage)
-                           ? QStringLiteral("Report: amortization schedule")
-                           : QStringLiteral("Report: refinance comparison");
+                           ? tr("Report: amortization schedule")
+                           : tr("Report: refinance comparison");
   reportViewer_->setAccessibleName(name);
   for (auto* view : reportViewer_->findChildren<QAbstractScrollArea*>(Qt::FindDirectChildrenOnly))
     view->setAccessibleName(name);
@@ -340,8 +340,7 @@ void MainWindow::exportCsv() {
   calculation_->Wait();
   Quietly([this] {
     if (scheduleIncomplete_)
-      ShowFailure(
-          QStringLiteral("There is no schedule to export: the last calculation did not complete."));
+      ShowFailure(tr("There is no schedule to export: the last calculation did not complete."));
     else
       document_->ExportCsv(grid, decimalSep_);
   });
@@ -379,10 +378,9 @@ void MainWindow::OpenBannerLink(const QString& link) {
     if (tarvelo::IsWebOrMailAddress(url))
       tarvelo::OpenWithDesktop(*platform_, this, url); // told when the desktop cannot
     else
-      ShowFailure(
-          QStringLiteral("The banner's link \"%1\" was not opened: only http, https and mailto "
-                         "addresses are opened")
-              .arg(link));
+      ShowFailure(tr("The banner's link \"%1\" was not opened: only http, https and mailto "
+                     "addresses are opened")
+                      .arg(link));
   });
 }
 

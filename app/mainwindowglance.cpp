@@ -93,7 +93,7 @@ void MainWindow::exportChart() {
     ShowGlanceNow();
     QString reason;
     if (!glance_->ExportCharts(chartDialogName_, &reason))
-      ShowFailure(QStringLiteral("Could not write %1: %2").arg(chartDialogName_, reason));
+      ShowFailure(tr("Could not write %1: %2").arg(chartDialogName_, reason));
   });
 }
 

@@ -3,6 +3,7 @@
 #include "app/printcommands.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
@@ -106,7 +107,8 @@ public:
     if (state != State::Kept || ::rename(kept_.constData(), name_.constData()) == 0)
       return std::nullopt;
     const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-    return QStringLiteral("Could not put back the earlier %1: %2. It is kept as %3.")
+    return QCoreApplication::translate("PrintCommands",
+                                       "Could not put back the earlier %1: %2. It is kept as %3.")
         .arg(QFile::decodeName(name_), reason, QFile::decodeName(kept_));
   }
 
@@ -158,7 +160,9 @@ public:
     if (!dialog_)
       return true;
     dialog_->setMaximum(pageCount);
-    dialog_->setLabelText(QStringLiteral("Printing page %1 of %2").arg(page).arg(pageCount));
+    dialog_->setLabelText(QCoreApplication::translate("PrintCommands", "Printing page %1 of %2")
+                              .arg(page)
+                              .arg(pageCount));
     dialog_->setValue(page - 1);
     return !dialog_->wasCanceled();
   }
@@ -166,7 +170,8 @@ public:
 
 private:
   void Show() {
-    dialog_ = new ProgressDialog(QString(), QStringLiteral("Cancel"), 0, 1, &window_);
+    dialog_ = new ProgressDialog(QString(), QCoreApplication::translate("PrintCommands", "Cancel"),
+                                 0, 1, &window_);
     dialog_->setObjectName(QLatin1String(names::kPrintProgress));
     dialog_->setWindowTitle(QCoreApplication::applicationName());
     dialog_->setWindowModality(Qt::WindowModal);
@@ -195,7 +200,8 @@ ReportViewer& PrintCommands::ReportPrinter() {
   if (!reportPrinter_) {
     reportPrinter_ = new ReportViewer(&window_);
     reportPrinter_->setObjectName(QLatin1String(names::kHTMLReport));
-    reportPrinter_->setAccessibleName(QStringLiteral("Printable report"));
+    reportPrinter_->setAccessibleName(
+        QCoreApplication::translate("PrintCommands", "Printable report"));
     reportPrinter_->hide();
   }
   return *reportPrinter_;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/reportarea.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QSplitter>
 #include <QTabBar>
@@ -19,20 +20,24 @@ ReportArea::ReportArea(QWidget* report, QWidget* panel, const QString& panelTitl
     : QWidget(parent), report_(report), panel_(panel), panelTitle_(panelTitle),
       splitter_(new QSplitter(Qt::Horizontal, this)), tabs_(new QTabWidget(this)) {
   setObjectName(QLatin1String(names::kReportArea));
-  setAccessibleName(QStringLiteral("Report area"));
+  setAccessibleName(QCoreApplication::translate("ReportArea", "Report area"));
   splitter_->setObjectName(QLatin1String(names::kReportSplitter));
-  splitter_->setAccessibleName(QStringLiteral("Report and ") + panelTitle);
+  splitter_->setAccessibleName(QCoreApplication::translate("ReportArea", "Report and ") +
+                               panelTitle);
   splitter_->setChildrenCollapsible(false);
   tabs_->setObjectName(QLatin1String(names::kReportTabs));
-  tabs_->setAccessibleName(QStringLiteral("Report and ") + panelTitle + QStringLiteral(" tabs"));
-  tabs_->tabBar()->setAccessibleName(QStringLiteral("Report and ") + panelTitle +
-                                     QStringLiteral(" tab bar"));
+  tabs_->setAccessibleName(QCoreApplication::translate("ReportArea", "Report and ") + panelTitle +
+                           QCoreApplication::translate("ReportArea", " tabs"));
+  tabs_->tabBar()->setAccessibleName(QCoreApplication::translate("ReportArea", "Report and ") +
+                                     panelTitle +
+                                     QCoreApplication::translate("ReportArea", " tab bar"));
   tabs_->setDocumentMode(true);
   tabs_->hide();
   splitter_->addWidget(report_);
   splitter_->addWidget(panel_);
-  splitter_->handle(1)->setAccessibleName(QStringLiteral("Report and ") + panelTitle +
-                                          QStringLiteral(" divider"));
+  splitter_->handle(1)->setAccessibleName(QCoreApplication::translate("ReportArea", "Report and ") +
+                                          panelTitle +
+                                          QCoreApplication::translate("ReportArea", " divider"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     if (index >= 0)
       tab_ = index;
@@ -126,7 +131,7 @@ void ReportArea::AsTabs() {
     splitterState_ = splitter_->saveState();
   beside_ = false;
   report_->setMinimumWidth(0);
-  tabs_->addTab(report_, QStringLiteral("Report"));
+  tabs_->addTab(report_, QCoreApplication::translate("ReportArea", "Report"));
   tabs_->addTab(panel_, panelTitle_);
   tabs_->setCurrentIndex(chosen);
   splitter_->hide();

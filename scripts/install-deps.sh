@@ -7,6 +7,7 @@ set -euo pipefail
 # lintian and appstream check the package and its metainfo; at-spi2-core, dbus-daemon,
 # gir1.2-atspi-2.0, python3-gi and xvfb let a test read the window as a screen reader does.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
+          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
           libgl-dev libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core
           fonts-liberation2 dpkg-dev file desktop-file-utils locales qt6-wayland clang-format
           lintian appstream

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/desktop/datafolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -23,11 +24,13 @@ void IgnoreRelativeXdgFolders() {
 std::optional<QString> EnterDataFolder() {
   const QString folder = DataFolder();
   if (folder.isEmpty())
-    return QStringLiteral("no data folder is known for this user");
+    return QCoreApplication::translate("DataFolder", "no data folder is known for this user");
   if (!QDir().mkpath(folder))
-    return QStringLiteral("cannot make the data folder ") + QDir::toNativeSeparators(folder);
+    return QCoreApplication::translate("DataFolder", "cannot make the data folder ") +
+           QDir::toNativeSeparators(folder);
   if (!QDir::setCurrent(folder))
-    return QStringLiteral("cannot work in the data folder ") + QDir::toNativeSeparators(folder);
+    return QCoreApplication::translate("DataFolder", "cannot work in the data folder ") +
+           QDir::toNativeSeparators(folder);
   return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "app/desktop/desktopplatform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -19,7 +20,8 @@ namespace tarvelo {
 QStringList LoanFileFilters() {
   // Qt reads the patterns from the last bracket and, with the details hidden,
   // shows what stands before it.
-  return {QStringLiteral("(*.kyr) (*.kyr)"), QStringLiteral("All files (*.*) (*)")};
+  return {QStringLiteral("(*.kyr) (*.kyr)"),
+          QCoreApplication::translate("Platform", "All files (*.*) (*)")};
 }
 
 void SetUpLoanFileDialog(QFileDialog& dialog, bool save, const QString& current) {
@@ -75,13 +77,15 @@ std::optional<QString> DesktopPlatform::GetSaveFileName(QWidget* owner, const QS
 std::optional<QString> DesktopPlatform::GetCsvFileName(QWidget* owner, const QString& current) {
   QFileDialog dialog(owner);
   dialog.setDefaultSuffix(QStringLiteral("csv"));
-  dialog.setNameFilters({QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")});
-  return RunExportDialog(dialog, QStringLiteral("Export Schedule as CSV"), current);
+  dialog.setNameFilters({QCoreApplication::translate("Platform", "CSV files (*.csv)"),
+                         QCoreApplication::translate("Platform", "All files (*)")});
+  return RunExportDialog(dialog, QCoreApplication::translate("Platform", "Export Schedule as CSV"),
+                         current);
 }
 
 void SetUpChartDialog(QFileDialog& dialog, const QString& current) {
-  const QStringList filters = {QStringLiteral("PNG picture (*.png)"),
-                               QStringLiteral("SVG drawing (*.svg)")};
+  const QStringList filters = {QCoreApplication::translate("Platform", "PNG picture (*.png)"),
+                               QCoreApplication::translate("Platform", "SVG drawing (*.svg)")};
   dialog.setNameFilters(filters);
   const bool svg = current.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
   dialog.selectNameFilter(filters[svg ? 1 : 0]);
@@ -95,7 +99,7 @@ void SetUpChartDialog(QFileDialog& dialog, const QString& current) {
 std::optional<QString> DesktopPlatform::GetChartFileName(QWidget* owner, const QString& current) {
   QFileDialog dialog(owner);
   SetUpChartDialog(dialog, current);
-  return RunExportDialog(dialog, QStringLiteral("Export Chart"), current);
+  return RunExportDialog(dialog, QCoreApplication::translate("Platform", "Export Chart"), current);
 }
 
 bool DesktopPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) {
@@ -112,10 +116,11 @@ bool DesktopPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, int pageC
 std::unique_ptr<QMessageBox> ReplaceQuestion(QWidget* owner, const QString& file) {
   auto box = std::make_unique<QMessageBox>(
       QMessageBox::Warning, QCoreApplication::applicationName(),
-      QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file),
+      QCoreApplication::translate("Platform", "%1 already exists.\nDo you want to replace it?")
+          .arg(file),
       QMessageBox::Yes | QMessageBox::No, owner);
   box->setObjectName(QLatin1String(names::kReplaceQuestion));
-  box->setAccessibleName(QStringLiteral("Replace the existing file?"));
+  box->setAccessibleName(QCoreApplication::translate("Platform", "Replace the existing file?"));
   box->setDefaultButton(QMessageBox::No);
   return box;
 }

@@ -5,6 +5,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
@@ -111,13 +112,13 @@ GlanceChart::GlanceChart(const ChartData& shape) : bars_(shape.bars) {
     addSeries(stack_);
     spans_ = new QCategoryAxis(this);
     spans_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    spans_->setTitleText(QStringLiteral("Years"));
+    spans_->setTitleText(QCoreApplication::translate("GlanceChart", "Years"));
     addAxis(spans_, Qt::AlignBottom);
     stack_->attachAxis(spans_);
     stack_->attachAxis(money_);
   } else {
     time_ = new QValueAxis(this);
-    time_->setTitleText(QStringLiteral("Years"));
+    time_->setTitleText(QCoreApplication::translate("GlanceChart", "Years"));
     time_->setTickType(QValueAxis::TicksDynamic);
     time_->setTickAnchor(0);
     addAxis(time_, Qt::AlignBottom);
@@ -234,25 +235,32 @@ void GlanceChart::SetSpans(qsizetype count, int yearsPerBar) {
 
 QList<ChartData> ScheduleCharts(const ScheduleGlance& g) {
   ChartData balance;
-  balance.title = QStringLiteral("Balance");
+  balance.title = QCoreApplication::translate("GlanceChart", "Balance");
   balance.years = std::max(YearsOf(g.balance), YearsOf(g.balanceWithout));
-  balance.series = {
-      {g.extras ? QStringLiteral("With extras") : QStringLiteral("Balance"),
-       kBlue,
-       false,
-       MonthlyPoints(g.balance),
-       {}},
-      {QStringLiteral("Without extras"), kOrange, false, MonthlyPoints(g.balanceWithout), {}}};
+  balance.series = {{g.extras ? QCoreApplication::translate("GlanceChart", "With extras")
+                              : QCoreApplication::translate("GlanceChart", "Balance"),
+                     kBlue,
+                     false,
+                     MonthlyPoints(g.balance),
+                     {}},
+                    {QCoreApplication::translate("GlanceChart", "Without extras"),
+                     kOrange,
+                     false,
+                     MonthlyPoints(g.balanceWithout),
+                     {}}};
 
   ChartData yearly;
   yearly.bars = true;
   const size_t years = g.principalPerYear.size();
   yearly.yearsPerBar = years <= kMaxBars ? 1 : static_cast<int>(NiceStep(double(years) / kMaxBars));
   yearly.title = yearly.yearsPerBar == 1
-                     ? QStringLiteral("Paid each year")
-                     : QStringLiteral("Paid every %1 years").arg(yearly.yearsPerBar);
-  ChartSeries principal{QStringLiteral("Principal"), kBlue, false, {}, {}};
-  ChartSeries interest{QStringLiteral("Interest"), kOrange, false, {}, {}};
+                     ? QCoreApplication::translate("GlanceChart", "Paid each year")
+                     : QCoreApplication::translate("GlanceChart", "Paid every %1 years")
+                           .arg(yearly.yearsPerBar);
+  ChartSeries principal{
+      QCoreApplication::translate("GlanceChart", "Principal"), kBlue, false, {}, {}};
+  ChartSeries interest{
+      QCoreApplication::translate("GlanceChart", "Interest"), kOrange, false, {}, {}};
   for (size_t y = 0; y < years; ++y) {
     if (y % yearly.yearsPerBar == 0) {
       principal.values.append(0);
@@ -268,9 +276,10 @@ QList<ChartData> ScheduleCharts(const ScheduleGlance& g) {
 
 ChartData RefinanceChart(const RefinanceGlance& g) {
   ChartData cost;
-  cost.title = QStringLiteral("Running cost");
+  cost.title = QCoreApplication::translate("GlanceChart", "Running cost");
   cost.years = YearsOf(g.keepCost);
-  ChartSeries breakEven{QStringLiteral("Break-even"), kPurple, true, {}, {}};
+  ChartSeries breakEven{
+      QCoreApplication::translate("GlanceChart", "Break-even"), kPurple, true, {}, {}};
   const double months = 12 * cost.years;
   if (g.hasBreakEven && g.breakEvenMonths > 0 && g.breakEvenMonths <= months) {
     // From the lowest to the highest cost drawn, at the comparison's own point.
@@ -280,8 +289,16 @@ ChartData RefinanceChart(const RefinanceGlance& g) {
     const double x = g.breakEvenMonths / 12;
     breakEven.points = {{x, std::min(*keepLow, *refiLow)}, {x, std::max(*keepHigh, *refiHigh)}};
   }
-  cost.series = {{QStringLiteral("Keep loan"), kOrange, false, MonthlyPoints(g.keepCost), {}},
-                 {QStringLiteral("Refinance"), kBlue, false, MonthlyPoints(g.refinanceCost), {}},
+  cost.series = {{QCoreApplication::translate("GlanceChart", "Keep loan"),
+                  kOrange,
+                  false,
+                  MonthlyPoints(g.keepCost),
+                  {}},
+                 {QCoreApplication::translate("GlanceChart", "Refinance"),
+                  kBlue,
+                  false,
+                  MonthlyPoints(g.refinanceCost),
+                  {}},
                  breakEven};
   return cost;
 }

@@ -87,7 +87,7 @@ QString Camel(const QString& words) {
 
 GlancePanel::GlancePanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QLatin1String(names::kGlancePanel));
-  setAccessibleName(QStringLiteral("At a Glance"));
+  setAccessibleName(QCoreApplication::translate("GlancePanel", "At a Glance"));
   setMinimumWidth(kMinimumWidth);
   lines_ = QStringList{QStringLiteral("mode=none")};
 }
@@ -100,7 +100,7 @@ void GlancePanel::Build() {
   outer->setContentsMargins(0, 0, 0, 0);
   auto* scroll = scroll_ = new QScrollArea(this);
   scroll->setObjectName(QLatin1String(names::kGlanceScroll));
-  scroll->setAccessibleName(QStringLiteral("At a Glance scroll area"));
+  scroll->setAccessibleName(QCoreApplication::translate("GlancePanel", "At a Glance scroll area"));
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -109,11 +109,12 @@ void GlancePanel::Build() {
 
   auto* content = content_ = new QWidget;
   content->setObjectName(QLatin1String(names::kGlanceContent));
-  content->setAccessibleName(QStringLiteral("At a Glance content"));
+  content->setAccessibleName(QCoreApplication::translate("GlancePanel", "At a Glance content"));
   auto* box = new QVBoxLayout(content);
   box->setContentsMargins(6, 6, 6, 6);
-  title_ = NamedLabel(QStringLiteral("At a Glance"), QLatin1String(names::kGlanceTitle),
-                      QStringLiteral("At a Glance title"));
+  title_ = NamedLabel(QCoreApplication::translate("GlancePanel", "At a Glance"),
+                      QStringLiteral("glanceTitle"),
+                      QCoreApplication::translate("GlancePanel", "At a Glance title"));
   QFont titleFont = title_->font();
   titleFont.setBold(true);
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
@@ -123,7 +124,7 @@ void GlancePanel::Build() {
   nothingPage_ = MakePage(box, QLatin1String(names::kGlanceNothing));
   auto* nothing =
       NamedLabel(QString::fromLatin1(kNothingText), QLatin1String(names::kGlanceNothingText),
-                 QStringLiteral("No schedule"));
+                 QCoreApplication::translate("GlancePanel", "No schedule"));
   nothing->setWordWrap(true);
   nothingPage_->layout()->addWidget(nothing);
 
@@ -132,44 +133,53 @@ void GlancePanel::Build() {
   auto* figures = new QGridLayout;
   figures->setColumnStretch(0, 1);
   figures->setHorizontalSpacing(8);
-  extrasOnly_ << AddCaption(figures, 0, 1, QStringLiteral("With extras"),
-                            QStringLiteral("With extras heading"))
-              << AddCaption(figures, 0, 2, QStringLiteral("Without"),
-                            QStringLiteral("Without extras heading"));
+  extrasOnly_ << AddCaption(figures, 0, 1,
+                            QCoreApplication::translate("GlancePanel", "With extras"),
+                            QCoreApplication::translate("GlancePanel", "With extras heading"))
+              << AddCaption(figures, 0, 2, QCoreApplication::translate("GlancePanel", "Without"),
+                            QCoreApplication::translate("GlancePanel", "Without extras heading"));
   struct Row {
     const char* caption;
     QLabel** values; // two: with and without extras
   };
-  const Row rows[] = {{"Payment", payment_},
-                      {"Payments", payments_},
-                      {"Paid off in", payoff_},
-                      {"Interest", interest_},
-                      {"Total paid", paid_}};
+  const Row rows[] = {{QT_TRANSLATE_NOOP("GlancePanel", "Payment"), payment_},
+                      {QT_TRANSLATE_NOOP("GlancePanel", "Payments"), payments_},
+                      {QT_TRANSLATE_NOOP("GlancePanel", "Paid off in"), payoff_},
+                      {QT_TRANSLATE_NOOP("GlancePanel", "Interest"), interest_},
+                      {QT_TRANSLATE_NOOP("GlancePanel", "Total paid"), paid_}};
   int r = 1;
   for (const Row& row : rows) {
-    const QString caption = QString::fromLatin1(row.caption);
+    const QString caption = QCoreApplication::translate("GlancePanel", row.caption);
     AddCaption(figures, r, 0, caption, caption);
-    row.values[0] = AddValue(figures, r, 1, caption + " value");
-    row.values[1] = AddValue(figures, r, 2, caption + " without extras value");
+    row.values[0] = AddValue(figures, r, 1,
+                             QCoreApplication::translate("GlancePanel", "%1 value").arg(caption));
+    row.values[1] = AddValue(
+        figures, r, 2,
+        QCoreApplication::translate("GlancePanel", "%1 without extras value").arg(caption));
     extrasOnly_ << row.values[1];
     if (r == 1) {
       // The annual extra goes under the payment it adds to.
       ++r;
-      annualRow_ << AddCaption(figures, r, 0, QStringLiteral("Yearly extra"),
-                               QStringLiteral("Yearly extra"));
-      annual_ = AddValue(figures, r, 1, QStringLiteral("Yearly extra value"));
+      annualRow_ << AddCaption(figures, r, 0,
+                               QCoreApplication::translate("GlancePanel", "Yearly extra"),
+                               QCoreApplication::translate("GlancePanel", "Yearly extra"));
+      annual_ =
+          AddValue(figures, r, 1, QCoreApplication::translate("GlancePanel", "Yearly extra value"));
       annualRow_ << annual_;
     }
     ++r;
   }
-  extrasOnly_ << AddCaption(figures, r, 0, QStringLiteral("Interest saved"),
-                            QStringLiteral("Interest saved"));
-  interestSaved_ = AddValue(figures, r, 1, QStringLiteral("Interest saved value"), 2);
+  extrasOnly_ << AddCaption(figures, r, 0,
+                            QCoreApplication::translate("GlancePanel", "Interest saved"),
+                            QCoreApplication::translate("GlancePanel", "Interest saved"));
+  interestSaved_ = AddValue(figures, r, 1,
+                            QCoreApplication::translate("GlancePanel", "Interest saved value"), 2);
   extrasOnly_ << interestSaved_;
   ++r;
-  extrasOnly_ << AddCaption(figures, r, 0, QStringLiteral("Time saved"),
-                            QStringLiteral("Time saved"));
-  monthsSaved_ = AddValue(figures, r, 1, QStringLiteral("Time saved value"), 2);
+  extrasOnly_ << AddCaption(figures, r, 0, QCoreApplication::translate("GlancePanel", "Time saved"),
+                            QCoreApplication::translate("GlancePanel", "Time saved"));
+  monthsSaved_ =
+      AddValue(figures, r, 1, QCoreApplication::translate("GlancePanel", "Time saved value"), 2);
   extrasOnly_ << monthsSaved_;
   static_cast<QVBoxLayout*>(schedulePage_->layout())->addLayout(figures);
 
@@ -179,21 +189,24 @@ void GlancePanel::Build() {
   comparison->setColumnStretch(0, 1);
   comparison->setHorizontalSpacing(8);
   const std::pair<const char*, QLabel**> refinanceRows[] = {
-      {"Original loan total", &originalTotal_},
-      {"New loan total", &newTotal_},
-      {"Closing costs", &closing_},
-      {"Amount put down", &down_},
-      {"Net saving", &net_},
-      {"Monthly saving", &monthly_},
-      {"Break-even", &breakEven_}};
+      {QT_TRANSLATE_NOOP("GlancePanel", "Original loan total"), &originalTotal_},
+      {QT_TRANSLATE_NOOP("GlancePanel", "New loan total"), &newTotal_},
+      {QT_TRANSLATE_NOOP("GlancePanel", "Closing costs"), &closing_},
+      {QT_TRANSLATE_NOOP("GlancePanel", "Amount put down"), &down_},
+      {QT_TRANSLATE_NOOP("GlancePanel", "Net saving"), &net_},
+      {QT_TRANSLATE_NOOP("GlancePanel", "Monthly saving"), &monthly_},
+      {QT_TRANSLATE_NOOP("GlancePanel", "Break-even"), &breakEven_}};
   r = 0;
   for (const auto& [caption, value] : refinanceRows) {
-    AddCaption(comparison, r, 0, caption, caption);
-    *value = AddValue(comparison, r, 1, QString::fromLatin1(caption) + " value");
+    const QString shown = QCoreApplication::translate("GlancePanel", caption);
+    AddCaption(comparison, r, 0, shown, shown);
+    *value = AddValue(comparison, r, 1,
+                      QCoreApplication::translate("GlancePanel", "%1 value").arg(shown));
     ++r;
   }
   static_cast<QVBoxLayout*>(refinancePage_->layout())->addLayout(comparison);
-  verdict_ = NamedLabel({}, QLatin1String(names::kGlanceVerdict), QStringLiteral("Verdict"));
+  verdict_ = NamedLabel({}, QLatin1String(names::kGlanceVerdict),
+                        QCoreApplication::translate("GlancePanel", "Verdict"));
   verdict_->setWordWrap(true);
   QFont verdictFont = verdict_->font();
   verdictFont.setBold(true);
@@ -216,9 +229,12 @@ void GlancePanel::MakeCharts() {
   balanceChart_ = new GlanceChart(scheduleShapes[0]);
   yearlyChart_ = new GlanceChart(scheduleShapes[1]);
   costChart_ = new GlanceChart(RefinanceChart(RefinanceGlance{}));
-  AddChart(schedulePage_, balanceChart_, QStringLiteral("Balance chart"));
-  AddChart(schedulePage_, yearlyChart_, QStringLiteral("Paid each year chart"));
-  AddChart(refinancePage_, costChart_, QStringLiteral("Running cost chart"));
+  AddChart(schedulePage_, balanceChart_,
+           QCoreApplication::translate("GlancePanel", "Balance chart"));
+  AddChart(schedulePage_, yearlyChart_,
+           QCoreApplication::translate("GlancePanel", "Paid each year chart"));
+  AddChart(refinancePage_, costChart_,
+           QCoreApplication::translate("GlancePanel", "Running cost chart"));
   Restyle();
   FillCharts();
 }
@@ -310,7 +326,8 @@ void GlancePanel::ShowSchedule(const ScheduleGlance& g) {
   };
   auto payments = [this](QLabel* count, QLabel* time, const char* suffix, int64_t n) {
     // The schedule's payoff month is 0 when the term ends before the loan does.
-    const QString paidOff = n > 0 ? Duration(n) : QStringLiteral("not within the term");
+    const QString paidOff =
+        n > 0 ? Duration(n) : QCoreApplication::translate("GlancePanel", "not within the term");
     SetFigure(count, QStringLiteral("payments") + suffix,
               n > 0 ? QString::number(n) : QStringLiteral("\u2014"), QString::number(n));
     SetFigure(time, QStringLiteral("payoff_time") + suffix, paidOff, paidOff);
@@ -327,7 +344,8 @@ void GlancePanel::ShowSchedule(const ScheduleGlance& g) {
   money(interestSaved_, "interest_saved", g.interestSaved);
   const QString timeSaved = Duration(std::abs(g.monthsSaved));
   SetFigure(monthsSaved_, QStringLiteral("months_saved"),
-            g.monthsSaved < 0 ? timeSaved + QStringLiteral(" more") : timeSaved,
+            g.monthsSaved < 0 ? timeSaved + QCoreApplication::translate("GlancePanel", " more")
+                              : timeSaved,
             QString::number(g.monthsSaved));
   for (QWidget* w : extrasOnly_)
     w->setVisible(g.extras);
@@ -449,7 +467,8 @@ bool GlancePanel::ExportCharts(const QString& fileName, QString* error) const {
     return fail(QString::fromLatin1(kNothingText));
   const QString type = QFileInfo(fileName).suffix().toLower();
   if (type != QLatin1String("png") && type != QLatin1String("svg"))
-    return fail(QStringLiteral("charts are written as .png or .svg files"));
+    return fail(
+        QCoreApplication::translate("GlancePanel", "charts are written as .png or .svg files"));
 
   // Drawn afresh at a size of their own: the panel may be narrow, or hidden.
   QWidget sheet;
@@ -497,7 +516,7 @@ bool GlancePanel::ExportCharts(const QString& fileName, QString* error) const {
   }
   buffer.close();
   if (!written || picture.isEmpty())
-    return fail(QStringLiteral("the picture could not be made"));
+    return fail(QCoreApplication::translate("GlancePanel", "the picture could not be made"));
   QString why;
   if (!WriteFileAtomically(fileName, picture, &why))
     return fail(why);

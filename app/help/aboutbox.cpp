@@ -7,6 +7,7 @@
 #include "version.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -61,7 +62,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   productName_->setGeometry(textLeft, margin + 8, textWidth,
                             QFontMetrics(productName_->font()).height() + 4);
 
-  version_ = new QLabel(QStringLiteral("Version ") + QLatin1String(tarvelo::kVersion), this);
+  version_ = new QLabel(
+      QCoreApplication::translate("AboutBox", "Version ") + QLatin1String(tarvelo::kVersion), this);
   version_->setObjectName(QLatin1String(names::kVersion));
   version_->setGeometry(textLeft, productName_->geometry().bottom() + 8, textWidth,
                         fontMetrics().height() + 4);
@@ -70,7 +72,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   const int lineHeight = fontMetrics().height() + 6;
   const int ruleTop = height() - margin - 25 - 14;
   const int creditsTop = (margin + kPictureSize.height() + ruleTop - 2 * lineHeight - 4) / 2;
-  copyright_ = new QLabel("Written by the Loan Tarvelo developers", this);
+  copyright_ = new QLabel(tr("Written by the Loan Tarvelo developers"), this);
   copyright_->setObjectName(QLatin1String(names::kCopyright));
   copyright_->setGeometry(margin, creditsTop, fullWidth, lineHeight);
 

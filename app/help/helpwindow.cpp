@@ -3,6 +3,7 @@
 #include "app/help/helpwindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QStyle>
@@ -26,7 +27,8 @@ namespace {
 constexpr qint64 kMaxHelpPageBytes = 1 << 20;
 
 QString CannotOpen(const QUrl& url) {
-  return QStringLiteral("The desktop could not open %1").arg(url.toDisplayString());
+  return QCoreApplication::translate("HelpWindow", "The desktop could not open %1")
+      .arg(url.toDisplayString());
 }
 
 // The page folder's canonical path, or nothing when `page` is not a local file.
@@ -87,13 +89,15 @@ HelpWindow::HelpWindow(Platform& platform, QWidget* owner)
     b->setEnabled(false);
     return b;
   };
-  back_ = button(names::kHelpBack, QStringLiteral("Back"), QStyle::SP_ArrowBack);
-  forward_ = button(names::kHelpForward, QStringLiteral("Forward"), QStyle::SP_ArrowForward);
+  back_ = button(names::kHelpBack, QCoreApplication::translate("HelpWindow", "Back"),
+                 QStyle::SP_ArrowBack);
+  forward_ = button(names::kHelpForward, QCoreApplication::translate("HelpWindow", "Forward"),
+                    QStyle::SP_ArrowForward);
   back_->setShortcut(QKeySequence::Back);
   forward_->setShortcut(QKeySequence::Forward);
   browser_ = new HelpBrowser(this);
   browser_->setObjectName(QLatin1String(names::kHelpBrowser));
-  browser_->setAccessibleName(QStringLiteral("Help page"));
+  browser_->setAccessibleName(QCoreApplication::translate("HelpWindow", "Help page"));
   // Links are followed here so that one leaving the pages goes to the desktop.
   browser_->setOpenLinks(false);
 

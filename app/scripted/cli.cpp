@@ -288,7 +288,8 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
 }
 
 QString HelpText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "CommandLine",
              "Usage: tarvelo [FILE]\n"
              "       tarvelo --data-folder [FILE]\n"
              "       tarvelo [--data-folder] --batch STEP...\n"
@@ -349,7 +350,8 @@ QString HelpText() {
              "\n"
              "Fields: ") +
          FieldNames().join(QStringLiteral(", ")) +
-         QStringLiteral(
+         QCoreApplication::translate(
+             "CommandLine",
              "\n"
              "  (check boxes: canadian, o_canadian, n_canadian; n_length is read only)\n"
              "\n"

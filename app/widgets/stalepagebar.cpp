@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +20,7 @@ namespace tarvelo {
 
 StalePageBar::StalePageBar(QWidget* parent) : QFrame(parent) {
   setObjectName(QLatin1String(names::kStalePageBar));
-  setAccessibleName(QStringLiteral("Page out of date"));
+  setAccessibleName(QCoreApplication::translate("StalePageBar", "Page out of date"));
   // The look of a desktop's inline warning: a tinted box with a border.
   setStyleSheet(QStringLiteral("#StalePageBar { background: #fdf1d6; border: 1px solid #e8b04b; "
                                "border-radius: 3px; }"));
@@ -27,7 +28,7 @@ StalePageBar::StalePageBar(QWidget* parent) : QFrame(parent) {
   row->setContentsMargins(6, 3, 6, 3);
   icon_ = new QLabel(this);
   icon_->setObjectName(QLatin1String(names::kStalePageIcon));
-  icon_->setAccessibleName(QStringLiteral("Warning"));
+  icon_->setAccessibleName(QCoreApplication::translate("StalePageBar", "Warning"));
   icon_->setPixmap(
       QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
   text_ = new QLabel(
@@ -35,11 +36,12 @@ StalePageBar::StalePageBar(QWidget* parent) : QFrame(parent) {
                      "matches them."),
       this);
   text_->setObjectName(QLatin1String(names::kStalePageText));
-  text_->setAccessibleName(QStringLiteral("Page out of date message"));
+  text_->setAccessibleName(QCoreApplication::translate("StalePageBar", "Page out of date message"));
   text_->setWordWrap(true);
-  calculate_ = new QPushButton(QStringLiteral("Calculate"), this);
+  calculate_ = new QPushButton(QCoreApplication::translate("StalePageBar", "Calculate"), this);
   calculate_->setObjectName(QLatin1String(names::kStalePageCalculate));
-  calculate_->setAccessibleName(QStringLiteral("Calculate the page again"));
+  calculate_->setAccessibleName(
+      QCoreApplication::translate("StalePageBar", "Calculate the page again"));
   row->addWidget(icon_);
   row->addWidget(text_, 1);
   row->addWidget(calculate_);

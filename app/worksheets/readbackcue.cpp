@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStyle>
 
@@ -29,17 +30,20 @@ ReadBack ReadFieldText(const QString& text, ReadRule rule, char decimalSep) {
 
 QString ReadBackNote(const ReadBack& read, ReadRule rule, char decimalSep) {
   if (!std::isfinite(read.value))
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "ReadBackCue",
         "Too large a number to hold \u2014 calculations with it stop; type a smaller number");
   if (read.whole)
     return QString();
   const QString number = QString::fromStdString(FormatReal("%0.0f", read.value, '.'));
   if (rule == ReadRule::Whole)
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "ReadBackCue",
                "Read as %1 \u2014 type a whole number: digits only, no thousands separators, "
                "no % or $")
         .arg(number);
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "ReadBackCue",
              "Read as %1 \u2014 type digits with one '%2', no thousands separators, no % or $")
       .arg(number, QChar::fromLatin1(decimalSep));
 }
@@ -49,7 +53,8 @@ ReadBackCue::ReadBackCue(QWidget* field, QLineEdit* edit, ReadRule rule, const c
   warning_ = edit_->addAction(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning),
                               QLineEdit::TrailingPosition);
   warning_->setObjectName(field_->objectName() + QStringLiteral("_readback"));
-  warning_->setText(QStringLiteral("Not read whole: ") + field_->objectName());
+  warning_->setText(QCoreApplication::translate("ReadBackCue", "Not read whole: ") +
+                    field_->objectName());
   warning_->setVisible(false);
   for (QObject* shown : warning_->associatedObjects())
     if (auto* button = qobject_cast<QWidget*>(shown); button && button != edit_) {

@@ -36,8 +36,13 @@ const QStringList& TermEntries() {
 
 namespace {
 
+// The rows' texts are marked for translation where they are written.
+QString Translated(const char* text) {
+  return *text ? QCoreApplication::translate("Worksheet", text) : QString();
+}
+
 QWidget* Make(QWidget* parent, const ControlRow& row) {
-  const QString text = QString::fromUtf8(row.text);
+  const QString text = Translated(row.text);
   switch (row.kind) {
   case Control::Box:
     return new QGroupBox(text, parent);
@@ -87,8 +92,8 @@ public:
 void Speak(QWidget* field, const Spoken& spoken) {
   if (!*spoken.name)
     return;
-  const QString name = QString::fromUtf8(spoken.name);
-  const QString description = QString::fromUtf8(spoken.description);
+  const QString name = Translated(spoken.name);
+  const QString description = Translated(spoken.description);
   field->setAccessibleName(name);
   field->setAccessibleDescription(description);
   // An editable list's text field is what has the focus: it says the same.
@@ -132,7 +137,7 @@ BuiltControls::BuiltControls(QWidget* panel, std::span<const ControlRow> rows) {
       widget->setGeometry(row.place);
     }
     if (row.kind == Control::Edit || row.kind == Control::Combo)
-      widget->setToolTip(QString::fromUtf8(row.tip));
+      widget->setToolTip(Translated(row.tip));
     Speak(widget, row.spoken);
     widgets_.insert(widget->objectName(), widget);
   }

@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTranslator>
 #include <QtTest>
 
 #include <optional>
@@ -35,6 +36,9 @@
 
 namespace names = tarvelo::names;
 
+#ifndef TARVELO_TRANSLATIONS_DIR
+#define TARVELO_TRANSLATIONS_DIR "."
+#endif
 #ifndef TARVELO_SCREENSHOT_DIR
 #define TARVELO_SCREENSHOT_DIR "screenshots"
 #endif
@@ -73,15 +77,19 @@ class TestScreenshots : public QObject {
   QString out_;
 
   QString startStyle_;
+  // TARVELO_TEST_LANGUAGE=de runs every case in German, pictures named so.
+  QString language_;
+  QTranslator translator_;
 
   // "startup-fusion-x1.5.png" for a picture taken at scale 1.5.
   void Save(QWidget& window, const QString& stage) {
     QCoreApplication::processEvents();
     const QPixmap picture = window.grab();
     QVERIFY(!picture.isNull());
-    const QString name = QString("%1-%2-x%3.png")
+    const QString name = QString("%1-%2-x%3%4.png")
                              .arg(stage, QApplication::style()->name().toLower())
-                             .arg(window.devicePixelRatio());
+                             .arg(window.devicePixelRatio())
+                             .arg(language_.isEmpty() ? QString() : "-" + language_);
     QVERIFY(picture.save(out_ + "/" + name, "PNG"));
   }
 
@@ -92,6 +100,12 @@ private slots:
     out_ = QString::fromUtf8(TARVELO_SCREENSHOT_DIR);
     QVERIFY(QDir().mkpath(out_));
     startStyle_ = QApplication::style()->name();
+    language_ = qEnvironmentVariable("TARVELO_TEST_LANGUAGE");
+    if (!language_.isEmpty()) {
+      QVERIFY2(translator_.load("tarvelo_" + language_, TARVELO_TRANSLATIONS_DIR),
+               qPrintable(language_));
+      QVERIFY(QCoreApplication::installTranslator(&translator_));
+    }
   }
   void cleanupTestCase() { dir_.reset(); }
   void cleanup() { QApplication::setStyle(startStyle_); }

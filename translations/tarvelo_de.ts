@@ -1,0 +1,1006 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Written by the Loan Tarvelo developers</source>
+        <translation>Geschrieben von den Entwicklern von Loan Tarvelo</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later</source>
+        <translation>Lizenz GPLv3+: GNU GPL Version 3 oder neuer</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tarvelo [FILE]
+       tarvelo --data-folder [FILE]
+       tarvelo [--data-folder] --batch STEP...
+       tarvelo --help | --version
+
+Loan Tarvelo, a mortgage calculator. With FILE, the window starts with that
+loan file opened, as File &gt; Open does.
+
+The program works in the current folder: the reports (tarvelo.html, refi.html,
+payrep.html) are written there, and the banners (kyr1.txt to kyr4.bmp) and the
+help pages (terms.html, help.html) are looked up there.
+--data-folder works in a folder of the program&apos;s own instead, made when
+missing: ~/.local/share/Tarvelo ($XDG_DATA_HOME/Tarvelo when that is set).
+The desktop launcher starts the program so, keeping the reports out of the
+home folder. Help pages not found there come from the installed copies.
+
+--batch runs the steps in order on a window that is never shown, in the
+working directory, where the reports land as they do from the window:
+  --new                    File &gt; New
+  --open FILE              File &gt; Open, the dialog answered with FILE
+  --save FILE              File &gt; Save As, the dialog answered with FILE
+  --set FIELD=TEXT         select the field&apos;s text and type TEXT over it
+                           (an empty TEXT deletes the selection)
+  --check FIELD=on|off     click the check box when its state differs
+  --choose FIELD=TEXT      choose the entry TEXT of the field&apos;s list
+  --mode schedule|refinance  click the mode&apos;s radio button
+  --view full|summary      View &gt; Full Amortization or Summary
+  --calculate              the toolbar&apos;s Calculate
+  --calculate-menu         Edit &gt; Calculate Amortization
+  --print-report PDF       the toolbar&apos;s Print, printed to the file PDF
+  --print-sheet PDF        File &gt; Print, printed to the file PDF
+  --export-csv FILE        File &gt; Export Schedule as CSV
+  --export-chart FILE      File &gt; Export Chart: the At a Glance charts as a
+                           PNG or SVG picture, by FILE&apos;s extension
+  --glance                 print the At a Glance figures as name=value lines
+  --get FIELD              print the field&apos;s text (check boxes: on/off)
+  --readback FIELD         print the number the field&apos;s text is read as and
+                           &apos;whole&apos;, or &apos;fallback&apos; when only its leading digits
+                           count; &apos;too-large&apos; for a number too large to hold
+
+Fields: </source>
+        <translation>Aufruf: tarvelo [DATEI]
+       tarvelo --data-folder [DATEI]
+       tarvelo [--data-folder] --batch SCHRITT...
+       tarvelo --help | --version
+
+Loan Tarvelo, ein Hypothekenrechner. Mit DATEI startet das Fenster mit dieser
+Kreditdatei geöffnet, wie es Datei &gt; Öffnen tut.
+
+Das Programm arbeitet im aktuellen Ordner: Die Berichte (tarvelo.html, refi.html,
+payrep.html) werden dort geschrieben, und die Banner (kyr1.txt bis kyr4.bmp) und die
+Hilfeseiten (terms.html, help.html) werden dort gesucht.
+--data-folder arbeitet stattdessen in einem eigenen Ordner des Programms, der bei
+Bedarf angelegt wird: ~/.local/share/Tarvelo ($XDG_DATA_HOME/Tarvelo, wenn gesetzt).
+Der Desktop-Starter startet das Programm so und hält die Berichte aus dem
+Persönlichen Ordner heraus. Dort fehlende Hilfeseiten kommen aus den installierten Kopien.
+
+--batch führt die Schritte der Reihe nach an einem nie gezeigten Fenster aus, im
+Arbeitsverzeichnis, in dem die Berichte wie aus dem Fenster landen:
+  --new                    Datei &gt; Neu
+  --open DATEI             Datei &gt; Öffnen, der Dialog mit DATEI beantwortet
+  --save DATEI             Datei &gt; Speichern unter, der Dialog mit DATEI beantwortet
+  --set FELD=TEXT          den Text des Feldes markieren und TEXT darüber tippen
+                           (ein leerer TEXT löscht die Markierung)
+  --check FELD=on|off      das Ankreuzfeld anklicken, wenn sein Zustand abweicht
+  --choose FELD=TEXT       den Eintrag TEXT aus der Liste des Feldes wählen
+  --mode schedule|refinance  das Optionsfeld der Betriebsart anklicken
+  --view full|summary      Ansicht &gt; Vollständiger Tilgungsplan oder Übersicht
+  --calculate              Berechnen in der Werkzeugleiste
+  --calculate-menu         Bearbeiten &gt; Tilgungsplan berechnen
+  --print-report PDF       Drucken in der Werkzeugleiste, in die Datei PDF gedruckt
+  --print-sheet PDF        Datei &gt; Drucken, in die Datei PDF gedruckt
+  --export-csv DATEI       Datei &gt; Tilgungsplan als CSV exportieren
+  --export-chart DATEI     Datei &gt; Diagramm exportieren: die Diagramme von Auf einen Blick
+                           als PNG- oder SVG-Bild, nach der Endung von DATEI
+  --glance                 die Zahlen von Auf einen Blick als Zeilen name=wert ausgeben
+  --get FELD               den Text des Feldes ausgeben (Ankreuzfelder: on/off)
+  --readback FELD          die Zahl ausgeben, als die der Text des Feldes gelesen wird, und
+                           &apos;whole&apos;, oder &apos;fallback&apos;, wenn nur die führenden Ziffern
+                           zählen; &apos;too-large&apos; für eine zu große Zahl
+
+Felder: </translation>
+    </message>
+    <message>
+        <source>
+  (check boxes: canadian, o_canadian, n_canadian; n_length is read only)
+
+An error box the window would show is written to standard error as one line
+and the run goes on; a step the window would end quietly ends quietly.
+Exit status: 0 when the run ends; 1 when --choose names an entry that is not
+in the list (the run stops there) or the data folder cannot be made; 2 for a
+bad command line (nothing runs).
+</source>
+        <translation>
+  (Ankreuzfelder: canadian, o_canadian, n_canadian; n_length ist nur lesbar)
+
+Ein Fehlerfenster, das das Fenster zeigen würde, wird als eine Zeile auf die
+Standardfehlerausgabe geschrieben, und der Lauf geht weiter; ein Schritt, den das
+Fenster still beenden würde, endet still.
+Rückgabewert: 0, wenn der Lauf endet; 1, wenn --choose einen Eintrag nennt, der nicht
+in der Liste steht (der Lauf hält dort an), oder der Datenordner nicht angelegt
+werden kann; 2 bei einer fehlerhaften Befehlszeile (nichts läuft).
+</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>no data folder is known for this user</source>
+        <translation>für diesen Benutzer ist kein Datenordner bekannt</translation>
+    </message>
+    <message>
+        <source>cannot make the data folder </source>
+        <translation>der Datenordner kann nicht angelegt werden: </translation>
+    </message>
+    <message>
+        <source>cannot work in the data folder </source>
+        <translation>im Datenordner kann nicht gearbeitet werden: </translation>
+    </message>
+</context>
+<context>
+    <name>GlanceChart</name>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>With extras</source>
+        <translation>Mit Extras</translation>
+    </message>
+    <message>
+        <source>Without extras</source>
+        <translation>Ohne Extras</translation>
+    </message>
+    <message>
+        <source>Paid each year</source>
+        <translation>Jährlich gezahlt</translation>
+    </message>
+    <message>
+        <source>Paid every %1 years</source>
+        <translation>Alle %1 Jahre gezahlt</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Running cost</source>
+        <translation>Laufende Kosten</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Gewinnschwelle</translation>
+    </message>
+    <message>
+        <source>Keep loan</source>
+        <translation>Kredit behalten</translation>
+    </message>
+    <message>
+        <source>Refinance</source>
+        <translation>Umschulden</translation>
+    </message>
+</context>
+<context>
+    <name>GlancePanel</name>
+    <message>
+        <source>At a Glance</source>
+        <translation>Auf einen Blick</translation>
+    </message>
+    <message>
+        <source>At a Glance scroll area</source>
+        <translation>Auf einen Blick, Bildlaufbereich</translation>
+    </message>
+    <message>
+        <source>At a Glance content</source>
+        <translation>Auf einen Blick, Inhalt</translation>
+    </message>
+    <message>
+        <source>At a Glance title</source>
+        <translation>Auf einen Blick, Titel</translation>
+    </message>
+    <message>
+        <source>No schedule</source>
+        <translation>Kein Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>With extras</source>
+        <translation>Mit Extras</translation>
+    </message>
+    <message>
+        <source>With extras heading</source>
+        <translation>Überschrift Mit Extras</translation>
+    </message>
+    <message>
+        <source>Without</source>
+        <translation>Ohne</translation>
+    </message>
+    <message>
+        <source>Without extras heading</source>
+        <translation>Überschrift Ohne Extras</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Raten</translation>
+    </message>
+    <message>
+        <source>Paid off in</source>
+        <translation>Getilgt in</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Gesamt gezahlt</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1, Wert</translation>
+    </message>
+    <message>
+        <source>%1 without extras value</source>
+        <translation>%1 ohne Extras, Wert</translation>
+    </message>
+    <message>
+        <source>Yearly extra</source>
+        <translation>Jährliches Extra</translation>
+    </message>
+    <message>
+        <source>Yearly extra value</source>
+        <translation>Jährliches Extra, Wert</translation>
+    </message>
+    <message>
+        <source>Interest saved</source>
+        <translation>Gesparte Zinsen</translation>
+    </message>
+    <message>
+        <source>Interest saved value</source>
+        <translation>Gesparte Zinsen, Wert</translation>
+    </message>
+    <message>
+        <source>Time saved</source>
+        <translation>Gesparte Zeit</translation>
+    </message>
+    <message>
+        <source>Time saved value</source>
+        <translation>Gesparte Zeit, Wert</translation>
+    </message>
+    <message>
+        <source>Original loan total</source>
+        <translation>Alter Kredit gesamt</translation>
+    </message>
+    <message>
+        <source>New loan total</source>
+        <translation>Neuer Kredit gesamt</translation>
+    </message>
+    <message>
+        <source>Closing costs</source>
+        <translation>Nebenkosten</translation>
+    </message>
+    <message>
+        <source>Amount put down</source>
+        <translation>Anzahlung</translation>
+    </message>
+    <message>
+        <source>Net saving</source>
+        <translation>Nettoersparnis</translation>
+    </message>
+    <message>
+        <source>Monthly saving</source>
+        <translation>Monatliche Ersparnis</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Gewinnschwelle</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Balance chart</source>
+        <translation>Diagramm Restschuld</translation>
+    </message>
+    <message>
+        <source>Paid each year chart</source>
+        <translation>Diagramm Jährlich gezahlt</translation>
+    </message>
+    <message>
+        <source>Running cost chart</source>
+        <translation>Diagramm Laufende Kosten</translation>
+    </message>
+    <message>
+        <source>not within the term</source>
+        <translation>nicht in der Laufzeit</translation>
+    </message>
+    <message>
+        <source> more</source>
+        <translation> mehr</translation>
+    </message>
+    <message>
+        <source>charts are written as .png or .svg files</source>
+        <translation>Diagramme werden als .png- oder .svg-Dateien geschrieben</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>das Bild konnte nicht erstellt werden</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>The desktop could not open %1</source>
+        <translation>Der Desktop konnte %1 nicht öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>.
+Reports are written to </source>
+        <translation>.
+Berichte werden stattdessen in </translation>
+    </message>
+    <message>
+        <source> instead.</source>
+        <translation> geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Loan Tarvelo</source>
+        <translation>Loan Tarvelo</translation>
+    </message>
+    <message>
+        <source>At a Glance</source>
+        <translation>Auf einen Blick</translation>
+    </message>
+    <message>
+        <source>Start a new loan</source>
+        <translation>Einen neuen Kredit beginnen</translation>
+    </message>
+    <message>
+        <source>Open an existing loan</source>
+        <translation>Einen vorhandenen Kredit öffnen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print an amorization report</source>
+        <translation>Einen Tilgungsbericht drucken</translation>
+    </message>
+    <message>
+        <source>Save the loan</source>
+        <translation>Den Kredit speichern</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Rechnen</translation>
+    </message>
+    <message>
+        <source>Calculate the amortization (F9)</source>
+        <translation>Den Tilgungsplan berechnen (F9)</translation>
+    </message>
+    <message>
+        <source>Should I Refinance?</source>
+        <translation>Umschulden?</translation>
+    </message>
+    <message>
+        <source>More toolbar buttons</source>
+        <translation>Weitere Werkzeugleistenknöpfe</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Schedule as CSV…</source>
+        <translation>&amp;Tilgungsplan als CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Export C&amp;hart…</source>
+        <translation>Diagramm &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate Amortization</source>
+        <translation>&amp;Tilgungsplan berechnen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;nsicht</translation>
+    </message>
+    <message>
+        <source>&amp;Full Amortization</source>
+        <translation>&amp;Vollständiger Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Summary </source>
+        <translation>Übersicht </translation>
+    </message>
+    <message>
+        <source>At a &amp;Glance</source>
+        <translation>&amp;Auf einen Blick</translation>
+    </message>
+    <message>
+        <source>&amp;T &amp;&amp; D</source>
+        <translation>Be&amp;griffe</translation>
+    </message>
+    <message>
+        <source>Terms and Definitions</source>
+        <translation>Begriffe und Definitionen</translation>
+    </message>
+    <message>
+        <source>&amp;Q &amp;&amp; A</source>
+        <translation>&amp;Fragen</translation>
+    </message>
+    <message>
+        <source>Questions and Answers</source>
+        <translation>Fragen und Antworten</translation>
+    </message>
+    <message>
+        <source>&amp;About Tarvelo</source>
+        <translation>Über Tar&amp;velo</translation>
+    </message>
+    <message>
+        <source>About Loan Tarvelo</source>
+        <translation>Über Loan Tarvelo</translation>
+    </message>
+    <message>
+        <source>Calculate as the &amp;Toolbar Button</source>
+        <translation>&amp;Wie die Werkzeugleiste berechnen</translation>
+    </message>
+    <message>
+        <source>Report: amortization schedule</source>
+        <translation>Bericht: Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Report: refinance comparison</source>
+        <translation>Bericht: Umschuldungsvergleich</translation>
+    </message>
+    <message>
+        <source>The report was not printed: the last calculation did not complete.</source>
+        <translation>Der Bericht wurde nicht gedruckt: Die letzte Berechnung wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The schedule was not printed: the last calculation did not complete.</source>
+        <translation>Der Tilgungsplan wurde nicht gedruckt: Die letzte Berechnung wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>There is no schedule to export: the last calculation did not complete.</source>
+        <translation>Es gibt keinen Tilgungsplan zum Exportieren: Die letzte Berechnung wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The banner&apos;s link &quot;%1&quot; was not opened: only http, https and mailto addresses are opened</source>
+        <translation>Der Link „%1“ des Banners wurde nicht geöffnet: Nur http-, https- und mailto-Adressen werden geöffnet</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>All files (*.*) (*)</source>
+        <translation>Alle Dateien (*.*) (*)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export Schedule as CSV</source>
+        <translation>Tilgungsplan als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Die vorhandene Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Could not put back the earlier %1: %2. It is kept as %3.</source>
+        <translation>Die frühere %1 konnte nicht zurückgelegt werden: %2. Sie bleibt als %3 erhalten.</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <translation>Seite %1 von %2 wird gedruckt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Printable report</source>
+        <translation>Druckbarer Bericht</translation>
+    </message>
+</context>
+<context>
+    <name>ReadBackCue</name>
+    <message>
+        <source>Too large a number to hold — calculations with it stop; type a smaller number</source>
+        <translation>Zu große Zahl — Berechnungen damit halten an; eine kleinere Zahl eingeben</translation>
+    </message>
+    <message>
+        <source>Read as %1 — type a whole number: digits only, no thousands separators, no % or $</source>
+        <translation>Gelesen als %1 — eine ganze Zahl eingeben: nur Ziffern, keine Tausendertrennzeichen, kein % oder $</translation>
+    </message>
+    <message>
+        <source>Read as %1 — type digits with one &apos;%2&apos;, no thousands separators, no % or $</source>
+        <translation>Gelesen als %1 — Ziffern mit einem &apos;%2&apos; eingeben, keine Tausendertrennzeichen, kein % oder $</translation>
+    </message>
+    <message>
+        <source>Not read whole: </source>
+        <translation>Nicht ganz gelesen: </translation>
+    </message>
+</context>
+<context>
+    <name>ReportArea</name>
+    <message>
+        <source>Report area</source>
+        <translation>Berichtsbereich</translation>
+    </message>
+    <message>
+        <source>Report and </source>
+        <translation>Bericht und </translation>
+    </message>
+    <message>
+        <source> tabs</source>
+        <translation>, Reiter</translation>
+    </message>
+    <message>
+        <source> tab bar</source>
+        <translation>, Reiterleiste</translation>
+    </message>
+    <message>
+        <source> divider</source>
+        <translation>, Trenner</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+</context>
+<context>
+    <name>StalePageBar</name>
+    <message>
+        <source>Page out of date</source>
+        <translation>Seite veraltet</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Page out of date message</source>
+        <translation>Meldung Seite veraltet</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Calculate the page again</source>
+        <translation>Die Seite neu berechnen</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Enter the term of the loan in years</source>
+        <translation>Die Laufzeit des Kredits in Jahren eingeben</translation>
+    </message>
+    <message>
+        <source>Enter the mortgage amount</source>
+        <translation>Den Kreditbetrag eingeben</translation>
+    </message>
+    <message>
+        <source>The calculated monthly loan payment</source>
+        <translation>Die berechnete monatliche Rate</translation>
+    </message>
+    <message>
+        <source>Enter the PMI Payment</source>
+        <translation>Die PMI-Rate (Kreditversicherung) eingeben</translation>
+    </message>
+    <message>
+        <source>Original Loan Information</source>
+        <translation>Angaben zum alten Kredit</translation>
+    </message>
+    <message>
+        <source>New Loan Information</source>
+        <translation>Angaben zum neuen Kredit</translation>
+    </message>
+    <message>
+        <source>Te&amp;rm of Loan</source>
+        <translation>La&amp;ufzeit</translation>
+    </message>
+    <message>
+        <source>Original term of loan</source>
+        <translation>Laufzeit des alten Kredits</translation>
+    </message>
+    <message>
+        <source>Original loan: term in years</source>
+        <translation>Alter Kredit: Laufzeit in Jahren</translation>
+    </message>
+    <message>
+        <source>&amp;Interest Rate</source>
+        <translation>&amp;Zinssatz</translation>
+    </message>
+    <message>
+        <source>Original interest rate</source>
+        <translation>Zinssatz des alten Kredits</translation>
+    </message>
+    <message>
+        <source>Original loan: interest rate</source>
+        <translation>Alter Kredit: Zinssatz</translation>
+    </message>
+    <message>
+        <source>Canadian</source>
+        <translation>Kanad.</translation>
+    </message>
+    <message>
+        <source>Original Canadian rate</source>
+        <translation>Kanadischer Zins, alter Kredit</translation>
+    </message>
+    <message>
+        <source>Original loan: the rate is compounded twice a year</source>
+        <translation>Alter Kredit: Zinsen werden halbjährlich verzinst</translation>
+    </message>
+    <message>
+        <source>Loan Amo&amp;unt</source>
+        <translation>Kr&amp;editbetrag</translation>
+    </message>
+    <message>
+        <source>Original loan amount</source>
+        <translation>Betrag des alten Kredits</translation>
+    </message>
+    <message>
+        <source>Original loan: loan amount</source>
+        <translation>Alter Kredit: Kreditbetrag</translation>
+    </message>
+    <message>
+        <source>&amp;Payment</source>
+        <translation>R&amp;ate</translation>
+    </message>
+    <message>
+        <source>Original monthly payment</source>
+        <translation>Rate des alten Kredits</translation>
+    </message>
+    <message>
+        <source>Original loan: monthly payment</source>
+        <translation>Alter Kredit: monatliche Rate</translation>
+    </message>
+    <message>
+        <source>P&amp;MI Payment</source>
+        <translation>&amp;PMI-Rate</translation>
+    </message>
+    <message>
+        <source>Original PMI payment</source>
+        <translation>PMI-Rate des alten Kredits</translation>
+    </message>
+    <message>
+        <source>Original loan: mortgage insurance payment</source>
+        <translation>Alter Kredit: Rate der Kreditversicherung</translation>
+    </message>
+    <message>
+        <source>Payments Ma&amp;de</source>
+        <translation>Gezahl&amp;te Raten</translation>
+    </message>
+    <message>
+        <source>Enter the number of payments made to date</source>
+        <translation>Die Zahl der bisher gezahlten Raten eingeben</translation>
+    </message>
+    <message>
+        <source>Payments made</source>
+        <translation>Gezahlte Raten</translation>
+    </message>
+    <message>
+        <source>Original loan: payments made to date</source>
+        <translation>Alter Kredit: bisher gezahlte Raten</translation>
+    </message>
+    <message>
+        <source>Term &amp;of Loan</source>
+        <translation>&amp;Laufzeit</translation>
+    </message>
+    <message>
+        <source>New term of loan</source>
+        <translation>Laufzeit des neuen Kredits</translation>
+    </message>
+    <message>
+        <source>New loan: term in years</source>
+        <translation>Neuer Kredit: Laufzeit in Jahren</translation>
+    </message>
+    <message>
+        <source>Intere&amp;st Rate</source>
+        <translation>Z&amp;inssatz</translation>
+    </message>
+    <message>
+        <source>New interest rate</source>
+        <translation>Zinssatz des neuen Kredits</translation>
+    </message>
+    <message>
+        <source>New loan: interest rate</source>
+        <translation>Neuer Kredit: Zinssatz</translation>
+    </message>
+    <message>
+        <source>New Canadian rate</source>
+        <translation>Kanadischer Zins, neuer Kredit</translation>
+    </message>
+    <message>
+        <source>New loan: the rate is compounded twice a year</source>
+        <translation>Neuer Kredit: Zinsen werden halbjährlich verzinst</translation>
+    </message>
+    <message>
+        <source>&amp;Loan Amount</source>
+        <translation>&amp;Kreditbetrag</translation>
+    </message>
+    <message>
+        <source>New loan amount</source>
+        <translation>Betrag des neuen Kredits</translation>
+    </message>
+    <message>
+        <source>New loan: loan amount</source>
+        <translation>Neuer Kredit: Kreditbetrag</translation>
+    </message>
+    <message>
+        <source>Pa&amp;yment</source>
+        <translation>&amp;Rate</translation>
+    </message>
+    <message>
+        <source>New monthly payment</source>
+        <translation>Rate des neuen Kredits</translation>
+    </message>
+    <message>
+        <source>New loan: monthly payment</source>
+        <translation>Neuer Kredit: monatliche Rate</translation>
+    </message>
+    <message>
+        <source>PMI Payme&amp;nt</source>
+        <translation>P&amp;MI-Rate</translation>
+    </message>
+    <message>
+        <source>New PMI payment</source>
+        <translation>PMI-Rate des neuen Kredits</translation>
+    </message>
+    <message>
+        <source>New loan: mortgage insurance payment</source>
+        <translation>Neuer Kredit: Rate der Kreditversicherung</translation>
+    </message>
+    <message>
+        <source>Do&amp;wn Payment</source>
+        <translation>Anza&amp;hlung</translation>
+    </message>
+    <message>
+        <source>Enter the Amount used as a  Down Payment</source>
+        <translation>Den Betrag der Anzahlung eingeben</translation>
+    </message>
+    <message>
+        <source>Down payment</source>
+        <translation>Anzahlung</translation>
+    </message>
+    <message>
+        <source>New loan: down payment</source>
+        <translation>Neuer Kredit: Anzahlung</translation>
+    </message>
+    <message>
+        <source>&amp;Closing Cost</source>
+        <translation>Nebenk&amp;osten</translation>
+    </message>
+    <message>
+        <source>Enter the Closing Cost of the Loan</source>
+        <translation>Die Nebenkosten des Kredits eingeben</translation>
+    </message>
+    <message>
+        <source>Closing costs</source>
+        <translation>Nebenkosten</translation>
+    </message>
+    <message>
+        <source>New loan: closing costs</source>
+        <translation>Neuer Kredit: Nebenkosten</translation>
+    </message>
+    <message>
+        <source>Length of Loan</source>
+        <translation>Haltedauer</translation>
+    </message>
+    <message>
+        <source>Select the length you plan on having the mortgage (Years).  Used to calculate how much saved for short term loans.</source>
+        <translation>Wählen Sie, wie viele Jahre Sie den Kredit behalten wollen. Damit wird die Ersparnis bei kurzer Haltedauer berechnet.</translation>
+    </message>
+    <message>
+        <source>Length of new loan</source>
+        <translation>Haltedauer des neuen Kredits</translation>
+    </message>
+    <message>
+        <source>New loan: years the loan is kept, equal to its term</source>
+        <translation>Neuer Kredit: Jahre, die der Kredit gehalten wird, gleich seiner Laufzeit</translation>
+    </message>
+    <message>
+        <source>Term of loan</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Loan: term in years</source>
+        <translation>Kredit: Laufzeit in Jahren</translation>
+    </message>
+    <message>
+        <source>Interest rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Loan: yearly interest rate in percent</source>
+        <translation>Kredit: jährlicher Zinssatz in Prozent</translation>
+    </message>
+    <message>
+        <source>Canadian rate</source>
+        <translation>Kanadischer Zins</translation>
+    </message>
+    <message>
+        <source>Loan: the rate is compounded twice a year</source>
+        <translation>Kredit: Zinsen werden halbjährlich verzinst</translation>
+    </message>
+    <message>
+        <source>Loan amount</source>
+        <translation>Kreditbetrag</translation>
+    </message>
+    <message>
+        <source>Loan: amount borrowed</source>
+        <translation>Kredit: geliehener Betrag</translation>
+    </message>
+    <message>
+        <source>Current &amp;Balance</source>
+        <translation>&amp;Restschuld</translation>
+    </message>
+    <message>
+        <source>Enter the current balance of the loan</source>
+        <translation>Die aktuelle Restschuld des Kredits eingeben</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Loan: balance still owed</source>
+        <translation>Kredit: noch geschuldeter Betrag</translation>
+    </message>
+    <message>
+        <source>A&amp;dditional Payment</source>
+        <translation>&amp;Sonderzahlung</translation>
+    </message>
+    <message>
+        <source>&amp;Monthly</source>
+        <translation>&amp;Monatlich</translation>
+    </message>
+    <message>
+        <source>Enter the extra monthly payment</source>
+        <translation>Die monatliche Sonderzahlung eingeben</translation>
+    </message>
+    <message>
+        <source>Additional monthly payment</source>
+        <translation>Monatliche Sonderzahlung</translation>
+    </message>
+    <message>
+        <source>Loan: extra payment every month</source>
+        <translation>Kredit: Sonderzahlung jeden Monat</translation>
+    </message>
+    <message>
+        <source>A&amp;nnually</source>
+        <translation>&amp;Jährlich</translation>
+    </message>
+    <message>
+        <source>Enter the extra annual payment</source>
+        <translation>Die jährliche Sonderzahlung eingeben</translation>
+    </message>
+    <message>
+        <source>Additional annual payment</source>
+        <translation>Jährliche Sonderzahlung</translation>
+    </message>
+    <message>
+        <source>Loan: extra payment once a year</source>
+        <translation>Kredit: Sonderzahlung einmal im Jahr</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Monatliche Rate</translation>
+    </message>
+    <message>
+        <source>Loan: calculated monthly payment</source>
+        <translation>Kredit: berechnete monatliche Rate</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::VersionText</name>
+    <message>
+        <source>Copyright (C) 2026 The Loan Tarvelo developers
+License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 Die Entwickler von Loan Tarvelo
+Lizenz GPLv3+: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1005 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Version </source>
+        <translation>Versión </translation>
+    </message>
+    <message>
+        <source>Written by the Loan Tarvelo developers</source>
+        <translation>Escrito por los desarrolladores de Loan Tarvelo</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later</source>
+        <translation>Licencia GPLv3+: GNU GPL versión 3 o posterior</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tarvelo [FILE]
+       tarvelo --data-folder [FILE]
+       tarvelo [--data-folder] --batch STEP...
+       tarvelo --help | --version
+
+Loan Tarvelo, a mortgage calculator. With FILE, the window starts with that
+loan file opened, as File &gt; Open does.
+
+The program works in the current folder: the reports (tarvelo.html, refi.html,
+payrep.html) are written there, and the banners (kyr1.txt to kyr4.bmp) and the
+help pages (terms.html, help.html) are looked up there.
+--data-folder works in a folder of the program&apos;s own instead, made when
+missing: ~/.local/share/Tarvelo ($XDG_DATA_HOME/Tarvelo when that is set).
+The desktop launcher starts the program so, keeping the reports out of the
+home folder. Help pages not found there come from the installed copies.
+
+--batch runs the steps in order on a window that is never shown, in the
+working directory, where the reports land as they do from the window:
+  --new                    File &gt; New
+  --open FILE              File &gt; Open, the dialog answered with FILE
+  --save FILE              File &gt; Save As, the dialog answered with FILE
+  --set FIELD=TEXT         select the field&apos;s text and type TEXT over it
+                           (an empty TEXT deletes the selection)
+  --check FIELD=on|off     click the check box when its state differs
+  --choose FIELD=TEXT      choose the entry TEXT of the field&apos;s list
+  --mode schedule|refinance  click the mode&apos;s radio button
+  --view full|summary      View &gt; Full Amortization or Summary
+  --calculate              the toolbar&apos;s Calculate
+  --calculate-menu         Edit &gt; Calculate Amortization
+  --print-report PDF       the toolbar&apos;s Print, printed to the file PDF
+  --print-sheet PDF        File &gt; Print, printed to the file PDF
+  --export-csv FILE        File &gt; Export Schedule as CSV
+  --export-chart FILE      File &gt; Export Chart: the At a Glance charts as a
+                           PNG or SVG picture, by FILE&apos;s extension
+  --glance                 print the At a Glance figures as name=value lines
+  --get FIELD              print the field&apos;s text (check boxes: on/off)
+  --readback FIELD         print the number the field&apos;s text is read as and
+                           &apos;whole&apos;, or &apos;fallback&apos; when only its leading digits
+                           count; &apos;too-large&apos; for a number too large to hold
+
+Fields: </source>
+        <translation>Uso: tarvelo [ARCHIVO]
+       tarvelo --data-folder [ARCHIVO]
+       tarvelo [--data-folder] --batch PASO...
+       tarvelo --help | --version
+
+Loan Tarvelo, una calculadora de hipotecas. Con ARCHIVO, la ventana se abre con ese
+archivo de préstamo abierto, como hace Archivo &gt; Abrir.
+
+El programa trabaja en la carpeta actual: los informes (tarvelo.html, refi.html,
+payrep.html) se escriben allí, y los banners (kyr1.txt a kyr4.bmp) y las
+páginas de ayuda (terms.html, help.html) se buscan allí.
+--data-folder trabaja en cambio en una carpeta propia del programa, creada si
+falta: ~/.local/share/Tarvelo ($XDG_DATA_HOME/Tarvelo si está definida).
+El lanzador del escritorio inicia así el programa, manteniendo los informes fuera de
+la carpeta personal. Las páginas de ayuda que falten allí vienen de las copias instaladas.
+
+--batch ejecuta los pasos en orden sobre una ventana que nunca se muestra, en el
+directorio de trabajo, donde los informes quedan como desde la ventana:
+  --new                    Archivo &gt; Nuevo
+  --open ARCHIVO           Archivo &gt; Abrir, el diálogo respondido con ARCHIVO
+  --save ARCHIVO           Archivo &gt; Guardar como, el diálogo respondido con ARCHIVO
+  --set CAMPO=TEXTO        seleccionar el texto del campo y escribir TEXTO encima
+                           (un TEXTO vacío borra la selección)
+  --check CAMPO=on|off     pulsar la casilla cuando su estado difiere
+  --choose CAMPO=TEXTO     elegir la entrada TEXTO de la lista del campo
+  --mode schedule|refinance  pulsar el botón de opción del modo
+  --view full|summary      Ver &gt; Amortización completa o Resumen
+  --calculate              Calcular de la barra de herramientas
+  --calculate-menu         Editar &gt; Calcular amortización
+  --print-report PDF       Imprimir de la barra de herramientas, impreso en el archivo PDF
+  --print-sheet PDF        Archivo &gt; Imprimir, impreso en el archivo PDF
+  --export-csv ARCHIVO     Archivo &gt; Exportar cuadro como CSV
+  --export-chart ARCHIVO   Archivo &gt; Exportar gráfico: los gráficos de De un vistazo
+                           como imagen PNG o SVG, según la extensión de ARCHIVO
+  --glance                 mostrar las cifras de De un vistazo como líneas nombre=valor
+  --get CAMPO              mostrar el texto del campo (casillas: on/off)
+  --readback CAMPO         mostrar el número como el que se lee el texto del campo y
+                           &apos;whole&apos;, o &apos;fallback&apos; cuando solo cuentan sus primeros
+                           dígitos; &apos;too-large&apos; para un número demasiado grande
+
+Campos: </translation>
+    </message>
+    <message>
+        <source>
+  (check boxes: canadian, o_canadian, n_canadian; n_length is read only)
+
+An error box the window would show is written to standard error as one line
+and the run goes on; a step the window would end quietly ends quietly.
+Exit status: 0 when the run ends; 1 when --choose names an entry that is not
+in the list (the run stops there) or the data folder cannot be made; 2 for a
+bad command line (nothing runs).
+</source>
+        <translation>
+  (casillas: canadian, o_canadian, n_canadian; n_length es de solo lectura)
+
+Un cuadro de error que la ventana mostraría se escribe en la salida de error como una
+línea y la ejecución sigue; un paso que la ventana terminaría en silencio termina en silencio.
+Estado de salida: 0 cuando la ejecución termina; 1 cuando --choose nombra una entrada que no
+está en la lista (la ejecución se detiene allí) o no se puede crear la carpeta de datos;
+2 para una línea de órdenes errónea (no se ejecuta nada).
+</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>no data folder is known for this user</source>
+        <translation>no se conoce ninguna carpeta de datos para este usuario</translation>
+    </message>
+    <message>
+        <source>cannot make the data folder </source>
+        <translation>no se puede crear la carpeta de datos </translation>
+    </message>
+    <message>
+        <source>cannot work in the data folder </source>
+        <translation>no se puede trabajar en la carpeta de datos </translation>
+    </message>
+</context>
+<context>
+    <name>GlanceChart</name>
+    <message>
+        <source>Years</source>
+        <translation>Años</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>With extras</source>
+        <translation>Con extras</translation>
+    </message>
+    <message>
+        <source>Without extras</source>
+        <translation>Sin extras</translation>
+    </message>
+    <message>
+        <source>Paid each year</source>
+        <translation>Pagado cada año</translation>
+    </message>
+    <message>
+        <source>Paid every %1 years</source>
+        <translation>Pagado cada %1 años</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Running cost</source>
+        <translation>Coste acumulado</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Punto de equilibrio</translation>
+    </message>
+    <message>
+        <source>Keep loan</source>
+        <translation>Mantener préstamo</translation>
+    </message>
+    <message>
+        <source>Refinance</source>
+        <translation>Refinanciar</translation>
+    </message>
+</context>
+<context>
+    <name>GlancePanel</name>
+    <message>
+        <source>At a Glance</source>
+        <translation>De un vistazo</translation>
+    </message>
+    <message>
+        <source>At a Glance scroll area</source>
+        <translation>De un vistazo, área de desplazamiento</translation>
+    </message>
+    <message>
+        <source>At a Glance content</source>
+        <translation>De un vistazo, contenido</translation>
+    </message>
+    <message>
+        <source>At a Glance title</source>
+        <translation>De un vistazo, título</translation>
+    </message>
+    <message>
+        <source>No schedule</source>
+        <translation>Sin cuadro</translation>
+    </message>
+    <message>
+        <source>With extras</source>
+        <translation>Con extras</translation>
+    </message>
+    <message>
+        <source>With extras heading</source>
+        <translation>Encabezado Con extras</translation>
+    </message>
+    <message>
+        <source>Without</source>
+        <translation>Sin</translation>
+    </message>
+    <message>
+        <source>Without extras heading</source>
+        <translation>Encabezado Sin extras</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Cuota</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Pagos</translation>
+    </message>
+    <message>
+        <source>Paid off in</source>
+        <translation>Pagado en</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Total pagado</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1, valor</translation>
+    </message>
+    <message>
+        <source>%1 without extras value</source>
+        <translation>%1 sin extras, valor</translation>
+    </message>
+    <message>
+        <source>Yearly extra</source>
+        <translation>Extra anual</translation>
+    </message>
+    <message>
+        <source>Yearly extra value</source>
+        <translation>Extra anual, valor</translation>
+    </message>
+    <message>
+        <source>Interest saved</source>
+        <translation>Intereses ahorrados</translation>
+    </message>
+    <message>
+        <source>Interest saved value</source>
+        <translation>Intereses ahorrados, valor</translation>
+    </message>
+    <message>
+        <source>Time saved</source>
+        <translation>Tiempo ahorrado</translation>
+    </message>
+    <message>
+        <source>Time saved value</source>
+        <translation>Tiempo ahorrado, valor</translation>
+    </message>
+    <message>
+        <source>Original loan total</source>
+        <translation>Total préstamo actual</translation>
+    </message>
+    <message>
+        <source>New loan total</source>
+        <translation>Total préstamo nuevo</translation>
+    </message>
+    <message>
+        <source>Closing costs</source>
+        <translation>Gastos de cierre</translation>
+    </message>
+    <message>
+        <source>Amount put down</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Net saving</source>
+        <translation>Ahorro neto</translation>
+    </message>
+    <message>
+        <source>Monthly saving</source>
+        <translation>Ahorro mensual</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Punto de equilibrio</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>Balance chart</source>
+        <translation>Gráfico del saldo</translation>
+    </message>
+    <message>
+        <source>Paid each year chart</source>
+        <translation>Gráfico pagado por año</translation>
+    </message>
+    <message>
+        <source>Running cost chart</source>
+        <translation>Gráfico del coste acumulado</translation>
+    </message>
+    <message>
+        <source>not within the term</source>
+        <translation>no dentro del plazo</translation>
+    </message>
+    <message>
+        <source> more</source>
+        <translation> más</translation>
+    </message>
+    <message>
+        <source>charts are written as .png or .svg files</source>
+        <translation>los gráficos se escriben como archivos .png o .svg</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>no se pudo crear la imagen</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ayuda</translation>
+    </message>
+    <message>
+        <source>The desktop could not open %1</source>
+        <translation>El escritorio no pudo abrir %1</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>.
+Reports are written to </source>
+        <translation>.
+Los informes se escriben en </translation>
+    </message>
+    <message>
+        <source> instead.</source>
+        <translation> en su lugar.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Loan Tarvelo</source>
+        <translation>Loan Tarvelo</translation>
+    </message>
+    <message>
+        <source>At a Glance</source>
+        <translation>De un vistazo</translation>
+    </message>
+    <message>
+        <source>Start a new loan</source>
+        <translation>Empezar un préstamo nuevo</translation>
+    </message>
+    <message>
+        <source>Open an existing loan</source>
+        <translation>Abrir un préstamo existente</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print an amorization report</source>
+        <translation>Imprimir un informe de amortización</translation>
+    </message>
+    <message>
+        <source>Save the loan</source>
+        <translation>Guardar el préstamo</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Calculate the amortization (F9)</source>
+        <translation>Calcular la amortización (F9)</translation>
+    </message>
+    <message>
+        <source>Should I Refinance?</source>
+        <translation>¿Refinanciar?</translation>
+    </message>
+    <message>
+        <source>More toolbar buttons</source>
+        <translation>Más botones de la barra</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>A&amp;brir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Schedule as CSV…</source>
+        <translation>E&amp;xportar cuadro como CSV…</translation>
+    </message>
+    <message>
+        <source>Export C&amp;hart…</source>
+        <translation>Exportar g&amp;ráfico…</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate Amortization</source>
+        <translation>&amp;Calcular amortización</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Full Amortization</source>
+        <translation>Amortización &amp;completa</translation>
+    </message>
+    <message>
+        <source>Summary </source>
+        <translation>Resumen </translation>
+    </message>
+    <message>
+        <source>At a &amp;Glance</source>
+        <translation>&amp;De un vistazo</translation>
+    </message>
+    <message>
+        <source>&amp;T &amp;&amp; D</source>
+        <translation>&amp;Glosario</translation>
+    </message>
+    <message>
+        <source>Terms and Definitions</source>
+        <translation>Términos y definiciones</translation>
+    </message>
+    <message>
+        <source>&amp;Q &amp;&amp; A</source>
+        <translation>&amp;Preguntas</translation>
+    </message>
+    <message>
+        <source>Questions and Answers</source>
+        <translation>Preguntas y respuestas</translation>
+    </message>
+    <message>
+        <source>&amp;About Tarvelo</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>About Loan Tarvelo</source>
+        <translation>Acerca de Loan Tarvelo</translation>
+    </message>
+    <message>
+        <source>Calculate as the &amp;Toolbar Button</source>
+        <translation>Calcular como la &amp;barra</translation>
+    </message>
+    <message>
+        <source>Report: amortization schedule</source>
+        <translation>Informe: cuadro de amortización</translation>
+    </message>
+    <message>
+        <source>Report: refinance comparison</source>
+        <translation>Informe: comparación de refinanciación</translation>
+    </message>
+    <message>
+        <source>The report was not printed: the last calculation did not complete.</source>
+        <translation>El informe no se imprimió: el último cálculo no se completó.</translation>
+    </message>
+    <message>
+        <source>The schedule was not printed: the last calculation did not complete.</source>
+        <translation>El cuadro no se imprimió: el último cálculo no se completó.</translation>
+    </message>
+    <message>
+        <source>There is no schedule to export: the last calculation did not complete.</source>
+        <translation>No hay cuadro que exportar: el último cálculo no se completó.</translation>
+    </message>
+    <message>
+        <source>The banner&apos;s link &quot;%1&quot; was not opened: only http, https and mailto addresses are opened</source>
+        <translation>El enlace «%1» del banner no se abrió: solo se abren direcciones http, https y mailto</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>All files (*.*) (*)</source>
+        <translation>Todos los archivos (*.*) (*)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Export Schedule as CSV</source>
+        <translation>Exportar cuadro como CSV</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Exportar gráfico</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>¿Reemplazar el archivo existente?</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Could not put back the earlier %1: %2. It is kept as %3.</source>
+        <translation>No se pudo restaurar el anterior %1: %2. Se conserva como %3.</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <translation>Imprimiendo página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Printable report</source>
+        <translation>Informe imprimible</translation>
+    </message>
+</context>
+<context>
+    <name>ReadBackCue</name>
+    <message>
+        <source>Too large a number to hold — calculations with it stop; type a smaller number</source>
+        <translation>Número demasiado grande — los cálculos se detienen; escriba un número menor</translation>
+    </message>
+    <message>
+        <source>Read as %1 — type a whole number: digits only, no thousands separators, no % or $</source>
+        <translation>Leído como %1 — escriba un número entero: solo dígitos, sin separadores de miles, sin % ni $</translation>
+    </message>
+    <message>
+        <source>Read as %1 — type digits with one &apos;%2&apos;, no thousands separators, no % or $</source>
+        <translation>Leído como %1 — escriba dígitos con un solo &apos;%2&apos;, sin separadores de miles, sin % ni $</translation>
+    </message>
+    <message>
+        <source>Not read whole: </source>
+        <translation>No leído entero: </translation>
+    </message>
+</context>
+<context>
+    <name>ReportArea</name>
+    <message>
+        <source>Report area</source>
+        <translation>Área del informe</translation>
+    </message>
+    <message>
+        <source>Report and </source>
+        <translation>Informe y </translation>
+    </message>
+    <message>
+        <source> tabs</source>
+        <translation>, pestañas</translation>
+    </message>
+    <message>
+        <source> tab bar</source>
+        <translation>, barra de pestañas</translation>
+    </message>
+    <message>
+        <source> divider</source>
+        <translation>, divisor</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+</context>
+<context>
+    <name>StalePageBar</name>
+    <message>
+        <source>Page out of date</source>
+        <translation>Página desactualizada</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Page out of date message</source>
+        <translation>Mensaje de página desactualizada</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Calculate the page again</source>
+        <translation>Volver a calcular la página</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Enter the term of the loan in years</source>
+        <translation>Introduzca el plazo del préstamo en años</translation>
+    </message>
+    <message>
+        <source>Enter the mortgage amount</source>
+        <translation>Introduzca el importe de la hipoteca</translation>
+    </message>
+    <message>
+        <source>The calculated monthly loan payment</source>
+        <translation>La cuota mensual calculada</translation>
+    </message>
+    <message>
+        <source>Enter the PMI Payment</source>
+        <translation>Introduzca el seguro PMI</translation>
+    </message>
+    <message>
+        <source>Original Loan Information</source>
+        <translation>Datos del préstamo actual</translation>
+    </message>
+    <message>
+        <source>New Loan Information</source>
+        <translation>Datos del préstamo nuevo</translation>
+    </message>
+    <message>
+        <source>Te&amp;rm of Loan</source>
+        <translation>Pla&amp;zo</translation>
+    </message>
+    <message>
+        <source>Original term of loan</source>
+        <translation>Plazo del préstamo actual</translation>
+    </message>
+    <message>
+        <source>Original loan: term in years</source>
+        <translation>Préstamo actual: plazo en años</translation>
+    </message>
+    <message>
+        <source>&amp;Interest Rate</source>
+        <translation>&amp;Tipo de interés</translation>
+    </message>
+    <message>
+        <source>Original interest rate</source>
+        <translation>Tipo del préstamo actual</translation>
+    </message>
+    <message>
+        <source>Original loan: interest rate</source>
+        <translation>Préstamo actual: tipo de interés</translation>
+    </message>
+    <message>
+        <source>Canadian</source>
+        <translation>Canadá</translation>
+    </message>
+    <message>
+        <source>Original Canadian rate</source>
+        <translation>Tipo canadiense, préstamo actual</translation>
+    </message>
+    <message>
+        <source>Original loan: the rate is compounded twice a year</source>
+        <translation>Préstamo actual: interés compuesto dos veces al año</translation>
+    </message>
+    <message>
+        <source>Loan Amo&amp;unt</source>
+        <translation>Ca&amp;ntidad</translation>
+    </message>
+    <message>
+        <source>Original loan amount</source>
+        <translation>Importe del préstamo actual</translation>
+    </message>
+    <message>
+        <source>Original loan: loan amount</source>
+        <translation>Préstamo actual: importe</translation>
+    </message>
+    <message>
+        <source>&amp;Payment</source>
+        <translation>&amp;Cuota</translation>
+    </message>
+    <message>
+        <source>Original monthly payment</source>
+        <translation>Cuota del préstamo actual</translation>
+    </message>
+    <message>
+        <source>Original loan: monthly payment</source>
+        <translation>Préstamo actual: cuota mensual</translation>
+    </message>
+    <message>
+        <source>P&amp;MI Payment</source>
+        <translation>Seguro P&amp;MI</translation>
+    </message>
+    <message>
+        <source>Original PMI payment</source>
+        <translation>Seguro PMI del préstamo actual</translation>
+    </message>
+    <message>
+        <source>Original loan: mortgage insurance payment</source>
+        <translation>Préstamo actual: seguro hipotecario</translation>
+    </message>
+    <message>
+        <source>Payments Ma&amp;de</source>
+        <translation>Pagos &amp;hechos</translation>
+    </message>
+    <message>
+        <source>Enter the number of payments made to date</source>
+        <translation>Introduzca el número de pagos hechos hasta hoy</translation>
+    </message>
+    <message>
+        <source>Payments made</source>
+        <translation>Pagos hechos</translation>
+    </message>
+    <message>
+        <source>Original loan: payments made to date</source>
+        <translation>Préstamo actual: pagos hechos hasta hoy</translation>
+    </message>
+    <message>
+        <source>Term &amp;of Loan</source>
+        <translation>P&amp;lazo</translation>
+    </message>
+    <message>
+        <source>New term of loan</source>
+        <translation>Plazo del préstamo nuevo</translation>
+    </message>
+    <message>
+        <source>New loan: term in years</source>
+        <translation>Préstamo nuevo: plazo en años</translation>
+    </message>
+    <message>
+        <source>Intere&amp;st Rate</source>
+        <translation>Interé&amp;s</translation>
+    </message>
+    <message>
+        <source>New interest rate</source>
+        <translation>Tipo del préstamo nuevo</translation>
+    </message>
+    <message>
+        <source>New loan: interest rate</source>
+        <translation>Préstamo nuevo: tipo de interés</translation>
+    </message>
+    <message>
+        <source>New Canadian rate</source>
+        <translation>Tipo canadiense, préstamo nuevo</translation>
+    </message>
+    <message>
+        <source>New loan: the rate is compounded twice a year</source>
+        <translation>Préstamo nuevo: interés compuesto dos veces al año</translation>
+    </message>
+    <message>
+        <source>&amp;Loan Amount</source>
+        <translation>&amp;Importe</translation>
+    </message>
+    <message>
+        <source>New loan amount</source>
+        <translation>Importe del préstamo nuevo</translation>
+    </message>
+    <message>
+        <source>New loan: loan amount</source>
+        <translation>Préstamo nuevo: importe</translation>
+    </message>
+    <message>
+        <source>Pa&amp;yment</source>
+        <translation>C&amp;uota</translation>
+    </message>
+    <message>
+        <source>New monthly payment</source>
+        <translation>Cuota del préstamo nuevo</translation>
+    </message>
+    <message>
+        <source>New loan: monthly payment</source>
+        <translation>Préstamo nuevo: cuota mensual</translation>
+    </message>
+    <message>
+        <source>PMI Payme&amp;nt</source>
+        <translation>Segur&amp;o PMI</translation>
+    </message>
+    <message>
+        <source>New PMI payment</source>
+        <translation>Seguro PMI del préstamo nuevo</translation>
+    </message>
+    <message>
+        <source>New loan: mortgage insurance payment</source>
+        <translation>Préstamo nuevo: seguro hipotecario</translation>
+    </message>
+    <message>
+        <source>Do&amp;wn Payment</source>
+        <translation>Ent&amp;rada</translation>
+    </message>
+    <message>
+        <source>Enter the Amount used as a  Down Payment</source>
+        <translation>Introduzca el importe de la entrada</translation>
+    </message>
+    <message>
+        <source>Down payment</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>New loan: down payment</source>
+        <translation>Préstamo nuevo: entrada</translation>
+    </message>
+    <message>
+        <source>&amp;Closing Cost</source>
+        <translation>Gastos &amp;finales</translation>
+    </message>
+    <message>
+        <source>Enter the Closing Cost of the Loan</source>
+        <translation>Introduzca los gastos de cierre del préstamo</translation>
+    </message>
+    <message>
+        <source>Closing costs</source>
+        <translation>Gastos de cierre</translation>
+    </message>
+    <message>
+        <source>New loan: closing costs</source>
+        <translation>Préstamo nuevo: gastos de cierre</translation>
+    </message>
+    <message>
+        <source>Length of Loan</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Select the length you plan on having the mortgage (Years).  Used to calculate how much saved for short term loans.</source>
+        <translation>Elija cuántos años piensa mantener la hipoteca. Sirve para calcular el ahorro en préstamos a corto plazo.</translation>
+    </message>
+    <message>
+        <source>Length of new loan</source>
+        <translation>Duración del préstamo nuevo</translation>
+    </message>
+    <message>
+        <source>New loan: years the loan is kept, equal to its term</source>
+        <translation>Préstamo nuevo: años que se mantiene el préstamo, igual a su plazo</translation>
+    </message>
+    <message>
+        <source>Term of loan</source>
+        <translation>Plazo del préstamo</translation>
+    </message>
+    <message>
+        <source>Loan: term in years</source>
+        <translation>Préstamo: plazo en años</translation>
+    </message>
+    <message>
+        <source>Interest rate</source>
+        <translation>Tipo de interés</translation>
+    </message>
+    <message>
+        <source>Loan: yearly interest rate in percent</source>
+        <translation>Préstamo: tipo de interés anual en porcentaje</translation>
+    </message>
+    <message>
+        <source>Canadian rate</source>
+        <translation>Tipo canadiense</translation>
+    </message>
+    <message>
+        <source>Loan: the rate is compounded twice a year</source>
+        <translation>Préstamo: interés compuesto dos veces al año</translation>
+    </message>
+    <message>
+        <source>Loan amount</source>
+        <translation>Importe del préstamo</translation>
+    </message>
+    <message>
+        <source>Loan: amount borrowed</source>
+        <translation>Préstamo: importe prestado</translation>
+    </message>
+    <message>
+        <source>Current &amp;Balance</source>
+        <translation>&amp;Saldo actual</translation>
+    </message>
+    <message>
+        <source>Enter the current balance of the loan</source>
+        <translation>Introduzca el saldo actual del préstamo</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Saldo actual</translation>
+    </message>
+    <message>
+        <source>Loan: balance still owed</source>
+        <translation>Préstamo: saldo aún debido</translation>
+    </message>
+    <message>
+        <source>A&amp;dditional Payment</source>
+        <translation>Pago e&amp;xtra</translation>
+    </message>
+    <message>
+        <source>&amp;Monthly</source>
+        <translation>&amp;Mensual</translation>
+    </message>
+    <message>
+        <source>Enter the extra monthly payment</source>
+        <translation>Introduzca el pago extra mensual</translation>
+    </message>
+    <message>
+        <source>Additional monthly payment</source>
+        <translation>Pago extra mensual</translation>
+    </message>
+    <message>
+        <source>Loan: extra payment every month</source>
+        <translation>Préstamo: pago extra cada mes</translation>
+    </message>
+    <message>
+        <source>A&amp;nnually</source>
+        <translation>An&amp;ual</translation>
+    </message>
+    <message>
+        <source>Enter the extra annual payment</source>
+        <translation>Introduzca el pago extra anual</translation>
+    </message>
+    <message>
+        <source>Additional annual payment</source>
+        <translation>Pago extra anual</translation>
+    </message>
+    <message>
+        <source>Loan: extra payment once a year</source>
+        <translation>Préstamo: pago extra una vez al año</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Cuota mensual</translation>
+    </message>
+    <message>
+        <source>Loan: calculated monthly payment</source>
+        <translation>Préstamo: cuota mensual calculada</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::VersionText</name>
+    <message>
+        <source>Copyright (C) 2026 The Loan Tarvelo developers
+License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 Los desarrolladores de Loan Tarvelo
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: usted es libre de modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
+</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1005 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Written by the Loan Tarvelo developers</source>
+        <translation>Écrit par les développeurs de Loan Tarvelo</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later</source>
+        <translation>Licence GPLv3+ : GNU GPL version 3 ou ultérieure</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tarvelo [FILE]
+       tarvelo --data-folder [FILE]
+       tarvelo [--data-folder] --batch STEP...
+       tarvelo --help | --version
+
+Loan Tarvelo, a mortgage calculator. With FILE, the window starts with that
+loan file opened, as File &gt; Open does.
+
+The program works in the current folder: the reports (tarvelo.html, refi.html,
+payrep.html) are written there, and the banners (kyr1.txt to kyr4.bmp) and the
+help pages (terms.html, help.html) are looked up there.
+--data-folder works in a folder of the program&apos;s own instead, made when
+missing: ~/.local/share/Tarvelo ($XDG_DATA_HOME/Tarvelo when that is set).
+The desktop launcher starts the program so, keeping the reports out of the
+home folder. Help pages not found there come from the installed copies.
+
+--batch runs the steps in order on a window that is never shown, in the
+working directory, where the reports land as they do from the window:
+  --new                    File &gt; New
+  --open FILE              File &gt; Open, the dialog answered with FILE
+  --save FILE              File &gt; Save As, the dialog answered with FILE
+  --set FIELD=TEXT         select the field&apos;s text and type TEXT over it
+                           (an empty TEXT deletes the selection)
+  --check FIELD=on|off     click the check box when its state differs
+  --choose FIELD=TEXT      choose the entry TEXT of the field&apos;s list
+  --mode schedule|refinance  click the mode&apos;s radio button
+  --view full|summary      View &gt; Full Amortization or Summary
+  --calculate              the toolbar&apos;s Calculate
+  --calculate-menu         Edit &gt; Calculate Amortization
+  --print-report PDF       the toolbar&apos;s Print, printed to the file PDF
+  --print-sheet PDF        File &gt; Print, printed to the file PDF
+  --export-csv FILE        File &gt; Export Schedule as CSV
+  --export-chart FILE      File &gt; Export Chart: the At a Glance charts as a
+                           PNG or SVG picture, by FILE&apos;s extension
+  --glance                 print the At a Glance figures as name=value lines
+  --get FIELD              print the field&apos;s text (check boxes: on/off)
+  --readback FIELD         print the number the field&apos;s text is read as and
+                           &apos;whole&apos;, or &apos;fallback&apos; when only its leading digits
+                           count; &apos;too-large&apos; for a number too large to hold
+
+Fields: </source>
+        <translation>Utilisation : tarvelo [FICHIER]
+       tarvelo --data-folder [FICHIER]
+       tarvelo [--data-folder] --batch ÉTAPE...
+       tarvelo --help | --version
+
+Loan Tarvelo, un calculateur de prêt immobilier. Avec FICHIER, la fenêtre s&apos;ouvre
+avec ce fichier de prêt ouvert, comme le fait Fichier &gt; Ouvrir.
+
+Le programme travaille dans le dossier courant : les rapports (tarvelo.html, refi.html,
+payrep.html) y sont écrits, et les bannières (kyr1.txt à kyr4.bmp) et les
+pages d&apos;aide (terms.html, help.html) y sont cherchées.
+--data-folder travaille plutôt dans un dossier propre au programme, créé s&apos;il
+manque : ~/.local/share/Tarvelo ($XDG_DATA_HOME/Tarvelo quand il est défini).
+Le lanceur du bureau démarre ainsi le programme, ce qui garde les rapports hors du
+dossier personnel. Les pages d&apos;aide absentes viennent des copies installées.
+
+--batch exécute les étapes dans l&apos;ordre sur une fenêtre jamais affichée, dans le
+répertoire de travail, où les rapports arrivent comme depuis la fenêtre :
+  --new                    Fichier &gt; Nouveau
+  --open FICHIER           Fichier &gt; Ouvrir, la boîte répondue par FICHIER
+  --save FICHIER           Fichier &gt; Enregistrer sous, la boîte répondue par FICHIER
+  --set CHAMP=TEXTE        sélectionner le texte du champ et taper TEXTE par-dessus
+                           (un TEXTE vide efface la sélection)
+  --check CHAMP=on|off     cliquer la case à cocher si son état diffère
+  --choose CHAMP=TEXTE     choisir l&apos;entrée TEXTE de la liste du champ
+  --mode schedule|refinance  cliquer le bouton radio du mode
+  --view full|summary      Affichage &gt; Amortissement complet ou Résumé
+  --calculate              Calculer dans la barre d&apos;outils
+  --calculate-menu         Édition &gt; Calculer l&apos;amortissement
+  --print-report PDF       Imprimer dans la barre d&apos;outils, imprimé dans le fichier PDF
+  --print-sheet PDF        Fichier &gt; Imprimer, imprimé dans le fichier PDF
+  --export-csv FICHIER     Fichier &gt; Exporter l&apos;échéancier en CSV
+  --export-chart FICHIER   Fichier &gt; Exporter le graphique : les graphiques d&apos;En bref
+                           en image PNG ou SVG, selon l&apos;extension de FICHIER
+  --glance                 afficher les chiffres d&apos;En bref en lignes nom=valeur
+  --get CHAMP              afficher le texte du champ (cases à cocher : on/off)
+  --readback CHAMP         afficher le nombre lu dans le texte du champ et
+                           &apos;whole&apos;, ou &apos;fallback&apos; quand seuls ses premiers chiffres
+                           comptent ; &apos;too-large&apos; pour un nombre trop grand
+
+Champs : </translation>
+    </message>
+    <message>
+        <source>
+  (check boxes: canadian, o_canadian, n_canadian; n_length is read only)
+
+An error box the window would show is written to standard error as one line
+and the run goes on; a step the window would end quietly ends quietly.
+Exit status: 0 when the run ends; 1 when --choose names an entry that is not
+in the list (the run stops there) or the data folder cannot be made; 2 for a
+bad command line (nothing runs).
+</source>
+        <translation>
+  (cases à cocher : canadian, o_canadian, n_canadian ; n_length est en lecture seule)
+
+Une boîte d&apos;erreur que la fenêtre afficherait est écrite sur la sortie d&apos;erreur en une
+ligne et l&apos;exécution continue ; une étape que la fenêtre finirait sans bruit finit sans bruit.
+Code de sortie : 0 quand l&apos;exécution se termine ; 1 quand --choose nomme une entrée absente
+de la liste (l&apos;exécution s&apos;arrête là) ou que le dossier de données ne peut être créé ;
+2 pour une ligne de commande erronée (rien ne s&apos;exécute).
+</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>no data folder is known for this user</source>
+        <translation>aucun dossier de données n&apos;est connu pour cet utilisateur</translation>
+    </message>
+    <message>
+        <source>cannot make the data folder </source>
+        <translation>impossible de créer le dossier de données </translation>
+    </message>
+    <message>
+        <source>cannot work in the data folder </source>
+        <translation>impossible de travailler dans le dossier de données </translation>
+    </message>
+</context>
+<context>
+    <name>GlanceChart</name>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>With extras</source>
+        <translation>Avec extras</translation>
+    </message>
+    <message>
+        <source>Without extras</source>
+        <translation>Sans extras</translation>
+    </message>
+    <message>
+        <source>Paid each year</source>
+        <translation>Payé chaque année</translation>
+    </message>
+    <message>
+        <source>Paid every %1 years</source>
+        <translation>Payé tous les %1 ans</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Running cost</source>
+        <translation>Coût cumulé</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Seuil de rentabilité</translation>
+    </message>
+    <message>
+        <source>Keep loan</source>
+        <translation>Garder le prêt</translation>
+    </message>
+    <message>
+        <source>Refinance</source>
+        <translation>Refinancer</translation>
+    </message>
+</context>
+<context>
+    <name>GlancePanel</name>
+    <message>
+        <source>At a Glance</source>
+        <translation>En bref</translation>
+    </message>
+    <message>
+        <source>At a Glance scroll area</source>
+        <translation>En bref, zone de défilement</translation>
+    </message>
+    <message>
+        <source>At a Glance content</source>
+        <translation>En bref, contenu</translation>
+    </message>
+    <message>
+        <source>At a Glance title</source>
+        <translation>En bref, titre</translation>
+    </message>
+    <message>
+        <source>No schedule</source>
+        <translation>Aucun échéancier</translation>
+    </message>
+    <message>
+        <source>With extras</source>
+        <translation>Avec extras</translation>
+    </message>
+    <message>
+        <source>With extras heading</source>
+        <translation>Titre Avec extras</translation>
+    </message>
+    <message>
+        <source>Without</source>
+        <translation>Sans</translation>
+    </message>
+    <message>
+        <source>Without extras heading</source>
+        <translation>Titre Sans extras</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Mensualité</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Versements</translation>
+    </message>
+    <message>
+        <source>Paid off in</source>
+        <translation>Remboursé en</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Total payé</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1, valeur</translation>
+    </message>
+    <message>
+        <source>%1 without extras value</source>
+        <translation>%1 sans extras, valeur</translation>
+    </message>
+    <message>
+        <source>Yearly extra</source>
+        <translation>Extra annuel</translation>
+    </message>
+    <message>
+        <source>Yearly extra value</source>
+        <translation>Extra annuel, valeur</translation>
+    </message>
+    <message>
+        <source>Interest saved</source>
+        <translation>Intérêts épargnés</translation>
+    </message>
+    <message>
+        <source>Interest saved value</source>
+        <translation>Intérêts épargnés, valeur</translation>
+    </message>
+    <message>
+        <source>Time saved</source>
+        <translation>Temps gagné</translation>
+    </message>
+    <message>
+        <source>Time saved value</source>
+        <translation>Temps gagné, valeur</translation>
+    </message>
+    <message>
+        <source>Original loan total</source>
+        <translation>Total prêt actuel</translation>
+    </message>
+    <message>
+        <source>New loan total</source>
+        <translation>Total nouveau prêt</translation>
+    </message>
+    <message>
+        <source>Closing costs</source>
+        <translation>Frais de clôture</translation>
+    </message>
+    <message>
+        <source>Amount put down</source>
+        <translation>Apport</translation>
+    </message>
+    <message>
+        <source>Net saving</source>
+        <translation>Économie nette</translation>
+    </message>
+    <message>
+        <source>Monthly saving</source>
+        <translation>Économie mensuelle</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Seuil de rentabilité</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Balance chart</source>
+        <translation>Graphique du solde</translation>
+    </message>
+    <message>
+        <source>Paid each year chart</source>
+        <translation>Graphique payé par an</translation>
+    </message>
+    <message>
+        <source>Running cost chart</source>
+        <translation>Graphique du coût cumulé</translation>
+    </message>
+    <message>
+        <source>not within the term</source>
+        <translation>pas dans la durée</translation>
+    </message>
+    <message>
+        <source> more</source>
+        <translation> de plus</translation>
+    </message>
+    <message>
+        <source>charts are written as .png or .svg files</source>
+        <translation>les graphiques sont écrits en fichiers .png ou .svg</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>l&apos;image n&apos;a pas pu être créée</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d&apos;aide</translation>
+    </message>
+    <message>
+        <source>The desktop could not open %1</source>
+        <translation>Le bureau n&apos;a pas pu ouvrir %1</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>.
+Reports are written to </source>
+        <translation>.
+Les rapports sont écrits dans </translation>
+    </message>
+    <message>
+        <source> instead.</source>
+        <translation> à la place.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Loan Tarvelo</source>
+        <translation>Loan Tarvelo</translation>
+    </message>
+    <message>
+        <source>At a Glance</source>
+        <translation>En bref</translation>
+    </message>
+    <message>
+        <source>Start a new loan</source>
+        <translation>Commencer un nouveau prêt</translation>
+    </message>
+    <message>
+        <source>Open an existing loan</source>
+        <translation>Ouvrir un prêt existant</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print an amorization report</source>
+        <translation>Imprimer un rapport d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Save the loan</source>
+        <translation>Enregistrer le prêt</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Calculate the amortization (F9)</source>
+        <translation>Calculer l&apos;amortissement (F9)</translation>
+    </message>
+    <message>
+        <source>Should I Refinance?</source>
+        <translation>Refinancer ?</translation>
+    </message>
+    <message>
+        <source>More toolbar buttons</source>
+        <translation>Autres boutons de la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>N&amp;ouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>O&amp;uvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Sau&amp;ver</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>En&amp;registrer sous</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Schedule as CSV…</source>
+        <translation>&amp;Exporter l&apos;échéancier en CSV…</translation>
+    </message>
+    <message>
+        <source>Export C&amp;hart…</source>
+        <translation>Exporter &amp;le graphique…</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate Amortization</source>
+        <translation>C&amp;alculer l&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Full Amortization</source>
+        <translation>&amp;Amortissement complet</translation>
+    </message>
+    <message>
+        <source>Summary </source>
+        <translation>Résumé </translation>
+    </message>
+    <message>
+        <source>At a &amp;Glance</source>
+        <translation>&amp;En bref</translation>
+    </message>
+    <message>
+        <source>&amp;T &amp;&amp; D</source>
+        <translation>&amp;Glossaire</translation>
+    </message>
+    <message>
+        <source>Terms and Definitions</source>
+        <translation>Termes et définitions</translation>
+    </message>
+    <message>
+        <source>&amp;Q &amp;&amp; A</source>
+        <translation>&amp;Questions</translation>
+    </message>
+    <message>
+        <source>Questions and Answers</source>
+        <translation>Questions et réponses</translation>
+    </message>
+    <message>
+        <source>&amp;About Tarvelo</source>
+        <translation>À p&amp;ropos</translation>
+    </message>
+    <message>
+        <source>About Loan Tarvelo</source>
+        <translation>À propos de Loan Tarvelo</translation>
+    </message>
+    <message>
+        <source>Calculate as the &amp;Toolbar Button</source>
+        <translation>&amp;Calculer comme la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Report: amortization schedule</source>
+        <translation>Rapport : tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Report: refinance comparison</source>
+        <translation>Rapport : comparaison de refinancement</translation>
+    </message>
+    <message>
+        <source>The report was not printed: the last calculation did not complete.</source>
+        <translation>Le rapport n&apos;a pas été imprimé : le dernier calcul n&apos;a pas abouti.</translation>
+    </message>
+    <message>
+        <source>The schedule was not printed: the last calculation did not complete.</source>
+        <translation>L&apos;échéancier n&apos;a pas été imprimé : le dernier calcul n&apos;a pas abouti.</translation>
+    </message>
+    <message>
+        <source>There is no schedule to export: the last calculation did not complete.</source>
+        <translation>Il n&apos;y a pas d&apos;échéancier à exporter : le dernier calcul n&apos;a pas abouti.</translation>
+    </message>
+    <message>
+        <source>The banner&apos;s link &quot;%1&quot; was not opened: only http, https and mailto addresses are opened</source>
+        <translation>Le lien « %1 » de la bannière n&apos;a pas été ouvert : seules les adresses http, https et mailto sont ouvertes</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>All files (*.*) (*)</source>
+        <translation>Tous les fichiers (*.*) (*)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export Schedule as CSV</source>
+        <translation>Exporter l&apos;échéancier en CSV</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Exporter le graphique</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Remplacer le fichier existant ?</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Could not put back the earlier %1: %2. It is kept as %3.</source>
+        <translation>Impossible de remettre l&apos;ancien %1 : %2. Il est gardé sous %3.</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <translation>Impression de la page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Printable report</source>
+        <translation>Rapport imprimable</translation>
+    </message>
+</context>
+<context>
+    <name>ReadBackCue</name>
+    <message>
+        <source>Too large a number to hold — calculations with it stop; type a smaller number</source>
+        <translation>Nombre trop grand — les calculs s&apos;arrêtent ; tapez un nombre plus petit</translation>
+    </message>
+    <message>
+        <source>Read as %1 — type a whole number: digits only, no thousands separators, no % or $</source>
+        <translation>Lu comme %1 — tapez un nombre entier : chiffres seulement, sans séparateur de milliers, ni % ni $</translation>
+    </message>
+    <message>
+        <source>Read as %1 — type digits with one &apos;%2&apos;, no thousands separators, no % or $</source>
+        <translation>Lu comme %1 — tapez des chiffres avec un seul &apos;%2&apos;, sans séparateur de milliers, ni % ni $</translation>
+    </message>
+    <message>
+        <source>Not read whole: </source>
+        <translation>Pas lu en entier : </translation>
+    </message>
+</context>
+<context>
+    <name>ReportArea</name>
+    <message>
+        <source>Report area</source>
+        <translation>Zone du rapport</translation>
+    </message>
+    <message>
+        <source>Report and </source>
+        <translation>Rapport et </translation>
+    </message>
+    <message>
+        <source> tabs</source>
+        <translation>, onglets</translation>
+    </message>
+    <message>
+        <source> tab bar</source>
+        <translation>, barre d&apos;onglets</translation>
+    </message>
+    <message>
+        <source> divider</source>
+        <translation>, séparateur</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+</context>
+<context>
+    <name>StalePageBar</name>
+    <message>
+        <source>Page out of date</source>
+        <translation>Page périmée</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Page out of date message</source>
+        <translation>Message page périmée</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Calculate the page again</source>
+        <translation>Recalculer la page</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Enter the term of the loan in years</source>
+        <translation>Saisir la durée du prêt en années</translation>
+    </message>
+    <message>
+        <source>Enter the mortgage amount</source>
+        <translation>Saisir le montant du prêt</translation>
+    </message>
+    <message>
+        <source>The calculated monthly loan payment</source>
+        <translation>La mensualité calculée</translation>
+    </message>
+    <message>
+        <source>Enter the PMI Payment</source>
+        <translation>Saisir l&apos;assurance PMI</translation>
+    </message>
+    <message>
+        <source>Original Loan Information</source>
+        <translation>Prêt actuel</translation>
+    </message>
+    <message>
+        <source>New Loan Information</source>
+        <translation>Nouveau prêt</translation>
+    </message>
+    <message>
+        <source>Te&amp;rm of Loan</source>
+        <translation>D&amp;urée</translation>
+    </message>
+    <message>
+        <source>Original term of loan</source>
+        <translation>Durée du prêt actuel</translation>
+    </message>
+    <message>
+        <source>Original loan: term in years</source>
+        <translation>Prêt actuel : durée en années</translation>
+    </message>
+    <message>
+        <source>&amp;Interest Rate</source>
+        <translation>&amp;Taux d&apos;intérêt</translation>
+    </message>
+    <message>
+        <source>Original interest rate</source>
+        <translation>Taux du prêt actuel</translation>
+    </message>
+    <message>
+        <source>Original loan: interest rate</source>
+        <translation>Prêt actuel : taux d&apos;intérêt</translation>
+    </message>
+    <message>
+        <source>Canadian</source>
+        <translation>Canadien</translation>
+    </message>
+    <message>
+        <source>Original Canadian rate</source>
+        <translation>Taux canadien, prêt actuel</translation>
+    </message>
+    <message>
+        <source>Original loan: the rate is compounded twice a year</source>
+        <translation>Prêt actuel : taux composé deux fois par an</translation>
+    </message>
+    <message>
+        <source>Loan Amo&amp;unt</source>
+        <translation>M&amp;ontant du prêt</translation>
+    </message>
+    <message>
+        <source>Original loan amount</source>
+        <translation>Montant du prêt actuel</translation>
+    </message>
+    <message>
+        <source>Original loan: loan amount</source>
+        <translation>Prêt actuel : montant</translation>
+    </message>
+    <message>
+        <source>&amp;Payment</source>
+        <translation>&amp;Mensualité</translation>
+    </message>
+    <message>
+        <source>Original monthly payment</source>
+        <translation>Mensualité du prêt actuel</translation>
+    </message>
+    <message>
+        <source>Original loan: monthly payment</source>
+        <translation>Prêt actuel : mensualité</translation>
+    </message>
+    <message>
+        <source>P&amp;MI Payment</source>
+        <translation>Assuran&amp;ce PMI</translation>
+    </message>
+    <message>
+        <source>Original PMI payment</source>
+        <translation>Assurance PMI du prêt actuel</translation>
+    </message>
+    <message>
+        <source>Original loan: mortgage insurance payment</source>
+        <translation>Prêt actuel : assurance de prêt</translation>
+    </message>
+    <message>
+        <source>Payments Ma&amp;de</source>
+        <translation>&amp;Versements faits</translation>
+    </message>
+    <message>
+        <source>Enter the number of payments made to date</source>
+        <translation>Saisir le nombre de versements faits à ce jour</translation>
+    </message>
+    <message>
+        <source>Payments made</source>
+        <translation>Versements faits</translation>
+    </message>
+    <message>
+        <source>Original loan: payments made to date</source>
+        <translation>Prêt actuel : versements faits à ce jour</translation>
+    </message>
+    <message>
+        <source>Term &amp;of Loan</source>
+        <translation>Duré&amp;e</translation>
+    </message>
+    <message>
+        <source>New term of loan</source>
+        <translation>Durée du nouveau prêt</translation>
+    </message>
+    <message>
+        <source>New loan: term in years</source>
+        <translation>Nouveau prêt : durée en années</translation>
+    </message>
+    <message>
+        <source>Intere&amp;st Rate</source>
+        <translation>Tau&amp;x d&apos;intérêt</translation>
+    </message>
+    <message>
+        <source>New interest rate</source>
+        <translation>Taux du nouveau prêt</translation>
+    </message>
+    <message>
+        <source>New loan: interest rate</source>
+        <translation>Nouveau prêt : taux d&apos;intérêt</translation>
+    </message>
+    <message>
+        <source>New Canadian rate</source>
+        <translation>Taux canadien, nouveau prêt</translation>
+    </message>
+    <message>
+        <source>New loan: the rate is compounded twice a year</source>
+        <translation>Nouveau prêt : taux composé deux fois par an</translation>
+    </message>
+    <message>
+        <source>&amp;Loan Amount</source>
+        <translation>Capital &amp;prêté</translation>
+    </message>
+    <message>
+        <source>New loan amount</source>
+        <translation>Montant du nouveau prêt</translation>
+    </message>
+    <message>
+        <source>New loan: loan amount</source>
+        <translation>Nouveau prêt : montant</translation>
+    </message>
+    <message>
+        <source>Pa&amp;yment</source>
+        <translation>Me&amp;nsualité</translation>
+    </message>
+    <message>
+        <source>New monthly payment</source>
+        <translation>Mensualité du nouveau prêt</translation>
+    </message>
+    <message>
+        <source>New loan: monthly payment</source>
+        <translation>Nouveau prêt : mensualité</translation>
+    </message>
+    <message>
+        <source>PMI Payme&amp;nt</source>
+        <translation>A&amp;ssurance PMI</translation>
+    </message>
+    <message>
+        <source>New PMI payment</source>
+        <translation>Assurance PMI du nouveau prêt</translation>
+    </message>
+    <message>
+        <source>New loan: mortgage insurance payment</source>
+        <translation>Nouveau prêt : assurance de prêt</translation>
+    </message>
+    <message>
+        <source>Do&amp;wn Payment</source>
+        <translation>Apport initia&amp;l</translation>
+    </message>
+    <message>
+        <source>Enter the Amount used as a  Down Payment</source>
+        <translation>Saisir le montant de l&apos;apport personnel</translation>
+    </message>
+    <message>
+        <source>Down payment</source>
+        <translation>Apport personnel</translation>
+    </message>
+    <message>
+        <source>New loan: down payment</source>
+        <translation>Nouveau prêt : apport personnel</translation>
+    </message>
+    <message>
+        <source>&amp;Closing Cost</source>
+        <translation>Fra&amp;is de clôture</translation>
+    </message>
+    <message>
+        <source>Enter the Closing Cost of the Loan</source>
+        <translation>Saisir les frais de clôture du prêt</translation>
+    </message>
+    <message>
+        <source>Closing costs</source>
+        <translation>Frais de clôture</translation>
+    </message>
+    <message>
+        <source>New loan: closing costs</source>
+        <translation>Nouveau prêt : frais de clôture</translation>
+    </message>
+    <message>
+        <source>Length of Loan</source>
+        <translation>Durée gardée</translation>
+    </message>
+    <message>
+        <source>Select the length you plan on having the mortgage (Years).  Used to calculate how much saved for short term loans.</source>
+        <translation>Choisissez combien d&apos;années vous comptez garder le prêt. Sert à calculer l&apos;économie pour les prêts gardés peu de temps.</translation>
+    </message>
+    <message>
+        <source>Length of new loan</source>
+        <translation>Durée gardée du nouveau prêt</translation>
+    </message>
+    <message>
+        <source>New loan: years the loan is kept, equal to its term</source>
+        <translation>Nouveau prêt : années où le prêt est gardé, égales à sa durée</translation>
+    </message>
+    <message>
+        <source>Term of loan</source>
+        <translation>Durée du prêt</translation>
+    </message>
+    <message>
+        <source>Loan: term in years</source>
+        <translation>Prêt : durée en années</translation>
+    </message>
+    <message>
+        <source>Interest rate</source>
+        <translation>Taux d&apos;intérêt</translation>
+    </message>
+    <message>
+        <source>Loan: yearly interest rate in percent</source>
+        <translation>Prêt : taux annuel en pour cent</translation>
+    </message>
+    <message>
+        <source>Canadian rate</source>
+        <translation>Taux canadien</translation>
+    </message>
+    <message>
+        <source>Loan: the rate is compounded twice a year</source>
+        <translation>Prêt : taux composé deux fois par an</translation>
+    </message>
+    <message>
+        <source>Loan amount</source>
+        <translation>Montant du prêt</translation>
+    </message>
+    <message>
+        <source>Loan: amount borrowed</source>
+        <translation>Prêt : montant emprunté</translation>
+    </message>
+    <message>
+        <source>Current &amp;Balance</source>
+        <translation>&amp;Solde actuel</translation>
+    </message>
+    <message>
+        <source>Enter the current balance of the loan</source>
+        <translation>Saisir le solde actuel du prêt</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Solde actuel</translation>
+    </message>
+    <message>
+        <source>Loan: balance still owed</source>
+        <translation>Prêt : solde encore dû</translation>
+    </message>
+    <message>
+        <source>A&amp;dditional Payment</source>
+        <translation>&amp;Versement extra</translation>
+    </message>
+    <message>
+        <source>&amp;Monthly</source>
+        <translation>M&amp;ensuel</translation>
+    </message>
+    <message>
+        <source>Enter the extra monthly payment</source>
+        <translation>Saisir le versement extra mensuel</translation>
+    </message>
+    <message>
+        <source>Additional monthly payment</source>
+        <translation>Versement extra mensuel</translation>
+    </message>
+    <message>
+        <source>Loan: extra payment every month</source>
+        <translation>Prêt : versement extra chaque mois</translation>
+    </message>
+    <message>
+        <source>A&amp;nnually</source>
+        <translation>A&amp;nnuel</translation>
+    </message>
+    <message>
+        <source>Enter the extra annual payment</source>
+        <translation>Saisir le versement extra annuel</translation>
+    </message>
+    <message>
+        <source>Additional annual payment</source>
+        <translation>Versement extra annuel</translation>
+    </message>
+    <message>
+        <source>Loan: extra payment once a year</source>
+        <translation>Prêt : versement extra une fois par an</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Mensualité</translation>
+    </message>
+    <message>
+        <source>Loan: calculated monthly payment</source>
+        <translation>Prêt : mensualité calculée</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::VersionText</name>
+    <message>
+        <source>Copyright (C) 2026 The Loan Tarvelo developers
+License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 Les développeurs de Loan Tarvelo
+Licence GPLv3+ : GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
+</translation>
+    </message>
+</context>
+</TS>
