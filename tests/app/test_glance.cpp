@@ -25,9 +25,12 @@
 #include <cmath>
 #include <limits>
 
+#include "app/desktop/objectnames.h"
 #include "app/glance/glancepanel.h"
 #include "calc/glance.h"
 #include "tests/calc/loans.h"
+
+namespace names = tarvelo::names;
 
 #ifndef TARVELO_SCREENSHOT_DIR
 #define TARVELO_SCREENSHOT_DIR "screenshots"
