@@ -790,6 +790,7 @@ private slots:
     fake.saveProposed.clear();
     const QByteArray blank = FileBytes("tarvelo.html");
     QTest::keySequence(Find<QLineEdit>(window, "amount"), keys);
+    window.WaitForCalculation(); // Calculate's page arrives off the event loop
     QCOMPARE(window.Document().FileName() == "Untitled", command == "new");
     QCOMPARE(fake.openProposed.size(), command == "open" ? 1 : 0);
     QCOMPARE(fake.saveProposed.size(), command == "save as" ? 1 : 0);
