@@ -167,7 +167,7 @@ private slots:
     QFETCH(QString, way);
     QFETCH(QString, reason);
     MainWindow& w = W();
-    Type(Find<QLineEdit>(w, "amount"), "900"); // a loan, so that there are charts
+    Type(Find<QLineEdit>(w, names::kAmount), "900"); // a loan, so that there are charts
     const QByteArray old(8192, 'o');
     WriteFile("victim", old);
     if (way == "link")
