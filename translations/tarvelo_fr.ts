@@ -4,17 +4,14 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../app/help/aboutbox.cpp" line="66"/>
         <source>Version </source>
         <translation>Version </translation>
     </message>
     <message>
-        <location filename="../app/help/aboutbox.cpp" line="75"/>
         <source>Written by the Loan Tarvelo developers</source>
         <translation>Écrit par les développeurs de Loan Tarvelo</translation>
     </message>
     <message>
-        <location filename="../app/help/aboutbox.cpp" line="79"/>
         <source>License GPLv3+: GNU GPL version 3 or later</source>
         <translation>Licence GPLv3+ : GNU GPL version 3 ou ultérieure</translation>
     </message>
@@ -22,7 +19,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/scripted/cli.cpp" line="291"/>
         <source>Usage: tarvelo [FILE]
        tarvelo --data-folder [FILE]
        tarvelo [--data-folder] --batch STEP...
@@ -82,10 +78,67 @@ first day of next month; monthly; lender rounding):
   A plan that cannot be worked out is one line on standard error.
 
 Fields: </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: tarvelo [FILE]
+       tarvelo --data-folder [FILE]
+       tarvelo [--data-folder] --batch STEP...
+       tarvelo --help | --version
+
+Loan Tarvelo, un calculateur de prêt immobilier. Avec FILE, la fenêtre s&apos;ouvre
+avec ce fichier de prêt ouvert, comme le fait Fichier &gt; Ouvrir.
+
+Le programme travaille dans le dossier courant : les rapports (tarvelo.html, refi.html,
+payrep.html) y sont écrits, et les bannières (kyr1.txt à kyr4.bmp) et les
+pages d&apos;aide (terms.html, help.html) y sont cherchées.
+--data-folder travaille plutôt dans un dossier propre au programme, créé s&apos;il
+manque : ~/.local/share/Tarvelo ($XDG_DATA_HOME/Tarvelo si cette variable est définie).
+Le lanceur du bureau démarre le programme ainsi, ce qui garde les rapports hors du
+dossier personnel. Les pages d&apos;aide absentes de ce dossier viennent des copies installées.
+
+--batch exécute les étapes dans l&apos;ordre sur une fenêtre jamais affichée, dans le
+dossier de travail, où les rapports arrivent comme depuis la fenêtre :
+  --new                    Fichier &gt; Nouveau
+  --open FILE              Fichier &gt; Ouvrir, FILE donné en réponse à la boîte de dialogue
+  --save FILE              Fichier &gt; Enregistrer sous, FILE donné en réponse à la boîte de dialogue
+  --set FIELD=TEXT         sélectionne le texte du champ et tape TEXT par-dessus
+                           (un TEXT vide efface la sélection)
+  --check FIELD=on|off     clique sur la case à cocher quand son état diffère
+  --choose FIELD=TEXT      choisit l&apos;entrée TEXT de la liste du champ
+  --mode schedule|refinance  clique sur le bouton radio du mode
+  --view full|summary      Affichage &gt; Amortissement complet ou Résumé
+  --calculate              Calculer de la barre d&apos;outils
+  --calculate-menu         Édition &gt; Calculer l&apos;amortissement
+  --print-report PDF       Imprimer de la barre d&apos;outils, imprimé dans le fichier PDF
+  --print-sheet PDF        Fichier &gt; Imprimer, imprimé dans le fichier PDF
+  --export-csv FILE        Fichier &gt; Exporter l&apos;échéancier en CSV
+  --export-chart FILE      Fichier &gt; Exporter le graphique : les graphiques En bref en
+                           image PNG ou SVG, selon l&apos;extension de FILE
+  --glance                 affiche les chiffres En bref en lignes nom=valeur
+  --get FIELD              affiche le texte du champ (cases à cocher : on/off)
+  --readback FIELD         affiche le nombre lu dans le texte du champ et
+                           &apos;whole&apos;, ou &apos;fallback&apos; quand seuls ses premiers chiffres
+                           comptent ; &apos;too-large&apos; pour un nombre trop grand à contenir
+
+Le plan daté, initialisé à sa première étape à partir de term, rate, canadian,
+amount, currBalance et extraMonthly de la feuille d&apos;échéancier (première échéance :
+le premier jour du mois prochain ; mensuelle ; arrondi des prêteurs) :
+  --plan FILE              charge un fichier de plan (*.loanplan), prêt et événements
+  --plan-save FILE         enregistre le plan dans un fichier de plan
+  --plan-start YYYY-MM-DD  la date de la première échéance
+  --plan-frequency F       monthly, semi-monthly, biweekly, weekly,
+                           accelerated-biweekly ou accelerated-weekly
+  --plan-rounding R        lender ou exact
+  --plan-lump DATE=AMOUNT[:shorten|:lower]  un remboursement anticipé
+  --plan-rate DATE=RATE[:keep-payment]      un nouveau taux annuel
+  --plan-extra DATE=AMOUNT[:UNTIL]  l&apos;extra payé avec chaque échéance à partir de DATE
+  --plan-payment DATE=AMOUNT        un nouveau montant d&apos;échéance
+  --plan-summary           affiche les chiffres du plan en lignes nom=valeur
+  --plan-csv FILE          l&apos;échéancier daté en CSV
+  --plan-pdf FILE          l&apos;échéancier daté imprimé dans le fichier PDF FILE
+  Un plan impossible à calculer donne une ligne sur la sortie d&apos;erreur.
+
+Champs : </translation>
     </message>
     <message>
-        <location filename="../app/scripted/cli.cpp" line="353"/>
         <source>
   (check boxes: canadian, o_canadian, n_canadian; n_length is read only)
 
@@ -109,17 +162,14 @@ de la liste (l&apos;exécution s&apos;arrête là) ou que le dossier de données
 <context>
     <name>DataFolder</name>
     <message>
-        <location filename="../app/desktop/datafolder.cpp" line="27"/>
         <source>no data folder is known for this user</source>
         <translation>aucun dossier de données n&apos;est connu pour cet utilisateur</translation>
     </message>
     <message>
-        <location filename="../app/desktop/datafolder.cpp" line="29"/>
         <source>cannot make the data folder </source>
         <translation>impossible de créer le dossier de données </translation>
     </message>
     <message>
-        <location filename="../app/desktop/datafolder.cpp" line="32"/>
         <source>cannot work in the data folder </source>
         <translation>impossible de travailler dans le dossier de données </translation>
     </message>
@@ -127,64 +177,50 @@ de la liste (l&apos;exécution s&apos;arrête là) ou que le dossier de données
 <context>
     <name>GlanceChart</name>
     <message>
-        <location filename="../app/glance/glancechart.cpp" line="115"/>
-        <location filename="../app/glance/glancechart.cpp" line="121"/>
         <source>Years</source>
         <translation>Années</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancechart.cpp" line="238"/>
-        <location filename="../app/glance/glancechart.cpp" line="241"/>
         <source>Balance</source>
         <translation>Solde</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancechart.cpp" line="240"/>
         <source>With extras</source>
         <translation>Avec extras</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancechart.cpp" line="246"/>
         <source>Without extras</source>
         <translation>Sans extras</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancechart.cpp" line="257"/>
         <source>Paid each year</source>
         <translation>Payé chaque année</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancechart.cpp" line="258"/>
         <source>Paid every %1 years</source>
         <translation>Payé tous les %1 ans</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancechart.cpp" line="261"/>
         <source>Principal</source>
         <translation>Capital</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancechart.cpp" line="263"/>
         <source>Interest</source>
         <translation>Intérêts</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancechart.cpp" line="279"/>
         <source>Running cost</source>
         <translation>Coût cumulé</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancechart.cpp" line="282"/>
         <source>Break-even</source>
         <translation>Seuil de rentabilité</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancechart.cpp" line="292"/>
         <source>Keep loan</source>
         <translation>Garder le prêt</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancechart.cpp" line="297"/>
         <source>Refinance</source>
         <translation>Refinancer</translation>
     </message>
@@ -192,192 +228,150 @@ de la liste (l&apos;exécution s&apos;arrête là) ou que le dossier de données
 <context>
     <name>GlancePanel</name>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="90"/>
-        <location filename="../app/glance/glancepanel.cpp" line="115"/>
         <source>At a Glance</source>
         <translation>En bref</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="103"/>
         <source>At a Glance scroll area</source>
         <translation>En bref, zone de défilement</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="112"/>
         <source>At a Glance content</source>
         <translation>En bref, contenu</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="117"/>
         <source>At a Glance title</source>
         <translation>En bref, titre</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="127"/>
         <source>No schedule</source>
         <translation>Aucun échéancier</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="137"/>
         <source>With extras</source>
         <translation>Avec extras</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="138"/>
         <source>With extras heading</source>
         <translation>Titre Avec extras</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="139"/>
         <source>Without</source>
         <translation>Sans</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="140"/>
         <source>Without extras heading</source>
         <translation>Titre Sans extras</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="145"/>
         <source>Payment</source>
         <translation>Mensualité</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="146"/>
         <source>Payments</source>
         <translation>Versements</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="147"/>
         <source>Paid off in</source>
         <translation>Remboursé en</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="148"/>
         <source>Interest</source>
         <translation>Intérêts</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="149"/>
         <source>Total paid</source>
         <translation>Total payé</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="155"/>
-        <location filename="../app/glance/glancepanel.cpp" line="204"/>
         <source>%1 value</source>
         <translation>%1, valeur</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="158"/>
         <source>%1 without extras value</source>
         <translation>%1 sans extras, valeur</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="164"/>
-        <location filename="../app/glance/glancepanel.cpp" line="165"/>
         <source>Yearly extra</source>
         <translation>Extra annuel</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="167"/>
         <source>Yearly extra value</source>
         <translation>Extra annuel, valeur</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="173"/>
-        <location filename="../app/glance/glancepanel.cpp" line="174"/>
         <source>Interest saved</source>
         <translation>Intérêts épargnés</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="176"/>
         <source>Interest saved value</source>
         <translation>Intérêts épargnés, valeur</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="179"/>
-        <location filename="../app/glance/glancepanel.cpp" line="180"/>
         <source>Time saved</source>
         <translation>Temps gagné</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="182"/>
         <source>Time saved value</source>
         <translation>Temps gagné, valeur</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="192"/>
         <source>Original loan total</source>
         <translation>Total prêt actuel</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="193"/>
         <source>New loan total</source>
         <translation>Total nouveau prêt</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="194"/>
         <source>Closing costs</source>
         <translation>Frais de clôture</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="195"/>
         <source>Amount put down</source>
         <translation>Apport</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="196"/>
         <source>Net saving</source>
         <translation>Économie nette</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="197"/>
         <source>Monthly saving</source>
         <translation>Économie mensuelle</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="198"/>
         <source>Break-even</source>
         <translation>Seuil de rentabilité</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="209"/>
         <source>Verdict</source>
         <translation>Verdict</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="233"/>
         <source>Balance chart</source>
         <translation>Graphique du solde</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="235"/>
         <source>Paid each year chart</source>
         <translation>Graphique payé par an</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="237"/>
         <source>Running cost chart</source>
         <translation>Graphique du coût cumulé</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="330"/>
         <source>not within the term</source>
         <translation>pas dans la durée</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="347"/>
         <source> more</source>
         <translation> de plus</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="471"/>
         <source>charts are written as .png or .svg files</source>
         <translation>les graphiques sont écrits en fichiers .png ou .svg</translation>
     </message>
     <message>
-        <location filename="../app/glance/glancepanel.cpp" line="519"/>
         <source>the picture could not be made</source>
         <translation>l&apos;image n&apos;a pas pu être créée</translation>
     </message>
@@ -385,22 +379,18 @@ de la liste (l&apos;exécution s&apos;arrête là) ou que le dossier de données
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../app/help/helpwindow.cpp" line="92"/>
         <source>Back</source>
         <translation>Précédent</translation>
     </message>
     <message>
-        <location filename="../app/help/helpwindow.cpp" line="94"/>
         <source>Forward</source>
         <translation>Suivant</translation>
     </message>
     <message>
-        <location filename="../app/help/helpwindow.cpp" line="100"/>
         <source>Help page</source>
         <translation>Page d&apos;aide</translation>
     </message>
     <message>
-        <location filename="../app/help/helpwindow.cpp" line="30"/>
         <source>The desktop could not open %1</source>
         <translation>Le bureau n&apos;a pas pu ouvrir %1</translation>
     </message>
@@ -408,14 +398,12 @@ de la liste (l&apos;exécution s&apos;arrête là) ou que le dossier de données
 <context>
     <name>Main</name>
     <message>
-        <location filename="../app/main.cpp" line="148"/>
         <source>.
 Reports are written to </source>
         <translation>.
 Les rapports sont écrits dans </translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="150"/>
         <source> instead.</source>
         <translation> à la place.</translation>
     </message>
@@ -423,618 +411,211 @@ Les rapports sont écrits dans </translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="76"/>
-        <location filename="../app/mainwindow.cpp" line="209"/>
         <source>Loan Tarvelo</source>
         <translation>Loan Tarvelo</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="96"/>
         <source>At a Glance</source>
         <translation>En bref</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="110"/>
         <source>Cancel the calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le calcul</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="191"/>
         <source>Start a new loan</source>
         <translation>Commencer un nouveau prêt</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="192"/>
         <source>Open an existing loan</source>
         <translation>Ouvrir un prêt existant</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="193"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="194"/>
         <source>Print an amorization report</source>
         <translation>Imprimer un rapport d&apos;amortissement</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="196"/>
         <source>Save the loan</source>
         <translation>Enregistrer le prêt</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="198"/>
         <source>Calculate</source>
         <translation>Calculer</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="199"/>
         <source>Calculate the amortization (F9)</source>
         <translation>Calculer l&apos;amortissement (F9)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="213"/>
         <source>Should I Refinance?</source>
         <translation>Refinancer ?</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="223"/>
         <source>More toolbar buttons</source>
         <translation>Autres boutons de la barre d&apos;outils</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="236"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="238"/>
         <source>&amp;New</source>
         <translation>N&amp;ouveau</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="239"/>
         <source>&amp;Open</source>
         <translation>O&amp;uvrir</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="240"/>
         <source>&amp;Save</source>
         <translation>Sau&amp;ver</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="242"/>
         <source>Save &amp;As</source>
         <translation>En&amp;registrer sous</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="245"/>
         <source>E&amp;xport Schedule as CSV…</source>
         <translation>&amp;Exporter l&apos;échéancier en CSV…</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="247"/>
         <source>Export C&amp;hart…</source>
         <translation>Exporter &amp;le graphique…</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="249"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="250"/>
         <source>&amp;Exit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="258"/>
         <source>&amp;Edit</source>
         <translation>É&amp;dition</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="261"/>
         <source>&amp;Calculate Amortization</source>
         <translation>C&amp;alculer l&apos;amortissement</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="263"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="266"/>
         <source>&amp;Full Amortization</source>
         <translation>&amp;Amortissement complet</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="270"/>
         <source>Summary </source>
         <translation>Résumé </translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="274"/>
         <source>At a &amp;Glance</source>
         <translation>&amp;En bref</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="277"/>
         <source>&amp;Plan…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plan…</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="286"/>
         <source>&amp;T &amp;&amp; D</source>
         <translation>&amp;Glossaire</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="287"/>
         <source>Terms and Definitions</source>
         <translation>Termes et définitions</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="288"/>
         <source>&amp;Q &amp;&amp; A</source>
         <translation>&amp;Questions</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="289"/>
         <source>Questions and Answers</source>
         <translation>Questions et réponses</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="291"/>
         <source>&amp;About Tarvelo</source>
         <translation>À p&amp;ropos</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="292"/>
         <source>About Loan Tarvelo</source>
         <translation>À propos de Loan Tarvelo</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="298"/>
         <source>Calculate as the &amp;Toolbar Button</source>
         <translation>&amp;Calculer comme la barre d&apos;outils</translation>
     </message>
     <message>
-        <location filename="../app/mainwindowcommands.cpp" line="205"/>
         <source>Report: amortization schedule</source>
         <translation>Rapport : tableau d&apos;amortissement</translation>
     </message>
     <message>
-        <location filename="../app/mainwindowcommands.cpp" line="206"/>
         <source>Report: refinance comparison</source>
         <translation>Rapport : comparaison de refinancement</translation>
     </message>
     <message>
-        <location filename="../app/mainwindowcommands.cpp" line="273"/>
         <source>The report was not printed: the last calculation did not complete.</source>
         <translation>Le rapport n&apos;a pas été imprimé : le dernier calcul n&apos;a pas abouti.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindowcommands.cpp" line="302"/>
         <source>The schedule was not printed: the last calculation did not complete.</source>
         <translation>L&apos;échéancier n&apos;a pas été imprimé : le dernier calcul n&apos;a pas abouti.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindowcommands.cpp" line="343"/>
         <source>There is no schedule to export: the last calculation did not complete.</source>
         <translation>Il n&apos;y a pas d&apos;échéancier à exporter : le dernier calcul n&apos;a pas abouti.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindowcommands.cpp" line="381"/>
         <source>The banner&apos;s link &quot;%1&quot; was not opened: only http, https and mailto addresses are opened</source>
         <translation>Le lien « %1 » de la bannière n&apos;a pas été ouvert : seules les adresses http, https et mailto sont ouvertes</translation>
     </message>
     <message>
-        <location filename="../app/mainwindowglance.cpp" line="96"/>
         <source>Could not write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
-    <name>PageCalculation</name>
-    <message>
-        <location filename="../app/pagecalculation.cpp" line="23"/>
-        <source>Calculating... press Esc to cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/pagecalculation.cpp" line="97"/>
-        <source>Calculation cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PlanScheduleModel</name>
-    <message>
-        <location filename="../app/plan/planmodel.cpp" line="111"/>
-        <source>+ %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planmodel.cpp" line="111"/>
-        <source>- %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../app/plan/planmodel.cpp" line="113"/>
-        <source>%n payment(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planmodel.cpp" line="154"/>
-        <source>Payment Number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planmodel.cpp" line="156"/>
-        <source>Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planmodel.cpp" line="158"/>
-        <source>Payment</source>
-        <translation type="unfinished">Mensualité</translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planmodel.cpp" line="160"/>
-        <source>Extra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planmodel.cpp" line="162"/>
-        <source>Interest</source>
-        <translation type="unfinished">Intérêts</translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planmodel.cpp" line="164"/>
-        <source>Principal</source>
-        <translation type="unfinished">Capital</translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planmodel.cpp" line="166"/>
-        <source>Balance</source>
-        <translation type="unfinished">Solde</translation>
-    </message>
-</context>
-<context>
-    <name>PlanWindow</name>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="61"/>
-        <source>Lump sum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="63"/>
-        <source>Rate change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="65"/>
-        <source>Extra per payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="67"/>
-        <source>Payment change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="109"/>
-        <source>Loan Plan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="114"/>
-        <source>&amp;File</source>
-        <translation type="unfinished">&amp;Fichier</translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="121"/>
-        <source>&amp;Open Plan…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="122"/>
-        <source>&amp;Save Plan…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="123"/>
-        <source>&amp;Export Schedule as CSV…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="124"/>
-        <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="126"/>
-        <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="129"/>
-        <source>&amp;Edit</source>
-        <translation type="unfinished">É&amp;dition</translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="130"/>
-        <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="133"/>
-        <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="141"/>
-        <source>Payment frequency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="142"/>
-        <source>Monthly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="142"/>
-        <source>Semi-monthly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="142"/>
-        <source>Biweekly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="142"/>
-        <source>Weekly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="143"/>
-        <source>Accelerated biweekly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="143"/>
-        <source>Accelerated weekly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="146"/>
-        <location filename="../app/plan/planwindow.cpp" line="245"/>
-        <source>Rounding</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="147"/>
-        <source>As lenders do (to the cent)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="147"/>
-        <source>Exact</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="150"/>
-        <source>First payment date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="156"/>
-        <source>&amp;Frequency:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="157"/>
-        <source>First &amp;payment:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="158"/>
-        <source>&amp;Rounding:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="162"/>
-        <source>Events</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="163"/>
-        <location filename="../app/plan/planwindow.cpp" line="381"/>
-        <source>Event</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="163"/>
-        <source>Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="163"/>
-        <source>Amount or rate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="163"/>
-        <source>Option</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="170"/>
-        <source>Kind of event to add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="173"/>
-        <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="175"/>
-        <location filename="../app/plan/planwindow.cpp" line="413"/>
-        <source>Add event</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="176"/>
-        <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="178"/>
-        <location filename="../app/plan/planwindow.cpp" line="422"/>
-        <source>Remove event</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="197"/>
-        <source>Dated schedule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="198"/>
-        <source>Enter on a year&apos;s line folds or unfolds it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="205"/>
-        <source>With the plan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="207"/>
-        <source>Without it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="212"/>
-        <source>Balance</source>
-        <translation type="unfinished">Solde</translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="215"/>
-        <source>Balance with and without the plan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="221"/>
-        <source>Events (each from the first payment on or after its date):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="240"/>
-        <source>Frequency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="252"/>
-        <source>First payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="322"/>
-        <source>Payment %1, %2 payments, paid off %3 (without the plan %4).
-Interest %5 (without the plan %6): %7 saved, %8 months sooner.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="340"/>
-        <source>No problem</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="432"/>
-        <location filename="../app/plan/planwindow.cpp" line="436"/>
-        <source>Open Plan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="445"/>
-        <source>Save Plan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="453"/>
-        <location filename="../app/plan/planwindow.cpp" line="462"/>
-        <source>Export Schedule as CSV</source>
-        <translation type="unfinished">Exporter l&apos;échéancier en CSV</translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="454"/>
-        <source>The plan has no schedule to export: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="467"/>
-        <location filename="../app/plan/planwindow.cpp" line="477"/>
-        <source>Print</source>
-        <translation type="unfinished">Imprimer</translation>
-    </message>
-    <message>
-        <location filename="../app/plan/planwindow.cpp" line="468"/>
-        <source>The plan has no schedule to print: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Platform</name>
     <message>
-        <location filename="../app/desktop/desktopplatform.cpp" line="24"/>
         <source>All files (*.*) (*)</source>
         <translation>Tous les fichiers (*.*) (*)</translation>
     </message>
     <message>
-        <location filename="../app/desktop/desktopplatform.cpp" line="80"/>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../app/desktop/desktopplatform.cpp" line="81"/>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../app/desktop/desktopplatform.cpp" line="82"/>
         <source>Export Schedule as CSV</source>
         <translation>Exporter l&apos;échéancier en CSV</translation>
     </message>
     <message>
-        <location filename="../app/desktop/desktopplatform.cpp" line="87"/>
         <source>PNG picture (*.png)</source>
         <translation>Image PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/desktop/desktopplatform.cpp" line="88"/>
         <source>SVG drawing (*.svg)</source>
         <translation>Dessin SVG (*.svg)</translation>
     </message>
     <message>
-        <location filename="../app/desktop/desktopplatform.cpp" line="102"/>
         <source>Export Chart</source>
         <translation>Exporter le graphique</translation>
     </message>
     <message>
-        <location filename="../app/desktop/desktopplatform.cpp" line="119"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer ?</translation>
     </message>
     <message>
-        <location filename="../app/desktop/desktopplatform.cpp" line="123"/>
         <source>Replace the existing file?</source>
         <translation>Remplacer le fichier existant ?</translation>
     </message>
@@ -1042,22 +623,18 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>PrintCommands</name>
     <message>
-        <location filename="../app/printcommands.cpp" line="110"/>
         <source>Could not put back the earlier %1: %2. It is kept as %3.</source>
         <translation>Impossible de remettre l&apos;ancien %1 : %2. Il est gardé sous %3.</translation>
     </message>
     <message>
-        <location filename="../app/printcommands.cpp" line="163"/>
         <source>Printing page %1 of %2</source>
         <translation>Impression de la page %1 sur %2</translation>
     </message>
     <message>
-        <location filename="../app/printcommands.cpp" line="173"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../app/printcommands.cpp" line="204"/>
         <source>Printable report</source>
         <translation>Rapport imprimable</translation>
     </message>
@@ -1065,22 +642,18 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>ReadBackCue</name>
     <message>
-        <location filename="../app/worksheets/readbackcue.cpp" line="33"/>
         <source>Too large a number to hold — calculations with it stop; type a smaller number</source>
         <translation>Nombre trop grand — les calculs s&apos;arrêtent ; tapez un nombre plus petit</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/readbackcue.cpp" line="40"/>
         <source>Read as %1 — type a whole number: digits only, no thousands separators, no % or $</source>
         <translation>Lu comme %1 — tapez un nombre entier : chiffres seulement, sans séparateur de milliers, ni % ni $</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/readbackcue.cpp" line="45"/>
         <source>Read as %1 — type digits with one &apos;%2&apos;, no thousands separators, no % or $</source>
         <translation>Lu comme %1 — tapez des chiffres avec un seul &apos;%2&apos;, sans séparateur de milliers, ni % ni $</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/readbackcue.cpp" line="56"/>
         <source>Not read whole: </source>
         <translation>Pas lu en entier : </translation>
     </message>
@@ -1088,35 +661,26 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>ReportArea</name>
     <message>
-        <location filename="../app/reportarea.cpp" line="23"/>
         <source>Report area</source>
         <translation>Zone du rapport</translation>
     </message>
     <message>
-        <location filename="../app/reportarea.cpp" line="25"/>
-        <location filename="../app/reportarea.cpp" line="29"/>
-        <location filename="../app/reportarea.cpp" line="31"/>
-        <location filename="../app/reportarea.cpp" line="38"/>
         <source>Report and </source>
         <translation>Rapport et </translation>
     </message>
     <message>
-        <location filename="../app/reportarea.cpp" line="30"/>
         <source> tabs</source>
         <translation>, onglets</translation>
     </message>
     <message>
-        <location filename="../app/reportarea.cpp" line="33"/>
         <source> tab bar</source>
         <translation>, barre d&apos;onglets</translation>
     </message>
     <message>
-        <location filename="../app/reportarea.cpp" line="40"/>
         <source> divider</source>
         <translation>, séparateur</translation>
     </message>
     <message>
-        <location filename="../app/reportarea.cpp" line="134"/>
         <source>Report</source>
         <translation>Rapport</translation>
     </message>
@@ -1124,27 +688,22 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>StalePageBar</name>
     <message>
-        <location filename="../app/widgets/stalepagebar.cpp" line="23"/>
         <source>Page out of date</source>
         <translation>Page périmée</translation>
     </message>
     <message>
-        <location filename="../app/widgets/stalepagebar.cpp" line="31"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../app/widgets/stalepagebar.cpp" line="39"/>
         <source>Page out of date message</source>
         <translation>Message page périmée</translation>
     </message>
     <message>
-        <location filename="../app/widgets/stalepagebar.cpp" line="41"/>
         <source>Calculate</source>
         <translation>Calculer</translation>
     </message>
     <message>
-        <location filename="../app/widgets/stalepagebar.cpp" line="44"/>
         <source>Calculate the page again</source>
         <translation>Recalculer la page</translation>
     </message>
@@ -1152,419 +711,611 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="29"/>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="36"/>
         <source>Enter the term of the loan in years</source>
         <translation>Saisir la durée du prêt en années</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="30"/>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="75"/>
         <source>Enter the mortgage amount</source>
         <translation>Saisir le montant du prêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="32"/>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="149"/>
         <source>The calculated monthly loan payment</source>
         <translation>La mensualité calculée</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="33"/>
         <source>Enter the PMI Payment</source>
         <translation>Saisir l&apos;assurance PMI</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="41"/>
         <source>Original Loan Information</source>
         <translation>Prêt actuel</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="46"/>
         <source>New Loan Information</source>
         <translation>Nouveau prêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="52"/>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="29"/>
         <source>Te&amp;rm of Loan</source>
         <translation>D&amp;urée</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="60"/>
         <source>Original term of loan</source>
         <translation>Durée du prêt actuel</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="61"/>
         <source>Original loan: term in years</source>
         <translation>Prêt actuel : durée en années</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="67"/>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="44"/>
         <source>&amp;Interest Rate</source>
         <translation>&amp;Taux d&apos;intérêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="75"/>
         <source>Original interest rate</source>
         <translation>Taux du prêt actuel</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="76"/>
         <source>Original loan: interest rate</source>
         <translation>Prêt actuel : taux d&apos;intérêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="83"/>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="183"/>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="60"/>
         <source>Canadian</source>
         <translation>Canadien</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="86"/>
         <source>Original Canadian rate</source>
         <translation>Taux canadien, prêt actuel</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="87"/>
         <source>Original loan: the rate is compounded twice a year</source>
         <translation>Prêt actuel : taux composé deux fois par an</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="91"/>
         <source>Loan Amo&amp;unt</source>
         <translation>M&amp;ontant du prêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="99"/>
         <source>Original loan amount</source>
         <translation>Montant du prêt actuel</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="100"/>
         <source>Original loan: loan amount</source>
         <translation>Prêt actuel : montant</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="106"/>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="142"/>
         <source>&amp;Payment</source>
         <translation>&amp;Mensualité</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="114"/>
         <source>Original monthly payment</source>
         <translation>Mensualité du prêt actuel</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="115"/>
         <source>Original loan: monthly payment</source>
         <translation>Prêt actuel : mensualité</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="121"/>
         <source>P&amp;MI Payment</source>
         <translation>Assuran&amp;ce PMI</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="129"/>
         <source>Original PMI payment</source>
         <translation>Assurance PMI du prêt actuel</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="130"/>
         <source>Original loan: mortgage insurance payment</source>
         <translation>Prêt actuel : assurance de prêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="136"/>
         <source>Payments Ma&amp;de</source>
         <translation>&amp;Versements faits</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="143"/>
         <source>Enter the number of payments made to date</source>
         <translation>Saisir le nombre de versements faits à ce jour</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="144"/>
         <source>Payments made</source>
         <translation>Versements faits</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="145"/>
         <source>Original loan: payments made to date</source>
         <translation>Prêt actuel : versements faits à ce jour</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="152"/>
         <source>Term &amp;of Loan</source>
         <translation>Duré&amp;e</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="160"/>
         <source>New term of loan</source>
         <translation>Durée du nouveau prêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="161"/>
         <source>New loan: term in years</source>
         <translation>Nouveau prêt : durée en années</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="167"/>
         <source>Intere&amp;st Rate</source>
         <translation>Tau&amp;x d&apos;intérêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="175"/>
         <source>New interest rate</source>
         <translation>Taux du nouveau prêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="176"/>
         <source>New loan: interest rate</source>
         <translation>Nouveau prêt : taux d&apos;intérêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="186"/>
         <source>New Canadian rate</source>
         <translation>Taux canadien, nouveau prêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="187"/>
         <source>New loan: the rate is compounded twice a year</source>
         <translation>Nouveau prêt : taux composé deux fois par an</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="191"/>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="68"/>
         <source>&amp;Loan Amount</source>
         <translation>Capital &amp;prêté</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="199"/>
         <source>New loan amount</source>
         <translation>Montant du nouveau prêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="200"/>
         <source>New loan: loan amount</source>
         <translation>Nouveau prêt : montant</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="206"/>
         <source>Pa&amp;yment</source>
         <translation>Me&amp;nsualité</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="214"/>
         <source>New monthly payment</source>
         <translation>Mensualité du nouveau prêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="215"/>
         <source>New loan: monthly payment</source>
         <translation>Nouveau prêt : mensualité</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="221"/>
         <source>PMI Payme&amp;nt</source>
         <translation>A&amp;ssurance PMI</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="229"/>
         <source>New PMI payment</source>
         <translation>Assurance PMI du nouveau prêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="230"/>
         <source>New loan: mortgage insurance payment</source>
         <translation>Nouveau prêt : assurance de prêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="236"/>
         <source>Do&amp;wn Payment</source>
         <translation>Apport initia&amp;l</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="243"/>
         <source>Enter the Amount used as a  Down Payment</source>
         <translation>Saisir le montant de l&apos;apport personnel</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="244"/>
         <source>Down payment</source>
         <translation>Apport personnel</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="245"/>
         <source>New loan: down payment</source>
         <translation>Nouveau prêt : apport personnel</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="251"/>
         <source>&amp;Closing Cost</source>
         <translation>Fra&amp;is de clôture</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="258"/>
         <source>Enter the Closing Cost of the Loan</source>
         <translation>Saisir les frais de clôture du prêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="259"/>
         <source>Closing costs</source>
         <translation>Frais de clôture</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="260"/>
         <source>New loan: closing costs</source>
         <translation>Nouveau prêt : frais de clôture</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="267"/>
         <source>Length of Loan</source>
         <translation>Durée gardée</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="274"/>
         <source>Select the length you plan on having the mortgage (Years).  Used to calculate how much saved for short term loans.</source>
         <translation>Choisissez combien d&apos;années vous comptez garder le prêt. Sert à calculer l&apos;économie pour les prêts gardés peu de temps.</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="276"/>
         <source>Length of new loan</source>
         <translation>Durée gardée du nouveau prêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/refinanceworksheet.cpp" line="277"/>
         <source>New loan: years the loan is kept, equal to its term</source>
         <translation>Nouveau prêt : années où le prêt est gardé, égales à sa durée</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="37"/>
         <source>Term of loan</source>
         <translation>Durée du prêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="38"/>
         <source>Loan: term in years</source>
         <translation>Prêt : durée en années</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="52"/>
         <source>Interest rate</source>
         <translation>Taux d&apos;intérêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="53"/>
         <source>Loan: yearly interest rate in percent</source>
         <translation>Prêt : taux annuel en pour cent</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="63"/>
         <source>Canadian rate</source>
         <translation>Taux canadien</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="64"/>
         <source>Loan: the rate is compounded twice a year</source>
         <translation>Prêt : taux composé deux fois par an</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="76"/>
         <source>Loan amount</source>
         <translation>Montant du prêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="77"/>
         <source>Loan: amount borrowed</source>
         <translation>Prêt : montant emprunté</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="83"/>
         <source>Current &amp;Balance</source>
         <translation>&amp;Solde actuel</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="93"/>
         <source>Enter the current balance of the loan</source>
         <translation>Saisir le solde actuel du prêt</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="94"/>
         <source>Current balance</source>
         <translation>Solde actuel</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="95"/>
         <source>Loan: balance still owed</source>
         <translation>Prêt : solde encore dû</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="101"/>
         <source>A&amp;dditional Payment</source>
         <translation>&amp;Versement extra</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="106"/>
         <source>&amp;Monthly</source>
         <translation>M&amp;ensuel</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="116"/>
         <source>Enter the extra monthly payment</source>
         <translation>Saisir le versement extra mensuel</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="117"/>
         <source>Additional monthly payment</source>
         <translation>Versement extra mensuel</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="118"/>
         <source>Loan: extra payment every month</source>
         <translation>Prêt : versement extra chaque mois</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="124"/>
         <source>A&amp;nnually</source>
         <translation>A&amp;nnuel</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="134"/>
         <source>Enter the extra annual payment</source>
         <translation>Saisir le versement extra annuel</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="135"/>
         <source>Additional annual payment</source>
         <translation>Versement extra annuel</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="136"/>
         <source>Loan: extra payment once a year</source>
         <translation>Prêt : versement extra une fois par an</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="150"/>
         <source>Monthly payment</source>
         <translation>Mensualité</translation>
     </message>
     <message>
-        <location filename="../app/worksheets/scheduleworksheet.cpp" line="151"/>
         <source>Loan: calculated monthly payment</source>
         <translation>Prêt : mensualité calculée</translation>
     </message>
 </context>
 <context>
+    <name>tarvelo::PageCalculation</name>
+    <message>
+        <source>Calculating... press Esc to cancel</source>
+        <translation>Calcul en cours... appuyez sur Échap pour annuler</translation>
+    </message>
+    <message>
+        <source>Calculation cancelled</source>
+        <translation>Calcul annulé</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PlanScheduleModel</name>
+    <message>
+        <source>+ %1</source>
+        <translation>+ %1</translation>
+    </message>
+    <message>
+        <source>- %1</source>
+        <translation>- %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payment(s)</source>
+        <translation>
+            <numerusform>%n échéance</numerusform>
+            <numerusform>%n échéances</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Payment Number</source>
+        <translation>N° d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PlanWindow</name>
+    <message>
+        <source>Lump sum</source>
+        <translation>Remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>Rate change</source>
+        <translation>Changement de taux</translation>
+    </message>
+    <message>
+        <source>Extra per payment</source>
+        <translation>Extra par échéance</translation>
+    </message>
+    <message>
+        <source>Payment change</source>
+        <translation>Changement d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Loan Plan</source>
+        <translation>Plan du prêt</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open Plan…</source>
+        <translation>&amp;Ouvrir un plan…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Plan…</source>
+        <translation>&amp;Enregistrer le plan…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Schedule as CSV…</source>
+        <translation>E&amp;xporter l&apos;échéancier en CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Payment frequency</source>
+        <translation>Fréquence des échéances</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuelle</translation>
+    </message>
+    <message>
+        <source>Semi-monthly</source>
+        <translation>Bimensuelle</translation>
+    </message>
+    <message>
+        <source>Biweekly</source>
+        <translation>Toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly</source>
+        <translation>Toutes les deux semaines accélérée</translation>
+    </message>
+    <message>
+        <source>Accelerated weekly</source>
+        <translation>Hebdomadaire accélérée</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <source>As lenders do (to the cent)</source>
+        <translation>Comme les prêteurs (au centime)</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>First payment date</source>
+        <translation>Date de la première échéance</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency:</source>
+        <translation>Fré&amp;quence :</translation>
+    </message>
+    <message>
+        <source>First &amp;payment:</source>
+        <translation>&amp;Première échéance :</translation>
+    </message>
+    <message>
+        <source>&amp;Rounding:</source>
+        <translation>A&amp;rrondi :</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Amount or rate</source>
+        <translation>Montant ou taux</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>Kind of event to add</source>
+        <translation>Type d&apos;événement à ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>Add event</source>
+        <translation>Ajouter un événement</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Remove event</source>
+        <translation>Supprimer l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Dated schedule</source>
+        <translation>Échéancier daté</translation>
+    </message>
+    <message>
+        <source>Enter on a year&apos;s line folds or unfolds it</source>
+        <translation>Entrée sur la ligne d&apos;une année la replie ou la déplie</translation>
+    </message>
+    <message>
+        <source>With the plan</source>
+        <translation>Avec le plan</translation>
+    </message>
+    <message>
+        <source>Without it</source>
+        <translation>Sans le plan</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>Balance with and without the plan</source>
+        <translation>Solde avec et sans le plan</translation>
+    </message>
+    <message>
+        <source>Events (each from the first payment on or after its date):</source>
+        <translation>Événements (chacun à partir de la première échéance à sa date ou après) :</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation>Première échéance</translation>
+    </message>
+    <message>
+        <source>Payment %1, %2 payments, paid off %3 (without the plan %4).
+Interest %5 (without the plan %6): %7 saved, %8 months sooner.</source>
+        <translation>Échéance %1, %2 échéances, fin du prêt : %3 (sans le plan : %4).
+Intérêts %5 (sans le plan : %6) : %7 économisés, %8 mois plus tôt.</translation>
+    </message>
+    <message>
+        <source>No problem</source>
+        <translation>Aucun problème</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation>Ouvrir un plan</translation>
+    </message>
+    <message>
+        <source>Save Plan</source>
+        <translation>Enregistrer le plan</translation>
+    </message>
+    <message>
+        <source>Export Schedule as CSV</source>
+        <translation>Exporter l&apos;échéancier en CSV</translation>
+    </message>
+    <message>
+        <source>The plan has no schedule to export: %1</source>
+        <translation>Le plan n&apos;a pas d&apos;échéancier à exporter : %1</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>The plan has no schedule to print: %1</source>
+        <translation>Le plan n&apos;a pas d&apos;échéancier à imprimer : %1</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::VersionText</name>
     <message>
-        <location filename="../app/scripted/cli.cpp" line="367"/>
         <source>Copyright (C) 2026 The Loan Tarvelo developers
 License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
