@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/loandocument.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -28,7 +29,8 @@ void LoanDocument::Untitled() {
 }
 
 void LoanDocument::UpdateCaption() {
-  window_.setWindowTitle(QStringLiteral("Loan Tarvelo - ") + fileName_);
+  window_.setWindowTitle(
+      QCoreApplication::translate("LoanDocument", "Loan Tarvelo - %1").arg(fileName_));
 }
 
 void LoanDocument::Rename(const QString& fileName) {

@@ -395,6 +395,37 @@ werden kann; 2 bei einer fehlerhaften Befehlszeile (nichts läuft).
         <source>The desktop could not open %1</source>
         <translation>Der Desktop konnte %1 nicht öffnen</translation>
     </message>
+    <message>
+        <source>%1 is not one of the help pages</source>
+        <translation>%1 ist keine der Hilfeseiten</translation>
+    </message>
+    <message>
+        <source>File too large (more than %1 bytes)</source>
+        <translation>Datei zu groß (mehr als %1 Bytes)</translation>
+    </message>
+    <message>
+        <source>Cannot show %1: %2</source>
+        <translation>%1 kann nicht angezeigt werden: %2</translation>
+    </message>
+    <message>
+        <source>Loan Tarvelo help</source>
+        <translation>Loan-Tarvelo-Hilfe</translation>
+    </message>
+    <message>
+        <source>Loan Tarvelo Help</source>
+        <translation>Loan Tarvelo – Hilfe</translation>
+    </message>
+    <message>
+        <source>Links of this kind are not followed: %1</source>
+        <translation>Verweisen dieser Art wird nicht gefolgt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoanDocument</name>
+    <message>
+        <source>Loan Tarvelo - %1</source>
+        <translation>Loan Tarvelo - %1</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -707,6 +738,10 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Calculate the page again</source>
         <translation>Die Seite neu berechnen</translation>
+    </message>
+    <message>
+        <source>The inputs have changed since this page was calculated, so it no longer matches them.</source>
+        <translation>Die Eingaben haben sich geändert, seit diese Seite berechnet wurde; sie passt nicht mehr zu ihnen.</translation>
     </message>
 </context>
 <context>

@@ -395,6 +395,37 @@ está en la lista (la ejecución se detiene allí) o no se puede crear la carpet
         <source>The desktop could not open %1</source>
         <translation>El escritorio no pudo abrir %1</translation>
     </message>
+    <message>
+        <source>%1 is not one of the help pages</source>
+        <translation>%1 no es una de las páginas de ayuda</translation>
+    </message>
+    <message>
+        <source>File too large (more than %1 bytes)</source>
+        <translation>Archivo demasiado grande (más de %1 bytes)</translation>
+    </message>
+    <message>
+        <source>Cannot show %1: %2</source>
+        <translation>No se puede mostrar %1: %2</translation>
+    </message>
+    <message>
+        <source>Loan Tarvelo help</source>
+        <translation>ayuda de Loan Tarvelo</translation>
+    </message>
+    <message>
+        <source>Loan Tarvelo Help</source>
+        <translation>Ayuda de Loan Tarvelo</translation>
+    </message>
+    <message>
+        <source>Links of this kind are not followed: %1</source>
+        <translation>No se siguen los enlaces de este tipo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoanDocument</name>
+    <message>
+        <source>Loan Tarvelo - %1</source>
+        <translation>Loan Tarvelo - %1</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -707,6 +738,10 @@ Do you want to replace it?</source>
     <message>
         <source>Calculate the page again</source>
         <translation>Volver a calcular la página</translation>
+    </message>
+    <message>
+        <source>The inputs have changed since this page was calculated, so it no longer matches them.</source>
+        <translation>Los datos han cambiado desde que se calculó esta página, así que ya no se corresponde con ellos.</translation>
     </message>
 </context>
 <context>

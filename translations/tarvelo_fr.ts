@@ -394,6 +394,37 @@ de la liste (l&apos;exécution s&apos;arrête là) ou que le dossier de données
         <source>The desktop could not open %1</source>
         <translation>Le bureau n&apos;a pas pu ouvrir %1</translation>
     </message>
+    <message>
+        <source>%1 is not one of the help pages</source>
+        <translation>%1 n&apos;est pas une des pages d&apos;aide</translation>
+    </message>
+    <message>
+        <source>File too large (more than %1 bytes)</source>
+        <translation>Fichier trop grand (plus de %1 octets)</translation>
+    </message>
+    <message>
+        <source>Cannot show %1: %2</source>
+        <translation>Impossible d&apos;afficher %1 : %2</translation>
+    </message>
+    <message>
+        <source>Loan Tarvelo help</source>
+        <translation>aide de Loan Tarvelo</translation>
+    </message>
+    <message>
+        <source>Loan Tarvelo Help</source>
+        <translation>Aide de Loan Tarvelo</translation>
+    </message>
+    <message>
+        <source>Links of this kind are not followed: %1</source>
+        <translation>Les liens de ce type ne sont pas suivis : %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoanDocument</name>
+    <message>
+        <source>Loan Tarvelo - %1</source>
+        <translation>Loan Tarvelo - %1</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -706,6 +737,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Calculate the page again</source>
         <translation>Recalculer la page</translation>
+    </message>
+    <message>
+        <source>The inputs have changed since this page was calculated, so it no longer matches them.</source>
+        <translation>Les données ont changé depuis le calcul de cette page : elle ne leur correspond plus.</translation>
     </message>
 </context>
 <context>

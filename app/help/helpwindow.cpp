@@ -59,14 +59,17 @@ public:
 
 std::optional<QString> HelpPageProblem(const QString& folder, const QUrl& page) {
   if (!page.isLocalFile() || folder.isEmpty() || FolderOf(page) != folder)
-    return QStringLiteral("%1 is not one of the help pages").arg(page.toDisplayString());
+    return QCoreApplication::translate("HelpWindow", "%1 is not one of the help pages")
+        .arg(page.toDisplayString());
   QString reason;
   if (!IsRegularFileWithin(page.toLocalFile(), kMaxHelpPageBytes)) {
     QByteArray unused;
     ReadRegularFile(page.toLocalFile(), kMaxHelpPageBytes, unused, &reason);
     if (reason.isEmpty())
-      reason = QStringLiteral("File too large (more than %1 bytes)").arg(kMaxHelpPageBytes);
-    return QStringLiteral("Cannot show %1: %2").arg(page.toLocalFile(), reason);
+      reason = QCoreApplication::translate("HelpWindow", "File too large (more than %1 bytes)")
+                   .arg(kMaxHelpPageBytes);
+    return QCoreApplication::translate("HelpWindow", "Cannot show %1: %2")
+        .arg(page.toLocalFile(), reason);
   }
   return std::nullopt;
 }
@@ -74,8 +77,8 @@ std::optional<QString> HelpPageProblem(const QString& folder, const QUrl& page) 
 HelpWindow::HelpWindow(Platform& platform, QWidget* owner)
     : QWidget(owner, Qt::Window), platform_(platform) {
   setObjectName(QLatin1String(names::kHelpWindow));
-  setAccessibleName(QStringLiteral("Loan Tarvelo help"));
-  setWindowTitle(QStringLiteral("Loan Tarvelo Help"));
+  setAccessibleName(QCoreApplication::translate("HelpWindow", "Loan Tarvelo help"));
+  setWindowTitle(QCoreApplication::translate("HelpWindow", "Loan Tarvelo Help"));
   resize(640, 560);
 
   auto button = [this](const char* name, const QString& caption, QStyle::StandardPixmap icon) {
@@ -115,8 +118,9 @@ HelpWindow::HelpWindow(Platform& platform, QWidget* owner)
   connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
   connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::Follow);
   connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
-    setWindowTitle(browser_->documentTitle().isEmpty() ? QStringLiteral("Loan Tarvelo Help")
-                                                       : browser_->documentTitle());
+    setWindowTitle(browser_->documentTitle().isEmpty()
+                       ? QCoreApplication::translate("HelpWindow", "Loan Tarvelo Help")
+                       : browser_->documentTitle());
   });
 }
 
@@ -142,9 +146,9 @@ void HelpWindow::Follow(const QUrl& link) {
   else if (IsWebOrMailAddress(target))
     OpenWithDesktop(platform_, this, target);
   else
-    ShowFailure(
-        platform_, this,
-        QStringLiteral("Links of this kind are not followed: %1").arg(target.toDisplayString()));
+    ShowFailure(platform_, this,
+                QCoreApplication::translate("HelpWindow", "Links of this kind are not followed: %1")
+                    .arg(target.toDisplayString()));
 }
 
 bool OpenWithDesktop(Platform& platform, QWidget* owner, const QUrl& url) {

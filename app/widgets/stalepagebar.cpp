@@ -32,8 +32,9 @@ StalePageBar::StalePageBar(QWidget* parent) : QFrame(parent) {
   icon_->setPixmap(
       QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
   text_ = new QLabel(
-      QStringLiteral("The inputs have changed since this page was calculated, so it no longer "
-                     "matches them."),
+      QCoreApplication::translate("StalePageBar",
+                                  "The inputs have changed since this page was calculated, so it "
+                                  "no longer matches them."),
       this);
   text_->setObjectName(QLatin1String(names::kStalePageText));
   text_->setAccessibleName(QCoreApplication::translate("StalePageBar", "Page out of date message"));
