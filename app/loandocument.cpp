@@ -18,7 +18,7 @@ namespace tarvelo {
 
 namespace {
 // The caption's name for a loan not yet saved.
-constexpr char kUntitled[] = "Untitled";
+constexpr char kUntitled[] = QT_TRANSLATE_NOOP("LoanDocument", "Untitled");
 } // namespace
 
 LoanDocument::LoanDocument(QWidget& window, ScheduleWorksheet& worksheet, Platform& platform)
@@ -29,8 +29,10 @@ void LoanDocument::Untitled() {
 }
 
 void LoanDocument::UpdateCaption() {
-  window_.setWindowTitle(
-      QCoreApplication::translate("LoanDocument", "Loan Tarvelo - %1").arg(fileName_));
+  window_.setWindowTitle(QCoreApplication::translate("LoanDocument", "Loan Tarvelo - %1")
+                             .arg(fileName_ == QLatin1String(kUntitled)
+                                      ? QCoreApplication::translate("LoanDocument", kUntitled)
+                                      : fileName_));
 }
 
 void LoanDocument::Rename(const QString& fileName) {
@@ -47,7 +49,7 @@ bool LoanDocument::ReadLoanFile() {
   }
   if (reason.isEmpty())
     return true;
-  ShowFileFailure(platform_, &window_, QStringLiteral("open"), openDialogName_, reason);
+  ShowFileFailure(platform_, &window_, FileAction::Open, openDialogName_, reason);
   return false;
 }
 
@@ -55,7 +57,7 @@ bool LoanDocument::WriteLoanFile() {
   QString reason;
   if (tarvelo::WriteLoanFile(saveDialogName_, worksheet_.Texts(), &reason))
     return true;
-  ShowFileFailure(platform_, &window_, QStringLiteral("save"), saveDialogName_, reason);
+  ShowFileFailure(platform_, &window_, FileAction::Save, saveDialogName_, reason);
   return false;
 }
 
@@ -105,7 +107,7 @@ void LoanDocument::ExportCsv(const Grid& grid, char decimalSep) {
   QString reason;
   // Unlike the loan file, a failed export is told: nothing else shows it.
   if (!WriteScheduleCsv(grid, csvDialogName_, decimalSep, &reason))
-    ShowFileFailure(platform_, &window_, QStringLiteral("write"), csvDialogName_, reason);
+    ShowFileFailure(platform_, &window_, FileAction::Write, csvDialogName_, reason);
 }
 
 } // namespace tarvelo

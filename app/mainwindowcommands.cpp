@@ -180,7 +180,7 @@ void MainWindow::ShowCalculated(tarvelo::PageResult& result, bool schedule) {
     scheduleIncomplete_ = result.fillFailed;
   }
   if (result.fileFailed)
-    tarvelo::ShowFileFailure(*platform_, this, QStringLiteral("write"),
+    tarvelo::ShowFileFailure(*platform_, this, tarvelo::FileAction::Write,
                              QString::fromLocal8Bit(result.file.c_str()),
                              QString::fromLocal8Bit(result.reason.c_str()));
   if (!result.pageWritten)

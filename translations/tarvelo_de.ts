@@ -17,6 +17,21 @@
     </message>
 </context>
 <context>
+    <name>CommandGuard</name>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: tarvelo [FILE]
@@ -376,6 +391,10 @@ werden kann; 2 bei einer fehlerhaften Befehlszeile (nichts läuft).
         <source>the picture could not be made</source>
         <translation>das Bild konnte nicht erstellt werden</translation>
     </message>
+    <message>
+        <source>No schedule for these inputs</source>
+        <translation>Kein Tilgungsplan für diese Eingaben</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -425,6 +444,10 @@ werden kann; 2 bei einer fehlerhaften Befehlszeile (nichts läuft).
     <message>
         <source>Loan Tarvelo - %1</source>
         <translation>Loan Tarvelo - %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>

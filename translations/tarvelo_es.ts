@@ -17,6 +17,21 @@
     </message>
 </context>
 <context>
+    <name>CommandGuard</name>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>No se pudo abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>No se pudo guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: tarvelo [FILE]
@@ -376,6 +391,10 @@ está en la lista (la ejecución se detiene allí) o no se puede crear la carpet
         <source>the picture could not be made</source>
         <translation>no se pudo crear la imagen</translation>
     </message>
+    <message>
+        <source>No schedule for these inputs</source>
+        <translation>No hay cuadro para estos datos</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -425,6 +444,10 @@ está en la lista (la ejecución se detiene allí) o no se puede crear la carpet
     <message>
         <source>Loan Tarvelo - %1</source>
         <translation>Loan Tarvelo - %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
     </message>
 </context>
 <context>

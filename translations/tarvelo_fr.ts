@@ -17,6 +17,21 @@
     </message>
 </context>
 <context>
+    <name>CommandGuard</name>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: tarvelo [FILE]
@@ -375,6 +390,10 @@ de la liste (l&apos;exécution s&apos;arrête là) ou que le dossier de données
         <source>the picture could not be made</source>
         <translation>l&apos;image n&apos;a pas pu être créée</translation>
     </message>
+    <message>
+        <source>No schedule for these inputs</source>
+        <translation>Pas de tableau d&apos;amortissement pour ces données</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -424,6 +443,10 @@ de la liste (l&apos;exécution s&apos;arrête là) ou que le dossier de données
     <message>
         <source>Loan Tarvelo - %1</source>
         <translation>Loan Tarvelo - %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
     </message>
 </context>
 <context>

@@ -34,9 +34,14 @@ void ShowFailure(Platform& platform, QWidget* owner, const QString& message) {
   platform.ShowError(owner, QCoreApplication::applicationName(), ErrorBoxMessage(message));
 }
 
-void ShowFileFailure(Platform& platform, QWidget* owner, const QString& verb, const QString& file,
+void ShowFileFailure(Platform& platform, QWidget* owner, FileAction action, const QString& file,
                      const QString& reason) {
-  ShowFailure(platform, owner, QStringLiteral("Could not %1 %2: %3").arg(verb, file, reason));
+  const char* sentence =
+      action == FileAction::Open   ? QT_TRANSLATE_NOOP("CommandGuard", "Could not open %1: %2")
+      : action == FileAction::Save ? QT_TRANSLATE_NOOP("CommandGuard", "Could not save %1: %2")
+                                   : QT_TRANSLATE_NOOP("CommandGuard", "Could not write %1: %2");
+  ShowFailure(platform, owner,
+              QCoreApplication::translate("CommandGuard", sentence).arg(file, reason));
 }
 
 } // namespace tarvelo

@@ -42,9 +42,12 @@ template <class Steps> void Quietly(Steps steps) {
 
 // The error box with the application's name as its title.
 void ShowFailure(Platform& platform, QWidget* owner, const QString& message);
+// What was being done with a file that failed.
+enum class FileAction { Open, Save, Write };
+
 // The error box for a file that could not be written or read: its name and
 // the system's reason.
-void ShowFileFailure(Platform& platform, QWidget* owner, const QString& verb, const QString& file,
+void ShowFileFailure(Platform& platform, QWidget* owner, FileAction action, const QString& file,
                      const QString& reason);
 
 // As Quietly, except that a report page that cannot be written is told in the
@@ -54,8 +57,7 @@ template <class Steps> void QuietlyTellingFiles(Platform& platform, QWidget* own
     try {
       steps();
     } catch (const FileFailure& failure) {
-      ShowFileFailure(platform, owner, QStringLiteral("write"),
-                      QString::fromLocal8Bit(failure.File()),
+      ShowFileFailure(platform, owner, FileAction::Write, QString::fromLocal8Bit(failure.File()),
                       QString::fromLocal8Bit(failure.Reason()));
     }
   });

@@ -42,7 +42,7 @@ namespace {
 constexpr int kExportWidth = 720;
 constexpr int kExportChartHeight = 420;
 // What the panel says when the inputs make no schedule.
-constexpr char kNothingText[] = "No schedule for these inputs";
+constexpr char kNothingText[] = QT_TRANSLATE_NOOP("GlancePanel", "No schedule for these inputs");
 
 } // namespace
 
@@ -122,9 +122,9 @@ void GlancePanel::Build() {
   box->addWidget(title_);
 
   nothingPage_ = MakePage(box, QLatin1String(names::kGlanceNothing));
-  auto* nothing =
-      NamedLabel(QString::fromLatin1(kNothingText), QLatin1String(names::kGlanceNothingText),
-                 QCoreApplication::translate("GlancePanel", "No schedule"));
+  auto* nothing = NamedLabel(QCoreApplication::translate("GlancePanel", kNothingText),
+                             QLatin1String(names::kGlanceNothingText),
+                             QCoreApplication::translate("GlancePanel", "No schedule"));
   nothing->setWordWrap(true);
   nothingPage_->layout()->addWidget(nothing);
 
@@ -464,7 +464,7 @@ bool GlancePanel::ExportCharts(const QString& fileName, QString* error) const {
     return false;
   };
   if (data_.isEmpty())
-    return fail(QString::fromLatin1(kNothingText));
+    return fail(QCoreApplication::translate("GlancePanel", kNothingText));
   const QString type = QFileInfo(fileName).suffix().toLower();
   if (type != QLatin1String("png") && type != QLatin1String("svg"))
     return fail(
