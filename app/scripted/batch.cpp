@@ -150,19 +150,6 @@ bool IsPlanStep(StepKind kind) {
   return kind >= StepKind::PlanOpen;
 }
 
-PlanEvent::Kind EventKindOf(StepKind kind) {
-  switch (kind) {
-  case StepKind::PlanRate:
-    return PlanEvent::Kind::RateChange;
-  case StepKind::PlanExtra:
-    return PlanEvent::Kind::ExtraChange;
-  case StepKind::PlanPayment:
-    return PlanEvent::Kind::PaymentChange;
-  default:
-    return PlanEvent::Kind::LumpSum;
-  }
-}
-
 void RunPlanStep(MainWindow& w, std::optional<PlanState>& state, const Step& step,
                  std::ostream& out, std::ostream& err) {
   if (!state)

@@ -84,19 +84,6 @@ QStringList WordsOf(StepKind kind) {
   return {QStringLiteral("full"), QStringLiteral("summary")};
 }
 
-PlanEvent::Kind EventKindOf(StepKind kind) {
-  switch (kind) {
-  case StepKind::PlanRate:
-    return PlanEvent::Kind::RateChange;
-  case StepKind::PlanExtra:
-    return PlanEvent::Kind::ExtraChange;
-  case StepKind::PlanPayment:
-    return PlanEvent::Kind::PaymentChange;
-  default:
-    return PlanEvent::Kind::LumpSum;
-  }
-}
-
 // Checks a field against what the step does with it; an error text or nothing.
 std::optional<QString> FieldError(StepKind step, const QString& option, const QString& field) {
   const std::optional<FieldKind> kind = KindOfField(field);
@@ -206,6 +193,19 @@ std::variant<std::vector<Step>, QString> ParseSteps(const QStringList& words) {
 }
 
 } // namespace
+
+PlanEvent::Kind EventKindOf(StepKind kind) {
+  switch (kind) {
+  case StepKind::PlanRate:
+    return PlanEvent::Kind::RateChange;
+  case StepKind::PlanExtra:
+    return PlanEvent::Kind::ExtraChange;
+  case StepKind::PlanPayment:
+    return PlanEvent::Kind::PaymentChange;
+  default:
+    return PlanEvent::Kind::LumpSum;
+  }
+}
 
 std::optional<FieldKind> KindOfField(const QString& name) {
   const ControlRow* row = FieldRow(name);

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "calc/plan.h"
 #include "version.h"
 
 namespace tarvelo {
@@ -66,6 +67,9 @@ struct Step {
   QString value; // the file, the text, "on"/"off", "schedule"/"refinance", "full"/"summary"
   bool operator==(const Step&) const = default;
 };
+
+// The plan event a --plan-lump, --plan-rate, --plan-extra or --plan-payment step adds.
+PlanEvent::Kind EventKindOf(StepKind kind);
 
 struct CommandLine {
   enum class Action { Window, Help, Version, Batch };
