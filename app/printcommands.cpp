@@ -8,24 +8,15 @@
 #include <QFile>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QRandomGenerator>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <time.h>
-#include <unistd.h>
-#include <utility>
 
 #include "app/desktop/commandguard.h"
 #include "app/desktop/hourglass.h"
 #include "app/desktop/objectnames.h"
 #include "app/desktop/platform.h"
 #include "calc/failure.h"
+#include "files/keptfile.h"
 #include "print/jobprinter.h"
 #include "print/sheets.h"
 #include "report/pages.h"
@@ -36,95 +27,6 @@ namespace names = tarvelo::names;
 namespace tarvelo {
 
 namespace {
-
-// When this run started: a kept file linked before then was left by a run that
-// was ended while it printed.
-const timespec runStart = [] {
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  return now;
-}();
-
-// Removes the hidden copies of `name` that an ended run left behind: ours by
-// name, regular files (never a link), linked before this run started.
-void RemoveStaleKept(const QByteArray& name) {
-  const QByteArray prefix = "." + name + ".kept-";
-  DIR* dir = ::opendir(".");
-  if (!dir)
-    return;
-  while (const dirent* entry = ::readdir(dir)) {
-    const QByteArray file(entry->d_name);
-    if (!file.startsWith(prefix) || file.size() == prefix.size())
-      continue;
-    if (!std::all_of(file.begin() + prefix.size(), file.end(),
-                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); }))
-      continue;
-    struct stat st {};
-    if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(st.st_mode))
-      continue;
-    // Linking a name changes the status time: it tells when the copy was kept.
-    if (st.st_ctim.tv_sec < runStart.tv_sec ||
-        (st.st_ctim.tv_sec == runStart.tv_sec && st.st_ctim.tv_nsec < runStart.tv_nsec))
-      ::unlinkat(::dirfd(dir), entry->d_name, 0);
-  }
-  ::closedir(dir);
-}
-
-// A file kept as it was while a new one is written under its name: a second,
-// hidden name is linked to it, so that it can be put back unless the new file
-// is accepted. Nothing is copied, and a link planted under the name is kept
-// as the link it is.
-class KeptFile {
-public:
-  explicit KeptFile(const QString& name) : name_(QFile::encodeName(name)) {
-    for (int attempt = 0; attempt < 8; ++attempt) {
-      const QByteArray kept =
-          "." + name_ + ".kept-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-      if (::link(name_.constData(), kept.constData()) == 0) {
-        kept_ = kept;
-        state_ = State::Kept;
-        return;
-      }
-      if (errno == ENOENT) {
-        state_ = State::None;
-        return;
-      }
-      if (errno != EEXIST)
-        return; // cannot be kept; left to the writer as before
-    }
-  }
-  ~KeptFile() { PutBack(); }
-  KeptFile(const KeptFile&) = delete;
-  KeptFile& operator=(const KeptFile&) = delete;
-
-  // The earlier file back in its place (none, if there was none). The reason
-  // when it could not be put back: it is then still there under the hidden name.
-  std::optional<QString> PutBack() {
-    const State state = std::exchange(state_, State::Unknown);
-    if (state == State::None)
-      ::unlink(name_.constData());
-    if (state != State::Kept || ::rename(kept_.constData(), name_.constData()) == 0)
-      return std::nullopt;
-    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-    return QCoreApplication::translate("PrintCommands",
-                                       "Could not put back the earlier %1: %2. It is kept as %3.")
-        .arg(QFile::decodeName(name_), reason, QFile::decodeName(kept_));
-  }
-
-  // The new file stays; the earlier one goes.
-  void Accept() {
-    if (state_ == State::Kept)
-      ::unlink(kept_.constData());
-    state_ = State::Unknown;
-  }
-
-private:
-  enum class State { Unknown, None, Kept };
-  QByteArray name_;
-  QByteArray kept_;
-  State state_ = State::Unknown;
-};
 
 // The progress dialog, shown at once: from then on its setValue handles the
 // events, from the first page on.
@@ -244,13 +146,16 @@ void PrintCommands::RunJob(const Job& job, Hourglass* cursor) {
 
 void PrintCommands::PrintReport(const std::function<void()>& write) {
   const QString name = QString::fromLatin1(kPrintableReport);
-  RemoveStaleKept(kPrintableReport);
+  KeptFile::RemoveStale(kPrintableReport);
   KeptFile earlier(name);
   write();
   ReportViewer& viewer = ReportPrinter();
   if (!viewer.LoadFromFile(name) || !ChoosePrinter(viewer.PrintedPageCount(Printer()))) {
-    if (const std::optional<QString> error = earlier.PutBack())
-      ShowFailure(platform_, &window_, *error);
+    if (const std::optional<KeptFile::Stranded> stranded = earlier.PutBack())
+      ShowFailure(platform_, &window_,
+                  QCoreApplication::translate(
+                      "PrintCommands", "Could not put back the earlier %1: %2. It is kept as %3.")
+                      .arg(name, stranded->reason, stranded->keptAs));
     return;
   }
   earlier.Accept();

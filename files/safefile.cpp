@@ -3,13 +3,14 @@
 #include "files/safefile.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "files/replacement.h"
 
 namespace tarvelo {
 
@@ -97,7 +98,7 @@ bool IsRegularFileWithin(const QString& path, qint64 maxBytes) {
 }
 
 int CreateNewFile(const char* name) {
-  return ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  return ::open(name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
 bool IsAbsentOrPlainFileWithin(const QString& path, qint64 maxBytes, QString* reason) {
@@ -139,31 +140,10 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     Tell(reason, QStringLiteral("Not a regular file"));
     return false;
   }
-  const int slash = name.lastIndexOf('/');
-  const QByteArray folder = slash < 0 ? QByteArray(".") : name.left(slash + 1);
-  const QByteArray base = slash < 0 ? name : name.mid(slash + 1);
-  // Beside the target, so that the rename stays on one file system; a name
-  // of our own making, created here and now, never an existing one.
-  QByteArray temp;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temp = folder + (slash < 0 ? "/" : "") + '.' + base + ".tmp-" +
-           QByteArray::number(static_cast<qint64>(::getpid())) + '-' +
-           QByteArray::number(QRandomGenerator::global()->generate(), 36);
-    fd = CreateNewFile(temp.constData());
-    if (fd < 0 && errno != EEXIST)
-      return Fail(reason, errno);
-  }
-  if (fd < 0)
-    return Fail(reason, EEXIST);
-  const auto abandon = [&](int error) {
-    ::close(fd);
-    ::unlink(temp.constData());
-    return Fail(reason, error);
-  };
-  // The old file's permissions carry over, as a save in place would keep them.
-  if (exists && ::fchmod(fd, old.st_mode & 07777) != 0)
-    return abandon(errno);
+  Replacement replacement(path);
+  if (!replacement.Create(reason))
+    return false;
+  const int fd = replacement.Descriptor();
   qsizetype done = 0;
   while (done < bytes.size()) {
     const ssize_t put =
@@ -171,27 +151,11 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     if (put < 0) {
       if (errno == EINTR)
         continue;
-      return abandon(errno);
+      return Fail(reason, errno);
     }
     done += static_cast<qsizetype>(put);
   }
-  if (::fsync(fd) != 0)
-    return abandon(errno);
-  if (::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(temp.constData());
-    return Fail(reason, error);
-  }
-  if (::rename(temp.constData(), name.constData()) != 0) {
-    const int error = errno;
-    ::unlink(temp.constData());
-    return Fail(reason, error);
-  }
-  // The rename itself outlives a crash only once the folder is synced.
-  Fd dir{::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  if (dir.fd >= 0)
-    ::fsync(dir.fd);
-  return true;
+  return replacement.PutInPlace(reason);
 }
 
 } // namespace tarvelo

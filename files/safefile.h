@@ -20,9 +20,9 @@ bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& out,
 // True when `path` names a regular file (links followed) of at most `maxBytes`.
 bool IsRegularFileWithin(const QString& path, qint64 maxBytes);
 
-// Creates `name` new for writing, never opening what is already there (a
-// link, a file): O_CREAT|O_EXCL|O_NOFOLLOW|O_CLOEXEC, mode 0666 less the
-// umask. The descriptor, or -1 with errno set.
+// Creates `name` new for writing and reading back, never opening what is
+// already there (a link, a file): O_CREAT|O_EXCL|O_NOFOLLOW|O_CLOEXEC, mode
+// 0666 less the umask. The descriptor, or -1 with errno set.
 int CreateNewFile(const char* name);
 
 // True when nothing is at `path`, or a regular file (not a link) of at most

@@ -3,7 +3,6 @@
 #include "print/jobprinter.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -34,10 +33,6 @@ std::unique_ptr<QPrinter> JobPrinter(const QPrinter& chosen) {
 }
 
 namespace {
-
-QString SystemReason(int err) {
-  return QString::fromLocal8Bit(std::strerror(err));
-}
 
 bool ReadAt(int fd, off_t at, char* into, size_t size) {
   return at >= 0 && ::pread(fd, into, size, at) == static_cast<ssize_t>(size);
@@ -71,47 +66,27 @@ bool PdfIsWhole(int fd) {
   return std::string_view(at, 4) == "xref" || (at[0] >= '1' && at[0] <= '9');
 }
 
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
 } // namespace
 
 PrintJob::PrintJob(const QPrinter& chosen) : printer_(JobPrinter(chosen)) {
   target_ = chosen.outputFileName();
   if (target_.isEmpty())
     return;
-  const QFileInfo info(target_);
   // Hidden, and ending in .pdf so that the printer keeps its output format.
-  QByteArray name =
-      QFile::encodeName(info.absolutePath() + QStringLiteral("/.tarvelo-print-XXXXXX.pdf"));
-  fd_ = ::mkostemps(name.data(), 4, O_CLOEXEC);
-  if (fd_ < 0) {
-    error_ = QStringLiteral("Cannot write %1: %2").arg(target_, SystemReason(errno));
+  output_.emplace(target_, QStringLiteral(".tarvelo-print-%1.pdf"));
+  QString reason;
+  if (!output_->Create(&reason)) {
+    error_ = QStringLiteral("Cannot write %1: %2").arg(target_, reason);
     return;
   }
-  temp_ = QFile::decodeName(name);
-  printer_->setOutputFileName(temp_);
+  printer_->setOutputFileName(output_->TemporaryPath());
   printer_->setOutputFormat(chosen.outputFormat());
 }
 
-PrintJob::~PrintJob() {
-  if (!finished_)
-    Discard();
-}
-
-void PrintJob::Discard() {
-  if (fd_ >= 0) {
-    ::unlink(QFile::encodeName(temp_).constData());
-    ::close(fd_);
-    fd_ = -1;
-  }
-}
+PrintJob::~PrintJob() = default;
 
 bool PrintJob::Fail(const QString& reason) {
-  Discard();
+  output_.reset();
   error_ = target_.isEmpty() ? QStringLiteral("Printing failed: %1").arg(reason)
                              : QStringLiteral("Cannot write %1: %2").arg(target_, reason);
   return false;
@@ -129,31 +104,10 @@ bool PrintJob::Finish(bool completed) {
     return Fail(QStringLiteral("the printer reported an error"));
   if (target_.isEmpty())
     return true;
-
-  if (::fsync(fd_) != 0)
-    return Fail(SystemReason(errno));
-  struct stat mine {
-  }, named{};
-  const QByteArray temp = QFile::encodeName(temp_);
-  // Still the file we made, not something put in its place.
-  if (::fstat(fd_, &mine) != 0 || ::lstat(temp.constData(), &named) != 0 ||
-      mine.st_dev != named.st_dev || mine.st_ino != named.st_ino)
-    return Fail(QStringLiteral("the printed file was removed or replaced"));
-  if (printer_->outputFormat() == QPrinter::PdfFormat && !PdfIsWhole(fd_))
+  if (printer_->outputFormat() == QPrinter::PdfFormat && !PdfIsWhole(output_->Descriptor()))
     return Fail(QStringLiteral("the printed file is incomplete (is the disk full?)"));
-  // A file replaced keeps its permissions; a new one gets the usual ones.
-  struct stat old {};
-  const QByteArray target = QFile::encodeName(target_);
-  const mode_t mode = ::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)
-                          ? old.st_mode & 07777
-                          : NewFileMode();
-  if (::fchmod(fd_, mode) != 0)
-    return Fail(SystemReason(errno));
-  if (::rename(temp.constData(), target.constData()) != 0)
-    return Fail(SystemReason(errno));
-  ::close(fd_);
-  fd_ = -1;
-  return true;
+  QString reason;
+  return output_->PutInPlace(&reason) || Fail(reason);
 }
 
 } // namespace tarvelo

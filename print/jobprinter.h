@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+
+#include "files/replacement.h"
 
 namespace tarvelo {
 
@@ -36,13 +39,11 @@ public:
   const QString& Error() const { return error_; }
 
 private:
-  void Discard();
   bool Fail(const QString& reason);
 
   std::unique_ptr<QPrinter> printer_;
   QString target_; // the chosen output file; empty for a printer
-  QString temp_;
-  int fd_ = -1;
+  std::optional<Replacement> output_;
   bool finished_ = false;
   QString error_;
 };
