@@ -78,7 +78,8 @@ void BM_GoalSeekRate(benchmark::State& state) {
 BENCHMARK(BM_GoalSeekRate)->Unit(benchmark::kMillisecond);
 
 void BM_Compare1000Years(benchmark::State& state) {
-  tarvelo::Plan millennium = ThirtyYears(6, 0);
+  // At 6 % a 1,000-year payment would be the interest alone, to the cent.
+  tarvelo::Plan millennium = ThirtyYears(0.5, 0);
   millennium.loan.termMonths = 12000;
   const std::vector<tarvelo::Scenario> scenarios = {{"millennium", millennium, Costs(0)},
                                                     {"thirty", ThirtyYears(6, 20), Costs(1)}};
