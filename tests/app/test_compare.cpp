@@ -368,6 +368,9 @@ private slots:
         << QByteArray("extra_monthly=none\n")
         << QByteArray(
                "tarvelo: goal: No extra payment pays it off before the first payment date\n");
+    QTest::newRow("goal on a plan that cannot run")
+        << QStringList{"--plan-start", "2027-01-01", "--goal", "payoff-by=2040-01-01"}
+        << QByteArray() << QByteArray("tarvelo: goal: The loan amount must be more than 0\n");
     QTest::newRow("no rate that high")
         << kLoan + QStringList{"--goal", "payment=500000"} << QByteArray("rate=none\n")
         << QByteArray("tarvelo: goal: No rate up to 100 % gives a payment that high\n");
