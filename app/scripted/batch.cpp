@@ -25,12 +25,16 @@
 #include "app/plan/planseed.h"
 #include "app/widgets/editcombo.h"
 #include "app/worksheets/readbackcue.h"
+#include "calc/compare.h"
 #include "calc/failure.h"
 #include "calc/format.h"
+#include "calc/goalseek.h"
 #include "calc/plan.h"
 #include "files/safefile.h"
 #include "planfile/planfile.h"
+#include "print/comparesheet.h"
 #include "print/plansheet.h"
+#include "report/comparecsv.h"
 #include "report/plancsv.h"
 
 #include <QCheckBox>
@@ -103,7 +107,13 @@ std::string ReadBackLine(const QString& text, ReadRule rule) {
 struct PlanState {
   Plan plan;
   std::optional<PlanEvent> seedExtra; // the worksheet's extra, dated at the first payment
+  ScenarioCosts costs;
+  std::string name; // empty until a --scenario names it
 };
+
+// The scenarios of a run: empty until the first plan step, then the plan and
+// any copies --scenario made of it. The last is the one the steps change.
+using PlanStates = std::vector<PlanState>;
 
 PlanState SeedFromWorksheet(MainWindow& w) {
   ScheduleInput fields;
@@ -150,10 +160,72 @@ bool IsPlanStep(StepKind kind) {
   return kind >= StepKind::PlanOpen;
 }
 
-void RunPlanStep(MainWindow& w, std::optional<PlanState>& state, const Step& step,
-                 std::ostream& out, std::ostream& err) {
-  if (!state)
-    state = SeedFromWorksheet(w);
+// The scenarios as the comparison takes them; nothing (and one line on `err`)
+// when they cannot be compared.
+std::optional<std::pair<std::vector<Scenario>, Comparison>>
+ComputeComparison(const PlanStates& states, std::ostream& err) {
+  std::vector<Scenario> scenarios;
+  for (const PlanState& s : states)
+    scenarios.push_back({s.name, EffectivePlan(s), s.costs});
+  if (scenarios.size() < size_t(kMinScenarios) || scenarios.front().name.empty()) {
+    err << "tarvelo: compare: two to four scenarios are needed (--scenario NAME)" << std::endl;
+    return std::nullopt;
+  }
+  try {
+    Comparison comparison = Compare(scenarios);
+    return std::make_pair(std::move(scenarios), std::move(comparison));
+  } catch (const Failure& failure) {
+    err << "tarvelo: compare: " << failure.what() << std::endl;
+    return std::nullopt;
+  }
+}
+
+// The answer line of a --goal step for the current scenario; a goal with no
+// answer says why on `err` too.
+void RunGoal(const PlanState& state, const Goal& goal, std::ostream& out, std::ostream& err) {
+  const Plan plan = EffectivePlan(state);
+  std::string key;
+  GoalAnswer answer;
+  int decimals = 2;
+  try {
+    switch (goal.kind) {
+    case Goal::PayoffBy:
+      key = "extra_monthly";
+      answer = ExtraToPayOffBy(plan, goal.target);
+      break;
+    case Goal::LumpBy:
+      key = "lump_sum";
+      answer = LumpSumToPayOffBy(plan, goal.date, goal.target);
+      break;
+    case Goal::Budget:
+      key = "max_amount";
+      answer = LargestLoanFor(plan, state.costs.owning, goal.amount);
+      break;
+    case Goal::Payment:
+      key = "rate";
+      decimals = 3;
+      answer = RateForPayment(plan, goal.amount);
+      break;
+    case Goal::PaymentCap:
+      key = "term_months";
+      decimals = 0;
+      answer = TermForPaymentCap(plan, goal.amount);
+      break;
+    }
+  } catch (const Failure& failure) {
+    err << "tarvelo: goal: " << failure.what() << std::endl;
+    return;
+  }
+  out << GoalLine(key, answer, decimals);
+  if (!answer.value)
+    err << "tarvelo: goal: " << answer.none << std::endl;
+}
+
+void RunPlanStep(MainWindow& w, PlanStates& states, const Step& step, std::ostream& out,
+                 std::ostream& err) {
+  if (states.empty())
+    states.push_back(SeedFromWorksheet(w));
+  PlanState* state = &states.back();
   Plan& plan = state->plan;
   const QString file = step.value.isEmpty() ? QString() : AbsoluteName(step.value);
   const auto tell = [&](const QString& what) { err << "tarvelo: " << OneLine(what) << std::endl; };
@@ -212,6 +284,47 @@ void RunPlanStep(MainWindow& w, std::optional<PlanState>& state, const Step& ste
     }
     break;
   }
+  case StepKind::PlanLoan:
+    SetPlanLoan(plan.loan, step.value);
+    break;
+  case StepKind::PlanCosts:
+    SetPlanCost(state->costs, step.value);
+    break;
+  case StepKind::Scenario:
+    if (!state->name.empty()) {
+      states.push_back(PlanState(*state));
+      state = &states.back();
+    }
+    state->name = step.value.toStdString();
+    break;
+  case StepKind::CompareSummary:
+    if (const auto compared = ComputeComparison(states, err))
+      out << CompareSummary(compared->second);
+    break;
+  case StepKind::CompareCsv:
+    if (const auto compared = ComputeComparison(states, err)) {
+      QString reason;
+      if (!WriteFileAtomically(
+              file, QByteArray::fromStdString(CompareCsv(compared->first, compared->second)),
+              &reason))
+        tell(step.value + QStringLiteral(": ") + reason);
+    }
+    break;
+  case StepKind::ComparePdf:
+    if (const auto compared = ComputeComparison(states, err)) {
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(file);
+      try {
+        PrintCompareSheet(printer, compared->first, compared->second);
+      } catch (const Failure& failure) {
+        tell(step.value + QStringLiteral(": ") + QString::fromStdString(failure.what()));
+      }
+    }
+    break;
+  case StepKind::Goal:
+    RunGoal(*state, std::get<Goal>(ParseGoal(step.value)), out, err);
+    break;
   default:
     break;
   }
@@ -232,7 +345,7 @@ void TypeOver(QLineEdit* edit, const QString& text) {
 int RunBatch(MainWindow& w, BatchPlatform& platform, const std::vector<Step>& steps,
              std::ostream& out, std::ostream& err) {
   w.Calculation().SetWaitForEach(true); // a step's page is complete before the next step
-  std::optional<PlanState> plan;
+  PlanStates plan;
   for (const Step& step : steps) {
     if (IsPlanStep(step.kind)) {
       RunPlanStep(w, plan, step, out, err);

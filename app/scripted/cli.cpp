@@ -4,11 +4,13 @@
 
 #include "app/worksheets/readbackcue.h"
 #include "app/worksheets/worksheetrows.h"
+#include "calc/compare.h"
 #include "calc/failure.h"
 #include "calc/plan.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -19,10 +21,22 @@ namespace {
 struct Option {
   const char* name;
   StepKind kind;
-  enum Argument { None, File, FieldText, FieldOnly, Word, Date, Event } argument;
+  enum Argument {
+    None,
+    File,
+    FieldText,
+    FieldOnly,
+    Word,
+    Date,
+    Event,
+    Loan,
+    Cost,
+    Name,
+    GoalText
+  } argument;
 };
 
-constexpr std::array<Option, 29> kOptions = {{
+constexpr std::array<Option, 36> kOptions = {{
     {"--open", StepKind::Open, Option::File},
     {"--save", StepKind::Save, Option::File},
     {"--new", StepKind::New, Option::None},
@@ -52,6 +66,13 @@ constexpr std::array<Option, 29> kOptions = {{
     {"--plan-summary", StepKind::PlanSummary, Option::None},
     {"--plan-csv", StepKind::PlanCsv, Option::File},
     {"--plan-pdf", StepKind::PlanPdf, Option::File},
+    {"--plan-loan", StepKind::PlanLoan, Option::Loan},
+    {"--plan-costs", StepKind::PlanCosts, Option::Cost},
+    {"--scenario", StepKind::Scenario, Option::Name},
+    {"--compare-summary", StepKind::CompareSummary, Option::None},
+    {"--compare-csv", StepKind::CompareCsv, Option::File},
+    {"--compare-pdf", StepKind::ComparePdf, Option::File},
+    {"--goal", StepKind::Goal, Option::GoalText},
 }};
 
 constexpr const char* kDataFolder = "--data-folder";
@@ -116,9 +137,29 @@ std::optional<QString> FieldError(StepKind step, const QString& option, const QS
   return std::nullopt;
 }
 
+// A plain number with '.' (no sign, no grouping) from 0 to `most`.
+std::optional<double> PlainNumber(const QString& text, double most) {
+  bool ok = !text.isEmpty() && text != QLatin1String(".") && text.count(QLatin1Char('.')) <= 1 &&
+            std::all_of(text.begin(), text.end(),
+                        [](QChar c) { return c == QLatin1Char('.') || c.isDigit(); });
+  const double value = ok ? text.toDouble(&ok) : 0;
+  if (!ok || !(value <= most))
+    return std::nullopt;
+  return value;
+}
+
+// A scenario name as the comparison's lines key it.
+bool IsScenarioName(const QString& name) {
+  return !name.isEmpty() && name.size() <= 40 && std::all_of(name.begin(), name.end(), [](QChar c) {
+    return c.unicode() < 128 &&
+           (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_'));
+  });
+}
+
 // The steps after --batch, or the first error.
 std::variant<std::vector<Step>, QString> ParseSteps(const QStringList& words) {
   std::vector<Step> steps;
+  QStringList scenarios;
   for (qsizetype i = 0; i < words.size(); ++i) {
     const QString& word = words[i];
     const Option* option = FindOption(word);
@@ -162,6 +203,38 @@ std::variant<std::vector<Step>, QString> ParseSteps(const QStringList& words) {
       }
       step.value = argument;
       break;
+    case Option::Loan: {
+      PlanLoan loan;
+      if (const auto error = SetPlanLoan(loan, argument))
+        return word + QStringLiteral(": ") + *error;
+      step.value = argument;
+      break;
+    }
+    case Option::Cost: {
+      ScenarioCosts costs;
+      if (const auto error = SetPlanCost(costs, argument))
+        return word + QStringLiteral(": ") + *error;
+      step.value = argument;
+      break;
+    }
+    case Option::Name:
+      if (!IsScenarioName(argument))
+        return word + QStringLiteral(": ") + Quoted(argument) +
+               QStringLiteral(" is not a name of 1 to 40 letters, digits, '-' or '_'");
+      if (scenarios.contains(argument))
+        return word + QStringLiteral(": ") + Quoted(argument) +
+               QStringLiteral(" names a scenario already");
+      if (scenarios.size() == kMaxScenarios)
+        return word + QStringLiteral(": at most ") + QString::number(kMaxScenarios) +
+               QStringLiteral(" scenarios");
+      scenarios << argument;
+      step.value = argument;
+      break;
+    case Option::GoalText:
+      if (const auto goal = ParseGoal(argument); std::holds_alternative<QString>(goal))
+        return word + QStringLiteral(": ") + std::get<QString>(goal);
+      step.value = argument;
+      break;
     case Option::FieldText: {
       const qsizetype equals = argument.indexOf(QLatin1Char('='));
       if (equals < 0)
@@ -193,6 +266,135 @@ std::variant<std::vector<Step>, QString> ParseSteps(const QStringList& words) {
 }
 
 } // namespace
+
+std::optional<QString> SetPlanLoan(PlanLoan& loan, const QString& argument) {
+  const qsizetype equals = argument.indexOf(QLatin1Char('='));
+  const QString key = argument.left(equals), value = argument.mid(equals + 1);
+  if (equals < 0)
+    return Quoted(argument) + QStringLiteral(" is not KEY=VALUE");
+  if (key == QLatin1String("canadian")) {
+    if (value != QLatin1String("on") && value != QLatin1String("off"))
+      return Quoted(argument) + QStringLiteral(" is not canadian=on|off");
+    loan.canadian = value == QLatin1String("on");
+    return std::nullopt;
+  }
+  if (key == QLatin1String("term-months")) {
+    const std::optional<double> months = PlainNumber(value, kMaxPlanTermMonths);
+    if (!months || *months < 1 || value.contains(QLatin1Char('.')))
+      return Quoted(argument) + QStringLiteral(" has no whole number from 1 to ") +
+             QString::number(kMaxPlanTermMonths) + QStringLiteral(" after '='");
+    loan.termMonths = int32_t(*months);
+    return std::nullopt;
+  }
+  const std::array<std::pair<const char*, double>, 3> keys = {
+      {{"amount", kMaxPlanAmount}, {"balance", kMaxPlanAmount}, {"rate", kMaxPlanRatePercent}}};
+  for (const auto& [name, most] : keys) {
+    if (key != QLatin1String(name))
+      continue;
+    const std::optional<double> number = PlainNumber(value, most);
+    if (!number)
+      return Quoted(argument) + QStringLiteral(" has no plain number from 0 to ") +
+             QString::number(most, 'g', 13) + QStringLiteral(" after '='");
+    if (key == QLatin1String("amount"))
+      loan.amount = *number;
+    else if (key == QLatin1String("balance"))
+      loan.balance = *number;
+    else
+      loan.annualRatePercent = *number;
+    return std::nullopt;
+  }
+  return QStringLiteral("unknown loan term ") + Quoted(key) +
+         QStringLiteral(" (amount, balance, rate, term-months, canadian)");
+}
+
+std::optional<QString> SetPlanCost(ScenarioCosts& costs, const QString& argument) {
+  const qsizetype equals = argument.indexOf(QLatin1Char('='));
+  const QString key = argument.left(equals), value = argument.mid(equals + 1);
+  if (equals < 0)
+    return Quoted(argument) + QStringLiteral(" is not KEY=VALUE");
+  if (key == QLatin1String("mi-ends")) {
+    const auto end = ParseMiEnd(value.toStdString());
+    if (!end || (end->kind == MiEnd::AfterPayments && end->payments > kMaxPlanRows))
+      return Quoted(argument) +
+             QStringLiteral(" does not end insurance at 78, 80, never or a number of payments");
+    costs.owning.miEnds = *end;
+    return std::nullopt;
+  }
+  struct Key {
+    const char* name;
+    double* target;
+    double most;
+  };
+  UpfrontCosts& up = costs.upfront;
+  OwnershipCosts& own = costs.owning;
+  double homePrice = 0;
+  const std::array<Key, 9> keys = {{{"points", &up.pointsPercent, 100},
+                                    {"prepaid", &up.prepaid, kMaxPlanAmount},
+                                    {"other", &up.other, kMaxPlanAmount},
+                                    {"tax", &own.taxPerYear, kMaxPlanAmount},
+                                    {"insurance", &own.insurancePerYear, kMaxPlanAmount},
+                                    {"hoa", &own.hoaPerMonth, kMaxPlanAmount},
+                                    {"mi", &own.miPerMonth, kMaxPlanAmount},
+                                    {"mi-rate", &own.miRatePercent, 100},
+                                    {"home-price", &homePrice, kMaxPlanAmount}}};
+  for (const Key& k : keys) {
+    if (key != QLatin1String(k.name))
+      continue;
+    const std::optional<double> number = PlainNumber(value, k.most);
+    if (!number)
+      return Quoted(argument) + QStringLiteral(" has no plain number from 0 to ") +
+             QString::number(k.most, 'g', 13) + QStringLiteral(" after '='");
+    *k.target = *number;
+    if (k.target == &homePrice)
+      own.homePrice = homePrice > 0 ? std::optional<double>(homePrice) : std::nullopt;
+    return std::nullopt;
+  }
+  return QStringLiteral("unknown cost ") + Quoted(key) +
+         QStringLiteral(" (points, prepaid, other, tax, insurance, hoa, mi, mi-rate, home-price, "
+                        "mi-ends)");
+}
+
+std::variant<Goal, QString> ParseGoal(const QString& argument) {
+  const qsizetype equals = argument.indexOf(QLatin1Char('='));
+  const QString kind = argument.left(equals), value = argument.mid(equals + 1);
+  const QString kinds = QStringLiteral("payoff-by, lump, budget, payment or payment-cap");
+  if (equals < 0)
+    return Quoted(argument) + QStringLiteral(" is not KIND=VALUE (") + kinds + QLatin1Char(')');
+  Goal goal;
+  const auto date = [](const QString& text) { return ParseIsoDate(text.toStdString()); };
+  if (kind == QLatin1String("payoff-by")) {
+    const auto target = date(value);
+    if (!target)
+      return Quoted(argument) + QStringLiteral(" has no date as YYYY-MM-DD after '='");
+    goal.kind = Goal::PayoffBy;
+    goal.target = *target;
+    return goal;
+  }
+  if (kind == QLatin1String("lump")) {
+    const qsizetype at = value.indexOf(QLatin1Char('@'));
+    const auto when = date(value.left(at)), target = date(value.mid(at + 1));
+    if (at < 0 || !when || !target)
+      return Quoted(argument) + QStringLiteral(" is not lump=DATE@TARGET (dates as YYYY-MM-DD)");
+    goal.kind = Goal::LumpBy;
+    goal.date = *when;
+    goal.target = *target;
+    return goal;
+  }
+  const std::array<std::pair<const char*, Goal::Kind>, 3> amounts = {
+      {{"budget", Goal::Budget}, {"payment", Goal::Payment}, {"payment-cap", Goal::PaymentCap}}};
+  for (const auto& [name, goalKind] : amounts) {
+    if (kind != QLatin1String(name))
+      continue;
+    const std::optional<double> amount = PlainNumber(value, kMaxPlanAmount);
+    if (!amount || *amount <= 0)
+      return Quoted(argument) + QStringLiteral(" has no plain number above 0 after '='");
+    goal.kind = goalKind;
+    goal.amount = *amount;
+    return goal;
+  }
+  return QStringLiteral("unknown goal ") + Quoted(kind) + QStringLiteral(" (") + kinds +
+         QLatin1Char(')');
+}
 
 PlanEvent::Kind EventKindOf(StepKind kind) {
   switch (kind) {
@@ -347,6 +549,32 @@ QString HelpText() {
              "  --plan-csv FILE          the dated schedule as CSV\n"
              "  --plan-pdf FILE          the dated schedule printed to the PDF file FILE\n"
              "  A plan that cannot be worked out is one line on standard error.\n"
+             "\n"
+             "Offers side by side, 2 to 4 scenarios; the plan steps change the current one:\n"
+             "  --plan-loan KEY=VALUE    the current plan's loan: amount, balance, rate,\n"
+             "                           term-months or canadian=on|off\n"
+             "  --plan-costs KEY=VALUE   the current plan's costs: points (% of the loan),\n"
+             "                           prepaid (finance charges), other (closing costs),\n"
+             "                           tax and insurance (a year), hoa and mi (a month),\n"
+             "                           mi-rate (% of the loan a year), home-price,\n"
+             "                           mi-ends=78|80|never|N (after N payments)\n"
+             "  --scenario NAME          the first names the current plan; each later one\n"
+             "                           starts a new scenario as a copy of the current one\n"
+             "  --compare-summary        print NAME.key=value lines per scenario, then\n"
+             "                           cheapest_at_Ny=NAME lines\n"
+             "  --compare-csv FILE       the comparison as CSV\n"
+             "  --compare-pdf FILE       the comparison printed to the PDF file FILE\n"
+             "  --goal payoff-by=DATE    print extra_monthly=, the smallest extra with\n"
+             "                           every payment that pays the loan off by DATE\n"
+             "  --goal lump=DATE@TARGET  print lump_sum=, the smallest lump sum on DATE\n"
+             "                           that pays it off by TARGET\n"
+             "  --goal budget=AMOUNT     print max_amount=, the largest loan whose true\n"
+             "                           monthly cost fits AMOUNT\n"
+             "  --goal payment=AMOUNT    print rate=, the rate at which the payment is AMOUNT\n"
+             "  --goal payment-cap=AMOUNT  print term_months=, the shortest term whose\n"
+             "                           payment is at most AMOUNT\n"
+             "  A comparison or goal that cannot be worked out is one line on standard\n"
+             "  error (a goal without an answer prints its key =none as well).\n"
              "\n"
              "Fields: ") +
          FieldNames().join(QStringLiteral(", ")) +

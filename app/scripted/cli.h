@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "calc/costs.h"
 #include "calc/plan.h"
 #include "version.h"
 
@@ -59,6 +60,14 @@ enum class StepKind {
   PlanSummary,   // --plan-summary
   PlanCsv,       // --plan-csv FILE
   PlanPdf,       // --plan-pdf FILE
+  // Offers side by side: each scenario is a plan of its own with its costs.
+  PlanLoan,       // --plan-loan KEY=VALUE
+  PlanCosts,      // --plan-costs KEY=VALUE
+  Scenario,       // --scenario NAME
+  CompareSummary, // --compare-summary
+  CompareCsv,     // --compare-csv FILE
+  ComparePdf,     // --compare-pdf FILE
+  Goal,           // --goal KIND=VALUE
 };
 
 struct Step {
@@ -70,6 +79,31 @@ struct Step {
 
 // The plan event a --plan-lump, --plan-rate, --plan-extra or --plan-payment step adds.
 PlanEvent::Kind EventKindOf(StepKind kind);
+
+// Sets one term of the loan of a --plan-loan step, "KEY=VALUE": amount,
+// balance, rate (plain numbers with '.'), term-months or canadian=on|off.
+// An error text, or nothing.
+std::optional<QString> SetPlanLoan(PlanLoan& loan, const QString& argument);
+
+// Sets one cost of a --plan-costs step, "KEY=VALUE": points, prepaid, other,
+// tax, insurance, hoa, mi, mi-rate, home-price (plain numbers with '.') or
+// mi-ends (78, 80, never or a count of payments). An error text, or nothing.
+std::optional<QString> SetPlanCost(ScenarioCosts& costs, const QString& argument);
+
+// What a --goal step asks.
+struct Goal {
+  enum Kind {
+    PayoffBy,   // payoff-by=DATE: the extra with every payment
+    LumpBy,     // lump=DATE@TARGET: one lump sum on DATE
+    Budget,     // budget=AMOUNT: the largest loan
+    Payment,    // payment=AMOUNT: the rate
+    PaymentCap, // payment-cap=AMOUNT: the shortest term
+  } kind = PayoffBy;
+  Date date, target;
+  double amount = 0;
+};
+// Reads a --goal argument; the error text otherwise.
+std::variant<Goal, QString> ParseGoal(const QString& argument);
 
 struct CommandLine {
   enum class Action { Window, Help, Version, Batch };

@@ -1,0 +1,258 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "print/comparesheet.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrinter>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "calc/failure.h"
+#include "calc/format.h"
+#include "print/plansheet.h"
+
+namespace tarvelo {
+
+namespace {
+
+QString Text(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("tarvelo::CompareSheet", text);
+}
+
+QString Money(double v) {
+  return Text(PlanMoney(v));
+}
+
+QString Percent(double v) {
+  return Text(FormatReal("%0.3f", v));
+}
+
+// The costs beside the loan: what is paid upfront, then what owning costs.
+QStringList CostsLines(const ScenarioCosts& costs, double loanAmount) {
+  const UpfrontCosts& up = costs.upfront;
+  const OwnershipCosts& own = costs.owning;
+  const QString mi = own.miPerMonth > 0 || own.miRatePercent > 0
+                         ? Tr("mortgage insurance %1 a month").arg(Money(own.MiMonthly(loanAmount)))
+                         : Tr("no mortgage insurance");
+  return {Tr("Points %1%, prepaid %2, other closing costs %3")
+              .arg(Percent(up.pointsPercent), Money(up.prepaid), Money(up.other)),
+          Tr("Tax %1 and home insurance %2 a year, dues %3 a month, %4")
+              .arg(Money(own.taxPerYear), Money(own.insurancePerYear), Money(own.hoaPerMonth), mi)};
+}
+
+const std::array<QColor, 4> kColours = {QColor(0x1f, 0x4e, 0x9c), QColor(0xb2, 0x22, 0x22),
+                                        QColor(0x2e, 0x7d, 0x32), QColor(0x8a, 0x5a, 0x00)};
+const std::array<Qt::PenStyle, 4> kStyles = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                             Qt::DashDotLine};
+
+// The scenarios' balances from the earliest first payment to the last payoff.
+void DrawBalanceChart(QPainter& painter, const QRect& box, const std::vector<Scenario>& scenarios,
+                      const Comparison& c, const QFontMetrics& metrics) {
+  const int line = metrics.lineSpacing();
+  int64_t first = scenarios[0].plan.firstPayment.Days(), last = c.scenarios[0].payoff.Days();
+  double top = 0;
+  for (size_t k = 0; k < c.scenarios.size(); ++k) {
+    first = std::min(first, scenarios[k].plan.firstPayment.Days());
+    last = std::max(last, c.scenarios[k].payoff.Days());
+    top = std::max(top, scenarios[k].plan.loan.StartBalance());
+  }
+  if (last <= first || top <= 0)
+    return;
+  const int labelWidth = metrics.horizontalAdvance(Money(top)) + metrics.averageCharWidth();
+  const QRect plot(box.left() + labelWidth, box.top() + 2 * line, box.width() - labelWidth,
+                   box.height() - 4 * line);
+  const auto x = [&](int64_t days) {
+    return plot.left() + double(days - first) / double(last - first) * plot.width();
+  };
+  const auto y = [&](double balance) { return plot.bottom() - balance / top * plot.height(); };
+  painter.drawText(QRect(box.left(), box.top(), box.width(), line), Qt::AlignLeft,
+                   Tr("Balance owed"));
+  painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+  painter.drawLine(plot.bottomLeft(), plot.topLeft());
+  painter.drawText(QRect(box.left(), plot.top() - line / 2, labelWidth, line), Qt::AlignLeft,
+                   Money(top));
+  painter.drawText(QRect(box.left(), plot.bottom() - line / 2, labelWidth, line), Qt::AlignLeft,
+                   QStringLiteral("0"));
+  const int firstYear = Date::FromDays(first).year, lastYear = Date::FromDays(last).year;
+  painter.drawText(QRect(plot.left(), plot.bottom(), plot.width() / 2, line), Qt::AlignLeft,
+                   QString::number(firstYear));
+  painter.drawText(QRect(plot.center().x(), plot.bottom(), plot.width() / 2, line), Qt::AlignRight,
+                   QString::number(lastYear));
+  int legendX = plot.left();
+  for (size_t k = 0; k < c.scenarios.size(); ++k) {
+    QPen pen(kColours[k % 4], std::max(1.0, metrics.averageCharWidth() / 4.0), kStyles[k % 4]);
+    painter.setPen(pen);
+    QPainterPath path(QPointF(x(scenarios[k].plan.firstPayment.Days()),
+                              y(scenarios[k].plan.loan.StartBalance())));
+    for (const PlanRow& row : c.scenarios[k].run.rows)
+      path.lineTo(x(row.date.Days()), y(row.balance));
+    painter.drawPath(path);
+    const int legendY = plot.bottom() + line + line / 2;
+    painter.drawLine(legendX, legendY, legendX + 3 * metrics.averageCharWidth(), legendY);
+    painter.setPen(Qt::black);
+    const QString name = Text(c.scenarios[k].name);
+    painter.drawText(QRect(legendX + 4 * metrics.averageCharWidth(), legendY - line / 2,
+                           metrics.horizontalAdvance(name) + 1, line),
+                     Qt::AlignLeft | Qt::AlignVCenter, name);
+    legendX += metrics.horizontalAdvance(name) + 7 * metrics.averageCharWidth();
+  }
+  // Where one balance passes another.
+  for (const Crossover& cross : c.crossovers) {
+    if (cross.what != Crossover::Balance)
+      continue;
+    const std::vector<PlanRow>& rows = c.scenarios[size_t(cross.ahead)].run.rows;
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [&](const PlanRow& r) { return !(r.date < cross.date); });
+    if (row == rows.end())
+      continue;
+    const double r = metrics.averageCharWidth() / 2.0;
+    painter.drawEllipse(QPointF(x(row->date.Days()), y(row->balance)), r, r);
+  }
+}
+
+} // namespace
+
+namespace {
+
+void DrawSheet(QPainter& painter, QPagedPaintDevice& device, const std::vector<Scenario>& scenarios,
+               const Comparison& c) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPointSizeF(9);
+  painter.setFont(font);
+  const QFontMetrics metrics(font, &device);
+  const int line = metrics.lineSpacing();
+  const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+  const int width = page.width();
+  const size_t n = c.scenarios.size();
+  const int labelWidth = width * 2 / 5;
+  const int column = (width - labelWidth) / int(n);
+  QStringList names;
+  for (const ScenarioFigures& f : c.scenarios)
+    names << Text(f.name);
+
+  const auto drawRow = [&](int y, const QString& label, const QStringList& cells) {
+    painter.drawText(QRect(0, y, labelWidth, line), Qt::AlignLeft | Qt::AlignVCenter, label);
+    for (int k = 0; k < cells.size(); ++k)
+      painter.drawText(QRect(labelWidth + k * column, y, column - metrics.averageCharWidth(), line),
+                       Qt::AlignRight | Qt::AlignVCenter, cells[k]);
+  };
+  int y = 0;
+  const auto heading = [&] {
+    painter.drawText(QRect(0, 0, width, line), Qt::AlignLeft,
+                     Tr("Comparing offers: %1").arg(names.join(QStringLiteral(", "))));
+    y = 2 * line;
+  };
+  // Room for `lines` more lines, on a new page when this one is full.
+  const auto room = [&](int lines) {
+    if (y + lines * line <= page.height())
+      return;
+    if (!device.newPage())
+      throw Failure("The comparison cannot be printed: a new page could not be started");
+    heading();
+  };
+  heading();
+  for (size_t k = 0; k < n; ++k) {
+    room(3);
+    painter.drawText(QRect(0, y, width, line), Qt::AlignLeft, names[int(k)]);
+    y += line;
+    QStringList lines = PlanInputLines(scenarios[k].plan);
+    lines << CostsLines(scenarios[k].costs, scenarios[k].plan.loan.amount);
+    for (const QString& text : lines) {
+      room(1);
+      painter.drawText(QRect(metrics.averageCharWidth() * 2, y, width, line), Qt::AlignLeft, text);
+      y += line;
+    }
+    y += line / 2;
+  }
+
+  // The table, its column heads again on a page of its own.
+  const auto each = [&](const std::function<QString(const ScenarioFigures&)>& cell) {
+    QStringList cells;
+    for (const ScenarioFigures& f : c.scenarios)
+      cells << cell(f);
+    return cells;
+  };
+  std::vector<std::pair<QString, QStringList>> rows = {
+      {Tr("Payment"), each([](const auto& f) { return Money(f.payment); })},
+      {Tr("True monthly cost"), each([](const auto& f) { return Money(f.monthlyCost); })},
+      {Tr("APR (%)"), each([](const auto& f) { return Percent(f.disclosure.apr); })},
+      {Tr("Finance charge"), each([](const auto& f) { return Money(f.disclosure.financeCharge); })},
+      {Tr("Amount financed"),
+       each([](const auto& f) { return Money(f.disclosure.amountFinanced); })},
+      {Tr("Total of payments"),
+       each([](const auto& f) { return Money(f.disclosure.totalOfPayments); })},
+      {Tr("Total interest percentage (%)"),
+       each([](const auto& f) { return Percent(f.disclosure.tip); })},
+      {Tr("Total interest"), each([](const auto& f) { return Money(f.totalInterest); })},
+      {Tr("Total paid"), each([](const auto& f) { return Money(f.totalPaid); })},
+      {Tr("Payoff date"), each([](const auto& f) { return Text(f.payoff.Iso()); })},
+      {Tr("Mortgage insurance last paid"),
+       each([](const auto& f) { return f.mi.lastRow > 0 ? Text(f.mi.ends.Iso()) : Tr("none"); })},
+  };
+  for (size_t h = 0; h < c.horizons.size(); ++h) {
+    QStringList cells;
+    for (size_t k = 0; k < n; ++k)
+      cells << Money(c.scenarios[k].costIfKept[h]) +
+                   (h < c.cheapest.size() && size_t(c.cheapest[h]) == k ? QStringLiteral(" *")
+                                                                        : QStringLiteral("  "));
+    rows.emplace_back(Tr("Cost if kept %1 years").arg(c.horizons[h]), cells);
+  }
+  rows.emplace_back(Tr("Points pay back after (months)"), each([](const auto& f) {
+                      return f.paybackMonths ? QString::number(*f.paybackMonths) : QString();
+                    }));
+  room(int(rows.size()) + 4);
+  y += line;
+  drawRow(y, QString(), names);
+  y += line;
+  for (const auto& [label, cells] : rows) {
+    room(1);
+    drawRow(y, label, cells);
+    y += line;
+  }
+  room(1);
+  painter.drawText(QRect(0, y, width, line), Qt::AlignLeft,
+                   Tr("* the cheapest if the loan is kept that many years"));
+  y += 2 * line;
+
+  const int chartHeight = std::max(10 * line, page.height() / 3);
+  room(chartHeight / line + 1);
+  DrawBalanceChart(painter, QRect(0, y, width, chartHeight), scenarios, c, metrics);
+}
+
+} // namespace
+
+void PrintCompareSheet(QPagedPaintDevice& device, const std::vector<Scenario>& scenarios,
+                       const Comparison& c) {
+  if (scenarios.size() != c.scenarios.size() || c.scenarios.empty())
+    throw Failure("The comparison cannot be printed: its scenarios do not match");
+  QPainter painter;
+  if (!painter.begin(&device))
+    throw Failure("The comparison cannot be printed: the printer could not be started");
+  try {
+    DrawSheet(painter, device, scenarios, c);
+  } catch (const Failure&) {
+    // A PDF cannot be aborted: end it, and leave no half-written file behind.
+    painter.end();
+    if (auto* printer = dynamic_cast<QPrinter*>(&device);
+        printer && !printer->outputFileName().isEmpty())
+      QFile::remove(printer->outputFileName());
+    throw;
+  }
+  if (!painter.end())
+    throw Failure("The comparison cannot be printed: the printer failed");
+}
+
+} // namespace tarvelo
