@@ -3,14 +3,12 @@
 #include "print/comparesheet.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPrinter>
 
 #include <algorithm>
 #include <array>
@@ -244,11 +242,7 @@ void PrintCompareSheet(QPagedPaintDevice& device, const std::vector<Scenario>& s
   try {
     DrawSheet(painter, device, scenarios, c);
   } catch (const Failure&) {
-    // A PDF cannot be aborted: end it, and leave no half-written file behind.
     painter.end();
-    if (auto* printer = dynamic_cast<QPrinter*>(&device);
-        printer && !printer->outputFileName().isEmpty())
-      QFile::remove(printer->outputFileName());
     throw;
   }
   if (!painter.end())

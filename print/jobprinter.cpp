@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/jobprinter.h"
 
+#include "calc/failure.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -108,6 +110,30 @@ bool PrintJob::Finish(bool completed) {
     return Fail(QStringLiteral("the printed file is incomplete (is the disk full?)"));
   QString reason;
   return output_->PutInPlace(&reason) || Fail(reason);
+}
+
+std::optional<QString> PrintAsJob(const QPrinter& chosen,
+                                  const std::function<void(QPrinter&)>& draw) {
+  PrintJob job(chosen);
+  if (job.Ready()) {
+    try {
+      draw(job.Printer());
+    } catch (const Failure& failure) {
+      job.Finish(false);
+      return QString::fromStdString(failure.what());
+    }
+  }
+  if (job.Finish(true))
+    return std::nullopt;
+  return job.Error();
+}
+
+std::optional<QString> PrintPdfFile(const QString& file,
+                                    const std::function<void(QPrinter&)>& draw) {
+  QPrinter chosen(QPrinter::HighResolution);
+  chosen.setOutputFormat(QPrinter::PdfFormat);
+  chosen.setOutputFileName(file);
+  return PrintAsJob(chosen, draw);
 }
 
 } // namespace tarvelo

@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,5 +48,15 @@ private:
   bool finished_ = false;
   QString error_;
 };
+
+// Runs `draw` as one print job on the chosen printer (a file is replaced
+// only once it came out whole). A Failure thrown by `draw` ends the job. None
+// when the output was delivered; otherwise why not.
+std::optional<QString> PrintAsJob(const QPrinter& chosen,
+                                  const std::function<void(QPrinter&)>& draw);
+
+// The same into a PDF file.
+std::optional<QString> PrintPdfFile(const QString& file,
+                                    const std::function<void(QPrinter&)>& draw);
 
 } // namespace tarvelo

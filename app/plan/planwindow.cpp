@@ -28,6 +28,7 @@
 #include "calc/failure.h"
 #include "files/safefile.h"
 #include "planfile/planfile.h"
+#include "print/jobprinter.h"
 #include "print/plansheet.h"
 #include "report/plancsv.h"
 
@@ -471,11 +472,9 @@ void PlanWindow::printPlan() {
   QPrinter printer(QPrinter::HighResolution);
   if (!platform_.ChoosePrinter(this, printer, 0))
     return;
-  try {
-    PrintPlanSheet(printer, plan_, model_->Result());
-  } catch (const Failure& failure) {
-    platform_.ShowError(this, tr("Print"), QString::fromStdString(failure.what()));
-  }
+  if (const auto error = PrintAsJob(
+          printer, [this](QPrinter& job) { PrintPlanSheet(job, plan_, model_->Result()); }))
+    platform_.ShowError(this, tr("Print"), *error);
 }
 
 } // namespace tarvelo

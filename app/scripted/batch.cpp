@@ -33,6 +33,7 @@
 #include "files/safefile.h"
 #include "planfile/planfile.h"
 #include "print/comparesheet.h"
+#include "print/jobprinter.h"
 #include "print/plansheet.h"
 #include "report/comparecsv.h"
 #include "report/plancsv.h"
@@ -273,14 +274,9 @@ void RunPlanStep(MainWindow& w, PlanStates& states, const Step& step, std::ostre
   case StepKind::PlanPdf: {
     const Plan effective = EffectivePlan(*state);
     if (const auto result = ComputePlan(effective, err)) {
-      QPrinter printer(QPrinter::HighResolution);
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(file);
-      try {
-        PrintPlanSheet(printer, effective, *result);
-      } catch (const Failure& failure) {
-        tell(step.value + QStringLiteral(": ") + QString::fromStdString(failure.what()));
-      }
+      if (const auto error = PrintPdfFile(
+              file, [&](QPrinter& printer) { PrintPlanSheet(printer, effective, *result); }))
+        tell(step.value + QStringLiteral(": ") + *error);
     }
     break;
   }
@@ -312,14 +308,10 @@ void RunPlanStep(MainWindow& w, PlanStates& states, const Step& step, std::ostre
     break;
   case StepKind::ComparePdf:
     if (const auto compared = ComputeComparison(states, err)) {
-      QPrinter printer(QPrinter::HighResolution);
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(file);
-      try {
-        PrintCompareSheet(printer, compared->first, compared->second);
-      } catch (const Failure& failure) {
-        tell(step.value + QStringLiteral(": ") + QString::fromStdString(failure.what()));
-      }
+      if (const auto error = PrintPdfFile(file, [&](QPrinter& printer) {
+            PrintCompareSheet(printer, compared->first, compared->second);
+          }))
+        tell(step.value + QStringLiteral(": ") + *error);
     }
     break;
   case StepKind::Goal:

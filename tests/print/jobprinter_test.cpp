@@ -6,10 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -158,6 +160,32 @@ INSTANTIATE_TEST_SUITE_P(
                           "FailedElsewhere",
                           [](SheetPrinter&, PrintJob& job) { return job.Finish(false); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A drawing that fails part-way through a PDF file: the earlier file stays,
+// nothing is left beside it, and the drawing's own reason is what is told.
+TEST_F(PrintJobTest, PdfFileDrawingThatFailsKeepsThePreviousFile) {
+  const QString out = Path("out.pdf");
+  WritePrevious(out);
+  const std::optional<QString> error = PrintPdfFile(out, [](QPrinter& printer) {
+    QPainter painter(&printer);
+    painter.drawText(10, 10, QStringLiteral("half"));
+    printer.newPage();
+    throw Failure("stopped on page two");
+  });
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(*error, QStringLiteral("stopped on page two"));
+  EXPECT_EQ(Contents(out), QByteArray("previous"));
+  EXPECT_EQ(Entries(), QStringList{"out.pdf"});
+
+  EXPECT_EQ(PrintPdfFile(out,
+                         [](QPrinter& printer) {
+                           QPainter painter(&printer);
+                           painter.drawText(10, 10, QStringLiteral("whole"));
+                         }),
+            std::nullopt);
+  EXPECT_TRUE(Contents(out).startsWith("%PDF"));
+  EXPECT_EQ(Entries(), QStringList{"out.pdf"});
+}
 
 // Only a printout whose trailer points at its own index is delivered: bytes
 // lost on the way shift the index away from where the writer counted it.
