@@ -441,9 +441,10 @@ private slots:
     QVERIFY(!heading.isNull());
     const QRect line =
         browser->cursorRect(heading).united(browser->cursorRect(QTextCursor(heading.block())));
-    const QImage picture = browser->viewport()->grab(line.adjusted(0, 0, 40, 0)).toImage();
+    const QImage picture = browser->viewport()->grab(line).toImage();
     QVERIFY(!picture.isNull());
-    // The commonest colour is the background; the one farthest from it, the text.
+    // The commonest colour is the background; the heading's letters are the
+    // pixels that stand out from it, a good part of its line for bold text.
     QHash<QRgb, int> counts;
     for (int y = 0; y < picture.height(); ++y)
       for (int x = 0; x < picture.width(); ++x)
@@ -459,12 +460,14 @@ private slots:
       };
       return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
     };
-    double best = 1;
+    int standingOut = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
       const double a = luminance(it.key()), b = luminance(background);
-      best = std::max(best, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+      if ((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3)
+        standingOut += it.value();
     }
-    QVERIFY2(best >= 3, qPrintable(QString::number(best)));
+    const int all = picture.width() * picture.height();
+    QVERIFY2(standingOut * 20 >= all, qPrintable(QString("%1 of %2").arg(standingOut).arg(all)));
   }
 
   void helpPagesOpenedByTheDesktopNeedNoWindow() {
