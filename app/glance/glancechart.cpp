@@ -254,35 +254,60 @@ void GlanceChart::Restyle(const QPalette& palette) {
   }
 }
 
+namespace {
+
+struct Tick {
+  QString label;
+  double at;
+};
+
+// Puts `ticks` on `axis` over `low`..`high`, each label at its value. Left
+// alone when it has them already: a keystroke seldom moves an axis, and each
+// change of its labels lays the chart out again.
+void SetTicks(QCategoryAxis* axis, double start, double low, double high,
+              const QList<Tick>& ticks) {
+  const QStringList labels = axis->categoriesLabels();
+  bool same = labels.size() == ticks.size() && axis->startValue() == start && axis->min() == low &&
+              axis->max() == high;
+  for (qsizetype i = 0; same && i < ticks.size(); ++i)
+    same = labels[i] == ticks[i].label && axis->endValue(labels[i]) == ticks[i].at;
+  if (same)
+    return;
+  for (const QString& label : labels)
+    axis->remove(label);
+  axis->setStartValue(start);
+  axis->setRange(low, high);
+  for (const Tick& tick : ticks)
+    axis->append(tick.label, tick.at);
+}
+
+} // namespace
+
 void GlanceChart::SetMoneyRange(double low, double high, MoneyScale scale) {
   // A cent is the finest step worth a tick.
   const AxisTicks ticks = NiceTicks(low, high, kMaxIntervals, 0.01 / scale.divisor);
-  for (const QString& label : money_->categoriesLabels())
-    money_->remove(label);
-  // A label stands at the end of its category: the lowest tick's is a sliver
-  // below the axis.
-  money_->setStartValue(ticks.low - ticks.step / 1000);
-  money_->setRange(ticks.low, ticks.high);
+  QList<Tick> shown;
   const int count = std::max(1, ticks.Intervals());
   for (int i = 0; i <= count; ++i) {
     const double value = ticks.low + i * ticks.step;
-    money_->append(MoneyTick(value, ticks.step, scale), value);
+    shown.append({MoneyTick(value, ticks.step, scale), value});
   }
+  // A label stands at the end of its category: the lowest tick's is a sliver
+  // below the axis.
+  SetTicks(money_, ticks.low - ticks.step / 1000, ticks.low, ticks.high, shown);
 }
 
 void GlanceChart::SetSpans(qsizetype count, int yearsPerBar) {
-  for (const QString& label : spans_->categoriesLabels())
-    spans_->remove(label);
-  spans_->setStartValue(-0.5);
-  spans_->setRange(-0.5, std::max<qsizetype>(count, 1) - 0.5);
   // Each labelled bar carries its last year; labels every `every` years.
   const double years = static_cast<double>(count) * yearsPerBar;
   const double every = std::max<double>(yearsPerBar, NiceTicks(0, years, 5).step);
+  QList<Tick> shown;
   for (qsizetype i = 0; i < count; ++i) {
     const double last = static_cast<double>(i + 1) * yearsPerBar;
     if (std::fmod(last, every) < 0.5 || count == 1)
-      spans_->append(QString::number(last, 'f', 0), static_cast<double>(i));
+      shown.append({QString::number(last, 'f', 0), static_cast<double>(i)});
   }
+  SetTicks(spans_, -0.5, -0.5, std::max<qsizetype>(count, 1) - 0.5, shown);
 }
 
 void GlanceChart::ShowValue(const QString& series, double years, double value, int yearsPerBar) {
