@@ -85,7 +85,20 @@ public:
 };
 } // namespace
 
+namespace {
+QString Missing(const QUrl& page) {
+  return QCoreApplication::translate("HelpWindow", "The help page %1 is missing")
+      .arg(page.toDisplayString());
+}
+} // namespace
+
 std::optional<QString> HelpPageProblem(const QString& folder, const QUrl& page) {
+  if (page.isLocalFile() && !folder.isEmpty()) {
+    const QFileInfo file(page.toLocalFile());
+    if (!file.exists() && !file.isSymLink() &&
+        QFileInfo(file.absolutePath()).canonicalFilePath() == folder)
+      return Missing(page);
+  }
   const bool builtIn = IsBuiltIn(page);
   if ((!page.isLocalFile() && !builtIn) || folder.isEmpty() || FolderOf(page) != folder ||
       (builtIn && !QFileInfo(BuiltInFile(page)).isFile()))
@@ -206,9 +219,7 @@ void OpenHelpPage(Platform& platform, QWidget& window, const QUrl& page) {
     // A page that is simply missing is no fault of the desktop's.
     const bool missing = page.isLocalFile() && !QFileInfo::exists(page.toLocalFile());
     ShowFailure(platform, &window,
-                missing ? QCoreApplication::translate("HelpWindow", "The help page %1 is missing")
-                              .arg(page.toDisplayString())
-                        : CannotOpen(page) + QStringLiteral(". ") + *problem);
+                missing ? Missing(page) : CannotOpen(page) + QStringLiteral(". ") + *problem);
     return;
   }
   auto* help = window.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);

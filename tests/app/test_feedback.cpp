@@ -513,6 +513,7 @@ private slots:
     QTest::newRow("device") << "file:///dev/zero" << false << "not one of the help pages";
     QTest::newRow("pipe page") << "pipe.html" << false << "Not a regular file";
     QTest::newRow("oversized page") << "big.html" << false << "too large";
+    QTest::newRow("missing page") << "missing.html" << false << "help page";
     QTest::newRow("page elsewhere") << "sub/other.html" << false << "not one of the help pages";
     QTest::newRow("script") << "javascript:alert(1)" << false << "not followed";
     QTest::newRow("windows share") << "smb://host/share/x" << false << "not followed";
@@ -545,6 +546,8 @@ private slots:
     QCOMPARE(P().opened.size(), toDesktop ? 1 : 0);
     QCOMPARE(ErrorMessages().size(), 1);
     QVERIFY2(ErrorMessages()[0].contains(told), qPrintable(ErrorMessages()[0]));
+    // Only what was handed to the desktop is the desktop's failure.
+    QCOMPARE(ErrorMessages()[0].contains("desktop"), toDesktop);
   }
 
   // The first help page itself, when the desktop cannot open it.
