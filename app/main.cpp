@@ -173,13 +173,16 @@ int main(int argc, char* argv[]) {
                                            QStringLiteral("org.example.tarvelo"));
   if (settings)
     Form1.RestoreViewSettings(*settings);
+  tarvelo::PlaceAtStart(Form1, settings.get());
   if (!file.isEmpty())
     tarvelo::OpenAtStart(Form1, platform, file);
   if (qEnvironmentVariableIsSet("TARVELO_QUIT_AFTER_FIRST_PAINT"))
     tarvelo::QuitAfterFirstPaint(Form1);
   Form1.show();
   const int status = application.exec();
-  if (settings)
+  if (settings) {
     Form1.SaveViewSettings(*settings);
+    tarvelo::KeepPlace(Form1, *settings);
+  }
   return status;
 }

@@ -267,7 +267,7 @@ void MainWindow::BuildMenu() {
   fullViewAction_->setCheckable(true);
   fullViewAction_->setChecked(true);
   summaryViewAction_ =
-      MenuItem(view, names::kSummary1, QCoreApplication::translate("MainWindow", "Summary "));
+      MenuItem(view, names::kSummary1, QCoreApplication::translate("MainWindow", "&Summary "));
   summaryViewAction_->setCheckable(true);
   view->addSeparator();
   glanceAction_ =
@@ -290,6 +290,7 @@ void MainWindow::BuildMenu() {
   aboutAction_ =
       command(names::kAbout1, QCoreApplication::translate("MainWindow", "&About Tarvelo"),
               QCoreApplication::translate("MainWindow", "About Loan Tarvelo"));
+  questionsAction_->setShortcut(QKeySequence(Qt::Key_F1));
 
   // The toolbar's Calculate by key. Edit > Calculate Amortization always runs the
   // schedule, the toolbar's button the comparison in refinance mode, so the

@@ -4,6 +4,7 @@
 // shown or hidden from the View menu, its charts exported from the File menu.
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
@@ -21,6 +22,32 @@
 namespace {
 constexpr char kVisibleKey[] = "glance/visible";
 constexpr char kSplitterKey[] = "glance/splitter";
+
+QString Trimmed(const std::string& text) {
+  return QString::fromStdString(text).trimmed();
+}
+
+// The inputs an exported chart was drawn from, as typed, in one line.
+QString LoanLine(const std::string& amount, const std::string& term, const std::string& rate) {
+  return QCoreApplication::translate("MainWindow", "%1 over %2 years at %3 %")
+      .arg(Trimmed(amount), Trimmed(term), Trimmed(rate));
+}
+QString InputsLine(const tarvelo::ScheduleInput& in) {
+  QString line = QCoreApplication::translate("MainWindow", "Loan %1")
+                     .arg(LoanLine(in.amount, in.term, in.rate));
+  if (!Trimmed(in.extraMonthly).isEmpty())
+    line += QCoreApplication::translate("MainWindow", ", %1 extra a month")
+                .arg(Trimmed(in.extraMonthly));
+  if (!Trimmed(in.extraAnnual).isEmpty())
+    line +=
+        QCoreApplication::translate("MainWindow", ", %1 extra a year").arg(Trimmed(in.extraAnnual));
+  return line;
+}
+QString InputsLine(const tarvelo::RefinanceFields& in) {
+  return QCoreApplication::translate("MainWindow", "Original loan %1; new loan %2")
+      .arg(LoanLine(in.o_amount, in.o_term, in.o_rate),
+           LoanLine(in.n_amount, in.n_term, in.n_rate));
+}
 } // namespace
 
 void MainWindow::ConnectGlance() {
@@ -91,6 +118,8 @@ void MainWindow::exportChart() {
     chartDialogName_ = *name;
     // The charts of the inputs now in the fields, whether the panel is in sight or not.
     ShowGlanceNow();
+    glance_->SetExportHeading(ScheduleMode() ? InputsLine(ScheduleFields())
+                                             : InputsLine(RefinanceFieldsNow()));
     QString reason;
     if (!glance_->ExportCharts(chartDialogName_, &reason))
       ShowFailure(tr("Could not write %1: %2").arg(chartDialogName_, reason));

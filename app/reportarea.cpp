@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/reportarea.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSplitter>
@@ -43,6 +45,48 @@ ReportArea::ReportArea(QWidget* report, QWidget* panel, const QString& panelTitl
       tab_ = index;
   });
   panel_->installEventFilter(this);
+  // The keys that switch tabs wherever tabs are, for the two tabs here and,
+  // side by side, for the focus between the report and the panel.
+  const std::pair<int, QList<QKeySequence>> switches[] = {
+      {1, {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}},
+      {-1,
+       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_Backtab),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+        QKeySequence(Qt::CTRL | Qt::Key_PageUp)}}};
+  for (const auto& [step, keys] : switches) {
+    auto* action = new QAction(step > 0 ? QCoreApplication::translate("ReportArea", "Next tab")
+                                        : QCoreApplication::translate("ReportArea", "Previous tab"),
+                               this);
+    action->setObjectName(step > 0 ? QStringLiteral("NextReportTab")
+                                   : QStringLiteral("PreviousReportTab"));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, &ReportArea::SwitchPage);
+  }
+}
+
+void ReportArea::SwitchPage() {
+  if (!wanted_)
+    return;
+  QWidget* focused = QApplication::focusWidget();
+  const bool inPanel = focused && panel_->isAncestorOf(focused);
+  QWidget* to = panel_;
+  if (Tabbed()) {
+    tabs_->setCurrentIndex(tabs_->currentIndex() == 0 ? 1 : 0);
+    to = tabs_->currentWidget();
+  } else if (inPanel) {
+    to = report_;
+  }
+  // The first stop of the page switched to; a panel without one keeps its scroll area's.
+  for (QWidget* w = to->nextInFocusChain(); w != to; w = w->nextInFocusChain()) {
+    if (!to->isAncestorOf(w))
+      continue;
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
 }
 
 bool ReportArea::Tabbed() const {
@@ -86,8 +130,12 @@ bool ReportArea::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+int ReportArea::SideBySideWidth() const {
+  return kReportMinimumWidth + splitter_->handleWidth() + panel_->minimumWidth();
+}
+
 void ReportArea::Arrange() {
-  if (wanted_ && width() < kReportMinimumWidth + splitter_->handleWidth() + panel_->minimumWidth())
+  if (wanted_ && width() < SideBySideWidth())
     AsTabs();
   else
     SideBySide();

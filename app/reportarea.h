@@ -36,6 +36,12 @@ public:
   QByteArray SplitterState() const;
   void RestoreSplitterState(const QByteArray& state);
 
+  // Ctrl+Tab, Ctrl+PgDn and back: the other tab, or beside each other the
+  // focus to the other of report and panel.
+  void SwitchPage();
+  // The narrowest width at which report and panel stand side by side.
+  int SideBySideWidth() const;
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -8,6 +9,7 @@
 #include "app/desktop/platform.h"
 
 class MainWindow;
+class QSettings;
 
 namespace tarvelo {
 
@@ -36,5 +38,16 @@ private:
 
 // File > Open of `fileName` in a window made with `platform`.
 void OpenAtStart(MainWindow& window, StartupPlatform& platform, const QString& fileName);
+
+// Where the desktop start-up puts its window: where the user left it last
+// (`settings`, null when they cannot be used), or else on its screen as
+// FirstRunGeometry says. Scripted runs and tests keep the start-up place.
+void PlaceAtStart(MainWindow& window, const QSettings* settings);
+// Keeps the window's place for the next start.
+void KeepPlace(const MainWindow& window, QSettings& settings);
+// A first run's window in the screen's free area `room`: centred, and as wide
+// as report and panel need side by side (`sideBySideWidth`) where the room
+// allows; never smaller than the start-up size, nor taller than the room.
+QRect FirstRunGeometry(const QRect& room, const QSize& startUp, int sideBySideWidth);
 
 } // namespace tarvelo

@@ -414,6 +414,9 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent), d_(new Impl) {
   table->setShowGrid(false);
   table->setWordWrap(false);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab leaves the table (a 30-year schedule has thousands of cells); the
+  // arrows move inside it.
+  table->setTabKeyNavigation(false);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -6,17 +6,22 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QStackedBarSeries>
+#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
 
+#include "calc/axisticks.h"
 #include "calc/format.h"
+#include "calc/money.h"
 
 namespace tarvelo {
 
@@ -39,17 +44,37 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
                           a.blueF() + (b.blueF() - a.blueF()) * t);
 }
 
-// 1, 2 or 5 times a power of ten, at least `x`.
-double NiceStep(double x) {
-  if (!(x > 0) || !std::isfinite(x))
-    return 1;
-  const double magnitude = std::pow(10.0, std::floor(std::log10(x)));
-  const double f = x / magnitude;
-  return (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * magnitude;
-}
+// At most this many steps on an axis: the panel is narrow, the charts short.
+constexpr int kMaxIntervals = 5;
 
 QString DecimalsFormat(double step) {
-  return step >= 1 ? "%.0f" : step >= 0.1 ? "%.1f" : "%.2f";
+  return QStringLiteral("%.%1f").arg(StepDecimals(step, 2));
+}
+
+// "$0", "$250k", "$1.5M", "-$50k": a money axis's tick label.
+QString MoneyTick(double value, double step, MoneyScale scale) {
+  if (std::abs(value) < step / 2)
+    return QStringLiteral("$0");
+  if (scale.exponent)
+    return QString::asprintf("$%.1e", value);
+  const QString digits = QString::number(std::abs(value), 'f', StepDecimals(step, 2));
+  return (value < 0 ? QStringLiteral("-$") : QStringLiteral("$")) + digits +
+         QLatin1String(scale.suffix);
+}
+
+// "1,234,567" in the run of digits after the first "$".
+QString Grouped(const QString& text, QChar separator) {
+  const int dollar = text.indexOf(QLatin1Char('$'));
+  int start = dollar < 0 ? 0 : dollar + 1;
+  while (start < text.size() && !text[start].isDigit())
+    ++start;
+  int end = start;
+  while (end < text.size() && text[end].isDigit())
+    ++end;
+  QString grouped = text;
+  for (int at = end - 3; at > start; at -= 3)
+    grouped.insert(at, separator);
+  return grouped;
 }
 
 // Month-by-month values as points over years, thinned to kMaxPoints.
@@ -90,14 +115,17 @@ bool IsDark(const QPalette& palette) {
 }
 
 GlanceChart::GlanceChart(const ChartData& shape) : bars_(shape.bars) {
-  setMargins(QMargins(2, 2, 2, 2));
+  // The last bar's year label stands half a bar from the edge: room for it.
+  setMargins(QMargins(2, 2, shape.bars ? 14 : 2, 2));
   layout()->setContentsMargins(0, 0, 0, 0);
   setBackgroundRoundness(0);
   legend()->setAlignment(Qt::AlignBottom);
   QFont small = legend()->font();
   small.setPointSizeF(small.pointSizeF() * 0.9);
   legend()->setFont(small);
-  money_ = new QValueAxis(this);
+  // Labels of our own at the ticks: "$0", not "$0k".
+  money_ = new QCategoryAxis(this);
+  money_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   addAxis(money_, Qt::AlignLeft);
   if (bars_) {
     stack_ = new QStackedBarSeries(this);
@@ -108,11 +136,20 @@ GlanceChart::GlanceChart(const ChartData& shape) : bars_(shape.bars) {
       set->setBorderColor(s.color);
       stack_->append(set);
       sets_.append(set);
+      connect(set, &QBarSet::hovered, this, [this, set](bool over, int index) {
+        if (!over || index < 0 || index >= set->count()) {
+          QToolTip::hideText();
+          return;
+        }
+        ShowValue(set->label(), double(index + 1) * yearsPerBar_, set->at(index) * divisor_,
+                  yearsPerBar_);
+      });
     }
     addSeries(stack_);
     spans_ = new QCategoryAxis(this);
     spans_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     spans_->setTitleText(QCoreApplication::translate("GlanceChart", "Years"));
+    spans_->setGridLineVisible(false); // its labels stand on the bars
     addAxis(spans_, Qt::AlignBottom);
     stack_->attachAxis(spans_);
     stack_->attachAxis(money_);
@@ -130,6 +167,12 @@ GlanceChart::GlanceChart(const ChartData& shape) : bars_(shape.bars) {
       line->attachAxis(time_);
       line->attachAxis(money_);
       lines_.append(line);
+      connect(line, &QLineSeries::hovered, this, [this, line](const QPointF& at, bool over) {
+        if (over)
+          ShowValue(line->name(), at.x(), at.y() * divisor_, 0);
+        else
+          QToolTip::hideText();
+      });
     }
   }
 }
@@ -148,6 +191,8 @@ void GlanceChart::Fill(const ChartData& data) {
     for (qreal v : stacked)
       high = std::max(high, v);
     const MoneyScale scale = ScaleFor(std::max(high, -low));
+    divisor_ = scale.divisor;
+    yearsPerBar_ = std::max(1, data.yearsPerBar);
     for (qsizetype i = 0; i < sets_.size(); ++i) {
       QList<qreal> values = data.series.value(i).values;
       for (qreal& v : values)
@@ -165,6 +210,7 @@ void GlanceChart::Fill(const ChartData& data) {
         high = std::max(high, p.y());
       }
     const MoneyScale scale = ScaleFor(std::max(high, -low));
+    divisor_ = scale.divisor;
     for (qsizetype i = 0; i < lines_.size(); ++i) {
       const ChartSeries s = data.series.value(i);
       QList<QPointF> points = s.points;
@@ -178,10 +224,12 @@ void GlanceChart::Fill(const ChartData& data) {
         marker->setVisible(shown);
     }
     SetMoneyRange(low / scale.divisor, high / scale.divisor, scale);
-    const double step = NiceStep(data.years / 4);
-    time_->setRange(0, std::max(data.years, step));
-    time_->setTickInterval(step);
-    time_->setLabelFormat(DecimalsFormat(step));
+    // The axis ends where the loan does; its ticks stand at nice years in between.
+    const double years = data.years > 0 ? data.years : 1;
+    const AxisTicks ticks = NiceTicks(0, years, 4);
+    time_->setRange(0, years);
+    time_->setTickInterval(ticks.step);
+    time_->setLabelFormat(DecimalsFormat(ticks.step));
   }
 }
 
@@ -206,31 +254,95 @@ void GlanceChart::Restyle(const QPalette& palette) {
   }
 }
 
+namespace {
+
+struct Tick {
+  QString label;
+  double at;
+};
+
+// Puts `ticks` on `axis` over `low`..`high`, each label at its value. Left
+// alone when it has them already: a keystroke seldom moves an axis, and each
+// change of its labels lays the chart out again.
+void SetTicks(QCategoryAxis* axis, double start, double low, double high,
+              const QList<Tick>& ticks) {
+  const QStringList labels = axis->categoriesLabels();
+  bool same = labels.size() == ticks.size() && axis->startValue() == start && axis->min() == low &&
+              axis->max() == high;
+  for (qsizetype i = 0; same && i < ticks.size(); ++i)
+    same = labels[i] == ticks[i].label && axis->endValue(labels[i]) == ticks[i].at;
+  if (same)
+    return;
+  for (const QString& label : labels)
+    axis->remove(label);
+  axis->setStartValue(start);
+  axis->setRange(low, high);
+  for (const Tick& tick : ticks)
+    axis->append(tick.label, tick.at);
+}
+
+} // namespace
+
 void GlanceChart::SetMoneyRange(double low, double high, MoneyScale scale) {
-  // Sums near the largest double would make the axis span infinite: those are clipped.
-  constexpr double kLimit = std::numeric_limits<double>::max() / 4;
-  low = std::max(low, -kLimit);
-  high = std::min(high, kLimit);
-  if (high - low < 1e-9)
-    high = low + 1;
-  money_->setRange(low, high);
-  money_->applyNiceNumbers();
-  if (!std::isfinite(money_->max() - money_->min()))
-    money_->setRange(low, high);
-  const double step = (money_->max() - money_->min()) / std::max(1, money_->tickCount() - 1);
-  money_->setLabelFormat(scale.exponent ? QStringLiteral("$%.1e")
-                                        : "$" + DecimalsFormat(step) + scale.suffix);
+  // A cent is the finest step worth a tick.
+  const AxisTicks ticks = NiceTicks(low, high, kMaxIntervals, 0.01 / scale.divisor);
+  QList<Tick> shown;
+  const int count = std::max(1, ticks.Intervals());
+  for (int i = 0; i <= count; ++i) {
+    const double value = ticks.low + i * ticks.step;
+    shown.append({MoneyTick(value, ticks.step, scale), value});
+  }
+  // A label stands at the end of its category: the lowest tick's is a sliver
+  // below the axis.
+  SetTicks(money_, ticks.low - ticks.step / 1000, ticks.low, ticks.high, shown);
 }
 
 void GlanceChart::SetSpans(qsizetype count, int yearsPerBar) {
-  for (const QString& label : spans_->categoriesLabels())
-    spans_->remove(label);
-  spans_->setStartValue(-0.5);
-  spans_->setRange(-0.5, std::max<qsizetype>(count, 1) - 0.5);
+  // Each labelled bar carries its last year; labels every `every` years.
   const double years = static_cast<double>(count) * yearsPerBar;
-  const double step = NiceStep(years / 4);
-  for (double t = step; t <= years + 1e-9; t += step)
-    spans_->append(QString::asprintf(qPrintable(DecimalsFormat(step)), t), t / yearsPerBar - 0.5);
+  const double every = std::max<double>(yearsPerBar, NiceTicks(0, years, 5).step);
+  QList<Tick> shown;
+  for (qsizetype i = 0; i < count; ++i) {
+    const double last = static_cast<double>(i + 1) * yearsPerBar;
+    if (std::fmod(last, every) < 0.5 || count == 1)
+      shown.append({QString::number(last, 'f', 0), static_cast<double>(i)});
+  }
+  SetTicks(spans_, -0.5, -0.5, std::max<qsizetype>(count, 1) - 0.5, shown);
+}
+
+void GlanceChart::ShowValue(const QString& series, double years, double value, int yearsPerBar) {
+  const QString money = moneyText_ ? moneyText_(value) : PanelMoney(value, '.', QLocale());
+  QString text;
+  if (yearsPerBar == 1)
+    text = QCoreApplication::translate("GlanceChart", "%1 in year %2: %3")
+               .arg(series)
+               .arg(years, 0, 'f', 0)
+               .arg(money);
+  else if (yearsPerBar > 1)
+    text = QCoreApplication::translate("GlanceChart", "%1 in years %2 to %3: %4")
+               .arg(series)
+               .arg(years - yearsPerBar + 1, 0, 'f', 0)
+               .arg(years, 0, 'f', 0)
+               .arg(money);
+  else
+    text = QCoreApplication::translate("GlanceChart", "%1 after %2 years: %3")
+               .arg(series)
+               .arg(years, 0, 'f', 1)
+               .arg(money);
+  QToolTip::showText(QCursor::pos(), text);
+}
+
+QString PanelMoney(double value, char decimalSep, const QLocale& locale, bool bracketed) {
+  const std::string cell = bracketed ? SavingCell(value, decimalSep) : MoneyCell(value, decimalSep);
+  QChar group = locale.groupSeparator().size() == 1 ? locale.groupSeparator()[0] : QChar(',');
+  if (locale.language() == QLocale::C)
+    group = QLatin1Char(',');
+  else if (locale.numberOptions() & QLocale::OmitGroupSeparator)
+    return QString::fromStdString(cell);
+  // The group separator never looks like the decimal one.
+  if (group == QLatin1Char(decimalSep))
+    group = decimalSep == ',' ? QLatin1Char('.') : QLatin1Char(',');
+  return Grouped(QString::fromStdString(cell), group);
 }
 
 QList<ChartData> ScheduleCharts(const ScheduleGlance& g) {
@@ -257,6 +369,10 @@ QList<ChartData> ScheduleCharts(const ScheduleGlance& g) {
                      ? QCoreApplication::translate("GlanceChart", "Paid each year")
                      : QCoreApplication::translate("GlanceChart", "Paid every %1 years")
                            .arg(yearly.yearsPerBar);
+  // The bars follow the schedule with the extras: say so.
+  if (g.extras)
+    yearly.title =
+        QCoreApplication::translate("GlanceChart", "%1, with extra payments").arg(yearly.title);
   ChartSeries principal{
       QCoreApplication::translate("GlanceChart", "Principal"), kBlue, false, {}, {}};
   ChartSeries interest{

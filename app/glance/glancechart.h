@@ -8,9 +8,12 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
+
 #include "calc/glance.h"
 
 class QBarSet;
+class QLocale;
 class QCategoryAxis;
 class QLineSeries;
 class QStackedBarSeries;
@@ -43,6 +46,12 @@ struct MoneyScale {
   bool exponent = false;
 };
 
+// "$ 1,896.20": money as the panel writes it, the decimal separator
+// `decimalSep`, the integer part grouped by `locale`'s thousands separator
+// (a comma for the C locale; none where the locale omits it). Negative sums
+// in brackets when `bracketed`, as the pages write a loss.
+QString PanelMoney(double value, char decimalSep, const QLocale& locale, bool bracketed = false);
+
 // One chart of the panel: lines or stacked bars over years, against money.
 class GlanceChart : public QChart {
 public:
@@ -53,14 +62,22 @@ public:
 
   void Restyle(const QPalette& palette);
 
+  // How the tooltip over a line or bar writes its money (PanelMoney by default).
+  void SetMoneyText(std::function<QString(double)> money) { moneyText_ = std::move(money); }
+
 private:
   void SetMoneyRange(double low, double high, MoneyScale scale);
 
-  // Bar i spans years i * yearsPerBar to (i + 1) * yearsPerBar, centred on i.
+  // Bar i spans years i * yearsPerBar + 1 to (i + 1) * yearsPerBar and stands
+  // centred on i, labelled with its last year.
   void SetSpans(qsizetype count, int yearsPerBar);
+  void ShowValue(const QString& series, double years, double value, int yearsPerBar);
 
   bool bars_;
-  QValueAxis* money_ = nullptr;
+  double divisor_ = 1; // of the money axis's scale: the series hold value / divisor_
+  int yearsPerBar_ = 1;
+  std::function<QString(double)> moneyText_;
+  QCategoryAxis* money_ = nullptr;
   QValueAxis* time_ = nullptr;
   QList<QLineSeries*> lines_;
   QStackedBarSeries* stack_ = nullptr;

@@ -235,6 +235,8 @@ void GlancePanel::MakeCharts() {
            QCoreApplication::translate("GlancePanel", "Paid each year chart"));
   AddChart(refinancePage_, costChart_,
            QCoreApplication::translate("GlancePanel", "Running cost chart"));
+  for (GlanceChart* chart : {balanceChart_, yearlyChart_, costChart_})
+    chart->SetMoneyText([this](double value) { return Money(value); });
   Restyle();
   FillCharts();
 }
@@ -303,7 +305,7 @@ void GlancePanel::Show(QWidget* page) {
 }
 
 QString GlancePanel::Money(double value) const {
-  return QString::fromStdString(MoneyCell(value, decimalSep_));
+  return PanelMoney(value, decimalSep_, locale());
 }
 
 void GlancePanel::SetFigure(QLabel* label, const QString& key, const QString& shown,
@@ -371,7 +373,7 @@ void GlancePanel::ShowRefinance(const RefinanceGlance& g) {
   lines_ << QStringLiteral("new_total_with_down_payment=") + Plain(g.newTotalWithDown);
   // A saving below zero in brackets, as the comparison page writes it.
   SetFigure(net_, QStringLiteral("net_saving"),
-            QString::fromStdString(SavingCell(g.netSaving, decimalSep_)), Plain(g.netSaving));
+            PanelMoney(g.netSaving, decimalSep_, locale(), true), Plain(g.netSaving));
   money(monthly_, "monthly_saving", g.monthlySaving);
   if (g.hasBreakEven) {
     SetFigure(breakEven_, QStringLiteral("break_even_months"),
@@ -474,12 +476,24 @@ bool GlancePanel::ExportCharts(const QString& fileName, QString* error) const {
   QWidget sheet;
   sheet.setAttribute(Qt::WA_DontShowOnScreen);
   sheet.setPalette(palette());
+  sheet.setAutoFillBackground(true); // the theme's background, under the heading too
   auto* box = new QVBoxLayout(&sheet);
   box->setContentsMargins(0, 0, 0, 0);
   box->setSpacing(0);
+  if (!exportHeading_.isEmpty()) {
+    auto* heading = new QLabel(exportHeading_);
+    heading->setObjectName(QStringLiteral("glanceExportHeading"));
+    heading->setWordWrap(true);
+    heading->setContentsMargins(8, 6, 8, 2);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    box->addWidget(heading);
+  }
   QList<GlanceChart*> charts;
   for (const ChartData& data : data_) {
     auto* chart = new GlanceChart(data);
+    chart->SetMoneyText([this](double value) { return Money(value); });
     chart->Fill(data);
     chart->Restyle(palette());
     auto* view = new QChartView(chart);
@@ -507,6 +521,7 @@ bool GlancePanel::ExportCharts(const QString& fileName, QString* error) const {
     svg.setSize(sheet.size());
     svg.setViewBox(sheet.rect());
     svg.setTitle(QStringLiteral("Loan Tarvelo: At a Glance"));
+    svg.setDescription(exportHeading_);
     QPainter painter;
     written = painter.begin(&svg);
     if (written) {

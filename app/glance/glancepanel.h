@@ -41,6 +41,9 @@ public:
   // file's extension (atomically: a failed write leaves the old file). False, with the
   // reason in `error`, when there is no chart or the file cannot be written.
   bool ExportCharts(const QString& fileName, QString* error) const;
+  // The line over the exported charts: the loan's inputs ("Loan 300000 over
+  // 30 years at 6.5 %"); none when empty.
+  void SetExportHeading(const QString& line) { exportHeading_ = line; }
   // The figures now shown as name=value lines, numbers with "." as decimal
   // point and without "$", led by "mode=schedule", "mode=refinance" or "mode=none".
   QStringList FigureLines() const { return lines_; }
@@ -68,6 +71,7 @@ private:
   void ColourVerdict();
 
   char decimalSep_ = '.';
+  QString exportHeading_;
   QStringList lines_;
   QList<ChartData> data_; // what the shown charts were filled with, for export
 

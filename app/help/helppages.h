@@ -8,7 +8,8 @@ namespace tarvelo {
 // The link a help command opens for `page` ("terms.html", "help.html"): the
 // page in the working directory ("file:terms.html"), as always; when it is not
 // there, the copy installed with the program (`programDir`/../share/tarvelo/),
-// so that a program started from the desktop menu still finds its help.
+// so that a program started from the desktop menu still finds its help; when
+// neither is there, the copy carried in the program ("qrc:/help/terms.html").
 QString HelpPageLink(const QString& page, const QString& programDir);
 
 } // namespace tarvelo

@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QPalette>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -31,10 +34,29 @@ QString CannotOpen(const QUrl& url) {
       .arg(url.toDisplayString());
 }
 
-// The page folder's canonical path, or nothing when `page` is not a local file.
+// The pages carried in the program, for a program run where no copy is on disk.
+bool IsBuiltIn(const QUrl& page) {
+  return page.scheme() == QLatin1String("qrc");
+}
+QString BuiltInFile(const QUrl& page) {
+  return QLatin1Char(':') + page.path();
+}
+
+// The page folder's canonical path (":/help" for the built-in pages), or
+// nothing when `page` is neither a local file nor built in.
 QString FolderOf(const QUrl& page) {
+  if (IsBuiltIn(page))
+    return QFileInfo(BuiltInFile(page)).path();
   return page.isLocalFile() ? QFileInfo(page.toLocalFile()).canonicalPath() : QString();
 }
+
+// The pages' header is white on a blue band the browser does not draw, and
+// their colours are fixed for a light page: the heading gets the pages' own
+// blue, and the browser the pages' background and text, in any theme.
+constexpr char kPageColours[] = "header h1, header p { color: #1b5ca6; }";
+const QColor kPageBackground(0xf7, 0xfa, 0xfd);
+const QColor kPageText(0x23, 0x36, 0x4d);
+const QColor kPageLink(0x1b, 0x5c, 0xa6);
 
 // A browser that reads what it shows only by the report viewer's rules: pages
 // and pictures are regular files of bounded size in the help folder, read
@@ -47,20 +69,43 @@ public:
 
   QVariant loadResource(int type, const QUrl& name) override {
     if (type == QTextDocument::ImageResource)
-      return PagePicture(folder, name);
+      return IsBuiltIn(name) ? QImage() : PagePicture(folder, name);
+    if (type != QTextDocument::HtmlResource || HelpPageProblem(folder, name))
+      return QStringLiteral(" ");
     QByteArray page;
-    if (type == QTextDocument::HtmlResource && !HelpPageProblem(folder, name) &&
-        ReadRegularFile(name.toLocalFile(), kMaxHelpPageBytes, page))
+    if (IsBuiltIn(name)) {
+      QFile builtIn(BuiltInFile(name));
+      if (builtIn.open(QIODevice::ReadOnly))
+        return QString::fromUtf8(builtIn.read(kMaxHelpPageBytes));
+    } else if (ReadRegularFile(name.toLocalFile(), kMaxHelpPageBytes, page)) {
       return QString::fromUtf8(page);
+    }
     return QStringLiteral(" ");
   }
 };
 } // namespace
 
+namespace {
+QString Missing(const QUrl& page) {
+  return QCoreApplication::translate("HelpWindow", "The help page %1 is missing")
+      .arg(page.toDisplayString());
+}
+} // namespace
+
 std::optional<QString> HelpPageProblem(const QString& folder, const QUrl& page) {
-  if (!page.isLocalFile() || folder.isEmpty() || FolderOf(page) != folder)
+  if (page.isLocalFile() && !folder.isEmpty()) {
+    const QFileInfo file(page.toLocalFile());
+    if (!file.exists() && !file.isSymLink() &&
+        QFileInfo(file.absolutePath()).canonicalFilePath() == folder)
+      return Missing(page);
+  }
+  const bool builtIn = IsBuiltIn(page);
+  if ((!page.isLocalFile() && !builtIn) || folder.isEmpty() || FolderOf(page) != folder ||
+      (builtIn && !QFileInfo(BuiltInFile(page)).isFile()))
     return QCoreApplication::translate("HelpWindow", "%1 is not one of the help pages")
         .arg(page.toDisplayString());
+  if (builtIn)
+    return std::nullopt; // carried in the program: ours
   QString reason;
   if (!IsRegularFileWithin(page.toLocalFile(), kMaxHelpPageBytes)) {
     QByteArray unused;
@@ -103,6 +148,14 @@ HelpWindow::HelpWindow(Platform& platform, QWidget* owner)
   browser_->setAccessibleName(QCoreApplication::translate("HelpWindow", "Help page"));
   // Links are followed here so that one leaving the pages goes to the desktop.
   browser_->setOpenLinks(false);
+  browser_->document()->setDefaultStyleSheet(QLatin1String(kPageColours));
+  QPalette page = browser_->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    page.setColor(group, QPalette::Base, kPageBackground);
+    page.setColor(group, QPalette::Text, kPageText);
+    page.setColor(group, QPalette::Link, kPageLink);
+  }
+  browser_->setPalette(page);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(back_);
@@ -141,7 +194,7 @@ bool HelpWindow::ShowPage(const QUrl& page) {
 
 void HelpWindow::Follow(const QUrl& link) {
   const QUrl target = browser_->source().resolved(link);
-  if (target.isLocalFile())
+  if (target.isLocalFile() || IsBuiltIn(target))
     ShowPage(target);
   else if (IsWebOrMailAddress(target))
     OpenWithDesktop(platform_, this, target);
@@ -159,13 +212,14 @@ bool OpenWithDesktop(Platform& platform, QWidget* owner, const QUrl& url) {
 }
 
 void OpenHelpPage(Platform& platform, QWidget& window, const QUrl& page) {
-  if (platform.OpenUrl(page))
+  // The desktop cannot open the pages carried in the program: those show here.
+  if (!IsBuiltIn(page) && platform.OpenUrl(page))
     return;
   if (const auto problem = HelpPageProblem(FolderOf(page), page)) {
-    // A page that is simply missing needs no more words than that.
+    // A page that is simply missing is no fault of the desktop's.
     const bool missing = page.isLocalFile() && !QFileInfo::exists(page.toLocalFile());
     ShowFailure(platform, &window,
-                missing ? CannotOpen(page) : CannotOpen(page) + QStringLiteral(". ") + *problem);
+                missing ? Missing(page) : CannotOpen(page) + QStringLiteral(". ") + *problem);
     return;
   }
   auto* help = window.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +90,25 @@ public:
   }
 };
 
+// A box's access key moves to its first field. The group box itself would go
+// to whichever of its controls had the focus last, so after a Tab round Alt+I
+// would land on the Canadian box and the rate typed next would be lost.
+class BoxKeyToField : public QObject {
+public:
+  BoxKeyToField(QWidget* field, QObject* parent) : QObject(parent), field_(field) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Shortcut || !field_->isEnabled() || !field_->isVisible())
+      return QObject::eventFilter(watched, event);
+    field_->setFocus(Qt::ShortcutFocusReason);
+    return true;
+  }
+
+private:
+  QWidget* field_;
+};
+
 void Speak(QWidget* field, const Spoken& spoken) {
   if (!*spoken.name)
     return;
@@ -149,6 +169,18 @@ BuiltControls::BuiltControls(QWidget* panel, std::span<const ControlRow> rows) {
       Take<QWidget>(row.name)->setStyle(boxStyle);
     if (row.buddy)
       Take<QLabel>(row.name)->setBuddy(Take<QWidget>(row.buddy));
+  }
+  for (const ControlRow& box : rows) {
+    if (box.kind != Control::Box)
+      continue;
+    const auto field = std::find_if(rows.begin(), rows.end(), [&](const ControlRow& row) {
+      return row.parent && qstrcmp(row.parent, box.name) == 0 &&
+             (row.kind == Control::Edit || row.kind == Control::Combo);
+    });
+    if (field != rows.end()) {
+      QWidget* boxWidget = Take<QWidget>(box.name);
+      boxWidget->installEventFilter(new BoxKeyToField(Take<QWidget>(field->name), boxWidget));
+    }
   }
 }
 

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -191,6 +193,116 @@ private slots:
     QTRY_VERIFY2(FocusIn(qPrintable(field)),
                  qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                         : "nothing"));
+  }
+
+  // A box's access key lands on its field even after the focus has been on
+  // another control of the box (a Tab round leaves the box remembering it),
+  // and what is typed next goes into that field.
+  void accessKeysLandOnTheFieldAfterATabRound_data() {
+    QTest::addColumn<bool>("refinance");
+    QTest::addColumn<QString>("lastInBox"); // where the Tab round left the box
+    QTest::addColumn<char>("key");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("rate after Canadian") << false << "canadian" << 'I' << "rate";
+    QTest::newRow("amount after balance") << false << "currBalance" << 'L' << "amount";
+    QTest::newRow("monthly after annually") << false << "extraAnnual" << 'D' << "extraMonthly";
+    QTest::newRow("original rate after Canadian") << true << "o_canadian" << 'I' << "o_rate";
+    QTest::newRow("new rate after Canadian") << true << "n_canadian" << 'S' << "n_rate";
+  }
+  void accessKeysLandOnTheFieldAfterATabRound() {
+    QFETCH(bool, refinance);
+    QFETCH(QString, lastInBox);
+    QFETCH(char, key);
+    QFETCH(QString, field);
+    MainWindow& w = W();
+    if (refinance)
+      ClickRadio(names::kRadioRefinance);
+    QWidget* last = w.findChild<QWidget*>(lastInBox);
+    QVERIFY(last);
+    last->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(FocusIn(qPrintable(lastInBox)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // on out of the box
+    QVERIFY(!FocusIn(qPrintable(lastInBox)));
+    QTest::keyClick(&w, Qt::Key(key), Qt::AltModifier);
+    QTRY_VERIFY2(FocusIn(qPrintable(field)),
+                 qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                        : "nothing"));
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    QCOMPARE(EditOf(w.findChild<QWidget*>(field))->text(), QString("7"));
+  }
+
+  // The schedule's table holds thousands of cells; Tab and Shift+Tab leave
+  // it at once, the arrows move inside it.
+  void tabLeavesTheReportTable_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab);
+  }
+  void tabLeavesTheReportTable() {
+    QFETCH(int, key);
+    MainWindow& w = W();
+    Type(Find<QLineEdit>(w, names::kAmount), "300000");
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
+    auto* viewer = Find<tarvelo::ReportViewer>(w, names::kHTMLGrid);
+    QAbstractItemView* table = viewer->Table();
+    QVERIFY(table && table->isVisible());
+    table->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table));
+    const int row = table->currentIndex().row();
+    QTest::keyClick(table, Qt::Key_Down);
+    QVERIFY(table->currentIndex().row() > row);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table));
+    int presses = 0;
+    while (presses < 2 && viewer->isAncestorOf(QApplication::focusWidget())) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+      ++presses;
+    }
+    QVERIFY2(!viewer->isAncestorOf(QApplication::focusWidget()),
+             qPrintable(QApplication::focusWidget()->objectName()));
+  }
+
+  // At the start-up size the report and the panel are tabs: Ctrl+Tab and
+  // Ctrl+PgDn go to the next, Ctrl+Shift+Tab and Ctrl+PgUp back, from
+  // wherever the focus is.
+  void ctrlTabSwitchesTheReportTabs_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+PgDn") << int(Qt::Key_PageDown) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Shift+Tab")
+        << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << int(Qt::ControlModifier);
+  }
+  void ctrlTabSwitchesTheReportTabs() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    MainWindow& w = W();
+    auto* tabs = Find<QTabWidget>(w, names::kReportTabs);
+    QVERIFY(tabs->isVisible());
+    QCOMPARE(tabs->currentIndex(), 0);
+    auto* viewer = Find<tarvelo::ReportViewer>(w, names::kHTMLGrid);
+    viewer->View()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(viewer->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(tabs->currentIndex(), 1);
+    QVERIFY(!viewer->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(tabs->currentIndex(), 0);
+    QVERIFY(viewer->isAncestorOf(QApplication::focusWidget()));
+    // From a field too.
+    Find<QLineEdit>(w, names::kAmount)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(tabs->currentIndex(), 1);
+  }
+
+  // F1 opens the questions and answers, as the menu bar's Q & A does.
+  void f1OpensHelp() {
+    WriteFile("help.html", "<html><body>Answers</body></html>");
+    W();
+    QTRY_VERIFY(FocusIn(names::kTerm));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QCOMPARE(fixture_.Platform().opened,
+             QList<QUrl>{QUrl::fromLocalFile(QDir::current().absoluteFilePath("help.html"))});
   }
 
   // Within each mode no access key is owned twice (the menu bar's included),

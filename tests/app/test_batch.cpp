@@ -868,7 +868,7 @@ private slots:
     QTest::addColumn<QString>("link"); // "<installed>" for the installed copy's address
     QTest::newRow("in the working directory") << true << true << "file:terms.html";
     QTest::newRow("installed only") << false << true << "<installed>";
-    QTest::newRow("nowhere") << false << false << "file:terms.html";
+    QTest::newRow("nowhere: the copy in the program") << false << false << "qrc:/help/terms.html";
   }
   void helpPagesFallBackToTheInstalledCopies() {
     QFETCH(bool, here);

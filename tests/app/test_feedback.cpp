@@ -7,6 +7,7 @@
 // as it was, field texts in the pages one byte per character, and the decimal
 // comma. Every test runs in a scratch working directory of its own.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,11 +16,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <sys/stat.h>
@@ -363,6 +368,108 @@ private slots:
     QVERIFY(P().errors.isEmpty());
   }
 
+  // With no copy of the pages on disk (a run from the build tree), the
+  // pages carried in the program show in its own window, whose links lead
+  // between them; the desktop, which cannot open them, is not asked.
+  void helpPagesComeFromTheProgramWithNoFilesOnDisk_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("linkedPage");
+    QTest::newRow("Q & A") << "QA1"
+                           << "help.html"
+                           << "Questions and Answers"
+                           << "terms.html";
+    QTest::newRow("T & D") << "TD1"
+                           << "terms.html"
+                           << "Terms and Definitions"
+                           << "help.html";
+  }
+  void helpPagesComeFromTheProgramWithNoFilesOnDisk() {
+    QFETCH(QString, command);
+    QFETCH(QString, page);
+    QFETCH(QString, heading);
+    QFETCH(QString, linkedPage);
+    QVERIFY(!QFile::exists(page));
+    MainWindow& w = W();
+    Find<QAction>(w, qPrintable(command))->trigger();
+    QVERIFY(P().opened.isEmpty());
+    QCOMPARE(ErrorMessages(), QStringList());
+    auto* browser = Find<QTextBrowser>(w, names::kHelpBrowser);
+    QVERIFY(Find<QWidget>(w, names::kHelpWindow)->isVisible());
+    QCOMPARE(browser->source(), QUrl("qrc:/help/" + page));
+    QVERIFY2(browser->toPlainText().contains(heading),
+             qPrintable(browser->toPlainText().left(200)));
+    emit browser->anchorClicked(QUrl(linkedPage));
+    QCOMPARE(browser->source(), QUrl("qrc:/help/" + linkedPage));
+    QCOMPARE(ErrorMessages(), QStringList());
+    // A resource that is not one of the pages is refused like a file elsewhere.
+    emit browser->anchorClicked(QUrl("qrc:/i18n/tarvelo_de.qm"));
+    QCOMPARE(browser->source(), QUrl("qrc:/help/" + linkedPage));
+    QCOMPARE(ErrorMessages().size(), 1);
+    QVERIFY2(ErrorMessages()[0].contains("not one of the help pages"),
+             qPrintable(ErrorMessages()[0]));
+  }
+
+  // The pages' heading reads in a dark theme as in a light one: the text
+  // under it differs from its background by a contrast ratio of 3 or more
+  // (the least for large text in the Web Content Accessibility Guidelines).
+  void helpHeadingContrastsInEitherTheme_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+  }
+  void helpHeadingContrastsInEitherTheme() {
+    QFETCH(bool, dark);
+    // The theme is the application's: it reaches every window.
+    struct ThemeBack {
+      QPalette day = QApplication::palette();
+      ~ThemeBack() { QApplication::setPalette(day); }
+    } themeBack;
+    if (dark) {
+      QPalette night(QColor(0x35, 0x35, 0x35), QColor(0x25, 0x25, 0x25));
+      night.setColor(QPalette::WindowText, Qt::white);
+      night.setColor(QPalette::Text, Qt::white);
+      night.setColor(QPalette::Base, QColor(0x25, 0x25, 0x25));
+      QApplication::setPalette(night);
+    }
+    MainWindow& w = W();
+    Find<QAction>(w, names::kQA1)->trigger();
+    auto* browser = Find<QTextBrowser>(w, names::kHelpBrowser);
+    QVERIFY(QTest::qWaitForWindowExposed(browser->window()));
+    QTextCursor heading = browser->document()->find("Questions and Answers");
+    QVERIFY(!heading.isNull());
+    const QRect line =
+        browser->cursorRect(heading).united(browser->cursorRect(QTextCursor(heading.block())));
+    const QImage picture = browser->viewport()->grab(line).toImage();
+    QVERIFY(!picture.isNull());
+    // The commonest colour is the background; the heading's letters are the
+    // pixels that stand out from it, a good part of its line for bold text.
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        ++counts[picture.pixel(x, y)];
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+      if (it.value() > counts.value(background))
+        background = it.key();
+    auto luminance = [](QRgb c) {
+      auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+      };
+      return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    int standingOut = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+      const double a = luminance(it.key()), b = luminance(background);
+      if ((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3)
+        standingOut += it.value();
+    }
+    const int all = picture.width() * picture.height();
+    QVERIFY2(standingOut * 20 >= all, qPrintable(QString("%1 of %2").arg(standingOut).arg(all)));
+  }
+
   void helpPagesOpenedByTheDesktopNeedNoWindow() {
     WriteFile("terms.html", "<html><body>Terms</body></html>");
     MainWindow& w = W();
@@ -406,6 +513,7 @@ private slots:
     QTest::newRow("device") << "file:///dev/zero" << false << "not one of the help pages";
     QTest::newRow("pipe page") << "pipe.html" << false << "Not a regular file";
     QTest::newRow("oversized page") << "big.html" << false << "too large";
+    QTest::newRow("missing page") << "missing.html" << false << "help page";
     QTest::newRow("page elsewhere") << "sub/other.html" << false << "not one of the help pages";
     QTest::newRow("script") << "javascript:alert(1)" << false << "not followed";
     QTest::newRow("windows share") << "smb://host/share/x" << false << "not followed";
@@ -438,6 +546,8 @@ private slots:
     QCOMPARE(P().opened.size(), toDesktop ? 1 : 0);
     QCOMPARE(ErrorMessages().size(), 1);
     QVERIFY2(ErrorMessages()[0].contains(told), qPrintable(ErrorMessages()[0]));
+    // Only what was handed to the desktop is the desktop's failure.
+    QCOMPARE(ErrorMessages()[0].contains("desktop"), toDesktop);
   }
 
   // The first help page itself, when the desktop cannot open it.
@@ -469,9 +579,6 @@ private slots:
   void linksNobodyCanOpenAreTold_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("address");
-    QTest::newRow("help page missing")
-        << "QA1"
-        << QUrl::fromLocalFile(QDir::current().absoluteFilePath("help.html")).toDisplayString();
     QTest::newRow("banner link") << "pictureFrame1"
                                  << "https://example.com/rates";
   }

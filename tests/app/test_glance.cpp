@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
@@ -13,11 +14,13 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineSeries>
+#include <QLocale>
 #include <QScrollBar>
 #include <QSet>
 #include <QStackedBarSeries>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QValueAxis>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -151,6 +154,10 @@ private slots:
   }
   void scheduleFiguresMatchThePage() {
     QFETCH(tarvelo::ScheduleInput, loan);
+    // The page writes no thousands separator; the panel writes the region's.
+    auto Text = [](const GlancePanel& panel, const char* objectName) {
+      return ::Text(panel, objectName).remove(',');
+    };
     GlancePanel panel;
     const auto glance = tarvelo::GlanceAtSchedule(loan);
     QVERIFY(glance);
@@ -192,6 +199,178 @@ private slots:
     // The scripted lines keep "." whatever the region.
     QVERIFY(panel.FigureLines().contains(QStringLiteral("total_interest=21.22")));
     QVERIFY(panel.FigureLines().contains(QStringLiteral("payoff_time_without_extras=1y")));
+  }
+
+  // Money in the panel is grouped by the region's thousands separator (a
+  // comma without a region); the decimal separator is the window's, and the
+  // two never look alike.
+  void panelMoneyGroupsThousands_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<char>("decimal");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("bracketed");
+    QTest::addColumn<QString>("shown");
+    const QLocale c = QLocale::c(), us(QLocale::English, QLocale::UnitedStates),
+                  german(QLocale::German, QLocale::Germany),
+                  swiss(QLocale::German, QLocale::Switzerland);
+    QTest::newRow("no region") << c << '.' << 1896.2 << false << "$ 1,896.20";
+    QTest::newRow("United States") << us << '.' << 1234567.891 << false << "$ 1,234,567.89";
+    QTest::newRow("Germany") << german << ',' << 1896.2 << false << "$ 1.896,20";
+    QTest::newRow("Switzerland") << swiss << '.' << 250000.0 << false
+                                 << "$ 250" + swiss.groupSeparator() + "000.00";
+    QTest::newRow("comma decimals, no region") << c << ',' << 1896.2 << false << "$ 1.896,20";
+    QTest::newRow("under a thousand") << us << '.' << 999.99 << false << "$ 999.99";
+    QTest::newRow("negative") << us << '.' << -1234.5 << false << "$ -1,234.50";
+    QTest::newRow("loss in brackets") << us << '.' << -123456.78 << true << "( $ -123,456.78 )";
+    QTest::newRow("saving not bracketed") << us << '.' << 123456.78 << true << "$ 123,456.78";
+  }
+  void panelMoneyGroupsThousands() {
+    QFETCH(QLocale, locale);
+    QFETCH(char, decimal);
+    QFETCH(double, value);
+    QFETCH(bool, bracketed);
+    QFETCH(QString, shown);
+    QCOMPARE(tarvelo::PanelMoney(value, decimal, locale, bracketed), shown);
+  }
+
+  void panelShowsMoneyGrouped() {
+    GlancePanel panel;
+    panel.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    panel.ShowSchedule(*tarvelo::GlanceAtSchedule(Loan("30", "6.5", "300000", "300000", "", "")));
+    QCOMPARE(Text(panel, names::kGlancePaymentValue), QStringLiteral("$ 1,896.20"));
+    // Scripted runs read the figures without it.
+    QVERIFY(panel.FigureLines().contains(QStringLiteral("payment=1896.20")));
+  }
+
+  // The axes fit the data in steps of 1, 2 or 5: a $300,000 loan's balance
+  // axis tops out at $300k, its lowest tick reads "$0"; a one-year term's one
+  // bar stands in the middle of its axis with its label inside; the balance
+  // line ends where the time axis does.
+  void chartsFitTheirData_data() {
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QStringList>("balanceTicks");
+    QTest::addColumn<int>("bars");
+    QTest::newRow("1 year") << "1" << QStringList{"$0", "$100k", "$200k", "$300k"} << 1;
+    QTest::newRow("30 years") << "30" << QStringList{"$0", "$100k", "$200k", "$300k"} << 30;
+    QTest::newRow("1000 years") << "1000" << QStringList{"$0", "$100k", "$200k", "$300k"} << 20;
+  }
+  void chartsFitTheirData() {
+    QFETCH(QString, term);
+    QFETCH(QStringList, balanceTicks);
+    QFETCH(int, bars);
+    GlancePanel panel;
+    panel.ShowSchedule(
+        *tarvelo::GlanceAtSchedule(Loan(qPrintable(term), "6.5", "300000", "300000", "", "")));
+    panel.resize(420, 1000);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const QList<QChart*> charts = panel.ShownCharts();
+    QCOMPARE(charts.size(), 2);
+    auto moneyAxis = [](QChart* chart) {
+      return qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).value(0));
+    };
+    QCategoryAxis* balance = moneyAxis(charts[0]);
+    QVERIFY(balance);
+    QCOMPARE(balance->categoriesLabels(), balanceTicks);
+    QCOMPARE(balance->max(), 300.0);
+    // Each axis: ticks evenly spaced, the top one at the axis's end, no "$0k".
+    for (QChart* chart : charts) {
+      QCategoryAxis* money = moneyAxis(chart);
+      const QStringList labels = money->categoriesLabels();
+      QVERIFY(labels.size() >= 2 && labels.size() <= 6);
+      QCOMPARE(labels.first(), QStringLiteral("$0"));
+      QCOMPARE(money->endValue(labels.last()), money->max());
+      const double step = money->endValue(labels[1]) - money->endValue(labels[0]);
+      for (int i = 1; i < labels.size(); ++i)
+        QVERIFY(qFuzzyCompare(money->endValue(labels[i]) - money->endValue(labels[i - 1]), step));
+      const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+      QVERIFY2(qFuzzyCompare(mantissa, 1) || qFuzzyCompare(mantissa, 2) ||
+                   qFuzzyCompare(mantissa, 5),
+               qPrintable(QString::number(step)));
+    }
+    // The balance reaches the end of the time axis and not past it.
+    auto* time = qobject_cast<QValueAxis*>(charts[0]->axes(Qt::Horizontal).value(0));
+    auto* line = qobject_cast<QLineSeries*>(charts[0]->series().value(0));
+    QVERIFY(time && line && line->count() > 1);
+    QVERIFY(qFuzzyCompare(line->at(line->count() - 1).x(), time->max()));
+    // The bars: centred in their axis, every year label on a bar inside it.
+    auto* stack = qobject_cast<QStackedBarSeries*>(charts[1]->series().value(0));
+    QVERIFY(stack);
+    QCOMPARE(stack->barSets().first()->count(), bars);
+    auto* years = qobject_cast<QCategoryAxis*>(charts[1]->axes(Qt::Horizontal).value(0));
+    QVERIFY(years);
+    QCOMPARE(years->min(), -0.5);
+    QCOMPARE(years->max(), bars - 0.5);
+    QVERIFY(!years->categoriesLabels().isEmpty());
+    for (const QString& label : years->categoriesLabels()) {
+      const double at = years->endValue(label);
+      QVERIFY2(at >= 0 && at <= bars - 1 && at == std::floor(at), qPrintable(label));
+    }
+    QCOMPARE(years->categoriesLabels().last(), bars == 20 ? QString("1000") : term);
+    QVERIFY(QDir().mkpath(TARVELO_SCREENSHOT_DIR));
+    QVERIFY(panel.grab().save(QStringLiteral(TARVELO_SCREENSHOT_DIR "/charts-%1y.png").arg(term)));
+  }
+
+  // Which case a chart shows is in its title; the value under the pointer
+  // shows in a tooltip, in the panel's money.
+  void chartsSayWhatTheyShow() {
+    GlancePanel panel;
+    panel.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    panel.ShowSchedule(
+        *tarvelo::GlanceAtSchedule(Loan("30", "6.5", "300000", "300000", "200", "")));
+    panel.resize(420, 1000);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const QList<QChart*> charts = panel.ShownCharts();
+    QVERIFY(charts[1]->title().contains("with extra payments"));
+    auto* line = qobject_cast<QLineSeries*>(charts[0]->series().value(0));
+    emit line->hovered(QPointF(5, 250), true); // the axis counts thousands
+    QTRY_VERIFY2(QToolTip::text().contains("$ 250,000.00"), qPrintable(QToolTip::text()));
+    QVERIFY(QToolTip::text().contains("5.0"));
+    auto* stack = qobject_cast<QStackedBarSeries*>(charts[1]->series().value(0));
+    QBarSet* interest = stack->barSets().value(1);
+    QVERIFY(interest);
+    emit interest->hovered(true, 0);
+    QTRY_VERIFY2(
+        QToolTip::text().contains(tarvelo::PanelMoney(interest->at(0) * 1000, '.', panel.locale())),
+        qPrintable(QToolTip::text()));
+    QVERIFY(QToolTip::text().contains("year 1"));
+    emit interest->hovered(false, 0);
+    QTRY_VERIFY(!QToolTip::isVisible());
+    panel.ShowSchedule(*tarvelo::GlanceAtSchedule(Loan("30", "6.5", "300000", "300000", "", "")));
+    QVERIFY(!charts[1]->title().contains("with extra payments"));
+  }
+
+  // An exported picture carries the loan's inputs over the charts, on the
+  // theme's background.
+  void exportedChartsCarryTheirInputs_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+  }
+  void exportedChartsCarryTheirInputs() {
+    QFETCH(bool, dark);
+    GlancePanel panel;
+    const QPalette palette = dark ? DarkPalette() : panel.palette();
+    panel.setPalette(palette);
+    panel.ShowSchedule(*tarvelo::GlanceAtSchedule(Loan("30", "6.5", "300000", "300000", "", "")));
+    const QString inputs = QStringLiteral("Loan 300000 over 30 years at 6.5 %");
+    panel.SetExportHeading(inputs);
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY2(panel.ExportCharts(dir.filePath("charts.png"), &error), qPrintable(error));
+    QVERIFY2(panel.ExportCharts(dir.filePath("charts.svg"), &error), qPrintable(error));
+    QImage image(dir.filePath("charts.png"));
+    QCOMPARE(image.size(), QSize(720, 840));
+    const QColor back = palette.color(QPalette::Window);
+    QCOMPARE(QColor(image.pixel(1, 1)), back);
+    QCOMPARE(QColor(image.pixel(719, 839)), back);
+    // The heading's text in the top strip, in the theme's text colour.
+    QVERIFY(HasColour(image.copy(0, 0, 720, 24), palette.color(QPalette::WindowText)));
+    QFile svg(dir.filePath("charts.svg"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QByteArray bytes = svg.readAll();
+    QVERIFY(bytes.contains(inputs.toUtf8()));
   }
 
   void withoutExtrasOneColumn() {
@@ -299,8 +478,11 @@ private slots:
         const auto* money = qobject_cast<QValueAxis*>(axis);
         QVERIFY(money && std::isfinite(money->min()) && std::isfinite(money->max()) &&
                 money->min() < money->max());
-        const QString top = QString::asprintf(qPrintable(money->labelFormat()), money->max());
-        QVERIFY2(top.startsWith('$') && top.size() <= 10, qPrintable(top));
+        auto* labelled = qobject_cast<QCategoryAxis*>(axis);
+        QVERIFY(labelled && !labelled->categoriesLabels().isEmpty());
+        for (const QString& label : labelled->categoriesLabels())
+          QVERIFY2((label.startsWith('$') || label.startsWith("-$")) && label.size() <= 10,
+                   qPrintable(label));
       }
   }
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -26,6 +27,7 @@
 #include "app/glance/glancepanel.h"
 #include "app/mainwindow.h"
 #include "app/reportarea.h"
+#include "app/startupplatform.h"
 #include "drive.h"
 #include "fake_platform.h"
 #include "report/viewer.h"
@@ -159,6 +161,67 @@ private slots:
     MainWindow& w = W(kWide);
     w.RestoreViewSettings(empty);
     QVERIFY(Find<QAction>(w, names::kGlance1)->isChecked() && Panel(w)->isVisible());
+  }
+
+  // A first run opens centred, with report and panel side by side on a
+  // screen wide enough for both, never below the start-up size; a screen
+  // smaller than that gets the start-up size at its corner.
+  void firstRunPlaceFitsTheScreen_data() {
+    QTest::addColumn<QRect>("room");
+    QTest::newRow("1024x600") << QRect(0, 0, 1024, 570);
+    QTest::newRow("1366x768") << QRect(0, 0, 1366, 738);
+    QTest::newRow("1920x1080 beside a left panel") << QRect(64, 0, 1856, 1050);
+    QTest::newRow("800x600") << QRect(0, 0, 800, 570);
+    QTest::newRow("smaller than the window") << QRect(10, 20, 600, 400);
+  }
+  void firstRunPlaceFitsTheScreen() {
+    QFETCH(QRect, room);
+    MainWindow& w = fixture_.Window(WindowFixture::Shown::No);
+    const QSize startUp = w.size();
+    const int besides = Area(w)->SideBySideWidth();
+    const QRect place = tarvelo::FirstRunGeometry(room, startUp, besides);
+    QVERIFY(place.width() >= startUp.width() && place.height() >= startUp.height());
+    QCOMPARE(place.width() >= besides, room.width() >= besides);
+    if (room.width() >= startUp.width() && room.height() >= startUp.height()) {
+      QVERIFY2(room.contains(place), qPrintable(QString("%1,%2 %3x%4")
+                                                    .arg(place.x())
+                                                    .arg(place.y())
+                                                    .arg(place.width())
+                                                    .arg(place.height())));
+      QVERIFY(std::abs(place.center().x() - room.center().x()) <= 1);
+      QVERIFY(std::abs(place.center().y() - room.center().y()) <= 1);
+    } else {
+      QCOMPARE(place.topLeft(), room.topLeft());
+    }
+  }
+
+  // The desktop start-up puts the window where the user left it, kept in a
+  // settings file; without one, where a first run does. Windows made
+  // otherwise (tests, scripted runs) keep the start-up place.
+  void windowPlaceRememberedBetweenRuns() {
+    const QString file = QDir::current().absoluteFilePath("settings.ini");
+    QRect left;
+    {
+      MainWindow& w = W();
+      QCOMPARE(w.size(), QSize(658, 495));
+      QSettings empty(file, QSettings::IniFormat);
+      tarvelo::PlaceAtStart(w, &empty);
+      const QRect room = w.screen()->availableGeometry();
+      QVERIFY(w.width() > 658 || room.width() < 700);
+      QVERIFY(room.contains(w.geometry()));
+      QVERIFY(std::abs(w.geometry().center().x() - room.center().x()) <= 1);
+      w.setGeometry(37, 41, 700, 520);
+      QCoreApplication::processEvents();
+      left = w.geometry();
+      QSettings settings(file, QSettings::IniFormat);
+      tarvelo::KeepPlace(w, settings);
+    }
+    fixture_.CloseWindow();
+    QSettings settings(file, QSettings::IniFormat);
+    MainWindow& w = W();
+    tarvelo::PlaceAtStart(w, &settings);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.geometry(), left);
   }
 
   // ------------------------------------------------------------ live

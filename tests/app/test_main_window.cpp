@@ -317,7 +317,7 @@ private slots:
     QCOMPARE(texts(Find<QMenu>(w, names::kEdit1)->actions()),
              (QStringList{"&Calculate Amortization", "Calculate as the &Toolbar Button"}));
     QCOMPARE(texts(Find<QMenu>(w, names::kView1)->actions()),
-             (QStringList{"&Full Amortization", "Summary ", "", "At a &Glance", "&Plan\u2026"}));
+             (QStringList{"&Full Amortization", "&Summary ", "", "At a &Glance", "&Plan\u2026"}));
     QCOMPARE(Find<QAction>(w, names::kTD1)->toolTip(), QString("Terms and Definitions"));
     QCOMPARE(Find<QAction>(w, names::kQA1)->toolTip(), QString("Questions and Answers"));
     QCOMPARE(Find<QAction>(w, names::kAbout1)->toolTip(), QString("About Loan Tarvelo"));
@@ -1338,6 +1338,8 @@ private slots:
   }
 
   void helpPagesOpenFromTheWorkingDirectory() {
+    WriteFile("terms.html", "<html><body>Terms</body></html>");
+    WriteFile("help.html", "<html><body>Answers</body></html>");
     MainWindow& w = W();
     Find<QAction>(w, names::kTD1)->trigger();
     Find<QAction>(w, names::kQA1)->trigger();
