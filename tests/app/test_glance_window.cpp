@@ -331,6 +331,10 @@ private slots:
     QCOMPARE(Find<QLabel>(w, "glanceBreakEvenValue")->text(), breakEven);
     QVERIFY(!Find<QPushButton>(w, names::kGlanceUseBalance)->isVisible());
     if (fields == QStringList{"n_closing=4000"}) {
+      // Beside the page, whose verdict leaves the closing costs out.
+      w.resize(w.width(), 640);
+      QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
+      QVERIFY(FileBytes("refi.html").contains("Yes!, go ahead and refinance"));
       QVERIFY(QDir().mkpath(TARVELO_SCREENSHOT_DIR));
       QVERIFY(w.grab().save(QStringLiteral(TARVELO_SCREENSHOT_DIR "/panel-refinance-advice.png")));
     }
