@@ -25,14 +25,51 @@ LoanDocument::LoanDocument(QWidget& window, ScheduleWorksheet& worksheet, Platfo
     : window_(window), worksheet_(worksheet), platform_(platform) {}
 
 void LoanDocument::Untitled() {
+  MarkSaved();
   Rename(QString::fromLatin1(kUntitled));
 }
 
 void LoanDocument::UpdateCaption() {
-  window_.setWindowTitle(QCoreApplication::translate("LoanDocument", "Loan Tarvelo - %1")
-                             .arg(fileName_ == QLatin1String(kUntitled)
-                                      ? QCoreApplication::translate("LoanDocument", kUntitled)
-                                      : fileName_));
+  QString caption = QCoreApplication::translate("LoanDocument", "Loan Tarvelo - %1")
+                        .arg(fileName_ == QLatin1String(kUntitled)
+                                 ? QCoreApplication::translate("LoanDocument", kUntitled)
+                                 : fileName_);
+  // The placeholder only while marked: unmarked, the caption keeps its form.
+  if (modified_)
+    caption += QLatin1String("[*]");
+  window_.setWindowTitle(caption);
+  window_.setWindowModified(modified_);
+}
+
+void LoanDocument::MarkSaved() {
+  saved_ = worksheet_.Texts();
+  modified_ = false;
+}
+
+void LoanDocument::InputsChanged() {
+  const bool modified = worksheet_.Texts() != saved_;
+  if (modified == modified_)
+    return;
+  modified_ = modified;
+  UpdateCaption();
+}
+
+bool LoanDocument::SettleUnsaved() {
+  if (!modified_)
+    return true;
+  const QString shown = fileName_ == QLatin1String(kUntitled)
+                            ? QCoreApplication::translate("LoanDocument", kUntitled)
+                            : fileName_;
+  switch (platform_.AskSaveChanges(&window_, shown)) {
+  case Platform::SaveChoice::Save:
+    Save();
+    return !modified_;
+  case Platform::SaveChoice::Discard:
+    return true;
+  case Platform::SaveChoice::Cancel:
+    break;
+  }
+  return false;
 }
 
 void LoanDocument::Rename(const QString& fileName) {
@@ -45,18 +82,24 @@ bool LoanDocument::ReadLoanFile() {
   QString reason;
   if (tarvelo::ReadLoanFile(openDialogName_, texts, &reason)) {
     worksheet_.SetTexts(texts);
+    MarkSaved();
     return true;
   }
-  if (reason.isEmpty())
+  if (reason.isEmpty()) {
+    MarkSaved(); // a new file under that name: what is in the fields is what it holds
     return true;
+  }
   ShowFileFailure(platform_, &window_, FileAction::Open, openDialogName_, reason);
   return false;
 }
 
 bool LoanDocument::WriteLoanFile() {
   QString reason;
-  if (tarvelo::WriteLoanFile(saveDialogName_, worksheet_.Texts(), &reason))
+  if (tarvelo::WriteLoanFile(saveDialogName_, worksheet_.Texts(), &reason)) {
+    MarkSaved();
+    UpdateCaption();
     return true;
+  }
   ShowFileFailure(platform_, &window_, FileAction::Save, saveDialogName_, reason);
   return false;
 }

@@ -3,6 +3,8 @@
 #pragma once
 #include <QString>
 
+#include "loanfile/loanfile.h"
+
 class QWidget;
 
 namespace tarvelo {
@@ -29,8 +31,16 @@ public:
   void SaveAs();
   void ExportCsv(const Grid& grid, char decimalSep);
 
-  // The window's caption: the program's name and the file's.
+  // The window's caption: the program's name and the file's, marked while the
+  // worksheet's texts differ from the file's (or, untitled, from New's).
   void UpdateCaption();
+  // The worksheet's texts may have changed: the caption follows.
+  void InputsChanged();
+  bool Modified() const { return modified_; }
+  // Before New, Open or closing: unsaved texts are saved, discarded or kept
+  // as the user chooses. False: the command stops (Cancel, or a save that
+  // did not happen).
+  bool SettleUnsaved();
   // The worksheet's texts from the file the open dialog named. False, after
   // the error box, when a file under that name cannot be read; true when it
   // was read or does not exist at all (a later Save creates it).
@@ -42,6 +52,8 @@ public:
 private:
   // The name the document takes once its file is written or read.
   void Rename(const QString& fileName);
+  // The worksheet's texts now match the file's.
+  void MarkSaved();
 
   QWidget& window_;
   ScheduleWorksheet& worksheet_;
@@ -50,6 +62,8 @@ private:
   QString openDialogName_;
   QString saveDialogName_;
   QString csvDialogName_;
+  LoanTexts saved_{};
+  bool modified_ = false;
 };
 
 } // namespace tarvelo

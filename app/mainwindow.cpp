@@ -4,9 +4,11 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,6 +36,7 @@
 #include "app/reportarea.h"
 #include "app/widgets/layout.h"
 #include "app/widgets/stalepagebar.h"
+#include "app/worksheets/misreadline.h"
 #include "app/worksheets/readbackcue.h"
 #include "app/worksheets/refinanceworksheet.h"
 #include "app/worksheets/scheduleworksheet.h"
@@ -136,6 +139,7 @@ tarvelo::RefinanceWorksheet& MainWindow::Refinance() {
   worksheet_->AddPanel(refinance_);
   refinance_->FillRateLists(RateList());
   tarvelo::AttachReadBackCues(*refinance_, decimalSep_);
+  misread_->Watch(*refinance_);
   FollowInTabOrder(*schedule_, *refinance_);
   ConnectRefinance();
   ConnectGlanceTo(refinance_);
@@ -320,6 +324,10 @@ void MainWindow::BuildStatusBar() {
     }
     statusBar_->addWidget(panel);
   }
+  misread_ = new tarvelo::MisreadLine(decimalSep_, statusBar_);
+  // Beside the messages, not under them: both may stand at once.
+  statusBar_->addPermanentWidget(misread_, 1);
+  misread_->Watch(*schedule_);
   setStatusBar(statusBar_);
 }
 
@@ -330,6 +338,9 @@ void MainWindow::Connect() {
   connect(schedule_, &ScheduleWorksheet::rateChanged, this, &MainWindow::onRateChanged);
   connect(schedule_, &ScheduleWorksheet::amountChanged, this, &MainWindow::onAmountChanged);
   connect(schedule_, &ScheduleWorksheet::canadianClicked, this, &MainWindow::CalcPayment);
+  // The caption marks texts that differ from the file's.
+  for (QLineEdit* edit : schedule_->findChildren<QLineEdit*>())
+    connect(edit, &QLineEdit::textChanged, this, [this] { document_->InputsChanged(); });
   connect(scheduleModeButton_, &QRadioButton::toggled, this, [this](bool on) {
     if (on)
       onScheduleModeChosen();
@@ -385,12 +396,16 @@ void MainWindow::ConnectRefinance() {
           &MainWindow::onOriginalTermChanged);
   connect(refinance_, &RefinanceWorksheet::newAmountChanged, this, &MainWindow::onNewAmountChanged);
   connect(refinance_, &RefinanceWorksheet::newRateChanged, this, &MainWindow::onNewRateChanged);
-  // The one handler whose failure reaches the error box.
+  // The one handler whose failure is told: in the message bar, never in a box
+  // that would take the keyboard at each keystroke.
   connect(refinance_, &RefinanceWorksheet::newTermChanged, this, [this] {
     try {
       onNewTermChanged();
+      ClearToldMessage();
     } catch (const tarvelo::Failure& failure) {
-      ShowFailure(QString::fromStdString(failure.what()));
+      const QString told = tarvelo::ErrorBoxMessage(QString::fromStdString(failure.what()));
+      TellInMessageBar(told);
+      platform_->TellTypingFailure(this, QCoreApplication::applicationName(), told);
     } catch (const std::exception& unexpected) {
       tarvelo::LogUnexpected(unexpected.what());
     }
@@ -515,6 +530,24 @@ void MainWindow::ShowFocusOnViewer() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   relayout();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (quitAsked_ || document_->SettleUnsaved())
+    QMainWindow::closeEvent(event);
+  else
+    event->ignore();
+}
+
+void MainWindow::TellInMessageBar(const QString& message) {
+  toldMessage_ = message;
+  statusBar_->showMessage(message);
+}
+
+void MainWindow::ClearToldMessage() {
+  if (!toldMessage_.isEmpty() && statusBar_->currentMessage() == toldMessage_)
+    statusBar_->clearMessage();
+  toldMessage_.clear();
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -24,6 +24,7 @@ namespace tarvelo {
 class BannerStrip;
 class GlancePanel;
 class LoanDocument;
+class MisreadLine;
 class PageCalculation;
 struct PageResult;
 class Platform;
@@ -86,6 +87,7 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override; // unsaved inputs: Save, Discard or Cancel
 
 private:
   // Building (mainwindow.cpp).
@@ -156,6 +158,10 @@ private:
   void PrintRefinance();
   void OpenBannerLink(const QString& link);
   void ShowFailure(const QString& message);
+  // The message bar's sentence of a failure raised while typing or of a
+  // calculation that stopped; it goes once the cause is gone.
+  void TellInMessageBar(const QString& message);
+  void ClearToldMessage();
   void SettleLayout();
   bool ScheduleMode() const;
   void FitToScreen();
@@ -208,6 +214,8 @@ private:
   bool glanceStale_ = true;       // changed while out of sight
   QString chartDialogName_;
   QStatusBar* statusBar_ = nullptr;
+  tarvelo::MisreadLine* misread_ = nullptr; // the message bar's line about misread fields
+  QString toldMessage_;                     // what TellInMessageBar shows now
   std::unique_ptr<tarvelo::LoanDocument> document_;
   std::unique_ptr<tarvelo::PrintCommands> print_;
   std::unique_ptr<tarvelo::PageCalculation> calculation_; // Calculate's worker
@@ -215,6 +223,8 @@ private:
 
   tarvelo::Grid grid;
   bool scheduleIncomplete_ = false; // the last schedule calculation failed part-way
+  bool scheduleCleared_ = false;    // File > New cleared the schedule: nothing to export
+  bool quitAsked_ = false;          // Exit settled the unsaved inputs: closing asks no more
   char decimalSep_ = '.';
   int minFormWidth_ = 0;
   int spacerWidth_ = 0;

@@ -23,6 +23,7 @@
 #include "app/plan/planwindow.h"
 #include "app/printcommands.h"
 #include "app/widgets/stalepagebar.h"
+#include "app/worksheets/misreadline.h"
 #include "app/worksheets/refinanceworksheet.h"
 #include "app/worksheets/scheduleworksheet.h"
 #include "app/worksheets/worksheetrows.h"
@@ -43,6 +44,13 @@ std::vector<QWidget*> PageInputs(const QWidget& window, bool schedule) {
     if (tarvelo::IsField(row) && row.use != tarvelo::FieldUse::Result)
       inputs.push_back(window.findChild<QWidget*>(QLatin1String(row.name)));
   return inputs;
+}
+
+// Why a calculation stopped, for the message bar.
+QString StoppedBecause(const std::string& failure) {
+  if (failure == "Term too long")
+    return QCoreApplication::translate("MainWindow", "the term is over 1,000 years.");
+  return tarvelo::ErrorBoxMessage(QString::fromStdString(failure));
 }
 
 QUrl HelpPage(const char* page) {
@@ -143,6 +151,7 @@ void MainWindow::ApplyMode() {
     LayoutRefinancePanel();
     refinance_->FocusFirstField();
   }
+  misread_->Update(); // the fields now in sight
 }
 
 // ---------------------------------------------------------------- pages
@@ -161,8 +170,9 @@ void MainWindow::CalcAmortization() {
         result.grid = *rows;
         try {
           tarvelo::FillSchedule(result.grid, fields, sep);
-        } catch (const tarvelo::Failure&) {
+        } catch (const tarvelo::Failure& failure) {
           result.fillFailed = true;
+          result.failure = failure.what();
           return;
         }
         if (!stillWanted())
@@ -178,13 +188,21 @@ void MainWindow::ShowCalculated(tarvelo::PageResult& result, bool schedule) {
     grid = std::move(result.grid);
     // Rows that match neither the page nor the inputs.
     scheduleIncomplete_ = result.fillFailed;
+    scheduleCleared_ = false;
   }
   if (result.fileFailed)
     tarvelo::ShowFileFailure(*platform_, this, tarvelo::FileAction::Write,
                              QString::fromLocal8Bit(result.file.c_str()),
                              QString::fromLocal8Bit(result.reason.c_str()));
-  if (!result.pageWritten)
+  if (!result.pageWritten) {
+    // Nothing else shows that Calculate did not get through.
+    if (!result.failure.empty())
+      TellInMessageBar(
+          (schedule ? tr("The schedule was not calculated: %1") : tr("The comparison stopped: %1"))
+              .arg(StoppedBecause(result.failure)));
     return;
+  }
+  ClearToldMessage();
   ShowPage(schedule ? tarvelo::kSchedulePage : tarvelo::kRefinancePage);
   staleBar_->PageShown(PageInputs(*this, schedule));
 }
@@ -321,25 +339,46 @@ void MainWindow::NewLoan() {
   staleBar_->Clear();
 }
 
+// The schedule shown was made from the inputs New clears: it stays in view,
+// marked as no longer matching them, and is no longer there to export.
 void MainWindow::newLoan() {
-  Quietly([this] { NewLoan(); });
+  Quietly([this] {
+    if (!document_->SettleUnsaved())
+      return;
+    const bool pageComputed = ScheduleMode() && staleBar_->PageComputed();
+    NewLoan();
+    scheduleCleared_ = true;
+    ClearToldMessage();
+    if (pageComputed)
+      staleBar_->MarkStale();
+  });
 }
 void MainWindow::openLoan() {
   Quietly([this] {
-    if (document_->Open())
+    if (document_->SettleUnsaved() && document_->Open())
       staleBar_->Clear();
   });
 }
+// In refinance mode Save keeps the schedule's fields all the same: the
+// dialog's title says so.
 void MainWindow::saveLoan() {
-  Quietly([this] { document_->Save(); });
+  Quietly([this] {
+    platform_->SetSaveDialogTitle(ScheduleMode() ? QString() : tr("Save Schedule Inputs"));
+    document_->Save();
+  });
 }
 void MainWindow::saveLoanAs() {
-  Quietly([this] { document_->SaveAs(); });
+  Quietly([this] {
+    platform_->SetSaveDialogTitle(ScheduleMode() ? QString() : tr("Save Schedule Inputs"));
+    document_->SaveAs();
+  });
 }
 void MainWindow::exportCsv() {
   calculation_->Wait();
   Quietly([this] {
-    if (scheduleIncomplete_)
+    if (scheduleCleared_)
+      ShowFailure(tr("There is no schedule to export: File > New cleared it; calculate first."));
+    else if (scheduleIncomplete_)
       ShowFailure(tr("There is no schedule to export: the last calculation did not complete."));
     else
       document_->ExportCsv(grid, decimalSep_);
@@ -347,7 +386,12 @@ void MainWindow::exportCsv() {
 }
 
 void MainWindow::quit() {
-  Quietly([this] { platform_->Quit(); });
+  Quietly([this] {
+    if (document_->SettleUnsaved()) {
+      quitAsked_ = true;
+      platform_->Quit();
+    }
+  });
 }
 
 void MainWindow::showAbout() {

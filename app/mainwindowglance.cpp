@@ -11,10 +11,12 @@
 #include <QTimer>
 
 #include "app/desktop/commandguard.h"
+#include "app/desktop/objectnames.h"
 #include "app/desktop/platform.h"
 #include "app/glance/glancepanel.h"
 #include "app/mainwindow.h"
 #include "app/reportarea.h"
+#include "app/worksheets/misreadline.h"
 #include "app/worksheets/refinanceworksheet.h"
 #include "app/worksheets/scheduleworksheet.h"
 #include "calc/glance.h"
@@ -64,6 +66,11 @@ void MainWindow::ConnectGlance() {
   connect(reportArea_, &tarvelo::ReportArea::panelShown, this, [this] {
     if (glanceStale_)
       ShowGlanceNow();
+  });
+  // The refinance advice offers the original loan's balance as the new amount.
+  connect(glance_, &tarvelo::GlancePanel::newAmountChosen, this, [this](const QString& amount) {
+    tarvelo::ReplaceFieldText(
+        Refinance().findChild<QWidget*>(QLatin1String(tarvelo::names::kNAmount)), amount);
   });
 }
 

@@ -47,8 +47,9 @@ void PageCalculation::Start(Job job, Done done) {
         result->fileFailed = true;
         result->file = failure.File();
         result->reason = failure.Reason();
-      } catch (const Failure&) {
+      } catch (const Failure& failure) {
         // ends quietly, as a command does; what was written stays
+        result->failure = failure.what();
       } catch (const std::exception& unexpected) {
         result->unexpected = unexpected.what();
       } catch (...) {

@@ -32,6 +32,7 @@ struct PageResult {
   bool pageWritten = false; // the page file is complete and may be shown
   bool fileFailed = false;  // writing the page failed: told with file and reason
   std::string file, reason;
+  std::string failure;    // why the calculation stopped, when it did
   std::string unexpected; // an exception no job expects, for the log
 };
 

@@ -29,6 +29,7 @@ std::optional<QString> StartupPlatform::GetOpenFileName(QWidget* owner, const QS
 }
 
 std::optional<QString> StartupPlatform::GetSaveFileName(QWidget* owner, const QString& current) {
+  desktop_.SetSaveDialogTitle(SaveDialogTitle());
   return desktop_.GetSaveFileName(owner, current);
 }
 

@@ -9,6 +9,8 @@
 #include "calc/failure.h"
 #include "calc/format.h"
 #include "calc/money.h"
+#include "calc/parse.h"
+#include "calc/payment.h"
 
 namespace tarvelo {
 
@@ -67,18 +69,47 @@ std::optional<ScheduleGlance> GlanceAtSchedule(const ScheduleInput& in, char dec
 namespace {
 
 std::string Verdict(const RefinanceGlance& g, char sep) {
-  if (g.netSaving > 0) {
-    std::string s = "Yes!, go ahead and refinance: it saves " + MoneyCell(g.netSaving, sep) +
-                    " over the full term";
-    if (g.hasBreakEven && g.breakEvenMonths > 0)
-      s += " and pays back its closing costs in " + FormatReal("%2.2f", g.breakEvenMonths, sep) +
-           " months";
+  if (g.newAmountMissing) {
+    std::string s = "Type the new loan's amount to compare the two loans";
+    if (g.remainingBalance)
+      s += ": the original loan still owes " + MoneyCell(*g.remainingBalance, sep);
     return s + ".";
   }
-  if (g.netSaving == 0)
-    return "Do not refinance at this time: it saves nothing over the full term.";
-  return "Do not refinance at this time: it costs " + MoneyCell(-g.netSaving, sep) +
-         " more over the full term.";
+  if (g.savingCounted > 0) {
+    std::string s = "Yes!, go ahead and refinance: counting the closing costs, it saves " +
+                    MoneyCell(g.savingCounted, sep) + " over the full term";
+    if (g.breakEven == RefinanceGlance::BreakEven::Months && g.breakEvenMonths > 0)
+      s += " and pays them back in " + FormatReal("%2.2f", g.breakEvenMonths, sep) + " months";
+    return s + ".";
+  }
+  if (g.savingCounted == 0)
+    return "Do not refinance at this time: counting the closing costs, it saves nothing over "
+           "the full term.";
+  return "Do not refinance at this time: counting the closing costs, it costs " +
+         MoneyCell(-g.savingCounted, sep) + " more over the full term.";
+}
+
+// Where the panel's verdict and the page's part: the page leaves the closing
+// costs out.
+std::string Note(const RefinanceGlance& g, char sep) {
+  if (g.newAmountMissing || g.refinance == g.refinanceCounted)
+    return {};
+  if (g.savingCounted < 0)
+    return "Counting the closing costs, refinancing costs " + MoneyCell(-g.savingCounted, sep) +
+           " more.";
+  if (g.savingCounted == 0)
+    return "Counting the closing costs, refinancing saves nothing.";
+  return "Counting the closing costs, refinancing saves " + MoneyCell(g.savingCounted, sep) + ".";
+}
+
+RefinanceGlance::BreakEven BreakEvenKind(const RefinanceGlance& g, double newMonths) {
+  if (!(g.monthlySaving > 0))
+    return RefinanceGlance::BreakEven::NotLower;
+  if (!g.hasBreakEven)
+    return RefinanceGlance::BreakEven::Unknown;
+  if (!(g.breakEvenMonths <= newMonths))
+    return RefinanceGlance::BreakEven::NotWithinTerm;
+  return RefinanceGlance::BreakEven::Months;
 }
 
 // What `monthly` comes to after `m` months of a loan that lasts `months`.
@@ -88,6 +119,24 @@ double Paid(double monthly, int64_t m, double months) {
 }
 
 } // namespace
+
+std::optional<double> BalanceAfter(const std::string& rate, bool canadian, const std::string& term,
+                                   const std::string& amount, int64_t paid, char decimalSep) {
+  try {
+    const double payment = LoanPayment(rate, canadian, term, amount, decimalSep);
+    double balance = Checked(ParseReal(amount, decimalSep));
+    if (!(payment > 0) || !(balance > 0))
+      return std::nullopt;
+    const long double growth = 1.0L + MonthlyRate(ParseReal(rate, decimalSep), canadian);
+    // Month by month, as the lender's statement runs; never past the term.
+    const int64_t months = std::min<int64_t>(paid, kMaxScheduleMonths);
+    for (int64_t m = 0; m < months && balance > 0; ++m)
+      balance = Checked(balance * growth - payment);
+    return std::max(balance, 0.0);
+  } catch (const Failure&) {
+    return std::nullopt;
+  }
+}
 
 std::optional<RefinanceGlance> GlanceAtRefinance(const RefinanceFields& fields, char decimalSep) {
   try {
@@ -126,7 +175,17 @@ std::optional<RefinanceGlance> GlanceAtRefinance(const RefinanceFields& fields, 
       g.refinanceCost.push_back(
           Checked(upFront + static_cast<long double>(Paid(newMonthly, m, newMonths))));
     }
+    g.savingCounted = Checked(static_cast<long double>(g.keepCost.back()) - g.refinanceCost.back());
+    g.refinanceCounted = g.savingCounted > 0;
+    g.breakEven = BreakEvenKind(g, newMonths);
+    g.newAmountMissing =
+        a.NewPayment() == 0 && !(ReadBackReal(fields.n_amount, decimalSep).value > 0);
+    if (g.newAmountMissing)
+      g.remainingBalance =
+          BalanceAfter(fields.o_rate, fields.o_canadian, fields.o_term, fields.o_amount,
+                       ParseWhole(fields.o_payments_made), decimalSep);
     g.verdict = Verdict(g, decimalSep);
+    g.note = Note(g, decimalSep);
     return g;
   } catch (const Failure&) {
     return std::nullopt;

@@ -48,8 +48,31 @@ struct RefinanceGlance {
   // loan (its payments and insurance while they last), or refinancing (closing
   // costs and down payment at once, then the new payments and insurance).
   std::vector<double> keepCost, refinanceCost;
-  std::string verdict; // one sentence
+
+  // The panel's own advice, unlike the comparison page, counts the closing
+  // costs: what refinancing saves once everything paid is counted (below
+  // zero: what it costs more), the last month of the running costs.
+  double savingCounted = 0;
+  bool refinanceCounted = false;
+  // How the break-even point reads: in months only when the new payment is
+  // lower and pays the closing costs back within the new loan's term.
+  enum class BreakEven { Months, NotLower, NotWithinTerm, Unknown };
+  BreakEven breakEven = BreakEven::Unknown;
+  // No new loan to compare with: its payment and amount both read as 0.
+  bool newAmountMissing = false;
+  // The original loan's balance after the payments made, at its calculated
+  // payment; shown as the amount a new loan would have to cover.
+  std::optional<double> remainingBalance;
+
+  std::string verdict; // one sentence: the advice, counting the closing costs
+  std::string note;    // one sentence when the page's verdict differs, else empty
 };
+
+// The balance of a loan (yearly `rate` percent, `term` years, `amount`) after
+// `paid` monthly payments of its calculated payment; 0 once it is paid off.
+// Nothing when the loan has no payment or cannot be worked out.
+std::optional<double> BalanceAfter(const std::string& rate, bool canadian, const std::string& term,
+                                   const std::string& amount, int64_t paid, char decimalSep = '.');
 
 // Nothing when the comparison fails before its verdict, or its length is
 // below one month or beyond kMaxScheduleMonths. `decimalSep` is the regional

@@ -20,7 +20,8 @@ namespace tarvelo {
 QStringList LoanFileFilters() {
   // Qt reads the patterns from the last bracket and, with the details hidden,
   // shows what stands before it.
-  return {QStringLiteral("(*.kyr) (*.kyr)"),
+  // Saves get ".mtg": a file just saved shows in the first filter too.
+  return {QStringLiteral("(*.mtg *.kyr) (*.mtg *.kyr)"),
           QCoreApplication::translate("Platform", "All files (*.*) (*)")};
 }
 
@@ -40,9 +41,12 @@ void SetUpLoanFileDialog(QFileDialog& dialog, bool save, const QString& current)
 
 namespace {
 
-std::optional<QString> RunFileDialog(QWidget* owner, const QString& current, bool save) {
+std::optional<QString> RunFileDialog(QWidget* owner, const QString& current, bool save,
+                                     const QString& title = QString()) {
   QFileDialog dialog(owner);
   SetUpLoanFileDialog(dialog, save, current);
+  if (!title.isEmpty())
+    dialog.setWindowTitle(title);
   if (dialog.exec() != QDialog::Accepted)
     return std::nullopt;
   const QStringList files = dialog.selectedFiles();
@@ -71,7 +75,7 @@ std::optional<QString> DesktopPlatform::GetOpenFileName(QWidget* owner, const QS
 }
 
 std::optional<QString> DesktopPlatform::GetSaveFileName(QWidget* owner, const QString& current) {
-  return RunFileDialog(owner, current, true);
+  return RunFileDialog(owner, current, true, SaveDialogTitle());
 }
 
 std::optional<QString> DesktopPlatform::GetCsvFileName(QWidget* owner, const QString& current) {
@@ -135,6 +139,25 @@ bool DesktopPlatform::OpenUrl(const QUrl& url) {
 
 void DesktopPlatform::ShowError(QWidget* owner, const QString& title, const QString& message) {
   QMessageBox::critical(owner, title, message, QMessageBox::Ok);
+}
+
+Platform::SaveChoice DesktopPlatform::AskSaveChanges(QWidget* owner, const QString& file) {
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                  QCoreApplication::translate("Platform", "The loan inputs of %1 have changed.\n"
+                                                          "Do you want to save them?")
+                      .arg(file),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+  box.setObjectName(QStringLiteral("SaveChangesQuestion"));
+  box.setAccessibleName(QCoreApplication::translate("Platform", "Save the changed loan inputs?"));
+  box.setDefaultButton(QMessageBox::Save);
+  switch (box.exec()) {
+  case QMessageBox::Save:
+    return SaveChoice::Save;
+  case QMessageBox::Discard:
+    return SaveChoice::Discard;
+  default:
+    return SaveChoice::Cancel;
+  }
 }
 
 void DesktopPlatform::Quit() {

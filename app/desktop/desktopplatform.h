@@ -25,6 +25,7 @@ public:
   bool ConfirmReplace(QWidget* owner, const QString& file) override;
   bool OpenUrl(const QUrl& url) override;
   void ShowError(QWidget* owner, const QString& title, const QString& message) override;
+  SaveChoice AskSaveChanges(QWidget* owner, const QString& file) override;
   void Quit() override;
 };
 
@@ -36,7 +37,7 @@ std::unique_ptr<QMessageBox> ReplaceQuestion(QWidget* owner, const QString& file
 Platform& TheDesktopPlatform();
 
 // Filter entries of both loan-file dialogs; the visible descriptions are
-// "(*.kyr)" and "All files (*.*)".
+// "(*.mtg *.kyr)" and "All files (*.*)".
 QStringList LoanFileFilters();
 // The settings both loan-file dialogs share, proposing `current`.
 void SetUpLoanFileDialog(QFileDialog& dialog, bool save, const QString& current);

@@ -153,4 +153,11 @@ inline constexpr char kReportTabs[] = "reportTabs";
 inline constexpr char kWorksheetPanels[] = "worksheetPanels";
 inline constexpr char kWorksheetScroller[] = "worksheetScroller";
 
+// Everyday-use additions: the panel's advice and the message bar's lines.
+inline constexpr char kGlanceNote[] = "glanceNote";
+inline constexpr char kGlanceUseBalance[] = "glanceUseBalance";
+inline constexpr char kMisreadLine[] = "misreadLine";
+inline constexpr char kMisreadText[] = "misreadText";
+inline constexpr char kMisreadFix[] = "misreadFix";
+
 } // namespace tarvelo::names

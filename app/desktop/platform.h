@@ -39,10 +39,25 @@ public:
   virtual bool OpenUrl(const QUrl& url) = 0;
   // The standard error box: error icon, OK button.
   virtual void ShowError(QWidget* owner, const QString& title, const QString& message) = 0;
+  // A failure raised while the user types: the window tells it in its message
+  // bar, never in a box; a desktop nobody watches (a scripted run) may tell it
+  // its own way too.
+  virtual void TellTypingFailure(QWidget* /*owner*/, const QString& /*title*/,
+                                 const QString& /*message*/) {}
+  // What to do with unsaved changes to `file` before they would be lost.
+  enum class SaveChoice { Save, Discard, Cancel };
+  virtual SaveChoice AskSaveChanges(QWidget* owner, const QString& file) = 0;
+  // The title of the loan file's save dialog ("Save Schedule Inputs" where the
+  // refinance worksheet is in sight); empty: the dialog's own.
+  void SetSaveDialogTitle(const QString& title) { saveDialogTitle_ = title; }
+  const QString& SaveDialogTitle() const { return saveDialogTitle_; }
   // Ends the message loop.
   virtual void Quit() = 0;
   // How long a print job runs before its progress dialog shows.
   virtual int PrintProgressDelayMs() const { return 500; }
+
+private:
+  QString saveDialogTitle_;
 };
 
 } // namespace tarvelo

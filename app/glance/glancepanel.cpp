@@ -17,6 +17,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStackedBarSeries>
@@ -212,6 +213,16 @@ void GlancePanel::Build() {
   verdictFont.setBold(true);
   verdict_->setFont(verdictFont);
   refinancePage_->layout()->addWidget(verdict_);
+  note_ = NamedLabel({}, QLatin1String(names::kGlanceNote),
+                     QCoreApplication::translate("GlancePanel", "Closing costs note"));
+  note_->setWordWrap(true);
+  refinancePage_->layout()->addWidget(note_);
+  useBalance_ = new QPushButton(refinancePage_);
+  useBalance_->setObjectName(QLatin1String(names::kGlanceUseBalance));
+  useBalance_->setAccessibleName(QCoreApplication::translate(
+      "GlancePanel", "Use the original loan's balance as the new amount"));
+  refinancePage_->layout()->addWidget(useBalance_);
+  connect(useBalance_, &QPushButton::clicked, this, [this] { emit newAmountChosen(balanceText_); });
 
   box->addStretch(1);
   scroll->setWidget(content);
@@ -372,25 +383,51 @@ void GlancePanel::ShowRefinance(const RefinanceGlance& g) {
   money(down_, "down_payment", g.downPayment);
   lines_ << QStringLiteral("new_total_with_down_payment=") + Plain(g.newTotalWithDown);
   // A saving below zero in brackets, as the comparison page writes it.
+  // Counting the closing costs, unlike the page's Totals row.
   SetFigure(net_, QStringLiteral("net_saving"),
-            PanelMoney(g.netSaving, decimalSep_, locale(), true), Plain(g.netSaving));
+            PanelMoney(g.savingCounted, decimalSep_, locale(), true), Plain(g.savingCounted));
   money(monthly_, "monthly_saving", g.monthlySaving);
-  if (g.hasBreakEven) {
-    SetFigure(breakEven_, QStringLiteral("break_even_months"),
-              QString::fromStdString(FormatReal("%2.2f Months", g.breakEvenMonths, decimalSep_) +
-                                     " or " +
-                                     FormatReal("%2.2f Years", g.breakEvenYears, decimalSep_)),
-              Plain(g.breakEvenMonths));
-    lines_ << QStringLiteral("break_even_years=") + Plain(g.breakEvenYears);
-  } else {
-    SetFigure(breakEven_, QStringLiteral("break_even_months"), QStringLiteral("\u2014"),
-              QStringLiteral("none"));
+  // The comparison's figure in the lines; in words where a number of months
+  // would mislead (below zero, or longer than the new loan lasts).
+  QString breakEvenShown = QStringLiteral("\u2014");
+  switch (g.breakEven) {
+  case RefinanceGlance::BreakEven::Months:
+    breakEvenShown =
+        QString::fromStdString(FormatReal("%2.2f Months", g.breakEvenMonths, decimalSep_) + " or " +
+                               FormatReal("%2.2f Years", g.breakEvenYears, decimalSep_));
+    break;
+  case RefinanceGlance::BreakEven::NotLower:
+    breakEvenShown =
+        QCoreApplication::translate("GlancePanel", "Never: the new payment is not lower");
+    break;
+  case RefinanceGlance::BreakEven::NotWithinTerm:
+    breakEvenShown = QCoreApplication::translate("GlancePanel", "Never within the new loan's term");
+    break;
+  case RefinanceGlance::BreakEven::Unknown:
+    break;
   }
+  SetFigure(breakEven_, QStringLiteral("break_even_months"), breakEvenShown,
+            g.hasBreakEven ? Plain(g.breakEvenMonths) : QStringLiteral("none"));
+  if (g.hasBreakEven)
+    lines_ << QStringLiteral("break_even_years=") + Plain(g.breakEvenYears);
   SetFigure(verdict_, QStringLiteral("verdict"), QString::fromStdString(g.verdict),
             QString::fromStdString(g.verdict));
-  if (refinances_ != g.refinance || netSaves_ != (g.netSaving >= 0)) {
-    refinances_ = g.refinance;
-    netSaves_ = g.netSaving >= 0;
+  SetFigure(note_, QStringLiteral("note"), QString::fromStdString(g.note),
+            QString::fromStdString(g.note));
+  note_->setVisible(!g.note.empty());
+  lines_ << QStringLiteral("net_saving_without_closing_costs=") + Plain(g.netSaving);
+  const bool offerBalance = g.newAmountMissing && g.remainingBalance;
+  if (offerBalance) {
+    balanceText_ = QString::fromStdString(FormatReal("%0.2f", *g.remainingBalance, decimalSep_));
+    useBalance_->setText(QCoreApplication::translate("GlancePanel", "Use %1 as the new amount")
+                             .arg(Money(*g.remainingBalance)));
+    useBalance_->setAccessibleName(useBalance_->text());
+    lines_ << QStringLiteral("remaining_balance=") + Plain(*g.remainingBalance);
+  }
+  useBalance_->setVisible(offerBalance);
+  if (refinances_ != g.refinanceCounted || netSaves_ != (g.savingCounted >= 0)) {
+    refinances_ = g.refinanceCounted;
+    netSaves_ = g.savingCounted >= 0;
     ColourVerdict();
   }
 

@@ -15,6 +15,7 @@ class QChart;
 class QChartView;
 class QGridLayout;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -50,6 +51,11 @@ public:
 
   // The charts now shown, in order (none when nothing is shown).
   QList<QChart*> ShownCharts();
+
+signals:
+  // The refinance advice's button: `amount` (the original loan's balance,
+  // written with the regional separator) is wanted as the new loan's amount.
+  void newAmountChosen(const QString& amount);
 
 protected:
   void changeEvent(QEvent* event) override;
@@ -106,8 +112,11 @@ private:
   QLabel* monthly_ = nullptr;
   QLabel* breakEven_ = nullptr;
   QLabel* verdict_ = nullptr;
-  bool refinances_ = false; // the verdict
-  bool netSaves_ = false;   // the net saving is zero or more
+  QLabel* note_ = nullptr;            // where the page's verdict differs
+  QPushButton* useBalance_ = nullptr; // no new amount: the original loan's balance as one
+  QString balanceText_;               // what the button puts in
+  bool refinances_ = false;           // the verdict
+  bool netSaves_ = false;             // the net saving is zero or more
   GlanceChart* costChart_ = nullptr;
 };
 

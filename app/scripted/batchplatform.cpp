@@ -73,6 +73,17 @@ void BatchPlatform::ShowError(QWidget*, const QString& title, const QString& mes
   errors_ << OneLine(title + QStringLiteral(": ") + message) << std::endl;
 }
 
+// Nobody watches the window's message bar: the line goes where the error box's would.
+void BatchPlatform::TellTypingFailure(QWidget* owner, const QString& title,
+                                      const QString& message) {
+  ShowError(owner, title, message);
+}
+
+// A scripted run never asks: what it did not save is meant to go.
+Platform::SaveChoice BatchPlatform::AskSaveChanges(QWidget*, const QString&) {
+  return SaveChoice::Discard;
+}
+
 // No step ends the run early through the window.
 void BatchPlatform::Quit() {}
 

@@ -66,7 +66,14 @@ void StalePageBar::Clear() {
   watches_.clear();
   inputs_.clear();
   madeFrom_.clear();
+  markedStale_ = false;
   hide();
+}
+
+void StalePageBar::MarkStale() {
+  Clear();
+  markedStale_ = true;
+  show();
 }
 
 void StalePageBar::PageShown(const std::vector<QWidget*>& inputs) {

@@ -26,6 +26,11 @@ public:
   void PageShown(const std::vector<QWidget*>& inputs);
   // The page shown was not computed (or no longer counts): nothing to watch.
   void Clear();
+  // The page shown was computed from inputs since cleared away: the bar shows
+  // until the next page, whatever the inputs become.
+  void MarkStale();
+  // Whether the page shown was computed (watched, or marked out of date).
+  bool PageComputed() const { return !inputs_.empty() || markedStale_; }
 
 signals:
   void calculateClicked();
@@ -40,6 +45,7 @@ private:
   std::vector<QWidget*> inputs_;
   std::vector<QString> madeFrom_;
   std::vector<QMetaObject::Connection> watches_;
+  bool markedStale_ = false;
 };
 
 } // namespace tarvelo

@@ -3,11 +3,9 @@
 #include "app/worksheets/readbackcue.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QStyle>
 
 #include <cmath>
 
@@ -50,17 +48,13 @@ QString ReadBackNote(const ReadBack& read, ReadRule rule, char decimalSep) {
 
 ReadBackCue::ReadBackCue(QWidget* field, QLineEdit* edit, ReadRule rule, const char& decimalSep)
     : QObject(field), field_(field), edit_(edit), rule_(rule), decimalSep_(decimalSep) {
-  warning_ = edit_->addAction(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                              QLineEdit::TrailingPosition);
+  // Not drawn in the edit: an icon there covered the end of the text of the
+  // narrow fields. The message bar's line shows the cue; this keeps its state.
+  warning_ = new QAction(this);
   warning_->setObjectName(field_->objectName() + QStringLiteral("_readback"));
   warning_->setText(QCoreApplication::translate("ReadBackCue", "Not read whole: ") +
                     field_->objectName());
   warning_->setVisible(false);
-  for (QObject* shown : warning_->associatedObjects())
-    if (auto* button = qobject_cast<QWidget*>(shown); button && button != edit_) {
-      button->setObjectName(warning_->objectName());
-      button->setAccessibleName(warning_->text());
-    }
   connect(edit_, &QLineEdit::textChanged, this, &ReadBackCue::Update);
   Update();
 }

@@ -26,8 +26,8 @@ ReadBack ReadFieldText(const QString& text, ReadRule rule, char decimalSep);
 // What the warning says about `read`; empty when the text is read whole.
 QString ReadBackNote(const ReadBack& read, ReadRule rule, char decimalSep);
 
-// The warning of one field: an icon at the end of its edit part, and the note
-// as the field's tooltip while it shows (the field's own tooltip comes back
+// The warning of one field: the note as the field's tooltip and spoken
+// description while it stands (the message bar's line shows it) (the field's own tooltip comes back
 // when the text is read whole again). It follows every change of the text.
 class ReadBackCue : public QObject {
   Q_OBJECT

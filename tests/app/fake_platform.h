@@ -42,6 +42,10 @@ public:
   bool desktopOpensUrls = true;    // false: a desktop without a browser
   QList<QUrl> opened;
   QList<Error> errors;
+  QList<Error> typingFailures;        // told while typing, never in a box
+  std::deque<SaveChoice> saveChoices; // none left: Discard
+  QStringList saveChangesAsked;       // the file each question named
+  QStringList saveTitles;             // each save dialog's title
   int quits = 0;
   int printDialogs = 0;
   int progressDelayMs = 500; // how long a print job runs before its progress shows
@@ -52,6 +56,7 @@ public:
   }
   std::optional<QString> GetSaveFileName(QWidget*, const QString& current) override {
     saveProposed << current;
+    saveTitles << SaveDialogTitle();
     return Next(saveAnswers);
   }
   std::optional<QString> GetCsvFileName(QWidget*, const QString& current) override {
@@ -93,6 +98,17 @@ public:
   }
   void ShowError(QWidget*, const QString& title, const QString& message) override {
     errors << Error{title, message};
+  }
+  void TellTypingFailure(QWidget*, const QString& title, const QString& message) override {
+    typingFailures << Error{title, message};
+  }
+  SaveChoice AskSaveChanges(QWidget*, const QString& file) override {
+    saveChangesAsked << file;
+    if (saveChoices.empty())
+      return SaveChoice::Discard;
+    const SaveChoice choice = saveChoices.front();
+    saveChoices.pop_front();
+    return choice;
   }
   void Quit() override { ++quits; }
   int PrintProgressDelayMs() const override { return progressDelayMs; }

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -33,6 +34,7 @@
 #include "app/desktop/objectnames.h"
 #include "app/loandocument.h"
 #include "app/mainwindow.h"
+#include "app/worksheets/scheduleworksheet.h"
 #include "calc/format.h"
 #include "calc/payment.h"
 #include "drive.h"
@@ -44,6 +46,10 @@
 namespace names = tarvelo::names;
 
 using testsupport::FileSizeLimit;
+
+#ifndef TARVELO_SCREENSHOT_DIR
+#define TARVELO_SCREENSHOT_DIR "screenshots"
+#endif
 
 namespace {
 
@@ -222,6 +228,7 @@ private slots:
       QFile::setPermissions("loan.mtg", QFile::WriteOwner);
     }
     P().openAnswers = {name};
+    const QString caption = w.windowTitle(); // marked: the amount typed is not saved
     Find<QAction>(w, names::kOpen1)->trigger();
     QCOMPARE(ErrorMessages().size(), 1);
     QVERIFY2(ErrorMessages()[0].startsWith("Could not open " + name + ": "),
@@ -229,7 +236,9 @@ private slots:
     QCOMPARE(Find<EditCombo>(w, names::kTerm)->Text(), QString("30"));
     QCOMPARE(Find<QLineEdit>(w, names::kAmount)->text(), QString("900"));
     QCOMPARE(w.Document().FileName(), QString("Untitled"));
-    QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
+    QCOMPARE(caption, QString("Loan Tarvelo - Untitled[*]"));
+    QCOMPARE(w.windowTitle(), caption);
+    QVERIFY(w.isWindowModified());
   }
 
   void saveAsAsksBeforeReplacingAnotherFile() {
@@ -735,14 +744,18 @@ private slots:
     QVERIFY(!bar->isVisible());
   }
 
+  // New clears the inputs the schedule was made from: the schedule stays in
+  // view, marked out of date whatever is typed next, until Calculate.
   void stalePageBarIsClearedByNewOpenAndModeSwitch_data() {
     QTest::addColumn<QString>("command");
-    QTest::newRow("New") << "New1";
-    QTest::newRow("Open") << "Open1";
-    QTest::newRow("mode switch") << "radio_refinance";
+    QTest::addColumn<bool>("stale");
+    QTest::newRow("New") << "New1" << true;
+    QTest::newRow("Open") << "Open1" << false;
+    QTest::newRow("mode switch") << "radio_refinance" << false;
   }
   void stalePageBarIsClearedByNewOpenAndModeSwitch() {
     QFETCH(QString, command);
+    QFETCH(bool, stale);
     WriteFile("loan.mtg", "15\r\n7\r\n800\r\n\x1a");
     MainWindow& w = W();
     auto* bar = Find<QWidget>(w, names::kStalePageBar);
@@ -755,9 +768,13 @@ private slots:
       QTest::mouseClick(Find<QRadioButton>(w, names::kRadioRefinance), Qt::LeftButton);
     else
       Find<QAction>(w, qPrintable(command))->trigger();
-    QVERIFY(!bar->isVisible());
+    QCOMPARE(bar->isVisible(), stale);
     Type(Find<QLineEdit>(w, names::kExtraMonthly), "5");
-    QVERIFY(!bar->isVisible());
+    QCOMPARE(bar->isVisible(), stale);
+    if (stale) {
+      QTest::mouseClick(Find<QPushButton>(w, names::kStalePageCalculate), Qt::LeftButton);
+      QVERIFY(!bar->isVisible());
+    }
   }
 
   void stalePageBarWatchesTheComparisonsInputs() {
@@ -816,13 +833,14 @@ private slots:
     QCOMPARE(made->count(), 361);
   }
 
-  void retypingAnInvalidNewTermShowsNoSecondErrorBox() {
+  void retypingAnInvalidNewTermIsToldOnce() {
     MainWindow& w = W();
     auto* term = Find<EditCombo>(w, names::kNTerm);
     Type(term, "x");
-    QCOMPARE(P().errors.size(), 1);
+    QCOMPARE(P().typingFailures.size(), 1);
     RetypeSelection(term, 0, 1);
-    QCOMPARE(P().errors.size(), 1);
+    QCOMPARE(P().typingFailures.size(), 1);
+    QVERIFY(P().errors.isEmpty());
   }
 
   void retypingTheSameAmountLeavesAnEmptiedBalanceEmpty() {
@@ -889,6 +907,297 @@ private slots:
                       "<td align=center>$ 120,00"),
         page.constData());
     QVERIFY(page.contains("<tr><td><b>Monthly Savings: $ 10,00"));
+  }
+
+  // ------------------------------------------------------------ misread input
+
+  // The message bar names a field read differently from what it shows, and
+  // its button sets the field to the number meant. `fixed` empty: there is no
+  // number to put in, and the button takes the keyboard to the field.
+  void misreadInputIsToldWithItsFix_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("fixed");
+    QTest::newRow("percent sign") << false << "rate"
+                                  << "6.5%"
+                                  << "Interest rate is read as 65 %"
+                                  << "Use 6.5"
+                                  << "6.5";
+    QTest::newRow("blanks around") << false << "rate"
+                                   << " 6.5 "
+                                   << "Interest rate is read as 65 %"
+                                   << "Use 6.5"
+                                   << "6.5";
+    QTest::newRow("thousands separator") << false << "amount"
+                                         << "250,000"
+                                         << "Loan amount is read as 250"
+                                         << "Use 250000"
+                                         << "250000";
+    QTest::newRow("dollar sign in the term") << false << "term"
+                                             << "$300000"
+                                             << "Term of loan is read as 3145728"
+                                             << "Use 300000"
+                                             << "300000";
+    QTest::newRow("negative rate") << false << "rate"
+                                   << "-5"
+                                   << "Interest rate is negative: read as -5 %"
+                                   << "Use 5"
+                                   << "5";
+    QTest::newRow("negative amount") << false << "amount"
+                                     << "-1000.5"
+                                     << "Loan amount is negative: read as -1000.5"
+                                     << "Use 1000.5"
+                                     << "1000.5";
+    QTest::newRow("empty rate with an amount") << false << "rate"
+                                               << ""
+                                               << "Interest rate is empty: read as 0 %"
+                                               << "Go to the field"
+                                               << "";
+    QTest::newRow("letters") << false << "extraMonthly"
+                             << "12abc"
+                             << "Additional monthly payment is read as 12"
+                             << "Go to the field"
+                             << "";
+    QTest::newRow("regional comma, dotted thousands") << true << "amount"
+                                                      << "250.000,50"
+                                                      << "Loan amount is read as 250000"
+                                                      << "Use 250000,50"
+                                                      << "250000,50";
+    QTest::newRow("new loan's rate") << false << "n_rate"
+                                     << "7 %"
+                                     << "New interest rate is read as 7 %"
+                                     << "Use 7"
+                                     << "7";
+  }
+  void misreadInputIsToldWithItsFix() {
+    QFETCH(bool, comma);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    QFETCH(QString, button);
+    QFETCH(QString, fixed);
+    if (comma)
+      QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    MainWindow& w = W();
+    const bool refinance = field.startsWith("n_");
+    if (refinance)
+      QTest::mouseClick(Find<QRadioButton>(w, names::kRadioRefinance), Qt::LeftButton);
+    // Every other field read as shown; the balance no longer follows the amount.
+    Type(w.findChild<QWidget*>(refinance ? "n_amount" : "amount"), "1000");
+    if (!refinance)
+      Type(Find<QLineEdit>(w, names::kCurrBalance), "900");
+    auto* bar = Find<QWidget>(w, names::kMisreadLine);
+    QVERIFY(!bar->isVisible());
+    QWidget* control = Find<QWidget>(w, qPrintable(field));
+    Type(control, text);
+    QVERIFY(bar->isVisible());
+    QCOMPARE(Find<QLabel>(w, names::kMisreadText)->text(), line);
+    auto* fix = Find<QToolButton>(w, names::kMisreadFix);
+    QCOMPARE(fix->text(), button);
+    QTest::mouseClick(fix, Qt::LeftButton);
+    if (fixed.isEmpty()) {
+      QCOMPARE(EditOf(control)->text(), text);
+      QVERIFY(w.focusWidget() == control || w.focusWidget() == EditOf(control));
+      return;
+    }
+    QCOMPARE(EditOf(control)->text(), fixed);
+    QVERIFY(!bar->isVisible());
+    // The fix counts as typed: the payment follows it.
+    if (field == "rate" || field == "amount") {
+      const tarvelo::ScheduleInput in = w.Schedule().Fields(true);
+      const char sep = comma ? ',' : '.';
+      QCOMPARE(Find<QLineEdit>(w, names::kPaymentTxt)->text(),
+               QString::fromStdString(tarvelo::FormatReal(
+                   "%2.2f", tarvelo::LoanPayment(in.rate, false, in.term, in.amount, sep), sep)));
+    }
+  }
+
+  // Every field misread is named; the other mode's fields are not.
+  void misreadLineNamesEachFieldInSight() {
+    MainWindow& w = W();
+    Type(Find<QLineEdit>(w, names::kAmount), "250,000");
+    Type(Find<EditCombo>(w, names::kRate), "6.5%");
+    // The balance follows the amount, and is a whole number field.
+    QCOMPARE(Find<QLabel>(w, names::kMisreadText)->text(),
+             QString("Interest rate is read as 65 %; Loan amount is read as 250; "
+                     "Current balance is read as 250"));
+    QCOMPARE(Find<QToolButton>(w, names::kMisreadFix)->text(), QString("Use the numbers meant"));
+    QTest::mouseClick(Find<QRadioButton>(w, names::kRadioRefinance), Qt::LeftButton);
+    QVERIFY(!Find<QWidget>(w, names::kMisreadLine)->isVisible());
+    QTest::mouseClick(Find<QRadioButton>(w, names::kRadioTarvelo), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(w, names::kMisreadFix), Qt::LeftButton);
+    QCOMPARE(Find<EditCombo>(w, names::kRate)->Text(), QString("6.5"));
+    QCOMPARE(Find<QLineEdit>(w, names::kAmount)->text(), QString("250000"));
+    QCOMPARE(Find<QLineEdit>(w, names::kCurrBalance)->text(), QString("250000"));
+    QVERIFY(!Find<QWidget>(w, names::kMisreadLine)->isVisible());
+  }
+
+  void misreadInputPicture() {
+    MainWindow& w = W();
+    Type(Find<QLineEdit>(w, names::kAmount), "250000");
+    Type(Find<EditCombo>(w, names::kRate), "6.5%");
+    QVERIFY(QDir().mkpath(TARVELO_SCREENSHOT_DIR));
+    QVERIFY(w.grab().save(QStringLiteral(TARVELO_SCREENSHOT_DIR "/misread-input.png")));
+  }
+
+  // ------------------------------------------------------------ half-done states
+
+  // After New the schedule is gone: Export says so before any dialog, until
+  // the next Calculate.
+  void afterNewThereIsNoScheduleToExport() {
+    MainWindow& w = W();
+    Type(Find<QLineEdit>(w, names::kAmount), "600");
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
+    Find<QAction>(w, names::kNew1)->trigger();
+    QVERIFY(Find<QWidget>(w, names::kStalePageBar)->isVisible());
+    P().csvAnswers = {Here("after-new.csv")};
+    Find<QAction>(w, names::kExportCsv1)->trigger();
+    QCOMPARE(ErrorMessages(), QStringList{"There is no schedule to export: File > New cleared it; "
+                                          "calculate first."});
+    QVERIFY(P().csvProposed.isEmpty());
+    QVERIFY(!QFile::exists("after-new.csv"));
+    Type(Find<QLineEdit>(w, names::kAmount), "700");
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
+    Find<QAction>(w, names::kExportCsv1)->trigger();
+    QCOMPARE(P().errors.size(), 1);
+    QVERIFY(FileBytes("after-new.csv").startsWith("Year,Month,"));
+  }
+
+  // A Calculate refused or stopped part-way says why in the message bar; the
+  // next one that gets through takes the sentence away.
+  void stoppedCalculationSaysWhy_data() {
+    QTest::addColumn<QStringList>("fields"); // name=text
+    QTest::addColumn<QString>("message");
+    QTest::newRow("term over 1,000 years")
+        << QStringList{"amount=1000", "term=1001"}
+        << "The schedule was not calculated: the term is over 1,000 years.";
+    QTest::newRow("balance that grows past any number")
+        << QStringList{"term=1000", "rate=99", "amount=1", "currBalance=2000000000"}
+        << "The schedule was not calculated: Floating point overflow.";
+  }
+  void stoppedCalculationSaysWhy() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, message);
+    MainWindow& w = W();
+    for (const QString& field : fields)
+      Type(w.findChild<QWidget*>(field.section('=', 0, 0)), field.section('=', 1));
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
+    auto* bar = Find<QStatusBar>(w, names::kStatusBar1);
+    QCOMPARE(bar->currentMessage(), message);
+    QVERIFY(P().errors.isEmpty()); // a command's own failure stays out of a box, as before
+    Type(Find<EditCombo>(w, names::kTerm), "30");
+    Type(Find<EditCombo>(w, names::kRate), "8");
+    Type(Find<QLineEdit>(w, names::kAmount), "1000");
+    Type(Find<QLineEdit>(w, names::kCurrBalance), "1000");
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
+    QCOMPARE(bar->currentMessage(), QString());
+  }
+
+  // ------------------------------------------------------------ unsaved inputs
+
+  // The caption keeps its form until the loan's texts differ from the file's.
+  void captionMarksUnsavedInputs() {
+    WriteFile("loan.mtg", kLoanFile);
+    MainWindow& w = W();
+    auto* amount = Find<QLineEdit>(w, names::kAmount);
+    QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
+    QVERIFY(!w.isWindowModified());
+    Type(amount, "900");
+    QVERIFY(w.isWindowModified());
+    QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled[*]"));
+    Type(amount, ""); // back to what New left
+    QVERIFY(!w.isWindowModified());
+    QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
+    P().openAnswers = {Here("loan.mtg")};
+    Find<QAction>(w, names::kOpen1)->trigger();
+    QVERIFY(!w.isWindowModified());
+    QCOMPARE(w.windowTitle(), "Loan Tarvelo - " + Here("loan.mtg"));
+    Type(Find<QLineEdit>(w, names::kExtraMonthly), "5");
+    QVERIFY(w.isWindowModified());
+    Find<QAction>(w, names::kSave1)->trigger();
+    QVERIFY(!w.isWindowModified());
+    QCOMPARE(w.windowTitle(), "Loan Tarvelo - " + Here("loan.mtg"));
+    // A field the file does not hold changes nothing.
+    Type(Find<QLineEdit>(w, names::kPaymentTxt), "1");
+    QVERIFY(!w.isWindowModified());
+  }
+
+  // New, Open, Exit and closing the window ask first when the inputs are not
+  // saved: Save saves (and goes on only once saved), Discard goes on, Cancel
+  // stops.
+  void unsavedInputsAreAskedAbout_data() {
+    using Choice = tarvelo::Platform::SaveChoice;
+    QTest::addColumn<QString>("command"); // New, Open, Exit, Close
+    QTest::addColumn<bool>("typed");      // the inputs differ from the file's
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("saveDialogAnswered");
+    QTest::addColumn<bool>("goesOn");
+    for (const char* command : {"New", "Open", "Exit", "Close"}) {
+      const QString c = command;
+      QTest::newRow(qPrintable(c + ": saved already")) << c << false << 0 << false << true;
+      QTest::newRow(qPrintable(c + ": Save")) << c << true << int(Choice::Save) << true << true;
+      QTest::newRow(qPrintable(c + ": Save, dialog cancelled"))
+          << c << true << int(Choice::Save) << false << false;
+      QTest::newRow(qPrintable(c + ": Discard"))
+          << c << true << int(Choice::Discard) << false << true;
+      QTest::newRow(qPrintable(c + ": Cancel"))
+          << c << true << int(Choice::Cancel) << false << false;
+    }
+  }
+  void unsavedInputsAreAskedAbout() {
+    QFETCH(QString, command);
+    QFETCH(bool, typed);
+    QFETCH(int, choice);
+    QFETCH(bool, saveDialogAnswered);
+    QFETCH(bool, goesOn);
+    WriteFile("other.mtg", kLoanFile);
+    MainWindow& w = W();
+    auto* amount = Find<QLineEdit>(w, names::kAmount);
+    if (typed)
+      Type(amount, "1234");
+    P().saveChoices = {static_cast<tarvelo::Platform::SaveChoice>(choice)};
+    P().saveAnswers = {saveDialogAnswered ? std::optional<QString>(Here("saved.mtg"))
+                                          : std::nullopt};
+    P().openAnswers = {Here("other.mtg")};
+    if (command == "Close")
+      QCOMPARE(w.close(), goesOn);
+    else
+      Find<QAction>(w, qPrintable(command == "Exit"  ? names::kExit1
+                                  : command == "New" ? names::kNew1
+                                                     : names::kOpen1))
+          ->trigger();
+    QCOMPARE(P().saveChangesAsked, typed ? QStringList{"Untitled"} : QStringList{});
+    QCOMPARE(QFile::exists("saved.mtg"), saveDialogAnswered);
+    if (saveDialogAnswered)
+      QVERIFY(FileBytes("saved.mtg").contains("1234"));
+    if (command == "Exit")
+      QCOMPARE(P().quits, goesOn ? 1 : 0);
+    if (command == "Open")
+      QCOMPARE(amount->text(), goesOn ? QString("900") : QString("1234"));
+    if (command == "New")
+      QCOMPARE(amount->text(), goesOn ? QString() : QString("1234"));
+  }
+
+  // Save in refinance mode keeps the schedule's fields: its dialog says so.
+  void saveDialogSaysWhatIsSaved_data() {
+    QTest::addColumn<bool>("refinance");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("schedule") << false << "";
+    QTest::newRow("refinance") << true << "Save Schedule Inputs";
+  }
+  void saveDialogSaysWhatIsSaved() {
+    QFETCH(bool, refinance);
+    QFETCH(QString, title);
+    MainWindow& w = W();
+    if (refinance)
+      QTest::mouseClick(Find<QRadioButton>(w, names::kRadioRefinance), Qt::LeftButton);
+    P().saveAnswers = {std::nullopt, std::nullopt};
+    Find<QAction>(w, names::kSave1)->trigger();
+    Find<QAction>(w, names::kSaveAs1)->trigger();
+    QCOMPARE(P().saveTitles, (QStringList{title, title}));
   }
 };
 

@@ -416,12 +416,14 @@ private slots:
     GlancePanel panel;
     panel.ShowRefinance(*tarvelo::GlanceAtRefinance(fields));
     QCOMPARE(Text(panel, "glanceOriginalLoanTotalValue"), QStringLiteral("$ 720.00"));
-    QCOMPARE(Text(panel, "glanceNetSavingValue"), QStringLiteral("$ 120.00"));
+    // 720.00 against 600.00 and 30.00 of closing costs: the page's 120.00 less those.
+    QCOMPARE(Text(panel, "glanceNetSavingValue"), QStringLiteral("$ 90.00"));
     QCOMPARE(Text(panel, "glanceBreakEvenValue"), QStringLiteral("3.00 Months or 0.25 Years"));
     QCOMPARE(Text(panel, names::kGlanceVerdict),
-             QStringLiteral(
-                 "Yes!, go ahead and refinance: it saves $ 120.00 over the full term and pays back "
-                 "its closing costs in 3.00 months."));
+             QStringLiteral("Yes!, go ahead and refinance: counting the closing costs, it saves "
+                            "$ 90.00 over the full term and pays them back in 3.00 months."));
+    QVERIFY(
+        panel.FigureLines().contains(QStringLiteral("net_saving_without_closing_costs=120.00")));
     QVERIFY(panel.FigureLines().contains(QStringLiteral("break_even_months=3.00")));
     QVERIFY(!Shown(panel, "glanceInterestValue"));
     // The break-even line stands at the comparison's 3 months.
@@ -433,7 +435,9 @@ private slots:
 
     fields.n_payment = "70.2875"; // a loss, shown in brackets
     panel.ShowRefinance(*tarvelo::GlanceAtRefinance(fields));
-    QCOMPARE(Text(panel, "glanceNetSavingValue"), QStringLiteral("( $ -123.45 )"));
+    QCOMPARE(Text(panel, "glanceNetSavingValue"), QStringLiteral("( $ -153.45 )"));
+    QCOMPARE(Text(panel, "glanceBreakEvenValue"),
+             QStringLiteral("Never: the new payment is not lower"));
     QVERIFY(!charts[0]->series().at(2)->isVisible()); // never breaks even
   }
 

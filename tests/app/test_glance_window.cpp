@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -28,6 +29,7 @@
 #include "app/mainwindow.h"
 #include "app/reportarea.h"
 #include "app/startupplatform.h"
+#include "app/widgets/editcombo.h"
 #include "drive.h"
 #include "fake_platform.h"
 #include "report/viewer.h"
@@ -344,6 +346,85 @@ private slots:
                                              .match(QString::fromLatin1(FileBytes("refi.html")));
     QVERIFY(page.hasMatch());
     QTRY_COMPARE(Line(Shown(w), "break_even_months"), page.captured(1));
+  }
+
+  // ------------------------------------------------------------ refinance advice
+
+  // The panel's advice counts the closing costs, unlike the page, and says so
+  // where the page's verdict differs; a break-even point that would mislead
+  // as a number of months is told in words.
+  void refinanceAdviceCountsTheClosingCosts_data() {
+    QTest::addColumn<QStringList>("fields"); // name=text, typed after the worked example
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("note"); // empty: none shown
+    QTest::addColumn<QString>("breakEven");
+    QTest::newRow("worked example")
+        << QStringList{}
+        << "Yes!, go ahead and refinance: counting the closing costs, it saves $ 90.00 over the "
+           "full term and pays them back in 3.00 months."
+        << ""
+        << "3.00 Months or 0.25 Years";
+    QTest::newRow("closing costs turn the verdict")
+        << QStringList{"n_closing=4000"}
+        << "Do not refinance at this time: counting the closing costs, it costs $ 3880.00 more "
+           "over the full term."
+        << "Counting the closing costs, refinancing costs $ 3880.00 more."
+        << "Never within the new loan's term";
+    QTest::newRow("higher new payment")
+        << QStringList{"n_payment=70"}
+        << "Do not refinance at this time: counting the closing costs, it costs $ 150.00 more "
+           "over the full term."
+        << ""
+        << "Never: the new payment is not lower";
+  }
+  void refinanceAdviceCountsTheClosingCosts() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, verdict);
+    QFETCH(QString, note);
+    QFETCH(QString, breakEven);
+    MainWindow& w = W(kWide);
+    auto* refinance = Find<QRadioButton>(w, names::kRadioRefinance);
+    QTest::mouseClick(refinance, Qt::LeftButton, {}, QPoint(8, refinance->height() / 2));
+    TypeRefinanceExample(w);
+    for (const QString& field : fields)
+      Type(w.findChild<QWidget*>(field.section('=', 0, 0)), field.section('=', 1));
+    QTRY_COMPARE(Line(Shown(w), "verdict"), verdict);
+    QCOMPARE(Line(Shown(w), "note"), note);
+    QCOMPARE(Find<QLabel>(w, names::kGlanceNote)->isVisible(), !note.isEmpty());
+    QCOMPARE(Find<QLabel>(w, "glanceBreakEvenValue")->text(), breakEven);
+    QVERIFY(!Find<QPushButton>(w, names::kGlanceUseBalance)->isVisible());
+    if (fields == QStringList{"n_closing=4000"}) {
+      // Beside the page, whose verdict leaves the closing costs out.
+      w.resize(w.width(), 640);
+      QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
+      QVERIFY(FileBytes("refi.html").contains("Yes!, go ahead and refinance"));
+      QVERIFY(QDir().mkpath(TARVELO_SCREENSHOT_DIR));
+      QVERIFY(w.grab().save(QStringLiteral(TARVELO_SCREENSHOT_DIR "/panel-refinance-advice.png")));
+    }
+  }
+
+  // No new loan typed: the panel asks for its amount and offers the original
+  // loan's balance after the payments made, which its button puts in.
+  void missingNewAmountIsAskedFor() {
+    MainWindow& w = W(kWide);
+    auto* refinance = Find<QRadioButton>(w, names::kRadioRefinance);
+    QTest::mouseClick(refinance, Qt::LeftButton, {}, QPoint(8, refinance->height() / 2));
+    Type(Find<EditCombo>(w, names::kOTerm), "30");
+    Type(Find<EditCombo>(w, names::kORate), "8");
+    Type(Find<QLineEdit>(w, names::kOAmount), "80000");
+    Type(Find<EditCombo>(w, names::kOPaymentsMade), "60");
+    // $80,000 at 8 % over 30 years owes 76,055.89 after 5 years (realtycalc.com's HP 10B example).
+    QTRY_COMPARE(Line(Shown(w), "verdict"),
+                 QString("Type the new loan's amount to compare the two loans: the original loan "
+                         "still owes $ 76055.89."));
+    auto* use = Find<QPushButton>(w, names::kGlanceUseBalance);
+    QVERIFY(use->isVisible());
+    QCOMPARE(use->text(), QString("Use $ 76055.89 as the new amount"));
+    QTest::mouseClick(use, Qt::LeftButton);
+    QCOMPARE(Find<QLineEdit>(w, names::kNAmount)->text(), QString("76055.89"));
+    QVERIFY(Find<QLineEdit>(w, names::kNPayment)->text() != QString("0.00"));
+    QTRY_VERIFY(!Line(Shown(w), "verdict").startsWith("Type the new loan's amount"));
+    QVERIFY(!use->isVisible());
   }
 
   // ------------------------------------------------------------ export

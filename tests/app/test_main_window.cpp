@@ -680,7 +680,9 @@ private slots:
     QVERIFY(P().errors.isEmpty());
   }
 
-  void newTermNotWholeShowsTheErrorBox_data() {
+  // Told in the message bar while typing, never in a box that takes the
+  // keyboard at each keystroke; the next whole term takes the sentence away.
+  void newTermNotWholeIsToldInTheMessageBar_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     QTest::newRow("erased") << ""
@@ -690,7 +692,7 @@ private slots:
     QTest::newRow("trailing blank") << "15 "
                                     << "'15 ' is not a valid integer value.";
   }
-  void newTermNotWholeShowsTheErrorBox() {
+  void newTermNotWholeIsToldInTheMessageBar() {
     QFETCH(QString, text);
     QFETCH(QString, message);
     MainWindow& w = W();
@@ -699,14 +701,32 @@ private slots:
     ChooseFromList(Find<EditCombo>(w, names::kNTerm), "15");
     P().errors.clear();
     Type(Find<EditCombo>(w, names::kNTerm), text);
-    QCOMPARE(P().errors.size(), 1);
-    QCOMPARE(P().errors[0].message, message);
-    QCOMPARE(P().errors[0].title, QCoreApplication::applicationName());
+    QVERIFY(P().errors.isEmpty());
+    auto* bar = Find<QStatusBar>(w, names::kStatusBar1);
+    QCOMPARE(bar->currentMessage(), message);
+    // Once per change of the text, as a scripted run's line.
+    QCOMPARE(P().typingFailures.size(), 1);
+    QCOMPARE(P().typingFailures[0].message, message);
+    QCOMPARE(P().typingFailures[0].title, QCoreApplication::applicationName());
     // The payment was recomputed first (or kept when that failed too); the
     // length list stays empty and n_length keeps its text.
     QCOMPARE(Find<QLineEdit>(w, names::kNPayment)->text(), QString("8.60"));
     QCOMPARE(Find<EditCombo>(w, names::kNLength)->count(), 0);
     QCOMPARE(Find<EditCombo>(w, names::kNLength)->Text(), QString("15"));
+  }
+
+  // Typed key by key: "1" is whole, "1." and "1.5" are told, "15" clears the bar.
+  void newTermFractionIsToldWithoutABox() {
+    MainWindow& w = W();
+    Find<QRadioButton>(w, names::kRadioRefinance)->click();
+    Type(Find<EditCombo>(w, names::kNTerm), "1.5");
+    QVERIFY(P().errors.isEmpty());
+    QCOMPARE(P().typingFailures.size(), 2);
+    auto* bar = Find<QStatusBar>(w, names::kStatusBar1);
+    QCOMPARE(bar->currentMessage(), QString("'1.5' is not a valid integer value."));
+    Type(Find<EditCombo>(w, names::kNTerm), "15");
+    QCOMPARE(bar->currentMessage(), QString());
+    QCOMPARE(P().typingFailures.size(), 2);
   }
 
   // ------------------------------------------------------------ modes and pages
@@ -927,7 +947,8 @@ private slots:
     P().saveAnswers = {std::nullopt}; // Cancel
     QTest::mouseClick(Find<QToolButton>(w, names::kToolButton3), Qt::LeftButton);
     QCOMPARE(P().saveProposed, QStringList{"Untitled"});
-    QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
+    // Still untitled, and marked: the amount typed is not saved.
+    QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled[*]"));
     QCOMPARE(QDir::current().entryList(QDir::Files).filter(".mtg"), QStringList{});
 
     P().saveAnswers = {Here("loan.mtg")};
@@ -988,7 +1009,7 @@ private slots:
     P().saveAnswers = {target};
     Find<QAction>(w, names::kSave1)->trigger();
     QCOMPARE(w.Document().FileName(), QString("Untitled"));
-    QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
+    QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled[*]")); // still not saved
     QVERIFY(!QFile::exists(target));
     QCOMPARE(P().errors.size(), 1);
     QVERIFY2(P().errors[0].message.startsWith("Could not save " + target + ": "),

@@ -40,7 +40,8 @@ private slots:
     auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
     QVERIFY(types);
     QCOMPARE(types->count(), 2);
-    QCOMPARE(types->itemText(0).trimmed(), QString("(*.kyr)"));
+    // Saves get ".mtg": the first filter shows those files too.
+    QCOMPARE(types->itemText(0).trimmed(), QString("(*.mtg *.kyr)"));
     QCOMPARE(types->itemText(1).trimmed(), QString("All files (*.*)"));
     QCOMPARE(types->currentIndex(), 0);
     auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");

@@ -93,6 +93,9 @@ private slots:
     CalculateWorkedLoan();
     MainWindow& w = W();
     const QByteArray page = FileBytes("tarvelo.html");
+    // Marked as unsaved ("[*]"): the loan typed was never saved.
+    const QString caption = w.windowTitle();
+    QCOMPARE(caption, QString("Loan Tarvelo - Untitled[*]"));
     P().printAnswers.push_back(QDir::current().absoluteFilePath("report.pdf"));
     QTest::mouseClick(Find<QToolButton>(w, names::kToolButton5), Qt::LeftButton);
 
@@ -109,7 +112,7 @@ private slots:
     QVERIFY(!Find<tarvelo::ReportViewer>(w, names::kHTMLReport)->isVisible());
     // Whole money figures on one line: the table spans the page, not a part of it.
     QVERIFY(PdfText("report.pdf").contains("$ 502.69"));
-    QCOMPARE(w.windowTitle(), QString("Loan Tarvelo - Untitled"));
+    QCOMPARE(w.windowTitle(), caption); // the printed file names no document
     QCOMPARE(Find<tarvelo::ReportViewer>(w, names::kHTMLGrid)->LoadedFile(),
              QString("tarvelo.html"));
   }

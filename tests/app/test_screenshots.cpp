@@ -218,7 +218,7 @@ private slots:
     }
   }
 
-  // What the window tells: the read-back warning with its tooltip, the bar
+  // What the window tells: the misread-input line with the field's tooltip, the bar
   // over a page that no longer matches, the help window and the question
   // before replacing a file.
   void tellingElements() {
@@ -230,10 +230,12 @@ private slots:
     Type(Find<EditCombo>(w, names::kRate), "6.5%");
     Type(Find<QLineEdit>(w, names::kAmount), "250,000");
     QVERIFY(Find<QAction>(w, names::kAmountReadback)->isVisible());
+    // The message bar's line tells; the field keeps its whole text in sight.
+    QVERIFY(Find<QWidget>(w, names::kMisreadLine)->isVisible());
     Save(w, "readback");
-    QWidget* warning = Find<QWidget>(w, names::kAmountReadback);
-    QToolTip::showText(warning->mapToGlobal(warning->rect().center()),
-                       Find<QAction>(w, names::kAmountReadback)->toolTip(), warning);
+    QWidget* field = Find<QWidget>(w, names::kAmount);
+    QToolTip::showText(field->mapToGlobal(field->rect().center()),
+                       Find<QAction>(w, names::kAmountReadback)->toolTip(), field);
     QCoreApplication::processEvents();
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->inherits("QTipLabel") && top->isVisible())

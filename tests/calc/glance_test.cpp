@@ -15,6 +15,7 @@
 #include "calc/failure.h"
 #include "calc/format.h"
 #include "calc/money.h"
+#include "calc/payment.h"
 #include "tests/calc/loans.h"
 
 namespace tarvelo {
@@ -277,7 +278,9 @@ struct RefinanceCase {
   const char* name;
   RefinanceFields fields;
   const char* breakEven; // as the page writes it; empty when the page stops before it
-  const char* verdict;
+  const char* verdict;   // the panel's, counting the closing costs
+  const char* note;      // where the page's verdict differs
+  RefinanceGlance::BreakEven told;
 };
 
 void PrintTo(const RefinanceCase& c, std::ostream* os) {
@@ -296,6 +299,11 @@ TEST_P(RefinanceGlanceTest, TheComparisonsOwnFigures) {
   EXPECT_EQ(Money(g->netSaving), Money(a.NetSaving()));
   EXPECT_EQ(g->refinance, a.NetSaving() > 0);
   EXPECT_EQ(g->verdict, c.verdict);
+  EXPECT_EQ(g->note, c.note);
+  EXPECT_EQ(g->breakEven, c.told);
+  EXPECT_FALSE(g->newAmountMissing);
+  // Everything paid on either side: the last month of the running costs.
+  EXPECT_EQ(g->savingCounted, g->keepCost.back() - g->refinanceCost.back());
   EXPECT_EQ(g->hasBreakEven, *c.breakEven != '\0');
   if (g->hasBreakEven) {
     EXPECT_EQ(FormatReal("%2.2f Months", g->breakEvenMonths), c.breakEven);
@@ -330,12 +338,16 @@ RefinanceFields With(RefinanceFields f, void (*change)(RefinanceFields&)) {
   return f;
 }
 
+using Told = RefinanceGlance::BreakEven;
+
 INSTANTIATE_TEST_SUITE_P(
     Loans, RefinanceGlanceTest,
     ::testing::Values(
+        // 720.00 against 600.00 plus 30.00 of closing costs.
         RefinanceCase{"WorkedExample", WorkedRefinance(), "3.00 Months",
-                      "Yes!, go ahead and refinance: it saves $ 120.00 over the full term and pays "
-                      "back its closing costs in 3.00 months."},
+                      "Yes!, go ahead and refinance: counting the closing costs, it saves $ 90.00 "
+                      "over the full term and pays them back in 3.00 months.",
+                      "", Told::Months},
         RefinanceCase{"MortgageInsurance",
                       With(WorkedRefinance(),
                            [](RefinanceFields& f) {
@@ -343,16 +355,23 @@ INSTANTIATE_TEST_SUITE_P(
                              f.n_pmi = "2";
                            }),
                       "2.31 Months",
-                      "Yes!, go ahead and refinance: it saves $ 120.00 over the full term and pays "
-                      "back its closing costs in 2.31 months."},
+                      "Yes!, go ahead and refinance: counting the closing costs, it saves "
+                      "$ 126.00 over the full term and pays them back in 2.31 months.",
+                      "", Told::Months},
+        // A higher new payment: the page's break-even point is below zero.
         RefinanceCase{"Loss",
                       With(WorkedRefinance(), [](RefinanceFields& f) { f.n_payment = "70.2875"; }),
                       "-2.92 Months",
-                      "Do not refinance at this time: it costs $ 123.45 more over the full term."},
+                      "Do not refinance at this time: counting the closing costs, it costs "
+                      "$ 153.45 more over the full term.",
+                      "", Told::NotLower},
         RefinanceCase{"DownPaymentEatsTheSaving",
                       With(WorkedRefinance(), [](RefinanceFields& f) { f.n_downpayment = "120"; }),
                       "3.00 Months",
-                      "Do not refinance at this time: it saves nothing over the full term."},
+                      "Do not refinance at this time: counting the closing costs, it costs "
+                      "$ 30.00 more over the full term.",
+                      "", Told::Months},
+        // 25 months to pay back 250 of closing costs on a 12-month loan.
         RefinanceCase{"LongerOriginalLoan",
                       With(WorkedRefinance(),
                            [](RefinanceFields& f) {
@@ -360,15 +379,110 @@ INSTANTIATE_TEST_SUITE_P(
                              f.n_closing = "250";
                            }),
                       "25.00 Months",
-                      "Yes!, go ahead and refinance: it saves $ 840.00 over the full term and pays "
-                      "back its closing costs in 25.00 months."},
+                      "Yes!, go ahead and refinance: counting the closing costs, it saves "
+                      "$ 590.00 over the full term.",
+                      "", Told::NotWithinTerm},
+        // The page says yes (120.00 saved); the closing costs take all of it and more.
+        RefinanceCase{"ClosingCostsTurnTheVerdict",
+                      With(WorkedRefinance(), [](RefinanceFields& f) { f.n_closing = "4000"; }),
+                      "400.00 Months",
+                      "Do not refinance at this time: counting the closing costs, it costs "
+                      "$ 3880.00 more over the full term.",
+                      "Counting the closing costs, refinancing costs $ 3880.00 more.",
+                      Told::NotWithinTerm},
+        RefinanceCase{"ClosingCostsEatTheSaving",
+                      With(WorkedRefinance(), [](RefinanceFields& f) { f.n_closing = "120"; }),
+                      "12.00 Months",
+                      "Do not refinance at this time: counting the closing costs, it saves "
+                      "nothing over the full term.",
+                      "Counting the closing costs, refinancing saves nothing.", Told::Months},
         RefinanceCase{"NoMonthlySaving",
                       With(WorkedRefinance(), [](RefinanceFields& f) { f.n_payment = "60"; }), "",
-                      "Do not refinance at this time: it saves nothing over the full term."},
+                      "Do not refinance at this time: counting the closing costs, it costs "
+                      "$ 30.00 more over the full term.",
+                      "", Told::NotLower},
         RefinanceCase{"NewTermNotWhole",
                       With(WorkedRefinance(), [](RefinanceFields& f) { f.n_term = "1.5"; }), "",
-                      "Do not refinance at this time: it costs $ 180.00 more over the full term."}),
+                      "Do not refinance at this time: counting the closing costs, it costs "
+                      "$ 210.00 more over the full term.",
+                      "", Told::Unknown}),
     [](const auto& info) { return info.param.name; });
+
+// No new loan typed: its payment and amount read as 0. The comparison would
+// count it as costing nothing; the panel asks for it instead, with the
+// original loan's balance as the amount to cover where it can be worked out.
+struct MissingAmountCase {
+  const char* name;
+  RefinanceFields fields;
+  const char* verdict;
+  std::optional<double> balance;
+};
+
+void PrintTo(const MissingAmountCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class MissingNewAmountTest : public ::testing::TestWithParam<MissingAmountCase> {};
+
+TEST_P(MissingNewAmountTest, AsksForIt) {
+  const MissingAmountCase& c = GetParam();
+  const std::optional<RefinanceGlance> g = GlanceAtRefinance(c.fields);
+  ASSERT_TRUE(g);
+  EXPECT_TRUE(g->newAmountMissing);
+  EXPECT_EQ(g->verdict, c.verdict);
+  EXPECT_EQ(g->note, "");
+  ASSERT_EQ(g->remainingBalance.has_value(), c.balance.has_value());
+  if (c.balance) {
+    EXPECT_EQ(Money(*g->remainingBalance), Money(*c.balance));
+  }
+}
+
+RefinanceFields OriginalOnly(const char* rate, const char* term, const char* amount,
+                             const char* made) {
+  RefinanceFields f;
+  f.o_rate = rate;
+  f.o_term = term;
+  f.o_amount = amount;
+  f.o_payments_made = made;
+  f.o_payment = FormatReal("%0.2f", LoanPayment(rate, false, term, amount));
+  f.n_term = "30";
+  return f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loans, MissingNewAmountTest,
+    ::testing::Values(
+        // The remaining-balance example of realtycalc.com's HP 10B pages:
+        // $80,000 at 8 % over 30 years, 587.01 a month, owes 76,055.89 after 5 years.
+        MissingAmountCase{"AfterFiveYears", OriginalOnly("8", "30", "80000", "60"),
+                          "Type the new loan's amount to compare the two loans: the original "
+                          "loan still owes $ 76055.89.",
+                          76055.89},
+        MissingAmountCase{"NothingPaidYet", OriginalOnly("8", "30", "80000", "0"),
+                          "Type the new loan's amount to compare the two loans: the original "
+                          "loan still owes $ 80000.00.",
+                          80000.0},
+        MissingAmountCase{"PaidOff", OriginalOnly("8", "30", "80000", "360"),
+                          "Type the new loan's amount to compare the two loans: the original "
+                          "loan still owes $ 0.00.",
+                          0.0},
+        // Payments typed by hand, no amount: no balance to offer.
+        MissingAmountCase{"NoOriginalAmount",
+                          With(WorkedRefinance(), [](RefinanceFields& f) { f.n_payment = ""; }),
+                          "Type the new loan's amount to compare the two loans.", std::nullopt}),
+    [](const auto& info) { return info.param.name; });
+
+// Interest-free, the balance falls by the same payment each month.
+TEST(BalanceAfter, InterestFreeFallsEvenly) {
+  const struct {
+    int64_t paid;
+    double balance;
+  } cases[] = {{0, 1200}, {1, 1100}, {6, 600}, {12, 0}, {13, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Money(*BalanceAfter("0", false, "1", "1200", c.paid)), Money(c.balance)) << c.paid;
+  EXPECT_FALSE(BalanceAfter("5", false, "30", "", 12));
+  EXPECT_FALSE(BalanceAfter("5", false, "0", "1000", 12));
+}
 
 TEST(RefinanceGlanceVerdict, FollowsTheRegionalSeparator) {
   RefinanceFields f = WorkedRefinance();
@@ -376,9 +490,8 @@ TEST(RefinanceGlanceVerdict, FollowsTheRegionalSeparator) {
   f.n_payment = "50,00";
   const std::optional<RefinanceGlance> g = GlanceAtRefinance(f, ',');
   ASSERT_TRUE(g);
-  EXPECT_EQ(g->verdict,
-            "Yes!, go ahead and refinance: it saves $ 120,00 over the full term and pays "
-            "back its closing costs in 3,00 months.");
+  EXPECT_EQ(g->verdict, "Yes!, go ahead and refinance: counting the closing costs, it saves "
+                        "$ 90,00 over the full term and pays them back in 3,00 months.");
 }
 
 struct RefinanceRejected {

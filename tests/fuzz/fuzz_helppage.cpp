@@ -46,6 +46,7 @@ public:
     return false;
   }
   void ShowError(QWidget*, const QString&, const QString&) override {}
+  SaveChoice AskSaveChanges(QWidget*, const QString&) override { return SaveChoice::Discard; }
   void Quit() override {}
 };
 
