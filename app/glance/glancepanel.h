@@ -48,6 +48,10 @@ public:
   // The charts now shown, in order (none when nothing is shown).
   QList<QChart*> ShownCharts();
 
+signals:
+  // The "Plan…" button: the user asks for the dated plan of this loan.
+  void planRequested();
+
 protected:
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -25,6 +26,7 @@
 #include "app/desktop/objectnames.h"
 #include "app/glance/glancepanel.h"
 #include "app/mainwindow.h"
+#include "app/plan/planwindow.h"
 #include "app/reportarea.h"
 #include "drive.h"
 #include "fake_platform.h"
@@ -281,6 +283,25 @@ private slots:
                                              .match(QString::fromLatin1(FileBytes("refi.html")));
     QVERIFY(page.hasMatch());
     QTRY_COMPARE(Line(Shown(w), "break_even_months"), page.captured(1));
+  }
+
+  // ------------------------------------------------------------ the plan
+
+  // The panel's Plan… button opens the plan window with the worksheet's loan,
+  // as View > Plan… does; pressed again, the same window comes back.
+  void planButtonOpensThePlanWindow() {
+    MainWindow& w = W(kWide);
+    Type(Find<QLineEdit>(w, names::kAmount), "150000");
+    auto* button = Find<QPushButton>(w, names::kGlancePlan);
+    QVERIFY(button->isVisible());
+    QVERIFY(!button->accessibleName().isEmpty());
+    QVERIFY(button->focusPolicy() & Qt::TabFocus);
+    button->click();
+    auto* plan = w.findChild<tarvelo::PlanWindow*>();
+    QVERIFY(plan && plan->isVisible());
+    QCOMPARE(plan->CurrentPlan().loan.amount, 150000.0);
+    button->click();
+    QCOMPARE(w.findChildren<tarvelo::PlanWindow*>().size(), 1);
   }
 
   // ------------------------------------------------------------ export
