@@ -26,6 +26,7 @@ namespace {
 [[maybe_unused]] constexpr const char* kNoAnswers[] = {
     QT_TRANSLATE_NOOP("GoalBox", "No extra payment pays it off before the first payment date"),
     QT_TRANSLATE_NOOP("GoalBox", "No extra payment pays it off by that date"),
+    QT_TRANSLATE_NOOP("GoalBox", "A lump sum cannot be paid before the first payment date"),
     QT_TRANSLATE_NOOP("GoalBox",
                       "No lump sum on that date pays it off by the date asked: it comes too late"),
     QT_TRANSLATE_NOOP("GoalBox", "No lump sum on that date pays it off by the date asked"),
@@ -245,7 +246,8 @@ void GoalBox::ShowAnswer() {
   }
   answerLabel_->setText(text);
   answerLabel_->setAccessibleName(text);
-  apply_->setEnabled(answer_.value.has_value());
+  // Nothing to apply when the goal is met already.
+  apply_->setEnabled(answer_.value && (*answer_.value != 0 || solved_ == RateForPayment));
 }
 
 } // namespace tarvelo

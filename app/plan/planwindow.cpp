@@ -375,7 +375,9 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   auto* miRow = new QHBoxLayout;
   miRow->addWidget(miEnds_, 1);
   miRow->addWidget(miPayments_);
-  costForm->addRow(tr("&When insurance ends:"), miRow);
+  auto* miLabel = new QLabel(tr("&When insurance ends:"), costPage);
+  miLabel->setBuddy(miEnds_);
+  costForm->addRow(miLabel, miRow);
 
   goal_ = new GoalBox(this);
   auto* goalPage = new QWidget(this);
@@ -558,6 +560,9 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   connect(goal_, &GoalBox::applyRequested, this,
           [this](GoalBox::Goal goal, double value, Date date) { ApplyGoal(goal, value, date); });
 
+  // Enter in a field finishes the field: no button of the window is its default.
+  for (QPushButton* button : findChildren<QPushButton*>())
+    button->setAutoDefault(false);
   Apply({scenarios_, 0});
 }
 
@@ -869,8 +874,11 @@ void PlanWindow::ShowComparison(const Comparison* comparison) {
     const auto y = view->chart()->axes(Qt::Vertical);
     if (!x.isEmpty() && last > first)
       x.first()->setRange(first, last);
-    if (!y.isEmpty())
+    if (!y.isEmpty()) {
       y.first()->setRange(0, top > 0 ? top : 1);
+      if (auto* axis = qobject_cast<QValueAxis*>(y.first()))
+        axis->applyNiceNumbers();
+    }
   }
   comparison_->SetComparison(*comparison);
 }

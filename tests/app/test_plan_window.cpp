@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -48,6 +49,18 @@ void Enter(PlanWindow& p, const char* field, const QString& text) {
 
 QString Cell(const ComparisonModel& m, int line, int column) {
   return m.data(m.index(line, column), Qt::DisplayRole).toString();
+}
+
+// Every cost of a scenario, to see that none changed.
+QString CostsText(const tarvelo::ScenarioCosts& c) {
+  QStringList values;
+  for (double v :
+       {c.upfront.pointsPercent, c.upfront.prepaid, c.upfront.other, c.upfront.prepaidInterest,
+        c.owning.taxPerYear, c.owning.insurancePerYear, c.owning.hoaPerMonth, c.owning.miPerMonth,
+        c.owning.miRatePercent, c.owning.homePrice.value_or(-1), double(c.owning.miEnds.kind),
+        double(c.owning.miEnds.payments)})
+    values << QString::number(v, 'g', 17);
+  return values.join(' ');
 }
 
 QString Money(double v) {
@@ -224,14 +237,41 @@ private slots:
       if (child->focusPolicy() != Qt::NoFocus && child->isVisibleTo(&p) &&
           !child->accessibleName().isEmpty())
         names << child->accessibleName();
-    for (const char* name :
-         {"planFrequency", "planRounding", "planFirstPayment", "planEvents", "planNewEventKind",
-          "planAddEvent", "planRemoveEvent", "planSchedule", "planScenarios", "planAddScenario",
-          "planRemoveScenario", "planScenarioName", "planAmount", "planRate", "planTerm",
-          "planCanadian", "planPoints", "planPrepaid", "planOtherCosts", "planTax",
-          "planInsurance", "planHoa", "planMi", "planMiRate", "planHomePrice", "planMiEnds",
-          "planMiPayments", "planHorizon", "planComparison", "planGoalKind", "planGoalBy",
-          "planGoalLumpDate", "planGoalAmount", "planGoalSolve", "planGoalApply"})
+    for (const char* name : {"planFrequency",
+                             "planRounding",
+                             "planFirstPayment",
+                             "planEvents",
+                             "planNewEventKind",
+                             "planAddEvent",
+                             "planRemoveEvent",
+                             "planSchedule",
+                             "planScenarios",
+                             "planAddScenario",
+                             "planRemoveScenario",
+                             "planScenarioName",
+                             "planAmount",
+                             "planRate",
+                             "planTerm",
+                             "planCanadian",
+                             "planPoints",
+                             "planPrepaid",
+                             "planOtherCosts",
+                             "planTax",
+                             "planInsurance",
+                             "planHoa",
+                             "planMi",
+                             "planMiRate",
+                             "planHomePrice",
+                             "planMiEnds",
+                             "planMiPayments",
+                             "planHorizon",
+                             "planComparison",
+                             "planGoalKind",
+                             "planGoalBy",
+                             "planGoalLumpDate",
+                             "planGoalAmount",
+                             "planGoalSolve",
+                             "planGoalApply"})
       QVERIFY2(!Find<QWidget>(p, name)->accessibleName().isEmpty(), name);
     QVERIFY(names.size() >= 8);
     const QStringList all = names;
@@ -351,8 +391,9 @@ private slots:
     QVERIFY2(!p.Problem().isEmpty(), qPrintable(field));
     QCOMPARE(p.Undo().count(), edits);
     QCOMPARE(p.Scenarios()[0].name, before[0].name);
-    QCOMPARE(tarvelo::CompareSummary(tarvelo::Compare({p.Scenarios()[0], p.Scenarios()[0]})),
-             tarvelo::CompareSummary(tarvelo::Compare({before[0], before[0]})));
+    QCOMPARE(tarvelo::FormatPlanFile(p.Scenarios()[0].plan),
+             tarvelo::FormatPlanFile(before[0].plan));
+    QCOMPARE(CostsText(p.Scenarios()[0].costs), CostsText(before[0].costs));
     // The field shows the scenario's value again, the schedule is still there.
     QVERIFY(Find<QLineEdit>(p, qPrintable(field))->text() != text);
     QVERIFY(p.Schedule().rowCount() > 0);
