@@ -172,6 +172,49 @@ double Years(const Date& d) {
   return 1970 + double(d.Days()) / 365.2425;
 }
 
+// A chart a few hundred pixels wide shows no more than this many points of a
+// line; drawing every payment of long plans would cost the live update its frame.
+constexpr qsizetype kChartPoints = 150;
+
+QList<QPointF> Thinned(const QList<QPointF>& points) {
+  if (points.size() <= kChartPoints)
+    return points;
+  QList<QPointF> kept;
+  kept.reserve(kChartPoints + 1);
+  const double step = double(points.size() - 1) / double(kChartPoints - 1);
+  for (qsizetype i = 0; i < kChartPoints - 1; ++i)
+    kept.append(points[qsizetype(double(i) * step)]);
+  kept.append(points.last());
+  return kept;
+}
+
+// 1, 2, 2.5 or 5 times a power of ten, at least `v`.
+double NiceCeiling(double v) {
+  if (!(v > 0))
+    return 1;
+  const double power = std::pow(10.0, std::floor(std::log10(v)));
+  for (double step : {1.0, 2.0, 2.5, 5.0, 10.0})
+    if (step * power >= v)
+      return step * power;
+  return 10 * power;
+}
+
+// Whole years across, a round top: an edit that moves a line a little leaves
+// the axes as they are, and their labels need not be laid out again.
+void SetAxes(QChart* chart, double first, double last, double top) {
+  const auto x = chart->axes(Qt::Horizontal);
+  const auto y = chart->axes(Qt::Vertical);
+  auto* xAxis = x.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(x.first());
+  auto* yAxis = y.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(y.first());
+  if (xAxis && last > first) {
+    const double from = std::floor(first), to = std::ceil(last);
+    if (xAxis->min() != from || xAxis->max() != to)
+      xAxis->setRange(from, to);
+  }
+  if (yAxis && yAxis->max() != NiceCeiling(top))
+    yAxis->setRange(0, NiceCeiling(top));
+}
+
 QLineEdit* Field(QWidget* parent, const char* name, const QString& spoken) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(QLatin1String(name));
@@ -191,7 +234,6 @@ QChartView* ChartView(QWidget* parent, const char* name, const QString& title,
   view->setAccessibleName(spoken);
   view->setMinimumHeight(140);
   view->setFocusPolicy(Qt::NoFocus);
-  view->setRenderHint(QPainter::Antialiasing);
   return view;
 }
 
@@ -852,7 +894,7 @@ void PlanWindow::ShowComparison(const Comparison* comparison) {
     topCost = std::max(topCost, cost);
     for (auto [line, points] : {std::pair{balanceLines_[k], &balance}, {costLines_[k], &costs}}) {
       line->setName(QString::fromStdString(s.name));
-      line->replace(*points);
+      line->replace(Thinned(*points));
       line->setVisible(true);
     }
   }
@@ -861,25 +903,16 @@ void PlanWindow::ShowComparison(const Comparison* comparison) {
     const ScenarioFigures& f = comparison->scenarios[size_t(c.ahead)];
     const auto row = std::lower_bound(f.run.rows.begin(), f.run.rows.end(), c.date,
                                       [](const PlanRow& r, const Date& d) { return r.date < d; });
-    const size_t r = std::min(size_t(row - f.run.rows.begin()), f.run.rows.size() - 1);
     if (f.run.rows.empty())
       continue;
+    const size_t r = std::min(size_t(row - f.run.rows.begin()), f.run.rows.size() - 1);
     if (c.what == Crossover::Balance)
       balanceCrossings_->append(Years(c.date), f.run.rows[r].balance);
     else
       costCrossings_->append(Years(c.date), cumulative[size_t(c.ahead)][r]);
   }
-  for (auto [view, top] : {std::pair{balanceChart_, topBalance}, {costChart_, topCost}}) {
-    const auto x = view->chart()->axes(Qt::Horizontal);
-    const auto y = view->chart()->axes(Qt::Vertical);
-    if (!x.isEmpty() && last > first)
-      x.first()->setRange(first, last);
-    if (!y.isEmpty()) {
-      y.first()->setRange(0, top > 0 ? top : 1);
-      if (auto* axis = qobject_cast<QValueAxis*>(y.first()))
-        axis->applyNiceNumbers();
-    }
-  }
+  SetAxes(balanceChart_->chart(), first, last, topBalance);
+  SetAxes(costChart_->chart(), first, last, topCost);
   comparison_->SetComparison(*comparison);
 }
 
@@ -893,16 +926,12 @@ void PlanWindow::ShowChart(const PlanResult& result, const PlanResult& plain) {
       list.append({Years(row.date), row.balance});
     return list;
   };
-  withPlan_->replace(points(result));
-  withoutPlan_->replace(points(plain));
-  QChart* chart = chart_->chart();
-  const auto axesX = chart->axes(Qt::Horizontal);
-  const auto axesY = chart->axes(Qt::Vertical);
-  if (!axesX.isEmpty() && !plain.rows.empty())
-    axesX.first()->setRange(Years(plan.firstPayment),
-                            std::max(Years(plain.rows.back().date), Years(result.payoff)));
-  if (!axesY.isEmpty())
-    axesY.first()->setRange(0, plan.loan.StartBalance());
+  withPlan_->replace(Thinned(points(result)));
+  withoutPlan_->replace(Thinned(points(plain)));
+  if (!plain.rows.empty())
+    SetAxes(chart_->chart(), Years(plan.firstPayment),
+            std::max(Years(plain.rows.back().date), Years(result.payoff)),
+            plan.loan.StartBalance());
 }
 
 void PlanWindow::ApplyGoal(int goal, double value, const Date& date) {
