@@ -14,6 +14,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
+#include <utility>
 
 #include "calc/failure.h"
 
@@ -108,6 +109,9 @@ GoalBox::GoalBox(QWidget* parent) : QGroupBox(tr("Goal"), parent) {
   connect(solve_, &QPushButton::clicked, this, &GoalBox::Solve);
   connect(amount_, &QLineEdit::returnPressed, this, &GoalBox::Solve);
   connect(&watcher_, &QFutureWatcher<GoalAnswer>::finished, this, [this] {
+    // An answer for a scenario since edited would be applied to the wrong one.
+    if (std::exchange(stale_, false))
+      return Forget();
     answer_ = watcher_.result();
     ShowAnswer();
   });
@@ -143,6 +147,7 @@ void GoalBox::ShowInputs() {
 
 void GoalBox::SetScenario(const Scenario& scenario) {
   const bool first = !scenario_.plan.firstPayment.IsValid();
+  stale_ = Solving();
   scenario_ = scenario;
   if (first) {
     // Dates to start from: ten years sooner than the term, a lump sum in a year.

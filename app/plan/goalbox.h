@@ -50,6 +50,7 @@ private:
   GoalAnswer answer_;
   Goal solved_ = ExtraMonthly;
   Date lumpDate_;
+  bool stale_ = false; // the scenario changed while a solve ran
   QFutureWatcher<GoalAnswer> watcher_;
   QComboBox* goal_;
   QDateEdit* debtFreeBy_;
