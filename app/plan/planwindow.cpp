@@ -608,7 +608,12 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   Apply({scenarios_, 0});
 }
 
-PlanWindow::~PlanWindow() = default;
+PlanWindow::~PlanWindow() {
+  // The dialog hides as it goes, after the scenarios have gone: a field then
+  // losing the focus must not reach back into them.
+  for (QObject* child : findChildren<QObject*>())
+    QObject::disconnect(child, nullptr, this, nullptr);
+}
 
 QString PlanWindow::Problem() const {
   return problem_->text();
