@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -174,7 +175,10 @@ int main(int argc, char* argv[]) {
   if (settings)
     Form1.RestoreViewSettings(*settings);
   tarvelo::PlaceAtStart(Form1, settings.get());
-  if (!file.isEmpty())
+  // A plan file opens in the plan window, once the main window is up.
+  if (file.endsWith(QLatin1String(".loanplan"), Qt::CaseInsensitive))
+    QTimer::singleShot(0, &Form1, [&Form1, file] { Form1.OpenPlan(file); });
+  else if (!file.isEmpty())
     tarvelo::OpenAtStart(Form1, platform, file);
   if (qEnvironmentVariableIsSet("TARVELO_QUIT_AFTER_FIRST_PAINT"))
     tarvelo::QuitAfterFirstPaint(Form1);

@@ -251,6 +251,9 @@ void MainWindow::BuildMenu() {
                                 QCoreApplication::translate("MainWindow", "Export C&hart\u2026"));
   printSheetAction_ =
       MenuItem(file, names::kPrint1, QCoreApplication::translate("MainWindow", "&Print"));
+  recentPlansMenu_ = file->addMenu(tr("Recent P&lans"));
+  recentPlansMenu_->setObjectName(QStringLiteral("RecentPlans1"));
+  FillRecentPlans();
   exitAction_ = MenuItem(file, names::kExit1, QCoreApplication::translate("MainWindow", "&Exit"));
   newAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -380,6 +383,7 @@ void MainWindow::Connect() {
   connect(banners_, &tarvelo::BannerStrip::bannerClicked, this, openLink);
   connect(banners_, &tarvelo::BannerStrip::pictureClicked, this, openLink);
   ConnectGlance();
+  connect(glance_, &tarvelo::GlancePanel::planRequested, this, &MainWindow::showPlan);
 }
 
 void MainWindow::ConnectRefinance() {

@@ -83,6 +83,12 @@ public:
   void RestoreViewSettings(const QSettings& settings);
   void SaveViewSettings(QSettings& settings) const;
 
+  // The plan window with the plan file `file` (mainwindowcommands.cpp); a file
+  // that cannot be read is told, and leaves the recent plans.
+  void OpenPlan(const QString& file);
+  // File > Recent Plans, the newest first; kept with the view settings.
+  QStringList RecentPlans() const { return recentPlans_; }
+
 protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -197,6 +203,11 @@ private:
   QAction* glanceAction_ = nullptr;
   QAction* planAction_ = nullptr;
   QPointer<tarvelo::PlanWindow> planWindow_;
+  QMenu* recentPlansMenu_ = nullptr;
+  QStringList recentPlans_;
+  void RememberPlan(const QString& file);
+  void ForgetPlan(const QString& file);
+  void FillRecentPlans();
   QAction* termsAction_ = nullptr;
   QAction* questionsAction_ = nullptr;
   QAction* aboutAction_ = nullptr;

@@ -50,6 +50,7 @@ QString InputsLine(const tarvelo::RefinanceFields& in) {
       .arg(LoanLine(in.o_amount, in.o_term, in.o_rate),
            LoanLine(in.n_amount, in.n_term, in.n_rate));
 }
+constexpr char kRecentPlansKey[] = "plans/recent";
 } // namespace
 
 void MainWindow::ConnectGlance() {
@@ -137,10 +138,15 @@ void MainWindow::RestoreViewSettings(const QSettings& settings) {
   glanceAction_->setChecked(settings.value(kVisibleKey, true).toBool());
   reportArea_->SetPanelWanted(glanceAction_->isChecked());
   reportArea_->RestoreSplitterState(settings.value(kSplitterKey).toByteArray());
+  recentPlans_.clear();
+  const QStringList recent = settings.value(kRecentPlansKey).toStringList();
+  for (auto it = recent.rbegin(); it != recent.rend(); ++it)
+    RememberPlan(*it);
 }
 
 void MainWindow::SaveViewSettings(QSettings& settings) const {
   settings.setValue(kVisibleKey, glanceAction_->isChecked());
   if (!reportArea_->SplitterState().isEmpty())
     settings.setValue(kSplitterKey, reportArea_->SplitterState());
+  settings.setValue(kRecentPlansKey, recentPlans_);
 }

@@ -41,6 +41,11 @@ std::optional<QString> StartupPlatform::GetChartFileName(QWidget* owner, const Q
   return desktop_.GetChartFileName(owner, current);
 }
 
+std::optional<QString> StartupPlatform::GetPlanFileName(QWidget* owner, const QString& current,
+                                                        bool save) {
+  return desktop_.GetPlanFileName(owner, current, save);
+}
+
 bool StartupPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) {
   return desktop_.ChoosePrinter(owner, printer, pageCount);
 }

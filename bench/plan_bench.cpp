@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plan window's live update against its target: one edit to an updated
-// schedule, totals and chart under 16 ms for a 30-year plan with 20 events.
+// schedule, totals and chart under 16 ms for a 30-year plan with 20 events;
+// the same with four such scenarios compared (table and overlaid charts too).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 #include "app/desktop/desktopplatform.h"
+#include "app/plan/comparemodel.h"
 #include "app/plan/planmodel.h"
 #include "app/plan/planwindow.h"
 #include "calc/plan.h"
@@ -46,6 +51,35 @@ void BM_PlanWindowLiveUpdate(benchmark::State& state) {
     state.SkipWithError("the plan did not run");
 }
 BENCHMARK(BM_PlanWindowLiveUpdate)->Unit(benchmark::kMillisecond);
+
+// Four 30-year scenarios with 20 events each and costs, the comparison in
+// sight; one edit (the current scenario's rate, as typed) to the updated
+// table and charts.
+void BM_CompareWindowLiveUpdate(benchmark::State& state) {
+  tarvelo::PlanWindow window(ThirtyYearsTwentyEvents(), tarvelo::TheDesktopPlatform());
+  auto* tax = window.findChild<QLineEdit*>(QStringLiteral("planTax"));
+  auto* mi = window.findChild<QLineEdit*>(QStringLiteral("planMi"));
+  tax->setText(QStringLiteral("4800"));
+  emit tax->editingFinished();
+  mi->setText(QStringLiteral("120"));
+  emit mi->editingFinished();
+  for (int k = 1; k < 4; ++k)
+    window.AddScenario();
+  window.findChild<QTabWidget*>(QStringLiteral("planViews"))->setCurrentIndex(1);
+  window.show();
+  QApplication::processEvents();
+  auto* rate = window.findChild<QLineEdit*>(QStringLiteral("planRate"));
+  int i = 0;
+  for (auto _ : state) {
+    rate->setText(QString::number(6 + (++i % 2) * 0.25));
+    emit rate->editingFinished();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(window.ComparisonTable().rowCount());
+  }
+  if (window.Scenarios().size() != 4 || window.ComparisonTable().columnCount() != 4)
+    state.SkipWithError("the four scenarios were not compared");
+}
+BENCHMARK(BM_CompareWindowLiveUpdate)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -106,6 +106,26 @@ std::optional<QString> DesktopPlatform::GetChartFileName(QWidget* owner, const Q
   return RunExportDialog(dialog, QCoreApplication::translate("Platform", "Export Chart"), current);
 }
 
+std::optional<QString> DesktopPlatform::GetPlanFileName(QWidget* owner, const QString& current,
+                                                        bool save) {
+  QFileDialog dialog(owner);
+  dialog.setNameFilters({QCoreApplication::translate("Platform", "Loan plans (*.loanplan)"),
+                         QCoreApplication::translate("Platform", "All files (*)")});
+  dialog.setDefaultSuffix(QStringLiteral("loanplan"));
+  if (save) {
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    return RunExportDialog(dialog, QCoreApplication::translate("Platform", "Save Plan"), current);
+  }
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setWindowTitle(QCoreApplication::translate("Platform", "Open Plan"));
+  if (!current.isEmpty())
+    dialog.selectFile(current);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
 bool DesktopPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) {
   QPrintDialog dialog(&printer, owner);
   if (pageCount > 0) {

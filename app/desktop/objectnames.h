@@ -115,6 +115,7 @@ inline constexpr char kGlanceContent[] = "glanceContent";
 inline constexpr char kGlanceNothing[] = "glanceNothing";
 inline constexpr char kGlanceNothingText[] = "glanceNothingText";
 inline constexpr char kGlancePaymentValue[] = "glancePaymentValue";
+inline constexpr char kGlancePlan[] = "GlancePlan";
 inline constexpr char kGlanceRefinance[] = "glanceRefinance";
 inline constexpr char kGlanceSchedule[] = "glanceSchedule";
 inline constexpr char kGlanceScroll[] = "glanceScroll";

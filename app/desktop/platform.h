@@ -28,6 +28,10 @@ public:
   // The save dialog of the chart export (PNG or SVG pictures), proposing
   // `current`; asks before overwriting. Nothing when the user cancels.
   virtual std::optional<QString> GetChartFileName(QWidget* owner, const QString& current) = 0;
+  // The open or save dialog of plan files (*.loanplan), proposing `current`;
+  // the save dialog never asks before overwriting. Nothing when the user cancels.
+  virtual std::optional<QString> GetPlanFileName(QWidget* owner, const QString& current,
+                                                 bool save) = 0;
   // The print dialog; false when the user cancels. A `pageCount` above 0 is
   // the document's number of pages, offered as the range to print from; the
   // range chosen is left in the printer (QPrinter::PageRange).

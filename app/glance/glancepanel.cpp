@@ -121,6 +121,11 @@ void GlancePanel::Build() {
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
   title_->setFont(titleFont);
   box->addWidget(title_);
+  auto* plan = new QPushButton(QCoreApplication::translate("GlancePanel", "Plan\u2026"));
+  plan->setObjectName(QLatin1String(names::kGlancePlan));
+  plan->setAccessibleName(QCoreApplication::translate("GlancePanel", "Plan this loan"));
+  connect(plan, &QPushButton::clicked, this, &GlancePanel::planRequested);
+  box->addWidget(plan, 0, Qt::AlignLeft);
 
   nothingPage_ = MakePage(box, QLatin1String(names::kGlanceNothing));
   auto* nothing = NamedLabel(QCoreApplication::translate("GlancePanel", kNothingText),

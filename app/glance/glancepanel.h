@@ -56,6 +56,8 @@ signals:
   // The refinance advice's button: `amount` (the original loan's balance,
   // written with the regional separator) is wanted as the new loan's amount.
   void newAmountChosen(const QString& amount);
+  // The "Plan…" button: the user asks for the dated plan of this loan.
+  void planRequested();
 
 protected:
   void changeEvent(QEvent* event) override;

@@ -18,15 +18,26 @@ QString Money(double value) {
 
 PlanScheduleModel::PlanScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void PlanScheduleModel::SetResult(PlanResult result) {
+void PlanScheduleModel::SetResult(PlanResult result, std::vector<CostRow> costs,
+                                  int32_t miLastRow) {
   beginResetModel();
   result_ = std::move(result);
+  costs_ = costs.size() == result_.rows.size() ? std::move(costs) : std::vector<CostRow>{};
+  miLastRow_ = miLastRow;
   years_.clear();
   for (int i = 0; i < int(result_.rows.size()); ++i) {
     const PlanRow& row = result_.rows[size_t(i)];
     if (years_.empty() || years_.back().year != row.date.year)
-      years_.push_back({row.date.year, i, 0, 0, 0, 0, 0});
+      years_.push_back({row.date.year, i, 0, 0, 0, 0, 0, {}});
     Year& y = years_.back();
+    if (!costs_.empty()) {
+      const CostRow& c = costs_[size_t(i)];
+      y.costs.mi += c.mi;
+      y.costs.tax += c.tax;
+      y.costs.insurance += c.insurance;
+      y.costs.hoa += c.hoa;
+      y.costs.total += c.total;
+    }
     ++y.count;
     y.payment += row.payment;
     y.extra += row.extra;
@@ -76,7 +87,7 @@ int PlanScheduleModel::rowCount(const QModelIndex& parent) const {
 }
 
 int PlanScheduleModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : ColumnCount;
+  return parent.isValid() ? 0 : costs_.empty() ? Balance + 1 : ColumnCount;
 }
 
 QVariant PlanScheduleModel::data(const QModelIndex& index, int role) const {
@@ -97,10 +108,15 @@ QVariant PlanScheduleModel::data(const QModelIndex& index, int role) const {
       return bold;
     }
     return {};
+  // Palette roles, so that a dark theme keeps its contrast.
   case Qt::BackgroundRole:
-    return payoff ? QVariant(QApplication::palette().brush(QPalette::Highlight)) : QVariant();
+    return payoff         ? QVariant(QApplication::palette().brush(QPalette::Highlight))
+           : line.row < 0 ? QVariant(QApplication::palette().brush(QPalette::AlternateBase))
+                          : QVariant();
   case Qt::ForegroundRole:
-    return payoff ? QVariant(QApplication::palette().brush(QPalette::HighlightedText)) : QVariant();
+    return payoff         ? QVariant(QApplication::palette().brush(QPalette::HighlightedText))
+           : line.row < 0 ? QVariant(QApplication::palette().brush(QPalette::Text))
+                          : QVariant();
   default:
     return {};
   }
@@ -122,7 +138,7 @@ QVariant PlanScheduleModel::data(const QModelIndex& index, int role) const {
     case Balance:
       return Money(result_.rows[size_t(y.first + y.count - 1)].balance);
     default:
-      return {};
+      return CostCell(y.costs, index.column(), false);
     }
   }
   const PlanRow& row = result_.rows[size_t(line.row)];
@@ -141,6 +157,28 @@ QVariant PlanScheduleModel::data(const QModelIndex& index, int role) const {
     return Money(row.principal);
   case Balance:
     return Money(row.balance);
+  default:
+    return costs_.empty()
+               ? QVariant()
+               : CostCell(costs_[size_t(line.row)], index.column(), row.number == miLastRow_);
+  }
+}
+
+QVariant PlanScheduleModel::CostCell(const CostRow& costs, int column, bool miEnds) const {
+  if (costs_.empty())
+    return {};
+  switch (column) {
+  case MortgageInsurance:
+    // The month insurance ends is marked in words, not by colour alone.
+    return miEnds ? tr("%1 (last)").arg(Money(costs.mi)) : Money(costs.mi);
+  case Tax:
+    return Money(costs.tax);
+  case HomeInsurance:
+    return Money(costs.insurance);
+  case Hoa:
+    return Money(costs.hoa);
+  case TotalCost:
+    return Money(costs.total);
   default:
     return {};
   }
@@ -164,6 +202,16 @@ QVariant PlanScheduleModel::headerData(int section, Qt::Orientation orientation,
     return tr("Principal");
   case Balance:
     return tr("Balance");
+  case MortgageInsurance:
+    return tr("Mortgage Insurance");
+  case Tax:
+    return tr("Property Tax");
+  case HomeInsurance:
+    return tr("Home Insurance");
+  case Hoa:
+    return tr("HOA Dues");
+  case TotalCost:
+    return tr("Total Cost");
   default:
     return {};
   }

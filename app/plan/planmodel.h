@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "calc/costs.h"
 #include "calc/plan.h"
 
 namespace tarvelo {
@@ -17,11 +18,29 @@ namespace tarvelo {
 class PlanScheduleModel : public QAbstractTableModel {
   Q_OBJECT
 public:
-  enum Column { Number, Date, Payment, Extra, Interest, Principal, Balance, ColumnCount };
+  // The cost columns follow Balance only when costs are given.
+  enum Column {
+    Number,
+    Date,
+    Payment,
+    Extra,
+    Interest,
+    Principal,
+    Balance,
+    MortgageInsurance,
+    Tax,
+    HomeInsurance,
+    Hoa,
+    TotalCost,
+    ColumnCount
+  };
 
   explicit PlanScheduleModel(QObject* parent = nullptr);
 
-  void SetResult(PlanResult result);
+  // `costs`, when given, has one entry per row of `result`; `miLastRow` is
+  // the last payment (from 1) that carries mortgage insurance, 0 for none.
+  void SetResult(PlanResult result, std::vector<CostRow> costs = {}, int32_t miLastRow = 0);
+  bool HasCosts() const { return !costs_.empty(); }
   const PlanResult& Result() const { return result_; }
 
   // Folds or unfolds the year of a subtotal line; false for a payment line.
@@ -40,14 +59,18 @@ private:
     int year = 0;
     int first = 0, count = 0; // the rows of the year
     double payment = 0, extra = 0, interest = 0, principal = 0;
+    CostRow costs;
   };
   struct Line {
     int year; // index into years_
     int row;  // index into result_.rows, or -1 for the subtotal
   };
   void Index();
+  QVariant CostCell(const CostRow& costs, int column, bool miEnds) const;
 
   PlanResult result_;
+  std::vector<CostRow> costs_;
+  int32_t miLastRow_ = 0;
   std::vector<Year> years_;
   std::vector<Line> lines_;
   QSet<int> folded_; // calendar years

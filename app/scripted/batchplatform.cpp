@@ -50,6 +50,10 @@ std::optional<QString> BatchPlatform::GetChartFileName(QWidget*, const QString&)
   return TakeAnswer();
 }
 
+std::optional<QString> BatchPlatform::GetPlanFileName(QWidget*, const QString&, bool) {
+  return TakeAnswer();
+}
+
 bool BatchPlatform::ChoosePrinter(QWidget*, QPrinter& printer, int) {
   const std::optional<QString> file = TakeAnswer();
   if (!file)

@@ -255,6 +255,10 @@ def check_glance(window, payment):
         return
     print(f"At a Glance: {len(figures)} figures heard, e.g. " + "; ".join(f"'{n.name}'" for n in figures[:3]),
           flush=True)
+    # The panel's way to the dated plan is a button a screen reader names.
+    if not [n for n in shown if n.role == Atspi.Role.PUSH_BUTTON and n.name == "Plan this loan"]:
+        fail("the At a Glance panel has no 'Plan this loan' button: "
+             + "; ".join(f"'{n.name}'" for n in shown if n.role == Atspi.Role.PUSH_BUTTON))
     digits = re.sub(r"\D", "", payment)
     heard = [n.name for n in figures if re.sub(r"\D", "", n.name.partition(":")[2]) == digits]
     if not heard:

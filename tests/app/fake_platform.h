@@ -37,6 +37,8 @@ public:
   QStringList saveProposed;
   QStringList csvProposed;
   QStringList chartProposed;
+  QStringList planOpenProposed;
+  QStringList planSaveProposed;
   std::deque<bool> replaceAnswers; // none left: No
   QStringList replaceAsked;        // the file each question named
   bool desktopOpensUrls = true;    // false: a desktop without a browser
@@ -66,6 +68,11 @@ public:
   std::optional<QString> GetChartFileName(QWidget*, const QString& current) override {
     chartProposed << current;
     return Next(chartAnswers);
+  }
+  // Plan files take their answers from the open and save queues.
+  std::optional<QString> GetPlanFileName(QWidget*, const QString& current, bool save) override {
+    (save ? planSaveProposed : planOpenProposed) << current;
+    return Next(save ? saveAnswers : openAnswers);
   }
   bool ChoosePrinter(QWidget*, QPrinter& printer, int pageCount) override {
     ++printDialogs;

@@ -313,7 +313,7 @@ private slots:
              (QStringList{"&File", "&Edit", "&View", "&T && D", "&Q && A", "&About Tarvelo"}));
     QCOMPARE(texts(Find<QMenu>(w, names::kFile1)->actions()),
              (QStringList{"&New", "&Open", "&Save", "Save &As", "E&xport Schedule as CSV\u2026",
-                          "Export C&hart\u2026", "&Print", "&Exit"}));
+                          "Export C&hart\u2026", "&Print", "Recent P&lans", "&Exit"}));
     QCOMPARE(texts(Find<QMenu>(w, names::kEdit1)->actions()),
              (QStringList{"&Calculate Amortization", "Calculate as the &Toolbar Button"}));
     QCOMPARE(texts(Find<QMenu>(w, names::kView1)->actions()),

@@ -1,18 +1,29 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plan window, opened from the main window's View menu: seeded with the
-// worksheet's loan, worked out again on every edit, undone, and its files.
+// worksheet's loan, worked out again on every edit, undone, and its files;
+// its scenarios compared side by side, and its goal-seek.
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QUndoStack>
 #include <QtTest>
 
+#include "app/plan/comparemodel.h"
+#include "app/plan/goalbox.h"
 #include "app/plan/planmodel.h"
 #include "app/plan/planseed.h"
 #include "app/plan/planwindow.h"
+#include "calc/compare.h"
+#include "calc/goalseek.h"
 #include "calc/plan.h"
 #include "find.h"
 #include "pdftext.h"
@@ -20,8 +31,55 @@
 #include "report/plancsv.h"
 #include "windowfixture.h"
 
+using tarvelo::ComparisonModel;
+using tarvelo::GoalBox;
 using tarvelo::Plan;
 using tarvelo::PlanWindow;
+
+Q_DECLARE_METATYPE(GoalBox::Goal)
+
+namespace {
+
+// A field of the plan window typed into, then Enter.
+void Enter(PlanWindow& p, const char* field, const QString& text) {
+  auto* edit = Find<QLineEdit>(p, field);
+  Type(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+QString Cell(const ComparisonModel& m, int line, int column) {
+  return m.data(m.index(line, column), Qt::DisplayRole).toString();
+}
+
+// Every cost of a scenario, to see that none changed.
+QString CostsText(const tarvelo::ScenarioCosts& c) {
+  QStringList values;
+  for (double v :
+       {c.upfront.pointsPercent, c.upfront.prepaid, c.upfront.other, c.upfront.prepaidInterest,
+        c.owning.taxPerYear, c.owning.insurancePerYear, c.owning.hoaPerMonth, c.owning.miPerMonth,
+        c.owning.miRatePercent, c.owning.homePrice.value_or(-1), double(c.owning.miEnds.kind),
+        double(c.owning.miEnds.payments)})
+    values << QString::number(v, 'g', 17);
+  return values.join(' ');
+}
+
+QString Money(double v) {
+  return QString::fromStdString(tarvelo::PlanMoney(v));
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
 
 class TestPlanWindow : public QObject {
   Q_OBJECT
@@ -179,11 +237,393 @@ private slots:
       if (child->focusPolicy() != Qt::NoFocus && child->isVisibleTo(&p) &&
           !child->accessibleName().isEmpty())
         names << child->accessibleName();
-    for (const char* name : {"planFrequency", "planRounding", "planFirstPayment", "planEvents",
-                             "planNewEventKind", "planAddEvent", "planRemoveEvent", "planSchedule"})
+    for (const char* name : {"planFrequency",
+                             "planRounding",
+                             "planFirstPayment",
+                             "planEvents",
+                             "planNewEventKind",
+                             "planAddEvent",
+                             "planRemoveEvent",
+                             "planSchedule",
+                             "planScenarios",
+                             "planAddScenario",
+                             "planRemoveScenario",
+                             "planScenarioName",
+                             "planAmount",
+                             "planRate",
+                             "planTerm",
+                             "planCanadian",
+                             "planPoints",
+                             "planPrepaid",
+                             "planOtherCosts",
+                             "planTax",
+                             "planInsurance",
+                             "planHoa",
+                             "planMi",
+                             "planMiRate",
+                             "planHomePrice",
+                             "planMiEnds",
+                             "planMiPayments",
+                             "planHorizon",
+                             "planComparison",
+                             "planGoalKind",
+                             "planGoalBy",
+                             "planGoalLumpDate",
+                             "planGoalAmount",
+                             "planGoalSolve",
+                             "planGoalApply"})
       QVERIFY2(!Find<QWidget>(p, name)->accessibleName().isEmpty(), name);
-    names.removeDuplicates();
     QVERIFY(names.size() >= 8);
+    const QStringList all = names;
+    names.removeDuplicates();
+    QCOMPARE(names.size(), all.size());
+  }
+
+  // ------------------------------------------------------------ scenarios
+
+  // A second scenario with another rate: the table holds Compare()'s figures
+  // for both, the cheapest mark moves with the rate, and undo takes it back.
+  void comparisonTableFollowsTheScenarios() {
+    PlanWindow& p = OpenPlan();
+    Find<QPushButton>(p, "planAddScenario")->click();
+    QCOMPARE(p.Scenarios().size(), size_t(2));
+    QCOMPARE(p.CurrentScenario(), 1);
+    Enter(p, "planRate", "5.5");
+    Enter(p, "planPoints", "1");
+    QCOMPARE(p.CurrentPlan().loan.annualRatePercent, 5.5);
+    QCOMPARE(p.Scenarios()[0].plan.loan.annualRatePercent, 6.0);
+    Find<QSpinBox>(p, "planHorizon")->setValue(12);
+
+    const auto check = [&p](int cheapestAt5) {
+      const tarvelo::Comparison expected = tarvelo::Compare(p.Scenarios(), 12);
+      const ComparisonModel& m = p.ComparisonTable();
+      QCOMPARE(m.columnCount(), 2);
+      QCOMPARE(expected.cheapest[0], cheapestAt5);
+      for (int k = 0; k < 2; ++k) {
+        const tarvelo::ScenarioFigures& f = expected.scenarios[size_t(k)];
+        QCOMPARE(m.headerData(k, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QString::fromStdString(f.name));
+        QCOMPARE(Cell(m, ComparisonModel::Payment, k), Money(f.payment));
+        QCOMPARE(Cell(m, ComparisonModel::MonthlyCost, k), Money(f.monthlyCost));
+        QVERIFY(
+            Cell(m, ComparisonModel::Apr, k).startsWith(QString::number(f.disclosure.apr, 'f', 3)));
+        QCOMPARE(Cell(m, ComparisonModel::FinanceCharge, k), Money(f.disclosure.financeCharge));
+        QCOMPARE(Cell(m, ComparisonModel::AmountFinanced, k), Money(f.disclosure.amountFinanced));
+        QCOMPARE(Cell(m, ComparisonModel::TotalPaid, k), Money(f.totalPaid));
+        QCOMPARE(Cell(m, ComparisonModel::Payoff, k), QString::fromStdString(f.payoff.Iso()));
+        for (size_t h = 0; h < expected.horizons.size(); ++h) {
+          const int line = m.HorizonLine(expected.horizons[h]);
+          QVERIFY(line >= 0);
+          const bool cheapest = expected.cheapest[h] == k;
+          const QString text = Cell(m, line, k);
+          QVERIFY2(text.startsWith(Money(f.costIfKept[h])), qPrintable(text));
+          QCOMPARE(text.contains("cheapest"), cheapest);
+          QCOMPARE(m.data(m.index(line, k), Qt::FontRole).value<QFont>().bold(), cheapest);
+        }
+      }
+      QVERIFY(m.HorizonLine(12) >= 0);
+    };
+    check(1); // 5.5 % with a point beats 6 % over five years
+    Enter(p, "planRate", "7");
+    check(0);
+    p.Undo().undo();
+    QCOMPARE(p.CurrentPlan().loan.annualRatePercent, 5.5);
+    check(1);
+    // The window's own scenario stays as it was seeded.
+    p.ChooseScenario(0);
+    QCOMPARE(Find<QLineEdit>(p, "planRate")->text(), QString("6"));
+  }
+
+  // Costs of the scenario chosen: cost columns in its schedule, the last
+  // payment with mortgage insurance marked in words.
+  void scheduleShowsTheCostsAndWhereInsuranceEnds() {
+    PlanWindow& p = OpenPlan();
+    QCOMPARE(p.Schedule().columnCount(), int(tarvelo::PlanScheduleModel::Balance) + 1);
+    Enter(p, "planTax", "3600");
+    Enter(p, "planMi", "90");
+    Enter(p, "planHomePrice", "250000");
+    const tarvelo::PlanScheduleModel& m = p.Schedule();
+    QCOMPARE(m.columnCount(), int(tarvelo::PlanScheduleModel::ColumnCount));
+    const tarvelo::Scenario& s = p.Scenarios()[0];
+    const tarvelo::PlanResult run = tarvelo::RunPlan(s.plan);
+    const tarvelo::MiSchedule mi = tarvelo::MortgageInsurance(s.plan, run, run, s.costs.owning);
+    QVERIFY(mi.lastRow > 0);
+    QVERIFY(p.Totals().contains(QString::fromStdString(mi.ends.Iso())));
+    int marked = 0;
+    for (int line = 0; line < m.rowCount(); ++line) {
+      const QString text =
+          m.data(m.index(line, tarvelo::PlanScheduleModel::MortgageInsurance), Qt::DisplayRole)
+              .toString();
+      if (!text.contains("(last)"))
+        continue;
+      ++marked;
+      QCOMPARE(m.data(m.index(line, tarvelo::PlanScheduleModel::Number), Qt::DisplayRole).toInt(),
+               mi.lastRow);
+    }
+    QCOMPARE(marked, 1);
+  }
+
+  void badCostsInputIsAMessage_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("tax not a number") << "planTax"
+                                      << "lots";
+    QTest::newRow("negative dues") << "planHoa"
+                                   << "-5";
+    QTest::newRow("points over 100 %") << "planPoints"
+                                       << "150";
+    QTest::newRow("overflowing price") << "planHomePrice"
+                                       << "1e400";
+    QTest::newRow("zero loan") << "planAmount"
+                               << "0";
+    QTest::newRow("rate over 100 %") << "planRate"
+                                     << "250";
+    QTest::newRow("name with a space") << "planScenarioName"
+                                       << "two words";
+  }
+  void badCostsInputIsAMessage() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    PlanWindow& p = OpenPlan();
+    const std::vector<tarvelo::Scenario> before = p.Scenarios();
+    const int edits = p.Undo().count();
+    Enter(p, qPrintable(field), text);
+    QVERIFY2(!p.Problem().isEmpty(), qPrintable(field));
+    QCOMPARE(p.Undo().count(), edits);
+    QCOMPARE(p.Scenarios()[0].name, before[0].name);
+    QCOMPARE(tarvelo::FormatPlanFile(p.Scenarios()[0].plan),
+             tarvelo::FormatPlanFile(before[0].plan));
+    QCOMPARE(CostsText(p.Scenarios()[0].costs), CostsText(before[0].costs));
+    // The field shows the scenario's value again, the schedule is still there.
+    QVERIFY(Find<QLineEdit>(p, qPrintable(field))->text() != text);
+    QVERIFY(p.Schedule().rowCount() > 0);
+  }
+
+  void scenariosAddRenameRemoveAndUndo() {
+    PlanWindow& p = OpenPlan();
+    auto* add = Find<QPushButton>(p, "planAddScenario");
+    for (int k = 0; k < 5; ++k)
+      add->click();
+    QCOMPARE(p.Scenarios().size(), size_t(tarvelo::kMaxScenarios));
+    QVERIFY(!add->isEnabled());
+    Enter(p, "planScenarioName", "Credit-Union");
+    QCOMPARE(p.Scenarios()[size_t(p.CurrentScenario())].name, std::string("Credit-Union"));
+    // A name another scenario has is refused.
+    Enter(p, "planScenarioName", "Plan");
+    QVERIFY(p.Problem().contains("Plan"));
+    QCOMPARE(p.Scenarios()[size_t(p.CurrentScenario())].name, std::string("Credit-Union"));
+    Find<QPushButton>(p, "planRemoveScenario")->click();
+    QCOMPARE(p.Scenarios().size(), size_t(3));
+    p.Undo().undo();
+    QCOMPARE(p.Scenarios().size(), size_t(4));
+    QCOMPARE(p.Scenarios()[size_t(p.CurrentScenario())].name, std::string("Credit-Union"));
+  }
+
+  // ------------------------------------------------------------ goal-seek
+
+  void goalSeekAnswersAsTheCalculationDoes_data() {
+    QTest::addColumn<GoalBox::Goal>("goal");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<int>("byMonths"); // debt-free this many months after the first payment
+    QTest::newRow("extra to be done in 20 years") << GoalBox::ExtraMonthly << "" << 240;
+    QTest::newRow("lump sum to be done in 25 years") << GoalBox::LumpSum << "" << 300;
+    QTest::newRow("largest loan for 1500 a month") << GoalBox::LargestLoan << "1500" << 0;
+    QTest::newRow("rate for a 1100 payment") << GoalBox::RateForPayment << "1100" << 0;
+    QTest::newRow("term under a 1500 cap") << GoalBox::TermUnderCap << "1500" << 0;
+    QTest::newRow("no extra before the first payment") << GoalBox::ExtraMonthly << "" << -1;
+    QTest::newRow("no rate gives so low a payment") << GoalBox::RateForPayment << "100" << 0;
+  }
+  void goalSeekAnswersAsTheCalculationDoes() {
+    QFETCH(GoalBox::Goal, goal);
+    QFETCH(QString, amount);
+    QFETCH(int, byMonths);
+    PlanWindow& p = OpenPlan();
+    const tarvelo::Scenario s = p.Scenarios()[0];
+    const tarvelo::Date by = s.plan.firstPayment.AddMonths(byMonths);
+    const tarvelo::Date lumpOn = s.plan.firstPayment.AddMonths(12);
+    tarvelo::GoalAnswer expected;
+    switch (goal) {
+    case GoalBox::ExtraMonthly:
+      expected = tarvelo::ExtraToPayOffBy(s.plan, by);
+      break;
+    case GoalBox::LumpSum:
+      expected = tarvelo::LumpSumToPayOffBy(s.plan, lumpOn, by);
+      break;
+    case GoalBox::LargestLoan:
+      expected = tarvelo::LargestLoanFor(s.plan, s.costs.owning, amount.toDouble());
+      break;
+    case GoalBox::RateForPayment:
+      expected = tarvelo::RateForPayment(s.plan, amount.toDouble());
+      break;
+    case GoalBox::TermUnderCap:
+      expected = tarvelo::TermForPaymentCap(s.plan, amount.toDouble());
+      break;
+    }
+    Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(int(goal));
+    Find<QDateEdit>(p, "planGoalBy")->setDate(QDate(by.year, by.month, by.day));
+    Find<QDateEdit>(p, "planGoalLumpDate")->setDate(QDate(lumpOn.year, lumpOn.month, lumpOn.day));
+    Find<QLineEdit>(p, "planGoalAmount")->setText(amount);
+    Find<QPushButton>(p, "planGoalSolve")->click();
+    p.Goal().WaitForAnswer();
+    QCOMPARE(p.Goal().Answer().value.has_value(), expected.value.has_value());
+    auto* apply = Find<QPushButton>(p, "planGoalApply");
+    if (!expected.value) {
+      QCOMPARE(p.Goal().AnswerText(), QString::fromStdString(expected.none));
+      QVERIFY(!apply->isEnabled());
+      return;
+    }
+    QCOMPARE(*p.Goal().Answer().value, *expected.value);
+    if (goal != GoalBox::TermUnderCap && goal != GoalBox::RateForPayment)
+      QVERIFY2(p.Goal().AnswerText().contains(Money(*expected.value)),
+               qPrintable(p.Goal().AnswerText()));
+    // Applied, the answer meets the goal in the window's own schedule.
+    QVERIFY(apply->isEnabled());
+    apply->click();
+    QVERIFY2(p.Problem().isEmpty(), qPrintable(p.Problem()));
+    const tarvelo::PlanResult& run = p.Schedule().Result();
+    switch (goal) {
+    case GoalBox::ExtraMonthly:
+    case GoalBox::LumpSum:
+      QVERIFY(run.payoff <= by);
+      break;
+    case GoalBox::LargestLoan:
+      QCOMPARE(p.CurrentPlan().loan.amount, *expected.value);
+      break;
+    case GoalBox::RateForPayment:
+      QVERIFY(run.payment <= amount.toDouble());
+      break;
+    case GoalBox::TermUnderCap:
+      QCOMPARE(p.CurrentPlan().loan.termMonths, int(*expected.value));
+      QVERIFY(run.payment <= amount.toDouble());
+      break;
+    }
+    p.Undo().undo();
+    QCOMPARE(tarvelo::FormatPlanFile(p.CurrentPlan()), tarvelo::FormatPlanFile(s.plan));
+  }
+
+  void goalAmountThatIsNoNumberIsTold() {
+    PlanWindow& p = OpenPlan();
+    Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(GoalBox::LargestLoan);
+    Find<QLineEdit>(p, "planGoalAmount")->setText("a lot");
+    Find<QPushButton>(p, "planGoalSolve")->click();
+    p.Goal().WaitForAnswer();
+    QVERIFY(!p.Goal().Answer().value);
+    QVERIFY(!p.Goal().AnswerText().isEmpty());
+    QVERIFY(!Find<QPushButton>(p, "planGoalApply")->isEnabled());
+  }
+
+  // ------------------------------------------------------------ files, menu, theme
+
+  // A save without a suffix gets the plan files' own; the file becomes the
+  // first of the recent plans, which reopen it, and kept with the settings.
+  void recentPlansReopenAndForgetMissingFiles() {
+    PlanWindow& p = OpenPlan();
+    FakePlatform& platform = f_.Platform();
+    MainWindow& w = f_.Window();
+    for (const char* name : {"one", "two", "three", "four", "five", "six"}) {
+      platform.saveAnswers.push_back(WindowFixture::Here(name));
+      Find<QAction>(p, "PlanSave")->trigger();
+      QVERIFY(QFileInfo::exists(QString(name) + ".loanplan"));
+    }
+    QCOMPARE(
+        w.RecentPlans(),
+        QStringList({WindowFixture::Here("six.loanplan"), WindowFixture::Here("five.loanplan"),
+                     WindowFixture::Here("four.loanplan"), WindowFixture::Here("three.loanplan"),
+                     WindowFixture::Here("two.loanplan")}));
+    // Kept between runs.
+    {
+      QSettings settings(WindowFixture::Here("settings.ini"), QSettings::IniFormat);
+      w.SaveViewSettings(settings);
+    }
+    f_.CloseWindow();
+    MainWindow& again = f_.Window();
+    QSettings settings(WindowFixture::Here("settings.ini"), QSettings::IniFormat);
+    again.RestoreViewSettings(settings);
+    QCOMPARE(again.RecentPlans().size(), 5);
+    QCOMPARE(again.RecentPlans().first(), WindowFixture::Here("six.loanplan"));
+
+    // An entry opens its file in the plan window.
+    Plan six;
+    QVERIFY(tarvelo::ReadPlanFile("six.loanplan", six));
+    QFile::remove("five.loanplan");
+    Find<QAction>(again, "RecentPlan1")->trigger();
+    auto* plan = again.findChild<PlanWindow*>();
+    QVERIFY(plan);
+    QVERIFY(platform.errors.isEmpty());
+    QCOMPARE(tarvelo::FormatPlanFile(plan->CurrentPlan()), tarvelo::FormatPlanFile(six));
+    QCOMPARE(again.RecentPlans().first(), WindowFixture::Here("six.loanplan"));
+    // A missing file is told and leaves the list.
+    Find<QAction>(again, "RecentPlan2")->trigger();
+    QCOMPARE(platform.errors.size(), 1);
+    QCOMPARE(again.RecentPlans().size(), 4);
+    QVERIFY(!again.RecentPlans().contains(WindowFixture::Here("five.loanplan")));
+    QCOMPARE(Find<QMenu>(again, "RecentPlans1")->actions().size(), 4);
+  }
+
+  // On a dark theme the payoff line and the years' lines keep their text
+  // readable: drawn, their text stands out from their background.
+  void darkThemeKeepsThePayoffReadable() {
+    const QPalette light = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::AlternateBase, QColor(0x33, 0x33, 0x33));
+    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0x6f, 0xb0));
+    dark.setColor(QPalette::HighlightedText, QColor(0xff, 0xff, 0xff));
+    QApplication::setPalette(dark);
+    struct Restore {
+      QPalette palette;
+      ~Restore() { QApplication::setPalette(palette); }
+    } restore{light};
+
+    PlanWindow& p = OpenPlan();
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    auto* view = Find<QTableView>(p, "planSchedule");
+    tarvelo::PlanScheduleModel& m = p.Schedule();
+    for (int line : {m.PayoffLine(), 0}) {
+      view->scrollTo(m.index(line, tarvelo::PlanScheduleModel::Balance));
+      QCoreApplication::processEvents();
+      const QRect cell = view->visualRect(m.index(line, tarvelo::PlanScheduleModel::Balance));
+      QVERIFY(cell.isValid());
+      const QImage image = view->viewport()->grab(cell).toImage();
+      // The background: the colour at the cell's left edge, where no text is.
+      const QColor background = image.pixelColor(2, image.height() / 2);
+      double best = 1;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          best = std::max(best, Contrast(image.pixelColor(x, y), background));
+      QVERIFY2(
+          best >= 4.5,
+          qPrintable(
+              QString("line %1: contrast %2 on %3").arg(line).arg(best).arg(background.name())));
+      QVERIFY2(background.lightness() < 128, qPrintable(background.name()));
+    }
+  }
+
+  void screenshotOfTheComparison() {
+    PlanWindow& p = OpenPlan();
+    Enter(p, "planTax", "3000");
+    Enter(p, "planInsurance", "1200");
+    Enter(p, "planMi", "95");
+    Find<QPushButton>(p, "planAddScenario")->click();
+    Enter(p, "planScenarioName", "Lower-rate");
+    Enter(p, "planRate", "5.625");
+    Enter(p, "planPoints", "1.5");
+    Find<QPushButton>(p, "planAddScenario")->click();
+    Enter(p, "planScenarioName", "Fifteen-years");
+    Find<QSpinBox>(p, "planTerm")->setValue(180);
+    Enter(p, "planRate", "5.25");
+    Find<QTabWidget>(p, "planViews")->setCurrentIndex(1);
+    Find<QTabWidget>(p, "planInputs")->setCurrentIndex(1);
+    QVERIFY2(p.Problem().isEmpty(), qPrintable(p.Problem()));
+    p.resize(1280, 860);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    QDir().mkpath(TARVELO_SCREENSHOT_DIR);
+    QVERIFY(p.grab().save(QStringLiteral(TARVELO_SCREENSHOT_DIR "/compare-window.png")));
   }
 
   void screenshot() {

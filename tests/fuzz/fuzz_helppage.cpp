@@ -38,6 +38,7 @@ public:
   std::optional<QString> GetSaveFileName(QWidget*, const QString&) override { return {}; }
   std::optional<QString> GetCsvFileName(QWidget*, const QString&) override { return {}; }
   std::optional<QString> GetChartFileName(QWidget*, const QString&) override { return {}; }
+  std::optional<QString> GetPlanFileName(QWidget*, const QString&, bool) override { return {}; }
   bool ChoosePrinter(QWidget*, QPrinter&, int) override { return false; }
   bool ConfirmReplace(QWidget*, const QString&) override { return false; }
   bool OpenUrl(const QUrl& url) override {

@@ -59,6 +59,7 @@ set(required
     " ./usr/share/applications/org.example.tarvelo.desktop\n"
     " ./usr/share/metainfo/org.example.tarvelo.metainfo.xml\n"
     " ./usr/share/mime/packages/tarvelo-loan.xml\n"
+    " ./usr/share/mime/packages/tarvelo-loanplan.xml\n"
     " ./usr/share/icons/hicolor/scalable/apps/tarvelo.svg\n"
     " ./usr/share/man/man1/tarvelo.1.gz\n"
     " ./usr/share/doc/tarvelo/copyright\n"
@@ -81,24 +82,38 @@ endif()
 if(NOT desktop MATCHES "\nIcon=tarvelo\n")
   fail("the launcher's icon is not the installed one:\n${desktop}")
 endif()
-file(READ "${root}/usr/share/mime/packages/tarvelo-loan.xml" mime)
-string(REGEX MATCH "<mime-type type=\"([^\"]+)\"" ignored "${mime}")
-set(type "${CMAKE_MATCH_1}")
-if(type STREQUAL "" OR NOT desktop MATCHES "\nMimeType=${type};\n")
-  fail("the launcher does not open the loan files' type '${type}':\n${desktop}")
-endif()
-foreach(glob "*.mtg" "*.kyr" "*.loanplan")
-  if(NOT mime MATCHES "<glob pattern=\"\\${glob}\"/>")
-    fail("the MIME type lacks ${glob}:\n${mime}")
+# Each file type: its package file, its patterns; the launcher opens them all.
+set(types)
+foreach(entry "tarvelo-loan.xml|*.mtg;*.kyr" "tarvelo-loanplan.xml|*.loanplan")
+  string(REPLACE "|" ";" entry "${entry}")
+  list(POP_FRONT entry package)
+  file(READ "${root}/usr/share/mime/packages/${package}" mime)
+  string(REGEX MATCH "<mime-type type=\"([^\"]+)\"" ignored "${mime}")
+  if(CMAKE_MATCH_1 STREQUAL "")
+    fail("${package} names no MIME type:\n${mime}")
   endif()
+  list(APPEND types "${CMAKE_MATCH_1}")
+  foreach(glob IN LISTS entry)
+    if(NOT mime MATCHES "<glob pattern=\"\\${glob}\"/>")
+      fail("the MIME type of ${package} lacks ${glob}:\n${mime}")
+    endif()
+  endforeach()
+endforeach()
+list(JOIN types ";" joined)
+if(NOT desktop MATCHES "\nMimeType=${joined};\n")
+  fail("the launcher does not open the types '${joined}':\n${desktop}")
+endif()
+set(mediatypes)
+foreach(type IN LISTS types)
+  list(APPEND mediatypes "<mediatype>${type}</mediatype>")
 endforeach()
 
-# The launcher, the program and the loan files' type are the ones the
+# The launcher, the program and the file types are the ones the
 # software centre is told of.
 file(READ "${root}/usr/share/metainfo/org.example.tarvelo.metainfo.xml" metainfo)
 foreach(expected "<id>org.example.tarvelo</id>"
                  "<launchable type=\"desktop-id\">org.example.tarvelo.desktop</launchable>"
-                 "<binary>tarvelo</binary>" "<mediatype>${type}</mediatype>")
+                 "<binary>tarvelo</binary>" ${mediatypes})
   string(FIND "${metainfo}" "${expected}" at)
   if(at EQUAL -1)
     fail("the metainfo lacks ${expected}")

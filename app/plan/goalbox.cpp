@@ -1,0 +1,258 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/plan/goalbox.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cmath>
+#include <utility>
+
+#include "calc/failure.h"
+
+namespace tarvelo {
+
+namespace {
+
+// The sentences calc/goalseek.cpp answers with when there is no answer, for
+// the translation tools to find; they are looked up by their English text.
+[[maybe_unused]] constexpr const char* kNoAnswers[] = {
+    QT_TRANSLATE_NOOP("GoalBox", "No extra payment pays it off before the first payment date"),
+    QT_TRANSLATE_NOOP("GoalBox", "No extra payment pays it off by that date"),
+    QT_TRANSLATE_NOOP("GoalBox", "A lump sum cannot be paid before the first payment date"),
+    QT_TRANSLATE_NOOP("GoalBox",
+                      "No lump sum on that date pays it off by the date asked: it comes too late"),
+    QT_TRANSLATE_NOOP("GoalBox", "No lump sum on that date pays it off by the date asked"),
+    QT_TRANSLATE_NOOP("GoalBox",
+                      "No loan fits that budget: the costs beside the loan take all of it"),
+    QT_TRANSLATE_NOOP("GoalBox", "No rate gives a payment that low: even at 0 % it is higher"),
+    QT_TRANSLATE_NOOP("GoalBox", "No rate up to 100 % gives a payment that high"),
+    QT_TRANSLATE_NOOP("GoalBox", "No term repays the loan with a payment under that cap"),
+};
+
+QDate ToQDate(const Date& d) {
+  return QDate(d.year, d.month, d.day);
+}
+Date FromQDate(const QDate& d) {
+  return {d.year(), d.month(), d.day()};
+}
+
+QDateEdit* DateEdit(QWidget* parent, const char* name, const QString& spoken) {
+  auto* edit = new QDateEdit(parent);
+  edit->setObjectName(QLatin1String(name));
+  edit->setAccessibleName(spoken);
+  edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  edit->setCalendarPopup(true);
+  edit->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+  return edit;
+}
+
+} // namespace
+
+GoalBox::GoalBox(QWidget* parent) : QGroupBox(tr("Goal"), parent) {
+  setObjectName(QStringLiteral("planGoal"));
+  goal_ = new QComboBox(this);
+  goal_->setObjectName(QStringLiteral("planGoalKind"));
+  goal_->setAccessibleName(tr("Goal to solve for"));
+  goal_->addItems({tr("Extra each payment to be debt-free by a date"),
+                   tr("Lump sum on a date to be debt-free by a date"),
+                   tr("Largest loan for a monthly budget"), tr("Rate for a payment"),
+                   tr("Shortest term under a payment cap")});
+  debtFreeBy_ = DateEdit(this, "planGoalBy", tr("Debt-free by"));
+  lumpOn_ = DateEdit(this, "planGoalLumpDate", tr("Lump sum paid on"));
+  amount_ = new QLineEdit(this);
+  amount_->setObjectName(QStringLiteral("planGoalAmount"));
+  amount_->setAccessibleName(tr("Goal amount"));
+  solve_ = new QPushButton(tr("S&olve"), this);
+  solve_->setObjectName(QStringLiteral("planGoalSolve"));
+  solve_->setAccessibleName(tr("Solve the goal"));
+  apply_ = new QPushButton(tr("A&pply"), this);
+  apply_->setObjectName(QStringLiteral("planGoalApply"));
+  apply_->setAccessibleName(tr("Apply the answer"));
+  apply_->setEnabled(false);
+  answerLabel_ = new QLabel(this);
+  answerLabel_->setObjectName(QStringLiteral("planGoalAnswer"));
+  answerLabel_->setWordWrap(true);
+  answerLabel_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  answerLabel_->setAccessibleName(tr("No answer yet"));
+
+  auto* form = new QFormLayout(this);
+  form->addRow(tr("&Goal:"), goal_);
+  debtFreeLabel_ = new QLabel(tr("Debt-free &by:"), this);
+  debtFreeLabel_->setBuddy(debtFreeBy_);
+  form->addRow(debtFreeLabel_, debtFreeBy_);
+  lumpLabel_ = new QLabel(tr("Lump sum &on:"), this);
+  lumpLabel_->setBuddy(lumpOn_);
+  form->addRow(lumpLabel_, lumpOn_);
+  amountLabel_ = new QLabel(this);
+  amountLabel_->setBuddy(amount_);
+  form->addRow(amountLabel_, amount_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(solve_);
+  buttons->addWidget(apply_);
+  buttons->addStretch();
+  form->addRow(buttons);
+  form->addRow(answerLabel_);
+
+  connect(goal_, &QComboBox::currentIndexChanged, this, [this] {
+    ShowInputs();
+    Forget();
+  });
+  connect(solve_, &QPushButton::clicked, this, &GoalBox::Solve);
+  connect(amount_, &QLineEdit::returnPressed, this, &GoalBox::Solve);
+  connect(&watcher_, &QFutureWatcher<GoalAnswer>::finished, this, [this] {
+    // An answer for a scenario since edited would be applied to the wrong one.
+    if (std::exchange(stale_, false))
+      return Forget();
+    answer_ = watcher_.result();
+    ShowAnswer();
+  });
+  connect(apply_, &QPushButton::clicked, this, [this] {
+    if (answer_.value)
+      emit applyRequested(solved_, *answer_.value, lumpDate_);
+  });
+  ShowInputs();
+}
+
+GoalBox::~GoalBox() {
+  watcher_.waitForFinished();
+}
+
+GoalBox::Goal GoalBox::CurrentGoal() const {
+  return Goal(std::max(0, goal_->currentIndex()));
+}
+
+void GoalBox::ShowInputs() {
+  const Goal goal = CurrentGoal();
+  debtFreeBy_->setVisible(goal == ExtraMonthly || goal == LumpSum);
+  debtFreeLabel_->setVisible(debtFreeBy_->isVisibleTo(this));
+  lumpOn_->setVisible(goal == LumpSum);
+  lumpLabel_->setVisible(goal == LumpSum);
+  const bool amount = goal != ExtraMonthly && goal != LumpSum;
+  amount_->setVisible(amount);
+  amountLabel_->setVisible(amount);
+  amountLabel_->setText(goal == LargestLoan      ? tr("Monthly &budget:")
+                        : goal == RateForPayment ? tr("Target &payment:")
+                                                 : tr("Payment &cap:"));
+  amount_->setAccessibleName(amountLabel_->text().remove(QLatin1Char('&')).chopped(1));
+}
+
+void GoalBox::SetScenario(const Scenario& scenario) {
+  const bool first = !scenario_.plan.firstPayment.IsValid();
+  stale_ = Solving();
+  scenario_ = scenario;
+  if (first) {
+    // Dates to start from: ten years sooner than the term, a lump sum in a year.
+    const Date start = scenario.plan.firstPayment;
+    debtFreeBy_->setDate(
+        ToQDate(start.AddMonths(std::max(12, scenario.plan.loan.termMonths - 120))));
+    lumpOn_->setDate(ToQDate(start.AddMonths(12)));
+  }
+  if (!Solving())
+    Forget();
+}
+
+void GoalBox::Forget() {
+  answer_ = {};
+  apply_->setEnabled(false);
+  answerLabel_->clear();
+  answerLabel_->setAccessibleName(tr("No answer yet"));
+}
+
+void GoalBox::Solve() {
+  if (Solving())
+    return;
+  const Goal goal = CurrentGoal();
+  double amount = 0;
+  if (amount_->isVisibleTo(this)) {
+    bool ok = false;
+    const QString text = amount_->text().trimmed();
+    amount = QLocale().toDouble(text, &ok);
+    if (!ok)
+      amount = text.toDouble(&ok);
+    if (!ok || !std::isfinite(amount) || amount <= 0 || amount > kMaxPlanAmount) {
+      answer_ = {};
+      answerLabel_->setText(tr("Type the amount as a number above 0."));
+      answerLabel_->setAccessibleName(answerLabel_->text());
+      apply_->setEnabled(false);
+      return;
+    }
+  }
+  solved_ = goal;
+  lumpDate_ = FromQDate(lumpOn_->date());
+  const Date by = FromQDate(debtFreeBy_->date());
+  const Scenario s = scenario_;
+  answerLabel_->setText(tr("Solving…"));
+  apply_->setEnabled(false);
+  watcher_.setFuture(QtConcurrent::run([s, goal, by, lump = lumpDate_, amount]() -> GoalAnswer {
+    try {
+      switch (goal) {
+      case ExtraMonthly:
+        return ExtraToPayOffBy(s.plan, by);
+      case LumpSum:
+        return LumpSumToPayOffBy(s.plan, lump, by);
+      case LargestLoan:
+        return LargestLoanFor(s.plan, s.costs.owning, amount);
+      case RateForPayment:
+        return tarvelo::RateForPayment(s.plan, amount);
+      case TermUnderCap:
+        return TermForPaymentCap(s.plan, amount);
+      }
+    } catch (const Failure& failure) {
+      return GoalAnswer{std::nullopt, failure.what()};
+    }
+    return {};
+  }));
+}
+
+void GoalBox::WaitForAnswer() {
+  watcher_.waitForFinished();
+  // The watcher learns of the end from a posted event.
+  QCoreApplication::sendPostedEvents(&watcher_);
+  QCoreApplication::processEvents();
+}
+
+QString GoalBox::AnswerText() const {
+  return answerLabel_->text();
+}
+
+void GoalBox::ShowAnswer() {
+  QString text;
+  if (!answer_.value) {
+    text = QCoreApplication::translate("GoalBox", answer_.none.c_str());
+  } else {
+    const double v = *answer_.value;
+    const QString money = QString::fromStdString(PlanMoney(v));
+    switch (solved_) {
+    case ExtraMonthly:
+      text = tr("Pay %1 more with every payment.").arg(money);
+      break;
+    case LumpSum:
+      text = tr("Pay a lump sum of %1 on %2.").arg(money, QString::fromStdString(lumpDate_.Iso()));
+      break;
+    case LargestLoan:
+      text = tr("The largest loan that fits the budget is %1.").arg(money);
+      break;
+    case RateForPayment:
+      text = tr("At %1 % the payment meets the target.").arg(v, 0, 'f', 3);
+      break;
+    case TermUnderCap:
+      text = tr("A term of %n month(s) keeps the payment under the cap.", nullptr, int(v));
+      break;
+    }
+  }
+  answerLabel_->setText(text);
+  answerLabel_->setAccessibleName(text);
+  // Nothing to apply when the goal is met already.
+  apply_->setEnabled(answer_.value && (*answer_.value != 0 || solved_ == RateForPayment));
+}
+
+} // namespace tarvelo

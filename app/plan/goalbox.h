@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QFutureWatcher>
+#include <QGroupBox>
+
+#include "calc/compare.h"
+#include "calc/goalseek.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tarvelo {
+
+// Goal-seek on one scenario: the goal and its inputs, Solve, the answer in
+// words, and Apply for an answer that becomes an event or a loan field. A
+// solve runs off the event loop; its answer shows when it is ready.
+class GoalBox : public QGroupBox {
+  Q_OBJECT
+public:
+  enum Goal { ExtraMonthly, LumpSum, LargestLoan, RateForPayment, TermUnderCap };
+
+  explicit GoalBox(QWidget* parent = nullptr);
+  ~GoalBox() override;
+
+  // The scenario the next Solve works on; an answer shown is then out of date.
+  void SetScenario(const Scenario& scenario);
+  void Solve();
+  bool Solving() const { return watcher_.isRunning(); }
+  // Blocks until the running solve is done and its answer shown.
+  void WaitForAnswer();
+
+  Goal CurrentGoal() const;
+  const GoalAnswer& Answer() const { return answer_; }
+  QString AnswerText() const;
+
+signals:
+  // Apply: the goal's answer, and for a lump sum the date it is paid on.
+  void applyRequested(tarvelo::GoalBox::Goal goal, double value, tarvelo::Date date);
+
+private:
+  void ShowInputs();
+  void ShowAnswer();
+  void Forget();
+
+  Scenario scenario_;
+  GoalAnswer answer_;
+  Goal solved_ = ExtraMonthly;
+  Date lumpDate_;
+  bool stale_ = false; // the scenario changed while a solve ran
+  QFutureWatcher<GoalAnswer> watcher_;
+  QComboBox* goal_;
+  QDateEdit* debtFreeBy_;
+  QDateEdit* lumpOn_;
+  QLineEdit* amount_;
+  QLabel* amountLabel_;
+  QLabel* debtFreeLabel_;
+  QLabel* lumpLabel_;
+  QPushButton* solve_;
+  QPushButton* apply_;
+  QLabel* answerLabel_;
+};
+
+} // namespace tarvelo
