@@ -324,6 +324,22 @@ QString GlancePanel::Money(double value) const {
   return PanelMoney(value, decimalSep_, locale());
 }
 
+QString GlancePanel::MoneyGrouped(const std::string& sentence) const {
+  // The advice's sentences write amounts as the pages do ("$ 3880.00").
+  static const QRegularExpression amount(QStringLiteral("\\$ (-?\\d+)(?:[.,](\\d\\d))?"));
+  const QString text = QString::fromStdString(sentence);
+  QString grouped;
+  qsizetype at = 0;
+  for (auto matches = amount.globalMatch(text); matches.hasNext();) {
+    const QRegularExpressionMatch match = matches.next();
+    const QString cents = match.captured(2).isEmpty() ? QStringLiteral("00") : match.captured(2);
+    grouped += text.mid(at, match.capturedStart() - at) +
+               Money((match.captured(1) + QLatin1Char('.') + cents).toDouble());
+    at = match.capturedEnd();
+  }
+  return grouped + text.mid(at);
+}
+
 void GlancePanel::SetFigure(QLabel* label, const QString& key, const QString& shown,
                             const QString& plain) {
   label->setText(Unbroken(shown));
@@ -415,10 +431,9 @@ void GlancePanel::ShowRefinance(const RefinanceGlance& g) {
             g.hasBreakEven ? Plain(g.breakEvenMonths) : QStringLiteral("none"));
   if (g.hasBreakEven)
     lines_ << QStringLiteral("break_even_years=") + Plain(g.breakEvenYears);
-  SetFigure(verdict_, QStringLiteral("verdict"), QString::fromStdString(g.verdict),
+  SetFigure(verdict_, QStringLiteral("verdict"), MoneyGrouped(g.verdict),
             QString::fromStdString(g.verdict));
-  SetFigure(note_, QStringLiteral("note"), QString::fromStdString(g.note),
-            QString::fromStdString(g.note));
+  SetFigure(note_, QStringLiteral("note"), MoneyGrouped(g.note), QString::fromStdString(g.note));
   note_->setVisible(!g.note.empty());
   lines_ << QStringLiteral("net_saving_without_closing_costs=") + Plain(g.netSaving);
   const bool offerBalance = g.newAmountMissing && g.remainingBalance;

@@ -75,6 +75,7 @@ private:
   void Settle();
   void SetFigure(QLabel* label, const QString& key, const QString& shown, const QString& plain);
   QString Money(double value) const;
+  QString MoneyGrouped(const std::string& sentence) const;
   void Restyle();
   void ColourVerdict();
 

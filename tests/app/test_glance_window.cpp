@@ -420,125 +420,128 @@ private slots:
                          "still owes $ 76055.89."));
     auto* use = Find<QPushButton>(w, names::kGlanceUseBalance);
     QVERIFY(use->isVisible());
-    QCOMPARE(use->text(), QString("Use $ 76055.89 as the new amount"));
+    // Shown with the region's grouping, as every amount in the panel.
+    QCOMPARE(use->text(), QString("Use $ 76,055.89 as the new amount"));
+    QVERIFY(Find<QLabel>(w, names::kGlanceVerdict)->text().contains("$\u00a076,055.89"));
     QTest::mouseClick(use, Qt::LeftButton);
     QCOMPARE(Find<QLineEdit>(w, names::kNAmount)->text(), QString("76055.89"));
     QVERIFY(Find<QLineEdit>(w, names::kNPayment)->text() != QString("0.00"));
     QTRY_VERIFY(!Line(Shown(w), "verdict").startsWith("Type the new loan's amount"));
     QVERIFY(!use->isVisible());
-    // ------------------------------------------------------------ the plan
+  }
 
-    // The panel's Plan… button opens the plan window with the worksheet's loan,
-    // as View > Plan… does; pressed again, the same window comes back.
-    void planButtonOpensThePlanWindow() {
-      MainWindow& w = W(kWide);
-      Type(Find<QLineEdit>(w, names::kAmount), "150000");
-      auto* button = Find<QPushButton>(w, names::kGlancePlan);
-      QVERIFY(button->isVisible());
-      QVERIFY(!button->accessibleName().isEmpty());
-      QVERIFY(button->focusPolicy() & Qt::TabFocus);
-      button->click();
-      auto* plan = w.findChild<tarvelo::PlanWindow*>();
-      QVERIFY(plan && plan->isVisible());
-      QCOMPARE(plan->CurrentPlan().loan.amount, 150000.0);
-      button->click();
-      QCOMPARE(w.findChildren<tarvelo::PlanWindow*>().size(), 1);
+  // ------------------------------------------------------------ the plan
+
+  // The panel's Plan… button opens the plan window with the worksheet's loan,
+  // as View > Plan… does; pressed again, the same window comes back.
+  void planButtonOpensThePlanWindow() {
+    MainWindow& w = W(kWide);
+    Type(Find<QLineEdit>(w, names::kAmount), "150000");
+    auto* button = Find<QPushButton>(w, names::kGlancePlan);
+    QVERIFY(button->isVisible());
+    QVERIFY(!button->accessibleName().isEmpty());
+    QVERIFY(button->focusPolicy() & Qt::TabFocus);
+    button->click();
+    auto* plan = w.findChild<tarvelo::PlanWindow*>();
+    QVERIFY(plan && plan->isVisible());
+    QCOMPARE(plan->CurrentPlan().loan.amount, 150000.0);
+    button->click();
+    QCOMPARE(w.findChildren<tarvelo::PlanWindow*>().size(), 1);
+  }
+
+  // ------------------------------------------------------------ export
+
+  void exportsFromTheMenu_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("png") << "charts.png";
+    QTest::newRow("svg") << "charts.svg";
+  }
+  void exportsFromTheMenu() {
+    QFETCH(QString, file);
+    MainWindow& w = W(); // the panel behind its tab: the export does not wait for it
+    Type(Find<QLineEdit>(w, names::kAmount), "120000");
+    P().chartAnswers.push_back(QDir::current().absoluteFilePath(file));
+    Find<QAction>(w, names::kExportChart1)->trigger();
+    QCOMPARE(P().errors.size(), 0);
+    const QByteArray bytes = FileBytes(file);
+    if (file.endsWith("png")) {
+      QImage image;
+      QVERIFY(image.loadFromData(bytes, "PNG"));
+      QCOMPARE(image.height(), 2 * 420); // balance and yearly charts
+    } else {
+      QVERIFY(QSvgRenderer(bytes).isValid());
     }
+    // The dialog proposes the last name the next time.
+    P().chartAnswers.push_back(std::nullopt);
+    Find<QAction>(w, names::kExportChart1)->trigger();
+    QCOMPARE(P().chartProposed.last(), QDir::current().absoluteFilePath(file));
+  }
 
-    // ------------------------------------------------------------ export
+  void exportFailuresAreTold_data() {
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no folder") << "1000"
+                               << "missing/charts.png"
+                               << "";
+    QTest::newRow("other type") << "1000"
+                                << "charts.jpg"
+                                << ".png or .svg";
+    QTest::newRow("nothing to draw") << ""
+                                     << "charts.png"
+                                     << "No schedule for these inputs";
+  }
+  void exportFailuresAreTold() {
+    QFETCH(QString, amount);
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    MainWindow& w = W();
+    Type(Find<QLineEdit>(w, names::kAmount), amount);
+    P().chartAnswers.push_back(QDir::current().absoluteFilePath(file));
+    Find<QAction>(w, names::kExportChart1)->trigger();
+    QCOMPARE(P().errors.size(), 1);
+    QVERIFY2(P().errors[0].message.startsWith("Could not write " +
+                                              QDir::current().absoluteFilePath(file)),
+             qPrintable(P().errors[0].message));
+    QVERIFY2(P().errors[0].message.contains(reason), qPrintable(P().errors[0].message));
+    QVERIFY(!QFile::exists(file));
 
-    void exportsFromTheMenu_data() {
-      QTest::addColumn<QString>("file");
-      QTest::newRow("png") << "charts.png";
-      QTest::newRow("svg") << "charts.svg";
+    P().chartAnswers.push_back(std::nullopt); // cancelled: nothing told
+    Find<QAction>(w, names::kExportChart1)->trigger();
+    QCOMPARE(P().errors.size(), 1);
+  }
+
+  // ------------------------------------------------------------ pictures
+
+  void screenshots_data() {
+    QTest::addColumn<bool>("refinance");
+    QTest::addColumn<int>("width");
+    QTest::newRow("schedule wide") << false << kWide;
+    QTest::newRow("refinance wide") << true << kWide;
+    QTest::newRow("schedule narrow") << false << 0;
+  }
+  void screenshots() {
+    QFETCH(bool, refinance);
+    QFETCH(int, width);
+    MainWindow& w = W(width);
+    w.resize(w.width(), 640);
+    if (refinance) {
+      auto* radio = Find<QRadioButton>(w, names::kRadioRefinance);
+      QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+      TypeRefinanceExample(w);
+    } else {
+      Type(Find<QLineEdit>(w, names::kAmount), "250000");
+      Type(Find<QLineEdit>(w, names::kExtraMonthly), "150");
     }
-    void exportsFromTheMenu() {
-      QFETCH(QString, file);
-      MainWindow& w = W(); // the panel behind its tab: the export does not wait for it
-      Type(Find<QLineEdit>(w, names::kAmount), "120000");
-      P().chartAnswers.push_back(QDir::current().absoluteFilePath(file));
-      Find<QAction>(w, names::kExportChart1)->trigger();
-      QCOMPARE(P().errors.size(), 0);
-      const QByteArray bytes = FileBytes(file);
-      if (file.endsWith("png")) {
-        QImage image;
-        QVERIFY(image.loadFromData(bytes, "PNG"));
-        QCOMPARE(image.height(), 2 * 420); // balance and yearly charts
-      } else {
-        QVERIFY(QSvgRenderer(bytes).isValid());
-      }
-      // The dialog proposes the last name the next time.
-      P().chartAnswers.push_back(std::nullopt);
-      Find<QAction>(w, names::kExportChart1)->trigger();
-      QCOMPARE(P().chartProposed.last(), QDir::current().absoluteFilePath(file));
-    }
+    QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
+    QTRY_VERIFY(Line(Shown(w), "mode") == (refinance ? "refinance" : "schedule") ||
+                Area(w)->Tabbed());
+    QVERIFY(QDir().mkpath(TARVELO_SCREENSHOT_DIR));
+    const QString name = QStringLiteral(TARVELO_SCREENSHOT_DIR "/window-glance-%1-%2.png")
+                             .arg(refinance ? "refinance" : "schedule", width ? "wide" : "narrow");
+    QVERIFY(w.grab().save(name));
+  }
+};
 
-    void exportFailuresAreTold_data() {
-      QTest::addColumn<QString>("amount");
-      QTest::addColumn<QString>("file");
-      QTest::addColumn<QString>("reason");
-      QTest::newRow("no folder") << "1000"
-                                 << "missing/charts.png"
-                                 << "";
-      QTest::newRow("other type") << "1000"
-                                  << "charts.jpg"
-                                  << ".png or .svg";
-      QTest::newRow("nothing to draw") << ""
-                                       << "charts.png"
-                                       << "No schedule for these inputs";
-    }
-    void exportFailuresAreTold() {
-      QFETCH(QString, amount);
-      QFETCH(QString, file);
-      QFETCH(QString, reason);
-      MainWindow& w = W();
-      Type(Find<QLineEdit>(w, names::kAmount), amount);
-      P().chartAnswers.push_back(QDir::current().absoluteFilePath(file));
-      Find<QAction>(w, names::kExportChart1)->trigger();
-      QCOMPARE(P().errors.size(), 1);
-      QVERIFY2(P().errors[0].message.startsWith("Could not write " +
-                                                QDir::current().absoluteFilePath(file)),
-               qPrintable(P().errors[0].message));
-      QVERIFY2(P().errors[0].message.contains(reason), qPrintable(P().errors[0].message));
-      QVERIFY(!QFile::exists(file));
-
-      P().chartAnswers.push_back(std::nullopt); // cancelled: nothing told
-      Find<QAction>(w, names::kExportChart1)->trigger();
-      QCOMPARE(P().errors.size(), 1);
-    }
-
-    // ------------------------------------------------------------ pictures
-
-    void screenshots_data() {
-      QTest::addColumn<bool>("refinance");
-      QTest::addColumn<int>("width");
-      QTest::newRow("schedule wide") << false << kWide;
-      QTest::newRow("refinance wide") << true << kWide;
-      QTest::newRow("schedule narrow") << false << 0;
-    }
-    void screenshots() {
-      QFETCH(bool, refinance);
-      QFETCH(int, width);
-      MainWindow& w = W(width);
-      w.resize(w.width(), 640);
-      if (refinance) {
-        auto* radio = Find<QRadioButton>(w, names::kRadioRefinance);
-        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
-        TypeRefinanceExample(w);
-      } else {
-        Type(Find<QLineEdit>(w, names::kAmount), "250000");
-        Type(Find<QLineEdit>(w, names::kExtraMonthly), "150");
-      }
-      QTest::mouseClick(Find<QToolButton>(w, names::kToolButton8), Qt::LeftButton);
-      QTRY_VERIFY(Line(Shown(w), "mode") == (refinance ? "refinance" : "schedule") ||
-                  Area(w)->Tabbed());
-      QVERIFY(QDir().mkpath(TARVELO_SCREENSHOT_DIR));
-      const QString name =
-          QStringLiteral(TARVELO_SCREENSHOT_DIR "/window-glance-%1-%2.png")
-              .arg(refinance ? "refinance" : "schedule", width ? "wide" : "narrow");
-      QVERIFY(w.grab().save(name));
-    }
-  };
-
-  QTEST_MAIN(TestGlanceWindow)
+QTEST_MAIN(TestGlanceWindow)
 #include "test_glance_window.moc"
