@@ -34,6 +34,27 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>
+  (check boxes: canadian, o_canadian, n_canadian; n_length is read only)
+
+An error box the window would show is written to standard error as one line
+and the run goes on; a step the window would end quietly ends quietly.
+Exit status: 0 when the run ends; 1 when --choose names an entry that is not
+in the list (the run stops there) or the data folder cannot be made; 2 for a
+bad command line (nothing runs).
+</source>
+        <translation>
+  (Ankreuzfelder: canadian, o_canadian, n_canadian; n_length ist nur lesbar)
+
+Ein Fehlerfenster, das das Fenster zeigen würde, wird als eine Zeile auf die
+Standardfehlerausgabe geschrieben, und der Lauf geht weiter; ein Schritt, den das
+Fenster still beenden würde, endet still.
+Rückgabewert: 0, wenn der Lauf endet; 1, wenn --choose einen Eintrag nennt, der nicht
+in der Liste steht (der Lauf hält dort an), oder der Datenordner nicht angelegt
+werden kann; 2 bei einer fehlerhaften Befehlszeile (nichts läuft).
+</translation>
+    </message>
+    <message>
         <source>Usage: tarvelo [FILE]
        tarvelo --data-folder [FILE]
        tarvelo [--data-folder] --batch STEP...
@@ -92,87 +113,34 @@ first day of next month; monthly; lender rounding):
   --plan-pdf FILE          the dated schedule printed to the PDF file FILE
   A plan that cannot be worked out is one line on standard error.
 
+Offers side by side, 2 to 4 scenarios; the plan steps change the current one:
+  --plan-loan KEY=VALUE    the current plan&apos;s loan: amount, balance, rate,
+                           term-months or canadian=on|off
+  --plan-costs KEY=VALUE   the current plan&apos;s costs: points (% of the loan),
+                           prepaid (finance charges), other (closing costs),
+                           tax and insurance (a year), hoa and mi (a month),
+                           mi-rate (% of the loan a year), home-price,
+                           mi-ends=78|80|never|N (after N payments)
+  --scenario NAME          the first names the current plan; each later one
+                           starts a new scenario as a copy of the current one
+  --compare-summary        print NAME.key=value lines per scenario, then
+                           cheapest_at_Ny=NAME lines
+  --compare-csv FILE       the comparison as CSV
+  --compare-pdf FILE       the comparison printed to the PDF file FILE
+  --goal payoff-by=DATE    print extra_monthly=, the smallest extra with
+                           every payment that pays the loan off by DATE
+  --goal lump=DATE@TARGET  print lump_sum=, the smallest lump sum on DATE
+                           that pays it off by TARGET
+  --goal budget=AMOUNT     print max_amount=, the largest loan whose true
+                           monthly cost fits AMOUNT
+  --goal payment=AMOUNT    print rate=, the rate at which the payment is AMOUNT
+  --goal payment-cap=AMOUNT  print term_months=, the shortest term whose
+                           payment is at most AMOUNT
+  A comparison or goal that cannot be worked out is one line on standard
+  error (a goal without an answer prints its key =none as well).
+
 Fields: </source>
-        <translation>Aufruf: tarvelo [DATEI]
-       tarvelo --data-folder [DATEI]
-       tarvelo [--data-folder] --batch SCHRITT...
-       tarvelo --help | --version
-
-Loan Tarvelo, ein Hypothekenrechner. Mit DATEI startet das Fenster mit dieser
-geöffneten Kreditdatei, wie es Datei &gt; Öffnen tut.
-
-Das Programm arbeitet im aktuellen Ordner: Die Berichte (tarvelo.html, refi.html,
-payrep.html) werden dort geschrieben, und die Banner (kyr1.txt bis kyr4.bmp) und die
-Hilfeseiten (terms.html, help.html) werden dort gesucht.
---data-folder arbeitet stattdessen in einem eigenen Ordner des Programms, der bei
-Bedarf angelegt wird: ~/.local/share/Tarvelo ($XDG_DATA_HOME/Tarvelo, wenn gesetzt).
-Der Desktop-Starter startet das Programm so und hält die Berichte aus dem
-persönlichen Ordner heraus. Dort nicht gefundene Hilfeseiten kommen aus den installierten Kopien.
-
---batch führt die Schritte der Reihe nach in einem nie angezeigten Fenster aus, im
-Arbeitsverzeichnis, wo die Berichte wie aus dem Fenster landen:
-  --new                    Datei &gt; Neu
-  --open FILE              Datei &gt; Öffnen, der Dialog mit FILE beantwortet
-  --save FILE              Datei &gt; Speichern unter, der Dialog mit FILE beantwortet
-  --set FIELD=TEXT         den Text des Feldes markieren und TEXT darüber tippen
-                           (ein leerer TEXT löscht die Markierung)
-  --check FIELD=on|off     das Ankreuzfeld anklicken, wenn sein Zustand abweicht
-  --choose FIELD=TEXT      den Eintrag TEXT aus der Liste des Feldes wählen
-  --mode schedule|refinance  das Optionsfeld des Modus anklicken
-  --view full|summary      Ansicht &gt; Vollständiger Tilgungsplan oder Übersicht
-  --calculate              Berechnen in der Werkzeugleiste
-  --calculate-menu         Bearbeiten &gt; Tilgungsplan berechnen
-  --print-report PDF       Drucken in der Werkzeugleiste, in die Datei PDF gedruckt
-  --print-sheet PDF        Datei &gt; Drucken, in die Datei PDF gedruckt
-  --export-csv FILE        Datei &gt; Tilgungsplan als CSV exportieren
-  --export-chart FILE      Datei &gt; Diagramm exportieren: die Diagramme von Auf einen
-                           Blick als PNG- oder SVG-Bild, je nach Endung von FILE
-  --glance                 die Werte von Auf einen Blick als Zeilen name=value ausgeben
-  --get FIELD              den Text des Feldes ausgeben (Ankreuzfelder: on/off)
-  --readback FIELD         die Zahl ausgeben, als die der Text des Feldes gelesen wird, und
-                           &apos;whole&apos;, oder &apos;fallback&apos;, wenn nur seine führenden Ziffern
-                           zählen; &apos;too-large&apos; für eine zu große Zahl
-
-Der datierte Plan, beim ersten Schritt aus term, rate, canadian, amount,
-currBalance und extraMonthly des Tilgungsplan-Arbeitsblatts befüllt (erste Rate:
-der Erste des nächsten Monats; monatlich; Rundung wie bei Kreditgebern):
-  --plan FILE              eine Plandatei (*.loanplan) laden, Kredit und Ereignisse
-  --plan-save FILE         den Plan in einer Plandatei speichern
-  --plan-start YYYY-MM-DD  das Datum der ersten Rate
-  --plan-frequency F       monthly, semi-monthly, biweekly, weekly,
-                           accelerated-biweekly oder accelerated-weekly
-  --plan-rounding R        lender oder exact
-  --plan-lump DATE=AMOUNT[:shorten|:lower]  eine Sondertilgung
-  --plan-rate DATE=RATE[:keep-payment]      ein neuer jährlicher Zinssatz
-  --plan-extra DATE=AMOUNT[:UNTIL]  der Zusatzbetrag zu jeder Rate ab DATE
-  --plan-payment DATE=AMOUNT        eine neue Rate
-  --plan-summary           die Werte des Plans als Zeilen name=value ausgeben
-  --plan-csv FILE          der datierte Tilgungsplan als CSV
-  --plan-pdf FILE          der datierte Tilgungsplan, in die PDF-Datei FILE gedruckt
-  Ein Plan, der sich nicht berechnen lässt, ergibt eine Zeile auf der Standardfehlerausgabe.
-
-Felder: </translation>
-    </message>
-    <message>
-        <source>
-  (check boxes: canadian, o_canadian, n_canadian; n_length is read only)
-
-An error box the window would show is written to standard error as one line
-and the run goes on; a step the window would end quietly ends quietly.
-Exit status: 0 when the run ends; 1 when --choose names an entry that is not
-in the list (the run stops there) or the data folder cannot be made; 2 for a
-bad command line (nothing runs).
-</source>
-        <translation>
-  (Ankreuzfelder: canadian, o_canadian, n_canadian; n_length ist nur lesbar)
-
-Ein Fehlerfenster, das das Fenster zeigen würde, wird als eine Zeile auf die
-Standardfehlerausgabe geschrieben, und der Lauf geht weiter; ein Schritt, den das
-Fenster still beenden würde, endet still.
-Rückgabewert: 0, wenn der Lauf endet; 1, wenn --choose einen Eintrag nennt, der nicht
-in der Liste steht (der Lauf hält dort an), oder der Datenordner nicht angelegt
-werden kann; 2 bei einer fehlerhaften Befehlszeile (nichts läuft).
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -239,6 +207,22 @@ werden kann; 2 bei einer fehlerhaften Befehlszeile (nichts läuft).
     <message>
         <source>Refinance</source>
         <translation>Umschulden</translation>
+    </message>
+    <message>
+        <source>%1 in year %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in years %2 to %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after %2 years: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, with extra payments</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -395,6 +379,73 @@ werden kann; 2 bei einer fehlerhaften Befehlszeile (nichts läuft).
         <source>No schedule for these inputs</source>
         <translation>Kein Tilgungsplan für diese Eingaben</translation>
     </message>
+    <message>
+        <source>Plan…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan this loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing costs note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the original loan&apos;s balance as the new amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never: the new payment is not lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never within the new loan&apos;s term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use %1 as the new amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GoalBox</name>
+    <message>
+        <source>No extra payment pays it off before the first payment date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No extra payment pays it off by that date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A lump sum cannot be paid before the first payment date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lump sum on that date pays it off by the date asked: it comes too late</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lump sum on that date pays it off by the date asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No loan fits that budget: the costs beside the loan take all of it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rate gives a payment that low: even at 0 % it is higher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rate up to 100 % gives a payment that high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No term repays the loan with a payment under that cap</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -437,6 +488,10 @@ werden kann; 2 bei einer fehlerhaften Befehlszeile (nichts läuft).
     <message>
         <source>Links of this kind are not followed: %1</source>
         <translation>Verweisen dieser Art wird nicht gefolgt: %1</translation>
+    </message>
+    <message>
+        <source>The help page %1 is missing</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -566,10 +621,6 @@ Berichte werden stattdessen in </translation>
         <translation>&amp;Vollständiger Tilgungsplan</translation>
     </message>
     <message>
-        <source>Summary </source>
-        <translation>Übersicht </translation>
-    </message>
-    <message>
         <source>At a &amp;Glance</source>
         <translation>&amp;Auf einen Blick</translation>
     </message>
@@ -633,6 +684,54 @@ Berichte werden stattdessen in </translation>
         <source>Could not write %1: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>Recent P&amp;lans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Summary </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the term is over 1,000 years.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule was not calculated: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The comparison stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Schedule Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no schedule to export: File &gt; New cleared it; calculate first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over %2 years at %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 extra a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 extra a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original loan %1; new loan %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -673,6 +772,27 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Replace the existing file?</source>
         <translation>Die vorhandene Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Loan plans (*.loanplan)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Plan</source>
+        <translation type="unfinished">Plan speichern</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation type="unfinished">Plan öffnen</translation>
+    </message>
+    <message>
+        <source>The loan inputs of %1 have changed.
+Do you want to save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the changed loan inputs?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -738,6 +858,14 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Report</source>
         <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Next tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous tab</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1219,201 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>tarvelo::ComparisonModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payment %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cheapest)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished">Rate</translation>
+    </message>
+    <message>
+        <source>True monthly cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finance charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount financed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total of payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation type="unfinished">Gesamt gezahlt</translation>
+    </message>
+    <message>
+        <source>Payoff date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points pay back in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Cost if kept %n year(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::GoalBox</name>
+    <message>
+        <source>Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal to solve for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra each payment to be debt-free by a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lump sum on a date to be debt-free by a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest loan for a monthly budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate for a payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortest term under a payment cap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debt-free by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lump sum paid on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve the goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Goal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debt-free &amp;by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lump sum &amp;on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly &amp;budget:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target &amp;payment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment &amp;cap:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the amount as a number above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solving…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay %1 more with every payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay a lump sum of %1 on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The largest loan that fits the budget is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1 % the payment meets the target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>A term of %n month(s) keeps the payment under the cap.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::PageCalculation</name>
     <message>
         <source>Calculating... press Esc to cancel</source>
@@ -1145,6 +1468,30 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Balance</source>
         <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>%1 (last)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage Insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property Tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HOA Dues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1286,10 +1633,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Art des hinzuzufügenden Ereignisses</translation>
     </message>
     <message>
-        <source>&amp;Add</source>
-        <translation>&amp;Hinzufügen</translation>
-    </message>
-    <message>
         <source>Add event</source>
         <translation>Ereignis hinzufügen</translation>
     </message>
@@ -1370,6 +1713,310 @@ Zinsen %5 (ohne den Plan %6): %7 gespart, %8 Monate früher.</translation>
     <message>
         <source>The plan has no schedule to print: %1</source>
         <translation>Der Plan hat keinen Tilgungsplan zum Drucken: %1</translation>
+    </message>
+    <message>
+        <source>S&amp;cenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove Scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenarios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Scenar&amp;io</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenario name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan amount</source>
+        <translation type="unfinished">Kreditbetrag</translation>
+    </message>
+    <message>
+        <source>Annual interest rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Term in months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canadian (semi-annual) compounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canadian compounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ra&amp;te (%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Term (mont&amp;hs):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points (% of the loan):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points in percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepaid finance charges:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepaid finance charges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other closing costs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other closing costs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property tax a year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property tax a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home insurance a year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home insurance a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HOA dues a month:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HOA dues a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or its yearly rate (%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance yearly rate in percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home price (optional):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At 78 % on the original schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At 80 % on request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a number of payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;When insurance ends:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenario inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan and events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison of the scenarios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years the loan is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also the cost if &amp;kept for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance of each scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cumulative cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cumulative cost of each scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule and comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insurance ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scenario name is 1 to 40 letters, digits, &apos;-&apos; or &apos;_&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another scenario is named %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: type a number from 0 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: type a number above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: type a rate from 0 to 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: type a percentage from 0 to 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: type a number above 0, or nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance ends with payment %1 on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a scenario to compare offers side by side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost if kept: what is paid at closing and until then, plus the balance still owed. Bold: the cheapest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan has extra payments of its own: add this one to them by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Goal</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

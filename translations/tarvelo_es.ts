@@ -34,6 +34,26 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>
+  (check boxes: canadian, o_canadian, n_canadian; n_length is read only)
+
+An error box the window would show is written to standard error as one line
+and the run goes on; a step the window would end quietly ends quietly.
+Exit status: 0 when the run ends; 1 when --choose names an entry that is not
+in the list (the run stops there) or the data folder cannot be made; 2 for a
+bad command line (nothing runs).
+</source>
+        <translation>
+  (casillas: canadian, o_canadian, n_canadian; n_length es de solo lectura)
+
+Un cuadro de error que la ventana mostraría se escribe en la salida de error como una
+línea y la ejecución sigue; un paso que la ventana terminaría en silencio termina en silencio.
+Estado de salida: 0 cuando la ejecución termina; 1 cuando --choose nombra una entrada que no
+está en la lista (la ejecución se detiene allí) o no se puede crear la carpeta de datos;
+2 para una línea de órdenes errónea (no se ejecuta nada).
+</translation>
+    </message>
+    <message>
         <source>Usage: tarvelo [FILE]
        tarvelo --data-folder [FILE]
        tarvelo [--data-folder] --batch STEP...
@@ -92,87 +112,34 @@ first day of next month; monthly; lender rounding):
   --plan-pdf FILE          the dated schedule printed to the PDF file FILE
   A plan that cannot be worked out is one line on standard error.
 
+Offers side by side, 2 to 4 scenarios; the plan steps change the current one:
+  --plan-loan KEY=VALUE    the current plan&apos;s loan: amount, balance, rate,
+                           term-months or canadian=on|off
+  --plan-costs KEY=VALUE   the current plan&apos;s costs: points (% of the loan),
+                           prepaid (finance charges), other (closing costs),
+                           tax and insurance (a year), hoa and mi (a month),
+                           mi-rate (% of the loan a year), home-price,
+                           mi-ends=78|80|never|N (after N payments)
+  --scenario NAME          the first names the current plan; each later one
+                           starts a new scenario as a copy of the current one
+  --compare-summary        print NAME.key=value lines per scenario, then
+                           cheapest_at_Ny=NAME lines
+  --compare-csv FILE       the comparison as CSV
+  --compare-pdf FILE       the comparison printed to the PDF file FILE
+  --goal payoff-by=DATE    print extra_monthly=, the smallest extra with
+                           every payment that pays the loan off by DATE
+  --goal lump=DATE@TARGET  print lump_sum=, the smallest lump sum on DATE
+                           that pays it off by TARGET
+  --goal budget=AMOUNT     print max_amount=, the largest loan whose true
+                           monthly cost fits AMOUNT
+  --goal payment=AMOUNT    print rate=, the rate at which the payment is AMOUNT
+  --goal payment-cap=AMOUNT  print term_months=, the shortest term whose
+                           payment is at most AMOUNT
+  A comparison or goal that cannot be worked out is one line on standard
+  error (a goal without an answer prints its key =none as well).
+
 Fields: </source>
-        <translation>Uso:   tarvelo [FILE]
-       tarvelo --data-folder [FILE]
-       tarvelo [--data-folder] --batch STEP...
-       tarvelo --help | --version
-
-Loan Tarvelo, una calculadora de hipotecas. Con FILE, la ventana se abre con
-ese archivo de préstamo abierto, como hace Archivo &gt; Abrir.
-
-El programa trabaja en la carpeta actual: los informes (tarvelo.html, refi.html,
-payrep.html) se escriben allí, y los banners (kyr1.txt a kyr4.bmp) y las
-páginas de ayuda (terms.html, help.html) se buscan allí.
---data-folder trabaja en cambio en una carpeta propia del programa, que se crea
-si falta: ~/.local/share/Tarvelo ($XDG_DATA_HOME/Tarvelo si está definida).
-El lanzador del escritorio inicia así el programa, para que los informes no
-queden en la carpeta personal. Las páginas de ayuda que no estén allí se toman
-de las copias instaladas.
-
---batch ejecuta los pasos en orden sobre una ventana que nunca se muestra, en
-el directorio de trabajo, donde los informes quedan igual que desde la ventana:
-  --new                    Archivo &gt; Nuevo
-  --open FILE              Archivo &gt; Abrir, respondiendo al diálogo con FILE
-  --save FILE              Archivo &gt; Guardar como, respondiendo al diálogo con FILE
-  --set FIELD=TEXT         selecciona el texto del campo y escribe TEXT encima
-                           (un TEXT vacío borra la selección)
-  --check FIELD=on|off     pulsa la casilla cuando su estado es distinto
-  --choose FIELD=TEXT      elige la entrada TEXT de la lista del campo
-  --mode schedule|refinance  pulsa el botón de opción del modo
-  --view full|summary      Ver &gt; Amortización completa o Resumen
-  --calculate              Calcular de la barra de herramientas
-  --calculate-menu         Editar &gt; Calcular amortización
-  --print-report PDF       Imprimir de la barra de herramientas, impreso en el archivo PDF
-  --print-sheet PDF        Archivo &gt; Imprimir, impreso en el archivo PDF
-  --export-csv FILE        Archivo &gt; Exportar cuadro como CSV
-  --export-chart FILE      Archivo &gt; Exportar gráfico: los gráficos de De un vistazo
-                           como imagen PNG o SVG, según la extensión de FILE
-  --glance                 imprime las cifras de De un vistazo como líneas name=value
-  --get FIELD              imprime el texto del campo (casillas: on/off)
-  --readback FIELD         imprime el número como el que se lee el texto del campo y
-                           &apos;whole&apos;, o &apos;fallback&apos; cuando solo cuentan sus dígitos
-                           iniciales; &apos;too-large&apos; para un número demasiado grande
-
-El plan con fechas, iniciado con term, rate, canadian, amount, currBalance y
-extraMonthly de la hoja del cuadro de amortización en su primer paso (primer
-pago: el día 1 del mes siguiente; mensual; redondeo de la entidad):
-  --plan FILE              carga un archivo de plan (*.loanplan), préstamo y eventos
-  --plan-save FILE         guarda el plan en un archivo de plan
-  --plan-start YYYY-MM-DD  la fecha del primer pago
-  --plan-frequency F       monthly, semi-monthly, biweekly, weekly,
-                           accelerated-biweekly o accelerated-weekly
-  --plan-rounding R        lender o exact
-  --plan-lump DATE=AMOUNT[:shorten|:lower]  una amortización anticipada
-  --plan-rate DATE=RATE[:keep-payment]      un nuevo tipo de interés anual
-  --plan-extra DATE=AMOUNT[:UNTIL]  el extra pagado con cada cuota desde DATE
-  --plan-payment DATE=AMOUNT        una nueva cuota
-  --plan-summary           imprime las cifras del plan como líneas name=value
-  --plan-csv FILE          el cuadro con fechas como CSV
-  --plan-pdf FILE          el cuadro con fechas impreso en el archivo PDF FILE
-  Un plan que no se puede calcular es una línea en la salida de error.
-
-Campos: </translation>
-    </message>
-    <message>
-        <source>
-  (check boxes: canadian, o_canadian, n_canadian; n_length is read only)
-
-An error box the window would show is written to standard error as one line
-and the run goes on; a step the window would end quietly ends quietly.
-Exit status: 0 when the run ends; 1 when --choose names an entry that is not
-in the list (the run stops there) or the data folder cannot be made; 2 for a
-bad command line (nothing runs).
-</source>
-        <translation>
-  (casillas: canadian, o_canadian, n_canadian; n_length es de solo lectura)
-
-Un cuadro de error que la ventana mostraría se escribe en la salida de error como una
-línea y la ejecución sigue; un paso que la ventana terminaría en silencio termina en silencio.
-Estado de salida: 0 cuando la ejecución termina; 1 cuando --choose nombra una entrada que no
-está en la lista (la ejecución se detiene allí) o no se puede crear la carpeta de datos;
-2 para una línea de órdenes errónea (no se ejecuta nada).
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -239,6 +206,22 @@ está en la lista (la ejecución se detiene allí) o no se puede crear la carpet
     <message>
         <source>Refinance</source>
         <translation>Refinanciar</translation>
+    </message>
+    <message>
+        <source>%1 in year %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in years %2 to %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after %2 years: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, with extra payments</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -395,6 +378,73 @@ está en la lista (la ejecución se detiene allí) o no se puede crear la carpet
         <source>No schedule for these inputs</source>
         <translation>No hay cuadro para estos datos</translation>
     </message>
+    <message>
+        <source>Plan…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan this loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing costs note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the original loan&apos;s balance as the new amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never: the new payment is not lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never within the new loan&apos;s term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use %1 as the new amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GoalBox</name>
+    <message>
+        <source>No extra payment pays it off before the first payment date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No extra payment pays it off by that date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A lump sum cannot be paid before the first payment date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lump sum on that date pays it off by the date asked: it comes too late</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lump sum on that date pays it off by the date asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No loan fits that budget: the costs beside the loan take all of it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rate gives a payment that low: even at 0 % it is higher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rate up to 100 % gives a payment that high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No term repays the loan with a payment under that cap</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -437,6 +487,10 @@ está en la lista (la ejecución se detiene allí) o no se puede crear la carpet
     <message>
         <source>Links of this kind are not followed: %1</source>
         <translation>No se siguen los enlaces de este tipo: %1</translation>
+    </message>
+    <message>
+        <source>The help page %1 is missing</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -566,10 +620,6 @@ Los informes se escriben en </translation>
         <translation>Amortización &amp;completa</translation>
     </message>
     <message>
-        <source>Summary </source>
-        <translation>Resumen </translation>
-    </message>
-    <message>
         <source>At a &amp;Glance</source>
         <translation>&amp;De un vistazo</translation>
     </message>
@@ -633,6 +683,54 @@ Los informes se escriben en </translation>
         <source>Could not write %1: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
     </message>
+    <message>
+        <source>Recent P&amp;lans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Summary </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the term is over 1,000 years.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule was not calculated: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The comparison stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Schedule Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no schedule to export: File &gt; New cleared it; calculate first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over %2 years at %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 extra a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 extra a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original loan %1; new loan %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -673,6 +771,27 @@ Do you want to replace it?</source>
     <message>
         <source>Replace the existing file?</source>
         <translation>¿Reemplazar el archivo existente?</translation>
+    </message>
+    <message>
+        <source>Loan plans (*.loanplan)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Plan</source>
+        <translation type="unfinished">Guardar plan</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation type="unfinished">Abrir plan</translation>
+    </message>
+    <message>
+        <source>The loan inputs of %1 have changed.
+Do you want to save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the changed loan inputs?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -738,6 +857,14 @@ Do you want to replace it?</source>
     <message>
         <source>Report</source>
         <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Next tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous tab</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1218,201 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>tarvelo::ComparisonModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payment %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cheapest)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished">Cuota</translation>
+    </message>
+    <message>
+        <source>True monthly cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finance charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount financed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total of payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation type="unfinished">Total pagado</translation>
+    </message>
+    <message>
+        <source>Payoff date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points pay back in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Cost if kept %n year(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::GoalBox</name>
+    <message>
+        <source>Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal to solve for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra each payment to be debt-free by a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lump sum on a date to be debt-free by a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest loan for a monthly budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate for a payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortest term under a payment cap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debt-free by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lump sum paid on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve the goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Goal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debt-free &amp;by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lump sum &amp;on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly &amp;budget:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target &amp;payment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment &amp;cap:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the amount as a number above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solving…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay %1 more with every payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay a lump sum of %1 on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The largest loan that fits the budget is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1 % the payment meets the target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>A term of %n month(s) keeps the payment under the cap.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::PageCalculation</name>
     <message>
         <source>Calculating... press Esc to cancel</source>
@@ -1145,6 +1467,30 @@ Do you want to replace it?</source>
     <message>
         <source>Balance</source>
         <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>%1 (last)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage Insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property Tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HOA Dues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1286,10 +1632,6 @@ Do you want to replace it?</source>
         <translation>Tipo de evento que añadir</translation>
     </message>
     <message>
-        <source>&amp;Add</source>
-        <translation>Aña&amp;dir</translation>
-    </message>
-    <message>
         <source>Add event</source>
         <translation>Añadir evento</translation>
     </message>
@@ -1370,6 +1712,310 @@ Intereses %5 (sin el plan, %6): %7 ahorrados, %8 meses antes.</translation>
     <message>
         <source>The plan has no schedule to print: %1</source>
         <translation>El plan no tiene cuadro que imprimir: %1</translation>
+    </message>
+    <message>
+        <source>S&amp;cenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove Scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenarios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Scenar&amp;io</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenario name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan amount</source>
+        <translation type="unfinished">Importe del préstamo</translation>
+    </message>
+    <message>
+        <source>Annual interest rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Term in months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canadian (semi-annual) compounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canadian compounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ra&amp;te (%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Term (mont&amp;hs):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points (% of the loan):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points in percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepaid finance charges:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepaid finance charges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other closing costs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other closing costs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property tax a year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property tax a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home insurance a year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home insurance a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HOA dues a month:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HOA dues a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or its yearly rate (%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance yearly rate in percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home price (optional):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At 78 % on the original schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At 80 % on request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a number of payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;When insurance ends:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenario inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan and events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison of the scenarios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years the loan is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also the cost if &amp;kept for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance of each scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cumulative cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cumulative cost of each scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule and comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insurance ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scenario name is 1 to 40 letters, digits, &apos;-&apos; or &apos;_&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another scenario is named %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: type a number from 0 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: type a number above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: type a rate from 0 to 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: type a percentage from 0 to 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: type a number above 0, or nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance ends with payment %1 on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a scenario to compare offers side by side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost if kept: what is paid at closing and until then, plus the balance still owed. Bold: the cheapest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan has extra payments of its own: add this one to them by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Goal</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

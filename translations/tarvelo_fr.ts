@@ -34,6 +34,26 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>
+  (check boxes: canadian, o_canadian, n_canadian; n_length is read only)
+
+An error box the window would show is written to standard error as one line
+and the run goes on; a step the window would end quietly ends quietly.
+Exit status: 0 when the run ends; 1 when --choose names an entry that is not
+in the list (the run stops there) or the data folder cannot be made; 2 for a
+bad command line (nothing runs).
+</source>
+        <translation>
+  (cases à cocher : canadian, o_canadian, n_canadian ; n_length est en lecture seule)
+
+Une boîte d&apos;erreur que la fenêtre afficherait est écrite sur la sortie d&apos;erreur en une
+ligne et l&apos;exécution continue ; une étape que la fenêtre finirait sans bruit finit sans bruit.
+Code de sortie : 0 quand l&apos;exécution se termine ; 1 quand --choose nomme une entrée absente
+de la liste (l&apos;exécution s&apos;arrête là) ou que le dossier de données ne peut être créé ;
+2 pour une ligne de commande erronée (rien ne s&apos;exécute).
+</translation>
+    </message>
+    <message>
         <source>Usage: tarvelo [FILE]
        tarvelo --data-folder [FILE]
        tarvelo [--data-folder] --batch STEP...
@@ -92,86 +112,34 @@ first day of next month; monthly; lender rounding):
   --plan-pdf FILE          the dated schedule printed to the PDF file FILE
   A plan that cannot be worked out is one line on standard error.
 
+Offers side by side, 2 to 4 scenarios; the plan steps change the current one:
+  --plan-loan KEY=VALUE    the current plan&apos;s loan: amount, balance, rate,
+                           term-months or canadian=on|off
+  --plan-costs KEY=VALUE   the current plan&apos;s costs: points (% of the loan),
+                           prepaid (finance charges), other (closing costs),
+                           tax and insurance (a year), hoa and mi (a month),
+                           mi-rate (% of the loan a year), home-price,
+                           mi-ends=78|80|never|N (after N payments)
+  --scenario NAME          the first names the current plan; each later one
+                           starts a new scenario as a copy of the current one
+  --compare-summary        print NAME.key=value lines per scenario, then
+                           cheapest_at_Ny=NAME lines
+  --compare-csv FILE       the comparison as CSV
+  --compare-pdf FILE       the comparison printed to the PDF file FILE
+  --goal payoff-by=DATE    print extra_monthly=, the smallest extra with
+                           every payment that pays the loan off by DATE
+  --goal lump=DATE@TARGET  print lump_sum=, the smallest lump sum on DATE
+                           that pays it off by TARGET
+  --goal budget=AMOUNT     print max_amount=, the largest loan whose true
+                           monthly cost fits AMOUNT
+  --goal payment=AMOUNT    print rate=, the rate at which the payment is AMOUNT
+  --goal payment-cap=AMOUNT  print term_months=, the shortest term whose
+                           payment is at most AMOUNT
+  A comparison or goal that cannot be worked out is one line on standard
+  error (a goal without an answer prints its key =none as well).
+
 Fields: </source>
-        <translation>Usage: tarvelo [FILE]
-       tarvelo --data-folder [FILE]
-       tarvelo [--data-folder] --batch STEP...
-       tarvelo --help | --version
-
-Loan Tarvelo, un calculateur de prêt immobilier. Avec FILE, la fenêtre s&apos;ouvre
-avec ce fichier de prêt ouvert, comme le fait Fichier &gt; Ouvrir.
-
-Le programme travaille dans le dossier courant : les rapports (tarvelo.html, refi.html,
-payrep.html) y sont écrits, et les bannières (kyr1.txt à kyr4.bmp) et les
-pages d&apos;aide (terms.html, help.html) y sont cherchées.
---data-folder travaille plutôt dans un dossier propre au programme, créé s&apos;il
-manque : ~/.local/share/Tarvelo ($XDG_DATA_HOME/Tarvelo si cette variable est définie).
-Le lanceur du bureau démarre le programme ainsi, ce qui garde les rapports hors du
-dossier personnel. Les pages d&apos;aide absentes de ce dossier viennent des copies installées.
-
---batch exécute les étapes dans l&apos;ordre sur une fenêtre jamais affichée, dans le
-dossier de travail, où les rapports arrivent comme depuis la fenêtre :
-  --new                    Fichier &gt; Nouveau
-  --open FILE              Fichier &gt; Ouvrir, FILE donné en réponse à la boîte de dialogue
-  --save FILE              Fichier &gt; Enregistrer sous, FILE donné en réponse à la boîte de dialogue
-  --set FIELD=TEXT         sélectionne le texte du champ et tape TEXT par-dessus
-                           (un TEXT vide efface la sélection)
-  --check FIELD=on|off     clique sur la case à cocher quand son état diffère
-  --choose FIELD=TEXT      choisit l&apos;entrée TEXT de la liste du champ
-  --mode schedule|refinance  clique sur le bouton radio du mode
-  --view full|summary      Affichage &gt; Amortissement complet ou Résumé
-  --calculate              Calculer de la barre d&apos;outils
-  --calculate-menu         Édition &gt; Calculer l&apos;amortissement
-  --print-report PDF       Imprimer de la barre d&apos;outils, imprimé dans le fichier PDF
-  --print-sheet PDF        Fichier &gt; Imprimer, imprimé dans le fichier PDF
-  --export-csv FILE        Fichier &gt; Exporter l&apos;échéancier en CSV
-  --export-chart FILE      Fichier &gt; Exporter le graphique : les graphiques En bref en
-                           image PNG ou SVG, selon l&apos;extension de FILE
-  --glance                 affiche les chiffres En bref en lignes nom=valeur
-  --get FIELD              affiche le texte du champ (cases à cocher : on/off)
-  --readback FIELD         affiche le nombre lu dans le texte du champ et
-                           &apos;whole&apos;, ou &apos;fallback&apos; quand seuls ses premiers chiffres
-                           comptent ; &apos;too-large&apos; pour un nombre trop grand à contenir
-
-Le plan daté, initialisé à sa première étape à partir de term, rate, canadian,
-amount, currBalance et extraMonthly de la feuille d&apos;échéancier (première échéance :
-le premier jour du mois prochain ; mensuelle ; arrondi des prêteurs) :
-  --plan FILE              charge un fichier de plan (*.loanplan), prêt et événements
-  --plan-save FILE         enregistre le plan dans un fichier de plan
-  --plan-start YYYY-MM-DD  la date de la première échéance
-  --plan-frequency F       monthly, semi-monthly, biweekly, weekly,
-                           accelerated-biweekly ou accelerated-weekly
-  --plan-rounding R        lender ou exact
-  --plan-lump DATE=AMOUNT[:shorten|:lower]  un remboursement anticipé
-  --plan-rate DATE=RATE[:keep-payment]      un nouveau taux annuel
-  --plan-extra DATE=AMOUNT[:UNTIL]  l&apos;extra payé avec chaque échéance à partir de DATE
-  --plan-payment DATE=AMOUNT        un nouveau montant d&apos;échéance
-  --plan-summary           affiche les chiffres du plan en lignes nom=valeur
-  --plan-csv FILE          l&apos;échéancier daté en CSV
-  --plan-pdf FILE          l&apos;échéancier daté imprimé dans le fichier PDF FILE
-  Un plan impossible à calculer donne une ligne sur la sortie d&apos;erreur.
-
-Champs : </translation>
-    </message>
-    <message>
-        <source>
-  (check boxes: canadian, o_canadian, n_canadian; n_length is read only)
-
-An error box the window would show is written to standard error as one line
-and the run goes on; a step the window would end quietly ends quietly.
-Exit status: 0 when the run ends; 1 when --choose names an entry that is not
-in the list (the run stops there) or the data folder cannot be made; 2 for a
-bad command line (nothing runs).
-</source>
-        <translation>
-  (cases à cocher : canadian, o_canadian, n_canadian ; n_length est en lecture seule)
-
-Une boîte d&apos;erreur que la fenêtre afficherait est écrite sur la sortie d&apos;erreur en une
-ligne et l&apos;exécution continue ; une étape que la fenêtre finirait sans bruit finit sans bruit.
-Code de sortie : 0 quand l&apos;exécution se termine ; 1 quand --choose nomme une entrée absente
-de la liste (l&apos;exécution s&apos;arrête là) ou que le dossier de données ne peut être créé ;
-2 pour une ligne de commande erronée (rien ne s&apos;exécute).
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -238,6 +206,22 @@ de la liste (l&apos;exécution s&apos;arrête là) ou que le dossier de données
     <message>
         <source>Refinance</source>
         <translation>Refinancer</translation>
+    </message>
+    <message>
+        <source>%1 in year %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in years %2 to %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after %2 years: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, with extra payments</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -394,6 +378,73 @@ de la liste (l&apos;exécution s&apos;arrête là) ou que le dossier de données
         <source>No schedule for these inputs</source>
         <translation>Pas de tableau d&apos;amortissement pour ces données</translation>
     </message>
+    <message>
+        <source>Plan…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan this loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing costs note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the original loan&apos;s balance as the new amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never: the new payment is not lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never within the new loan&apos;s term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use %1 as the new amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GoalBox</name>
+    <message>
+        <source>No extra payment pays it off before the first payment date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No extra payment pays it off by that date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A lump sum cannot be paid before the first payment date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lump sum on that date pays it off by the date asked: it comes too late</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lump sum on that date pays it off by the date asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No loan fits that budget: the costs beside the loan take all of it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rate gives a payment that low: even at 0 % it is higher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rate up to 100 % gives a payment that high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No term repays the loan with a payment under that cap</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -436,6 +487,10 @@ de la liste (l&apos;exécution s&apos;arrête là) ou que le dossier de données
     <message>
         <source>Links of this kind are not followed: %1</source>
         <translation>Les liens de ce type ne sont pas suivis : %1</translation>
+    </message>
+    <message>
+        <source>The help page %1 is missing</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -565,10 +620,6 @@ Les rapports sont écrits dans </translation>
         <translation>&amp;Amortissement complet</translation>
     </message>
     <message>
-        <source>Summary </source>
-        <translation>Résumé </translation>
-    </message>
-    <message>
         <source>At a &amp;Glance</source>
         <translation>&amp;En bref</translation>
     </message>
@@ -632,6 +683,54 @@ Les rapports sont écrits dans </translation>
         <source>Could not write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>Recent P&amp;lans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Summary </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the term is over 1,000 years.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule was not calculated: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The comparison stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Schedule Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no schedule to export: File &gt; New cleared it; calculate first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over %2 years at %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 extra a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 extra a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original loan %1; new loan %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -672,6 +771,27 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Replace the existing file?</source>
         <translation>Remplacer le fichier existant ?</translation>
+    </message>
+    <message>
+        <source>Loan plans (*.loanplan)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Plan</source>
+        <translation type="unfinished">Enregistrer le plan</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation type="unfinished">Ouvrir un plan</translation>
+    </message>
+    <message>
+        <source>The loan inputs of %1 have changed.
+Do you want to save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the changed loan inputs?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -737,6 +857,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Report</source>
         <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Next tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous tab</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1218,201 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>tarvelo::ComparisonModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payment %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cheapest)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True monthly cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finance charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount financed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total of payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation type="unfinished">Total payé</translation>
+    </message>
+    <message>
+        <source>Payoff date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points pay back in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Cost if kept %n year(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::GoalBox</name>
+    <message>
+        <source>Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal to solve for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra each payment to be debt-free by a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lump sum on a date to be debt-free by a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest loan for a monthly budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate for a payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortest term under a payment cap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debt-free by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lump sum paid on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve the goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Goal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debt-free &amp;by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lump sum &amp;on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly &amp;budget:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target &amp;payment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment &amp;cap:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the amount as a number above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solving…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay %1 more with every payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay a lump sum of %1 on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The largest loan that fits the budget is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1 % the payment meets the target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>A term of %n month(s) keeps the payment under the cap.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::PageCalculation</name>
     <message>
         <source>Calculating... press Esc to cancel</source>
@@ -1144,6 +1467,30 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Balance</source>
         <translation>Solde</translation>
+    </message>
+    <message>
+        <source>%1 (last)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage Insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property Tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HOA Dues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1285,10 +1632,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Type d&apos;événement à ajouter</translation>
     </message>
     <message>
-        <source>&amp;Add</source>
-        <translation>&amp;Ajouter</translation>
-    </message>
-    <message>
         <source>Add event</source>
         <translation>Ajouter un événement</translation>
     </message>
@@ -1369,6 +1712,310 @@ Intérêts %5 (sans le plan : %6) : %7 économisés, %8 mois plus tôt.</transla
     <message>
         <source>The plan has no schedule to print: %1</source>
         <translation>Le plan n&apos;a pas d&apos;échéancier à imprimer : %1</translation>
+    </message>
+    <message>
+        <source>S&amp;cenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove Scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenarios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Scenar&amp;io</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenario name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan amount</source>
+        <translation type="unfinished">Montant du prêt</translation>
+    </message>
+    <message>
+        <source>Annual interest rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Term in months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canadian (semi-annual) compounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canadian compounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ra&amp;te (%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Term (mont&amp;hs):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points (% of the loan):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points in percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepaid finance charges:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepaid finance charges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other closing costs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other closing costs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property tax a year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property tax a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home insurance a year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home insurance a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HOA dues a month:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HOA dues a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or its yearly rate (%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance yearly rate in percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home price (optional):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At 78 % on the original schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At 80 % on request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a number of payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;When insurance ends:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenario inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan and events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison of the scenarios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years the loan is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also the cost if &amp;kept for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance of each scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cumulative cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cumulative cost of each scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule and comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insurance ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scenario name is 1 to 40 letters, digits, &apos;-&apos; or &apos;_&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another scenario is named %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: type a number from 0 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: type a number above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: type a rate from 0 to 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: type a percentage from 0 to 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: type a number above 0, or nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage insurance ends with payment %1 on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a scenario to compare offers side by side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost if kept: what is paid at closing and until then, plus the balance still owed. Bold: the cheapest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan has extra payments of its own: add this one to them by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Goal</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
