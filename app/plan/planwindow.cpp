@@ -43,8 +43,10 @@
 #include "calc/failure.h"
 #include "files/safefile.h"
 #include "planfile/planfile.h"
+#include "print/comparesheet.h"
 #include "print/jobprinter.h"
 #include "print/plansheet.h"
+#include "report/comparecsv.h"
 #include "report/plancsv.h"
 
 namespace tarvelo {
@@ -273,6 +275,10 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   item(file, "PlanSave", tr("&Save Plan…"), QKeySequence::Save, &PlanWindow::savePlan);
   item(file, "PlanExportCsv", tr("&Export Schedule as CSV…"), {}, &PlanWindow::exportCsv);
   item(file, "PlanPrint", tr("&Print…"), QKeySequence::Print, &PlanWindow::printPlan);
+  file->addSeparator();
+  item(file, "PlanExportComparisonCsv", tr("Export Co&mparison as CSV…"), {},
+       &PlanWindow::exportComparisonCsv);
+  item(file, "PlanPrintComparison", tr("Print Compa&rison…"), {}, &PlanWindow::printComparison);
   file->addSeparator();
   QAction* closeAction = file->addAction(tr("&Close"), this, [this] { close(); });
   closeAction->setObjectName(QStringLiteral("PlanClose"));
@@ -1098,6 +1104,40 @@ void PlanWindow::printPlan() {
     return;
   if (const auto error = PrintAsJob(
           printer, [this](QPrinter& job) { PrintPlanSheet(job, CurrentPlan(), model_->Result()); }))
+    platform_.ShowError(this, tr("Print"), *error);
+}
+
+const Comparison* PlanWindow::ShownComparison() {
+  const Comparison& shown = comparison_->Figures();
+  if (scenarios_.size() >= size_t(kMinScenarios) && shown.scenarios.size() == scenarios_.size())
+    return &shown;
+  platform_.ShowError(this, tr("Comparison"),
+                      tr("There is no comparison to write: %1").arg(compareNote_->text()));
+  return nullptr;
+}
+
+void PlanWindow::exportComparisonCsv() {
+  const Comparison* shown = ShownComparison();
+  if (!shown)
+    return;
+  const std::optional<QString> file = platform_.GetCsvFileName(this, {});
+  if (!file)
+    return;
+  QString reason;
+  if (!WriteFileAtomically(*file, QByteArray::fromStdString(CompareCsv(scenarios_, *shown)),
+                           &reason))
+    platform_.ShowError(this, tr("Export Comparison as CSV"), reason);
+}
+
+void PlanWindow::printComparison() {
+  const Comparison* shown = ShownComparison();
+  if (!shown)
+    return;
+  QPrinter printer(QPrinter::HighResolution);
+  if (!platform_.ChoosePrinter(this, printer, 0))
+    return;
+  if (const auto error =
+          PrintAsJob(printer, [&](QPrinter& job) { PrintCompareSheet(job, scenarios_, *shown); }))
     platform_.ShowError(this, tr("Print"), *error);
 }
 

@@ -72,6 +72,8 @@ public:
   void savePlan();
   void exportCsv();
   void printPlan();
+  void exportComparisonCsv();
+  void printComparison();
 
 signals:
   // A plan file was opened or saved.
@@ -87,6 +89,8 @@ private:
   void FillControls();
   void Recompute();
   void ShowComparison(const Comparison* comparison);
+  // The comparison on show, or null after telling why there is none.
+  const Comparison* ShownComparison();
   void EventCellChanged(int row, int column);
   void AddEvent();
   void RemoveEvent();

@@ -28,6 +28,7 @@
 #include "find.h"
 #include "pdftext.h"
 #include "planfile/planfile.h"
+#include "report/comparecsv.h"
 #include "report/plancsv.h"
 #include "windowfixture.h"
 
@@ -280,6 +281,35 @@ private slots:
   }
 
   // ------------------------------------------------------------ scenarios
+
+  // The comparison leaves the window as CSV and as a printout of the figures
+  // shown; with one scenario there is none, and that is told, not written.
+  void filesOfTheComparison() {
+    PlanWindow& p = OpenPlan();
+    FakePlatform& platform = f_.Platform();
+    Find<QAction>(p, "PlanExportComparisonCsv")->trigger();
+    Find<QAction>(p, "PlanPrintComparison")->trigger();
+    QCOMPARE(platform.errors.size(), 2);
+    QVERIFY(platform.csvProposed.isEmpty());
+    QVERIFY(!QFileInfo::exists("offers.csv"));
+
+    Find<QPushButton>(p, "planAddScenario")->click();
+    Enter(p, "planRate", "5.25");
+    platform.csvAnswers.push_back(WindowFixture::Here("offers.csv"));
+    Find<QAction>(p, "PlanExportComparisonCsv")->trigger();
+    const tarvelo::Comparison expected =
+        tarvelo::Compare(p.Scenarios(), Find<QSpinBox>(p, "planHorizon")->value());
+    QCOMPARE(FileBytes("offers.csv"),
+             QByteArray::fromStdString(tarvelo::CompareCsv(p.Scenarios(), expected)));
+
+    platform.printAnswers.push_back(WindowFixture::Here("offers.pdf"));
+    Find<QAction>(p, "PlanPrintComparison")->trigger();
+    const QString text = testsupport::PdfText("offers.pdf");
+    for (const tarvelo::Scenario& s : p.Scenarios())
+      QVERIFY2(text.contains(QString::fromStdString(s.name)), qPrintable(text.left(400)));
+    QVERIFY(text.contains("Balance owed"));
+    QCOMPARE(platform.errors.size(), 2);
+  }
 
   // A second scenario with another rate: the table holds Compare()'s figures
   // for both, the cheapest mark moves with the rate, and undo takes it back.
