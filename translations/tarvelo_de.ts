@@ -140,7 +140,103 @@ Offers side by side, 2 to 4 scenarios; the plan steps change the current one:
   error (a goal without an answer prints its key =none as well).
 
 Fields: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tarvelo [FILE]
+        tarvelo --data-folder [FILE]
+        tarvelo [--data-folder] --batch STEP...
+        tarvelo --help | --version
+
+Loan Tarvelo, ein Hypothekenrechner. Mit FILE startet das Fenster mit dieser
+geöffneten Kreditdatei, wie es Datei &gt; Öffnen tut.
+
+Das Programm arbeitet im aktuellen Ordner: Die Berichte (tarvelo.html, refi.html,
+payrep.html) werden dort geschrieben, und die Banner (kyr1.txt bis kyr4.bmp) und
+die Hilfeseiten (terms.html, help.html) werden dort gesucht.
+--data-folder arbeitet stattdessen in einem eigenen Ordner des Programms, der bei
+Bedarf angelegt wird: ~/.local/share/Tarvelo ($XDG_DATA_HOME/Tarvelo, wenn das
+gesetzt ist). Der Desktop-Starter startet das Programm so und hält die Berichte
+aus dem persönlichen Ordner heraus. Hilfeseiten, die dort fehlen, kommen aus den
+installierten Kopien.
+
+--batch führt die Schritte der Reihe nach an einem nie gezeigten Fenster aus, im
+Arbeitsverzeichnis, wo die Berichte wie aus dem Fenster landen:
+  --new                    Datei &gt; Neu
+  --open FILE              Datei &gt; Öffnen, der Dialog mit FILE beantwortet
+  --save FILE              Datei &gt; Speichern unter, der Dialog mit FILE
+                           beantwortet
+  --set FIELD=TEXT         den Text des Feldes markieren und TEXT darüber tippen
+                           (ein leerer TEXT löscht die Markierung)
+  --check FIELD=on|off     das Ankreuzfeld anklicken, wenn sein Zustand abweicht
+  --choose FIELD=TEXT      den Eintrag TEXT aus der Liste des Feldes wählen
+  --mode schedule|refinance  das Optionsfeld des Modus anklicken
+  --view full|summary      Ansicht &gt; Vollständiger Tilgungsplan oder
+                           Zusammenfassung
+  --calculate              Berechnen in der Werkzeugleiste
+  --calculate-menu         Bearbeiten &gt; Tilgungsplan berechnen
+  --print-report PDF       Drucken in der Werkzeugleiste, in die Datei PDF gedruckt
+  --print-sheet PDF        Datei &gt; Drucken, in die Datei PDF gedruckt
+  --export-csv FILE        Datei &gt; Tilgungsplan als CSV exportieren
+  --export-chart FILE      Datei &gt; Diagramm exportieren: die Diagramme von Auf
+                           einen Blick als PNG- oder SVG-Bild, je nach Endung
+                           von FILE
+  --glance                 die Werte von Auf einen Blick als Zeilen name=value
+                           ausgeben
+  --get FIELD              den Text des Feldes ausgeben (Ankreuzfelder: on/off)
+  --readback FIELD         die Zahl, als die der Text des Feldes gelesen wird,
+                           und &apos;whole&apos; ausgeben, oder &apos;fallback&apos;, wenn nur seine
+                           führenden Ziffern zählen; &apos;too-large&apos; für eine Zahl,
+                           die zu groß ist
+
+Der datierte Plan, beim ersten Schritt aus term, rate, canadian, amount,
+currBalance und extraMonthly des Tilgungsplan-Arbeitsblatts befüllt (erste Rate:
+der Erste des nächsten Monats; monatlich; Rundung wie beim Kreditgeber):
+  --plan FILE              eine Plandatei (*.loanplan) laden, Kredit und
+                           Ereignisse
+  --plan-save FILE         den Plan in einer Plandatei speichern
+  --plan-start YYYY-MM-DD  das Datum der ersten Rate
+  --plan-frequency F       monthly, semi-monthly, biweekly, weekly,
+                           accelerated-biweekly oder accelerated-weekly
+  --plan-rounding R        lender oder exact
+  --plan-lump DATE=AMOUNT[:shorten|:lower]  eine Sondertilgung
+  --plan-rate DATE=RATE[:keep-payment]      ein neuer Jahreszinssatz
+  --plan-extra DATE=AMOUNT[:UNTIL]  das Extra, das ab DATE mit jeder Rate
+                                    gezahlt wird
+  --plan-payment DATE=AMOUNT        eine neue Rate
+  --plan-summary           die Werte des Plans als Zeilen name=value ausgeben
+  --plan-csv FILE          den datierten Tilgungsplan als CSV
+  --plan-pdf FILE          den datierten Tilgungsplan, in die PDF-Datei FILE
+                           gedruckt
+  Ein Plan, der sich nicht berechnen lässt, ergibt eine Zeile auf der
+  Standardfehlerausgabe.
+
+Angebote nebeneinander, 2 bis 4 Szenarien; die Plan-Schritte ändern das aktuelle:
+  --plan-loan KEY=VALUE    der Kredit des aktuellen Plans: amount, balance, rate,
+                           term-months oder canadian=on|off
+  --plan-costs KEY=VALUE   die Kosten des aktuellen Plans: points (% des
+                           Kredits), prepaid (Kreditkosten), other (Nebenkosten),
+                           tax und insurance (pro Jahr), hoa und mi (pro Monat),
+                           mi-rate (% des Kredits pro Jahr), home-price,
+                           mi-ends=78|80|never|N (nach N Raten)
+  --scenario NAME          der erste benennt den aktuellen Plan; jeder spätere
+                           beginnt ein neues Szenario als Kopie des aktuellen
+  --compare-summary        Zeilen NAME.key=value je Szenario ausgeben, dann
+                           Zeilen cheapest_at_Ny=NAME
+  --compare-csv FILE       den Vergleich als CSV
+  --compare-pdf FILE       den Vergleich, in die PDF-Datei FILE gedruckt
+  --goal payoff-by=DATE    extra_monthly= ausgeben: das kleinste Extra mit jeder
+                           Rate, das den Kredit bis DATE tilgt
+  --goal lump=DATE@TARGET  lump_sum= ausgeben: die kleinste Sondertilgung am
+                           DATE, die ihn bis TARGET tilgt
+  --goal budget=AMOUNT     max_amount= ausgeben: den größten Kredit, dessen
+                           echte Monatskosten in AMOUNT passen
+  --goal payment=AMOUNT    rate= ausgeben: den Zinssatz, bei dem die Rate AMOUNT
+                           beträgt
+  --goal payment-cap=AMOUNT  term_months= ausgeben: die kürzeste Laufzeit, deren
+                           Rate höchstens AMOUNT beträgt
+  Ein Vergleich oder Ziel, der bzw. das sich nicht berechnen lässt, ergibt eine
+  Zeile auf der Standardfehlerausgabe (ein Ziel ohne Antwort gibt zusätzlich
+  seinen Schlüssel =none aus).
+
+Felder: </translation>
     </message>
 </context>
 <context>
@@ -210,19 +306,19 @@ Fields: </source>
     </message>
     <message>
         <source>%1 in year %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 im Jahr %2: %3</translation>
     </message>
     <message>
         <source>%1 in years %2 to %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in den Jahren %2 bis %3: %4</translation>
     </message>
     <message>
         <source>%1 after %2 years: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach %2 Jahren: %3</translation>
     </message>
     <message>
         <source>%1, with extra payments</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, mit Extrazahlungen</translation>
     </message>
 </context>
 <context>
@@ -381,70 +477,70 @@ Fields: </source>
     </message>
     <message>
         <source>Plan…</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan…</translation>
     </message>
     <message>
         <source>Plan this loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Kredit planen</translation>
     </message>
     <message>
         <source>Closing costs note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis Nebenkosten</translation>
     </message>
     <message>
         <source>Use the original loan&apos;s balance as the new amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld des alten Kredits als neuen Betrag verwenden</translation>
     </message>
     <message>
         <source>Never: the new payment is not lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie: Die neue Rate ist nicht niedriger</translation>
     </message>
     <message>
         <source>Never within the new loan&apos;s term</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie innerhalb der Laufzeit des neuen Kredits</translation>
     </message>
     <message>
         <source>Use %1 as the new amount</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 als neuen Betrag verwenden</translation>
     </message>
 </context>
 <context>
     <name>GoalBox</name>
     <message>
         <source>No extra payment pays it off before the first payment date</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Extrazahlung tilgt den Kredit vor dem Datum der ersten Rate</translation>
     </message>
     <message>
         <source>No extra payment pays it off by that date</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Extrazahlung tilgt den Kredit bis zu diesem Datum</translation>
     </message>
     <message>
         <source>A lump sum cannot be paid before the first payment date</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Sondertilgung kann nicht vor dem Datum der ersten Rate gezahlt werden</translation>
     </message>
     <message>
         <source>No lump sum on that date pays it off by the date asked: it comes too late</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sondertilgung an diesem Datum tilgt den Kredit bis zum gewünschten Datum: Sie kommt zu spät</translation>
     </message>
     <message>
         <source>No lump sum on that date pays it off by the date asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sondertilgung an diesem Datum tilgt den Kredit bis zum gewünschten Datum</translation>
     </message>
     <message>
         <source>No loan fits that budget: the costs beside the loan take all of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Kredit passt in dieses Budget: Die Kosten neben dem Kredit verbrauchen es ganz</translation>
     </message>
     <message>
         <source>No rate gives a payment that low: even at 0 % it is higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zinssatz ergibt eine so niedrige Rate: Selbst bei 0 % ist sie höher</translation>
     </message>
     <message>
         <source>No rate up to 100 % gives a payment that high</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zinssatz bis 100 % ergibt eine so hohe Rate</translation>
     </message>
     <message>
         <source>No term repays the loan with a payment under that cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Laufzeit tilgt den Kredit mit einer Rate unter dieser Obergrenze</translation>
     </message>
 </context>
 <context>
@@ -491,7 +587,7 @@ Fields: </source>
     </message>
     <message>
         <source>The help page %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeseite %1 fehlt</translation>
     </message>
 </context>
 <context>
@@ -686,51 +782,51 @@ Berichte werden stattdessen in </translation>
     </message>
     <message>
         <source>Recent P&amp;lans</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letzte Pläne</translation>
     </message>
     <message>
         <source>&amp;Summary </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zusammenfassung </translation>
     </message>
     <message>
         <source>the term is over 1,000 years.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Laufzeit beträgt über 1,000 Jahre.</translation>
     </message>
     <message>
         <source>The schedule was not calculated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tilgungsplan wurde nicht berechnet: %1</translation>
     </message>
     <message>
         <source>The comparison stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vergleich wurde angehalten: %1</translation>
     </message>
     <message>
         <source>Save Schedule Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingaben des Tilgungsplans speichern</translation>
     </message>
     <message>
         <source>There is no schedule to export: File &gt; New cleared it; calculate first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Tilgungsplan zum Exportieren: Datei &gt; Neu hat ihn gelöscht; zuerst berechnen.</translation>
     </message>
     <message>
         <source>%1 over %2 years at %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 über %2 Jahre zu %3 %</translation>
     </message>
     <message>
         <source>Loan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kredit %1</translation>
     </message>
     <message>
         <source>, %1 extra a month</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 extra pro Monat</translation>
     </message>
     <message>
         <source>, %1 extra a year</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 extra pro Jahr</translation>
     </message>
     <message>
         <source>Original loan %1; new loan %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter Kredit %1; neuer Kredit %2</translation>
     </message>
 </context>
 <context>
@@ -775,24 +871,25 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Loan plans (*.loanplan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditpläne (*.loanplan)</translation>
     </message>
     <message>
         <source>Save Plan</source>
-        <translation type="unfinished">Plan speichern</translation>
+        <translation>Plan speichern</translation>
     </message>
     <message>
         <source>Open Plan</source>
-        <translation type="unfinished">Plan öffnen</translation>
+        <translation>Plan öffnen</translation>
     </message>
     <message>
         <source>The loan inputs of %1 have changed.
 Do you want to save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Krediteingaben von %1 wurden geändert.
+Sollen sie gespeichert werden?</translation>
     </message>
     <message>
         <source>Save the changed loan inputs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geänderten Krediteingaben speichern?</translation>
     </message>
 </context>
 <context>
@@ -861,11 +958,11 @@ Do you want to save them?</source>
     </message>
     <message>
         <source>Next tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Reiter</translation>
     </message>
     <message>
         <source>Previous tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Reiter</translation>
     </message>
 </context>
 <context>
@@ -1222,76 +1319,76 @@ Do you want to save them?</source>
     <name>tarvelo::ComparisonModel</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>payment %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate %1, %2</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (cheapest)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (am günstigsten)</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished">Rate</translation>
+        <translation>Rate</translation>
     </message>
     <message>
         <source>True monthly cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Echte Monatskosten</translation>
     </message>
     <message>
         <source>APR</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektivzins</translation>
     </message>
     <message>
         <source>Finance charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditkosten</translation>
     </message>
     <message>
         <source>Amount financed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettokreditbetrag</translation>
     </message>
     <message>
         <source>Total of payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtbetrag</translation>
     </message>
     <message>
         <source>Total interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen gesamt</translation>
     </message>
     <message>
         <source>Total paid</source>
-        <translation type="unfinished">Gesamt gezahlt</translation>
+        <translation>Gesamt gezahlt</translation>
     </message>
     <message>
         <source>Payoff date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsende</translation>
     </message>
     <message>
         <source>Mortgage insurance ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditversicherung endet</translation>
     </message>
     <message>
         <source>Points pay back in</source>
-        <translation type="unfinished"></translation>
+        <translation>Disagio-Amortisation</translation>
     </message>
     <message numerus="yes">
         <source>Cost if kept %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kosten nach %n Jahr</numerusform>
+            <numerusform>Kosten nach %n Jahren</numerusform>
         </translation>
     </message>
 </context>
@@ -1299,117 +1396,117 @@ Do you want to save them?</source>
     <name>tarvelo::GoalBox</name>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Goal to solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu berechnendes Ziel</translation>
     </message>
     <message>
         <source>Extra each payment to be debt-free by a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra je Rate, schuldenfrei bis zu einem Datum</translation>
     </message>
     <message>
         <source>Lump sum on a date to be debt-free by a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilgung an einem Tag, schuldenfrei bis zu einem Datum</translation>
     </message>
     <message>
         <source>Largest loan for a monthly budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Größter Kredit für ein Monatsbudget</translation>
     </message>
     <message>
         <source>Rate for a payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssatz für eine Rate</translation>
     </message>
     <message>
         <source>Shortest term under a payment cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzeste Laufzeit unter einer Ratenobergrenze</translation>
     </message>
     <message>
         <source>Debt-free by</source>
-        <translation type="unfinished"></translation>
+        <translation>Schuldenfrei bis</translation>
     </message>
     <message>
         <source>Lump sum paid on</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilgung am</translation>
     </message>
     <message>
         <source>Goal amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielbetrag</translation>
     </message>
     <message>
         <source>S&amp;olve</source>
-        <translation type="unfinished"></translation>
+        <translation>Berech&amp;nen</translation>
     </message>
     <message>
         <source>Solve the goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel berechnen</translation>
     </message>
     <message>
         <source>A&amp;pply</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;wenden</translation>
     </message>
     <message>
         <source>Apply the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis anwenden</translation>
     </message>
     <message>
         <source>No answer yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Ergebnis</translation>
     </message>
     <message>
         <source>&amp;Goal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ziel:</translation>
     </message>
     <message>
         <source>Debt-free &amp;by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sc&amp;huldenfrei bis:</translation>
     </message>
     <message>
         <source>Lump sum &amp;on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilgung a&amp;m:</translation>
     </message>
     <message>
         <source>Monthly &amp;budget:</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatsb&amp;udget:</translation>
     </message>
     <message>
         <source>Target &amp;payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel&amp;rate:</translation>
     </message>
     <message>
         <source>Payment &amp;cap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raten&amp;obergrenze:</translation>
     </message>
     <message>
         <source>Type the amount as a number above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Betrag als Zahl über 0 eingeben.</translation>
     </message>
     <message>
         <source>Solving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird berechnet…</translation>
     </message>
     <message>
         <source>Pay %1 more with every payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit jeder Rate %1 mehr zahlen.</translation>
     </message>
     <message>
         <source>Pay a lump sum of %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am %2 eine Sondertilgung von %1 zahlen.</translation>
     </message>
     <message>
         <source>The largest loan that fits the budget is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der größte Kredit, der ins Budget passt, beträgt %1.</translation>
     </message>
     <message>
         <source>At %1 % the payment meets the target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei %1 % erreicht die Rate das Ziel.</translation>
     </message>
     <message numerus="yes">
         <source>A term of %n month(s) keeps the payment under the cap.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eine Laufzeit von %n Monat hält die Rate unter der Obergrenze.</numerusform>
+            <numerusform>Eine Laufzeit von %n Monaten hält die Rate unter der Obergrenze.</numerusform>
         </translation>
     </message>
 </context>
@@ -1471,27 +1568,27 @@ Do you want to save them?</source>
     </message>
     <message>
         <source>%1 (last)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (letzte)</translation>
     </message>
     <message>
         <source>Mortgage Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditversicherung</translation>
     </message>
     <message>
         <source>Property Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundsteuer</translation>
     </message>
     <message>
         <source>Home Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebäudeversicherung</translation>
     </message>
     <message>
         <source>HOA Dues</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausgeld</translation>
     </message>
     <message>
         <source>Total Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtkosten</translation>
     </message>
 </context>
 <context>
@@ -1716,307 +1813,307 @@ Zinsen %5 (ohne den Plan %6): %7 gespart, %8 Monate früher.</translation>
     </message>
     <message>
         <source>S&amp;cenario</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szenario</translation>
     </message>
     <message>
         <source>&amp;Add Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Szenario</translation>
     </message>
     <message>
         <source>&amp;Remove Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenario &amp;entfernen</translation>
     </message>
     <message>
         <source>Scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenarien</translation>
     </message>
     <message>
         <source>Add Scenar&amp;io</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Szenar&amp;io</translation>
     </message>
     <message>
         <source>Add scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenario hinzufügen</translation>
     </message>
     <message>
         <source>Remove Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenario entfernen</translation>
     </message>
     <message>
         <source>Remove scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenario entfernen</translation>
     </message>
     <message>
         <source>Scenario name</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenarioname</translation>
     </message>
     <message>
         <source>Loan amount</source>
-        <translation type="unfinished">Kreditbetrag</translation>
+        <translation>Kreditbetrag</translation>
     </message>
     <message>
         <source>Annual interest rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Jährlicher Zinssatz</translation>
     </message>
     <message>
         <source>Term in months</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit in Monaten</translation>
     </message>
     <message>
         <source>Canadian (semi-annual) compounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanadische (halbjährliche) Verzinsung</translation>
     </message>
     <message>
         <source>Canadian compounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanadische Verzinsung</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>&amp;Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Betra&amp;g:</translation>
     </message>
     <message>
         <source>Ra&amp;te (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssa&amp;tz (%):</translation>
     </message>
     <message>
         <source>Term (mont&amp;hs):</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit (&amp;Monate):</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>Points (% of the loan):</source>
-        <translation type="unfinished"></translation>
+        <translation>Disagio (% des Kredits):</translation>
     </message>
     <message>
         <source>Points in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Disagio in Prozent</translation>
     </message>
     <message>
         <source>Prepaid finance charges:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorab gezahlte Kreditkosten:</translation>
     </message>
     <message>
         <source>Prepaid finance charges</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorab gezahlte Kreditkosten</translation>
     </message>
     <message>
         <source>Other closing costs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Nebenkosten:</translation>
     </message>
     <message>
         <source>Other closing costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Nebenkosten</translation>
     </message>
     <message>
         <source>Property tax a year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundsteuer pro Jahr:</translation>
     </message>
     <message>
         <source>Property tax a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundsteuer pro Jahr</translation>
     </message>
     <message>
         <source>Home insurance a year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebäudeversicherung pro Jahr:</translation>
     </message>
     <message>
         <source>Home insurance a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebäudeversicherung pro Jahr</translation>
     </message>
     <message>
         <source>HOA dues a month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausgeld pro Monat:</translation>
     </message>
     <message>
         <source>HOA dues a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausgeld pro Monat</translation>
     </message>
     <message>
         <source>Mortgage insurance a month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditversicherung pro Monat:</translation>
     </message>
     <message>
         <source>Mortgage insurance a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditversicherung pro Monat</translation>
     </message>
     <message>
         <source>or its yearly rate (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>oder ihr Jahressatz (%):</translation>
     </message>
     <message>
         <source>Mortgage insurance yearly rate in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahressatz der Kreditversicherung in Prozent</translation>
     </message>
     <message>
         <source>Home price (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaufpreis (optional):</translation>
     </message>
     <message>
         <source>Home price</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaufpreis</translation>
     </message>
     <message>
         <source>Mortgage insurance ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditversicherung endet</translation>
     </message>
     <message>
         <source>At 78 % on the original schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei 78 % laut ursprünglichem Tilgungsplan</translation>
     </message>
     <message>
         <source>At 80 % on request</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei 80 % auf Antrag</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>After a number of payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einer Anzahl von Raten</translation>
     </message>
     <message>
         <source>Mortgage insurance payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Raten mit Kreditversicherung</translation>
     </message>
     <message>
         <source>&amp;When insurance ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versicherungsende:</translation>
     </message>
     <message>
         <source>Scenario inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingaben des Szenarios</translation>
     </message>
     <message>
         <source>Loan and events</source>
-        <translation type="unfinished"></translation>
+        <translation>Kredit und Ereignisse</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Comparison of the scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich der Szenarien</translation>
     </message>
     <message>
         <source>Years the loan is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltedauer in Jahren</translation>
     </message>
     <message>
         <source>Also the cost if &amp;kept for</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kosten auch nach</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahren</translation>
     </message>
     <message>
         <source>Balance of each scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld je Szenario</translation>
     </message>
     <message>
         <source>Cumulative cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumulierte Kosten</translation>
     </message>
     <message>
         <source>Cumulative cost of each scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumulierte Kosten je Szenario</translation>
     </message>
     <message>
         <source>Crossover</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittpunkt</translation>
     </message>
     <message>
         <source>Schedule and comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsplan und Vergleich</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsplan</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich</translation>
     </message>
     <message>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit</translation>
     </message>
     <message>
         <source>Compounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzinsung</translation>
     </message>
     <message>
         <source>Insurance ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Versicherungsende</translation>
     </message>
     <message>
         <source>Add Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenario hinzufügen</translation>
     </message>
     <message>
         <source>A scenario name is 1 to 40 letters, digits, &apos;-&apos; or &apos;_&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Szenarioname besteht aus 1 bis 40 Buchstaben, Ziffern, &apos;-&apos; oder &apos;_&apos;.</translation>
     </message>
     <message>
         <source>Another scenario is named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Szenario heißt bereits %1.</translation>
     </message>
     <message>
         <source>Rename Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenario umbenennen</translation>
     </message>
     <message>
         <source>%1: type a number from 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: eine Zahl von 0 bis %2 eingeben.</translation>
     </message>
     <message>
         <source>%1: type a number above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: eine Zahl über 0 eingeben.</translation>
     </message>
     <message>
         <source>%1: type a rate from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: einen Zinssatz von 0 bis 100 eingeben.</translation>
     </message>
     <message>
         <source>%1: type a percentage from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: einen Prozentsatz von 0 bis 100 eingeben.</translation>
     </message>
     <message>
         <source>%1: type a number above 0, or nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: eine Zahl über 0 oder nichts eingeben.</translation>
     </message>
     <message>
         <source>Mortgage insurance ends with payment %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kreditversicherung endet mit Rate %1 am %2.</translation>
     </message>
     <message>
         <source>Add a scenario to compare offers side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Szenario hinzufügen, um Angebote nebeneinander zu vergleichen.</translation>
     </message>
     <message>
         <source>Cost if kept: what is paid at closing and until then, plus the balance still owed. Bold: the cheapest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten nach N Jahren: was bei Abschluss und bis dahin gezahlt wird, plus die noch offene Restschuld. Fett: das günstigste.</translation>
     </message>
     <message>
         <source>The plan has extra payments of its own: add this one to them by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plan hat eigene Extrazahlungen: Diese hier von Hand dazurechnen.</translation>
     </message>
     <message>
         <source>Apply Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel anwenden</translation>
     </message>
 </context>
 <context>

@@ -139,7 +139,100 @@ Offers side by side, 2 to 4 scenarios; the plan steps change the current one:
   error (a goal without an answer prints its key =none as well).
 
 Fields: </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tarvelo [ARCHIVO]
+       tarvelo --data-folder [ARCHIVO]
+       tarvelo [--data-folder] --batch PASO...
+       tarvelo --help | --version
+
+Loan Tarvelo, una calculadora de hipotecas. Con ARCHIVO, la ventana se abre con
+ese archivo de préstamo abierto, como hace Archivo &gt; Abrir.
+
+El programa trabaja en la carpeta actual: allí se escriben los informes
+(tarvelo.html, refi.html, payrep.html) y allí se buscan los banners (kyr1.txt a
+kyr4.bmp) y las páginas de ayuda (terms.html, help.html).
+--data-folder trabaja en cambio en una carpeta propia del programa, creada si
+falta: ~/.local/share/Tarvelo ($XDG_DATA_HOME/Tarvelo si está definida).
+El lanzador del escritorio inicia así el programa, para que los informes no
+queden en la carpeta personal. Las páginas de ayuda que no estén allí se toman
+de las copias instaladas.
+
+--batch ejecuta los pasos en orden sobre una ventana que nunca se muestra, en
+el directorio de trabajo, donde los informes quedan igual que desde la ventana:
+  --new                    Archivo &gt; Nuevo
+  --open ARCHIVO           Archivo &gt; Abrir, respondiendo ARCHIVO al diálogo
+  --save ARCHIVO           Archivo &gt; Guardar como, respondiendo ARCHIVO al
+                           diálogo
+  --set CAMPO=TEXTO        selecciona el texto del campo y escribe TEXTO encima
+                           (un TEXTO vacío borra la selección)
+  --check CAMPO=on|off     pulsa la casilla si su estado es distinto
+  --choose CAMPO=TEXTO     elige la entrada TEXTO de la lista del campo
+  --mode schedule|refinance  pulsa el botón de opción del modo
+  --view full|summary      Ver &gt; Amortización completa o Resumen
+  --calculate              Calcular de la barra de herramientas
+  --calculate-menu         Editar &gt; Calcular amortización
+  --print-report PDF       Imprimir de la barra, impreso en el archivo PDF
+  --print-sheet PDF        Archivo &gt; Imprimir, impreso en el archivo PDF
+  --export-csv ARCHIVO     Archivo &gt; Exportar cuadro como CSV
+  --export-chart ARCHIVO   Archivo &gt; Exportar gráfico: los gráficos de De un
+                           vistazo como imagen PNG o SVG, según la extensión
+                           de ARCHIVO
+  --glance                 escribe las cifras de De un vistazo como líneas
+                           nombre=valor
+  --get CAMPO              escribe el texto del campo (casillas: on/off)
+  --readback CAMPO         escribe el número que se lee del texto del campo y
+                           &apos;whole&apos;, o &apos;fallback&apos; cuando solo cuentan sus
+                           dígitos iniciales; &apos;too-large&apos; para un número
+                           demasiado grande para guardarlo
+
+El plan con fechas, iniciado en su primer paso con term, rate, canadian,
+amount, currBalance y extraMonthly de la hoja del cuadro (primer pago: el
+primer día del mes siguiente; mensual; redondeo de la entidad):
+  --plan ARCHIVO           carga un archivo de plan (*.loanplan), préstamo y
+                           eventos
+  --plan-save ARCHIVO      guarda el plan en un archivo de plan
+  --plan-start AAAA-MM-DD  la fecha del primer pago
+  --plan-frequency F       monthly, semi-monthly, biweekly, weekly,
+                           accelerated-biweekly o accelerated-weekly
+  --plan-rounding R        lender o exact
+  --plan-lump FECHA=IMPORTE[:shorten|:lower]  una amortización anticipada
+  --plan-rate FECHA=TIPO[:keep-payment]       un nuevo tipo anual
+  --plan-extra FECHA=IMPORTE[:HASTA]  el extra pagado con cada cuota desde
+                                      FECHA
+  --plan-payment FECHA=IMPORTE        una cuota nueva
+  --plan-summary           escribe las cifras del plan como líneas nombre=valor
+  --plan-csv ARCHIVO       el cuadro con fechas como CSV
+  --plan-pdf ARCHIVO       el cuadro con fechas impreso en el archivo PDF
+                           ARCHIVO
+  Un plan que no se puede calcular es una línea en la salida de error.
+
+Ofertas lado a lado, de 2 a 4 escenarios; los pasos del plan cambian el actual:
+  --plan-loan CLAVE=VALOR  el préstamo del plan actual: amount, balance, rate,
+                           term-months o canadian=on|off
+  --plan-costs CLAVE=VALOR los costes del plan actual: points (% del préstamo),
+                           prepaid (cargos financieros), other (gastos de
+                           cierre), tax e insurance (al año), hoa y mi (al
+                           mes), mi-rate (% del préstamo al año), home-price,
+                           mi-ends=78|80|never|N (tras N pagos)
+  --scenario NOMBRE        el primero da nombre al plan actual; cada uno
+                           posterior inicia un escenario nuevo como copia del
+                           actual
+  --compare-summary        escribe líneas NOMBRE.clave=valor por escenario y
+                           luego líneas cheapest_at_Ny=NOMBRE
+  --compare-csv ARCHIVO    la comparación como CSV
+  --compare-pdf ARCHIVO    la comparación impresa en el archivo PDF ARCHIVO
+  --goal payoff-by=FECHA   escribe extra_monthly=, el menor extra con cada
+                           cuota que salda el préstamo para FECHA
+  --goal lump=FECHA@META   escribe lump_sum=, la menor amortización anticipada
+                           en FECHA que lo salda para META
+  --goal budget=IMPORTE    escribe max_amount=, el mayor préstamo cuyo coste
+                           mensual real cabe en IMPORTE
+  --goal payment=IMPORTE   escribe rate=, el tipo al que la cuota es IMPORTE
+  --goal payment-cap=IMPORTE  escribe term_months=, el plazo más corto cuya
+                           cuota es como mucho IMPORTE
+  Una comparación u objetivo que no se puede calcular es una línea en la salida
+  de error (un objetivo sin respuesta escribe también su clave =none).
+
+Campos: </translation>
     </message>
 </context>
 <context>
@@ -209,19 +302,19 @@ Fields: </source>
     </message>
     <message>
         <source>%1 in year %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en el año %2: %3</translation>
     </message>
     <message>
         <source>%1 in years %2 to %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en los años %2 a %3: %4</translation>
     </message>
     <message>
         <source>%1 after %2 years: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tras %2 años: %3</translation>
     </message>
     <message>
         <source>%1, with extra payments</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, con pagos extra</translation>
     </message>
 </context>
 <context>
@@ -380,70 +473,70 @@ Fields: </source>
     </message>
     <message>
         <source>Plan…</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan…</translation>
     </message>
     <message>
         <source>Plan this loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificar este préstamo</translation>
     </message>
     <message>
         <source>Closing costs note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de gastos de cierre</translation>
     </message>
     <message>
         <source>Use the original loan&apos;s balance as the new amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el saldo del préstamo actual como importe nuevo</translation>
     </message>
     <message>
         <source>Never: the new payment is not lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca: la cuota nueva no es menor</translation>
     </message>
     <message>
         <source>Never within the new loan&apos;s term</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca dentro del plazo del préstamo nuevo</translation>
     </message>
     <message>
         <source>Use %1 as the new amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar %1 como importe nuevo</translation>
     </message>
 </context>
 <context>
     <name>GoalBox</name>
     <message>
         <source>No extra payment pays it off before the first payment date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún pago extra lo salda antes de la fecha del primer pago</translation>
     </message>
     <message>
         <source>No extra payment pays it off by that date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún pago extra lo salda para esa fecha</translation>
     </message>
     <message>
         <source>A lump sum cannot be paid before the first payment date</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede hacer una amortización anticipada antes de la fecha del primer pago</translation>
     </message>
     <message>
         <source>No lump sum on that date pays it off by the date asked: it comes too late</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna amortización anticipada en esa fecha lo salda para la fecha pedida: llega demasiado tarde</translation>
     </message>
     <message>
         <source>No lump sum on that date pays it off by the date asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna amortización anticipada en esa fecha lo salda para la fecha pedida</translation>
     </message>
     <message>
         <source>No loan fits that budget: the costs beside the loan take all of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún préstamo cabe en ese presupuesto: los costes aparte del préstamo lo agotan</translation>
     </message>
     <message>
         <source>No rate gives a payment that low: even at 0 % it is higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún tipo da una cuota tan baja: incluso al 0 % es mayor</translation>
     </message>
     <message>
         <source>No rate up to 100 % gives a payment that high</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún tipo hasta el 100 % da una cuota tan alta</translation>
     </message>
     <message>
         <source>No term repays the loan with a payment under that cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún plazo devuelve el préstamo con una cuota por debajo de ese máximo</translation>
     </message>
 </context>
 <context>
@@ -490,7 +583,7 @@ Fields: </source>
     </message>
     <message>
         <source>The help page %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la página de ayuda %1</translation>
     </message>
 </context>
 <context>
@@ -685,51 +778,51 @@ Los informes se escriben en </translation>
     </message>
     <message>
         <source>Recent P&amp;lans</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;lanes recientes</translation>
     </message>
     <message>
         <source>&amp;Summary </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resumen </translation>
     </message>
     <message>
         <source>the term is over 1,000 years.</source>
-        <translation type="unfinished"></translation>
+        <translation>el plazo supera los 1,000 años.</translation>
     </message>
     <message>
         <source>The schedule was not calculated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro no se calculó: %1</translation>
     </message>
     <message>
         <source>The comparison stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparación se detuvo: %1</translation>
     </message>
     <message>
         <source>Save Schedule Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar datos del cuadro</translation>
     </message>
     <message>
         <source>There is no schedule to export: File &gt; New cleared it; calculate first.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay cuadro que exportar: Archivo &gt; Nuevo lo borró; calcule primero.</translation>
     </message>
     <message>
         <source>%1 over %2 years at %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 años al %3 %</translation>
     </message>
     <message>
         <source>Loan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo %1</translation>
     </message>
     <message>
         <source>, %1 extra a month</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 extra al mes</translation>
     </message>
     <message>
         <source>, %1 extra a year</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 extra al año</translation>
     </message>
     <message>
         <source>Original loan %1; new loan %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo actual %1; préstamo nuevo %2</translation>
     </message>
 </context>
 <context>
@@ -774,24 +867,25 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Loan plans (*.loanplan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Planes de préstamo (*.loanplan)</translation>
     </message>
     <message>
         <source>Save Plan</source>
-        <translation type="unfinished">Guardar plan</translation>
+        <translation>Guardar plan</translation>
     </message>
     <message>
         <source>Open Plan</source>
-        <translation type="unfinished">Abrir plan</translation>
+        <translation>Abrir plan</translation>
     </message>
     <message>
         <source>The loan inputs of %1 have changed.
 Do you want to save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos del préstamo de %1 han cambiado.
+¿Desea guardarlos?</translation>
     </message>
     <message>
         <source>Save the changed loan inputs?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los datos modificados del préstamo?</translation>
     </message>
 </context>
 <context>
@@ -860,11 +954,11 @@ Do you want to save them?</source>
     </message>
     <message>
         <source>Next tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestaña siguiente</translation>
     </message>
     <message>
         <source>Previous tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestaña anterior</translation>
     </message>
 </context>
 <context>
@@ -1221,76 +1315,76 @@ Do you want to save them?</source>
     <name>tarvelo::ComparisonModel</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>payment %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pago %1, %2</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (cheapest)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (más barato)</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished">Cuota</translation>
+        <translation>Cuota</translation>
     </message>
     <message>
         <source>True monthly cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste mensual real</translation>
     </message>
     <message>
         <source>APR</source>
-        <translation type="unfinished"></translation>
+        <translation>TAE</translation>
     </message>
     <message>
         <source>Finance charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargo financiero</translation>
     </message>
     <message>
         <source>Amount financed</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe financiado</translation>
     </message>
     <message>
         <source>Total of payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de pagos</translation>
     </message>
     <message>
         <source>Total interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Intereses totales</translation>
     </message>
     <message>
         <source>Total paid</source>
-        <translation type="unfinished">Total pagado</translation>
+        <translation>Total pagado</translation>
     </message>
     <message>
         <source>Payoff date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de cancelación</translation>
     </message>
     <message>
         <source>Mortgage insurance ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del seguro hipotecario</translation>
     </message>
     <message>
         <source>Points pay back in</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos recuperados en</translation>
     </message>
     <message numerus="yes">
         <source>Cost if kept %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Coste si se mantiene %n año</numerusform>
+            <numerusform>Coste si se mantiene %n años</numerusform>
         </translation>
     </message>
 </context>
@@ -1298,117 +1392,117 @@ Do you want to save them?</source>
     <name>tarvelo::GoalBox</name>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo</translation>
     </message>
     <message>
         <source>Goal to solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo que resolver</translation>
     </message>
     <message>
         <source>Extra each payment to be debt-free by a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra por cuota para quedar sin deuda en una fecha</translation>
     </message>
     <message>
         <source>Lump sum on a date to be debt-free by a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortización en una fecha para quedar sin deuda en otra</translation>
     </message>
     <message>
         <source>Largest loan for a monthly budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor préstamo para un presupuesto mensual</translation>
     </message>
     <message>
         <source>Rate for a payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo para una cuota</translation>
     </message>
     <message>
         <source>Shortest term under a payment cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Plazo más corto bajo una cuota máxima</translation>
     </message>
     <message>
         <source>Debt-free by</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin deuda para</translation>
     </message>
     <message>
         <source>Lump sum paid on</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de la amortización</translation>
     </message>
     <message>
         <source>Goal amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe objetivo</translation>
     </message>
     <message>
         <source>S&amp;olve</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;solver</translation>
     </message>
     <message>
         <source>Solve the goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver el objetivo</translation>
     </message>
     <message>
         <source>A&amp;pply</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;plicar</translation>
     </message>
     <message>
         <source>Apply the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar el resultado</translation>
     </message>
     <message>
         <source>No answer yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún sin resultado</translation>
     </message>
     <message>
         <source>&amp;Goal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Objetivo:</translation>
     </message>
     <message>
         <source>Debt-free &amp;by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin &amp;deuda para:</translation>
     </message>
     <message>
         <source>Lump sum &amp;on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortización &amp;el:</translation>
     </message>
     <message>
         <source>Monthly &amp;budget:</source>
-        <translation type="unfinished"></translation>
+        <translation>Presupuesto &amp;mensual:</translation>
     </message>
     <message>
         <source>Target &amp;payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cuota objetivo:</translation>
     </message>
     <message>
         <source>Payment &amp;cap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota má&amp;xima:</translation>
     </message>
     <message>
         <source>Type the amount as a number above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el importe como un número mayor que 0.</translation>
     </message>
     <message>
         <source>Solving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolviendo…</translation>
     </message>
     <message>
         <source>Pay %1 more with every payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pague %1 más con cada cuota.</translation>
     </message>
     <message>
         <source>Pay a lump sum of %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga una amortización anticipada de %1 el %2.</translation>
     </message>
     <message>
         <source>The largest loan that fits the budget is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mayor préstamo que cabe en el presupuesto es %1.</translation>
     </message>
     <message>
         <source>At %1 % the payment meets the target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al %1 % la cuota alcanza el objetivo.</translation>
     </message>
     <message numerus="yes">
         <source>A term of %n month(s) keeps the payment under the cap.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un plazo de %n mes mantiene la cuota bajo el máximo.</numerusform>
+            <numerusform>Un plazo de %n meses mantiene la cuota bajo el máximo.</numerusform>
         </translation>
     </message>
 </context>
@@ -1470,27 +1564,27 @@ Do you want to save them?</source>
     </message>
     <message>
         <source>%1 (last)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (último)</translation>
     </message>
     <message>
         <source>Mortgage Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro hipotecario</translation>
     </message>
     <message>
         <source>Property Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>IBI</translation>
     </message>
     <message>
         <source>Home Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro de hogar</translation>
     </message>
     <message>
         <source>HOA Dues</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunidad</translation>
     </message>
     <message>
         <source>Total Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste total</translation>
     </message>
 </context>
 <context>
@@ -1715,307 +1809,307 @@ Intereses %5 (sin el plan, %6): %7 ahorrados, %8 meses antes.</translation>
     </message>
     <message>
         <source>S&amp;cenario</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;scenario</translation>
     </message>
     <message>
         <source>&amp;Add Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir escenario</translation>
     </message>
     <message>
         <source>&amp;Remove Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar escenario</translation>
     </message>
     <message>
         <source>Scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>Escenarios</translation>
     </message>
     <message>
         <source>Add Scenar&amp;io</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir escenari&amp;o</translation>
     </message>
     <message>
         <source>Add scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir escenario</translation>
     </message>
     <message>
         <source>Remove Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar escenario</translation>
     </message>
     <message>
         <source>Remove scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar escenario</translation>
     </message>
     <message>
         <source>Scenario name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del escenario</translation>
     </message>
     <message>
         <source>Loan amount</source>
-        <translation type="unfinished">Importe del préstamo</translation>
+        <translation>Importe del préstamo</translation>
     </message>
     <message>
         <source>Annual interest rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de interés anual</translation>
     </message>
     <message>
         <source>Term in months</source>
-        <translation type="unfinished"></translation>
+        <translation>Plazo en meses</translation>
     </message>
     <message>
         <source>Canadian (semi-annual) compounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Capitalización canadiense (semestral)</translation>
     </message>
     <message>
         <source>Canadian compounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Capitalización canadiense</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>&amp;Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importe:</translation>
     </message>
     <message>
         <source>Ra&amp;te (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo (%):</translation>
     </message>
     <message>
         <source>Term (mont&amp;hs):</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;lazo (meses):</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>Points (% of the loan):</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos (% del préstamo):</translation>
     </message>
     <message>
         <source>Points in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos en porcentaje</translation>
     </message>
     <message>
         <source>Prepaid finance charges:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargos financieros prepagados:</translation>
     </message>
     <message>
         <source>Prepaid finance charges</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargos financieros prepagados</translation>
     </message>
     <message>
         <source>Other closing costs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros gastos de cierre:</translation>
     </message>
     <message>
         <source>Other closing costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros gastos de cierre</translation>
     </message>
     <message>
         <source>Property tax a year:</source>
-        <translation type="unfinished"></translation>
+        <translation>IBI al año:</translation>
     </message>
     <message>
         <source>Property tax a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuesto sobre bienes inmuebles al año</translation>
     </message>
     <message>
         <source>Home insurance a year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro de hogar al año:</translation>
     </message>
     <message>
         <source>Home insurance a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro de hogar al año</translation>
     </message>
     <message>
         <source>HOA dues a month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos de comunidad al mes:</translation>
     </message>
     <message>
         <source>HOA dues a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos de comunidad al mes</translation>
     </message>
     <message>
         <source>Mortgage insurance a month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro hipotecario al mes:</translation>
     </message>
     <message>
         <source>Mortgage insurance a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro hipotecario al mes</translation>
     </message>
     <message>
         <source>or its yearly rate (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>o su tipo anual (%):</translation>
     </message>
     <message>
         <source>Mortgage insurance yearly rate in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo anual del seguro hipotecario en porcentaje</translation>
     </message>
     <message>
         <source>Home price (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio de la vivienda (opcional):</translation>
     </message>
     <message>
         <source>Home price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio de la vivienda</translation>
     </message>
     <message>
         <source>Mortgage insurance ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del seguro hipotecario</translation>
     </message>
     <message>
         <source>At 78 % on the original schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Al 78 % según el cuadro original</translation>
     </message>
     <message>
         <source>At 80 % on request</source>
-        <translation type="unfinished"></translation>
+        <translation>Al 80 % a petición</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>After a number of payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras un número de pagos</translation>
     </message>
     <message>
         <source>Mortgage insurance payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagos con seguro hipotecario</translation>
     </message>
     <message>
         <source>&amp;When insurance ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del &amp;seguro:</translation>
     </message>
     <message>
         <source>Scenario inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del escenario</translation>
     </message>
     <message>
         <source>Loan and events</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo y eventos</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo</translation>
     </message>
     <message>
         <source>Comparison of the scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación de los escenarios</translation>
     </message>
     <message>
         <source>Years the loan is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Años que se mantiene el préstamo</translation>
     </message>
     <message>
         <source>Also the cost if &amp;kept for</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste también si se &amp;conserva</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>años</translation>
     </message>
     <message>
         <source>Balance of each scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo de cada escenario</translation>
     </message>
     <message>
         <source>Cumulative cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste acumulado</translation>
     </message>
     <message>
         <source>Cumulative cost of each scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste acumulado de cada escenario</translation>
     </message>
     <message>
         <source>Crossover</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruce</translation>
     </message>
     <message>
         <source>Schedule and comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro y comparación</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación</translation>
     </message>
     <message>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Plazo</translation>
     </message>
     <message>
         <source>Compounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Capitalización</translation>
     </message>
     <message>
         <source>Insurance ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del seguro</translation>
     </message>
     <message>
         <source>Add Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir escenario</translation>
     </message>
     <message>
         <source>A scenario name is 1 to 40 letters, digits, &apos;-&apos; or &apos;_&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de escenario tiene de 1 a 40 letras, dígitos, &apos;-&apos; o &apos;_&apos;.</translation>
     </message>
     <message>
         <source>Another scenario is named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay otro escenario llamado %1.</translation>
     </message>
     <message>
         <source>Rename Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar escenario</translation>
     </message>
     <message>
         <source>%1: type a number from 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: escriba un número de 0 a %2.</translation>
     </message>
     <message>
         <source>%1: type a number above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: escriba un número mayor que 0.</translation>
     </message>
     <message>
         <source>%1: type a rate from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: escriba un tipo de 0 a 100.</translation>
     </message>
     <message>
         <source>%1: type a percentage from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: escriba un porcentaje de 0 a 100.</translation>
     </message>
     <message>
         <source>%1: type a number above 0, or nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: escriba un número mayor que 0 o déjelo vacío.</translation>
     </message>
     <message>
         <source>Mortgage insurance ends with payment %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El seguro hipotecario termina con el pago %1 el %2.</translation>
     </message>
     <message>
         <source>Add a scenario to compare offers side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada un escenario para comparar ofertas lado a lado.</translation>
     </message>
     <message>
         <source>Cost if kept: what is paid at closing and until then, plus the balance still owed. Bold: the cheapest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste si se mantiene: lo pagado en la firma y hasta entonces, más el saldo aún debido. En negrita: el más barato.</translation>
     </message>
     <message>
         <source>The plan has extra payments of its own: add this one to them by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>El plan ya tiene sus propios pagos extra: sume este a ellos a mano.</translation>
     </message>
     <message>
         <source>Apply Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar objetivo</translation>
     </message>
 </context>
 <context>

@@ -139,7 +139,97 @@ Offers side by side, 2 to 4 scenarios; the plan steps change the current one:
   error (a goal without an answer prints its key =none as well).
 
 Fields: </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : tarvelo [FICHIER]
+              tarvelo --data-folder [FICHIER]
+              tarvelo [--data-folder] --batch ÉTAPE...
+              tarvelo --help | --version
+
+Loan Tarvelo, un calculateur de prêt immobilier. Avec FICHIER, la fenêtre
+s&apos;ouvre avec ce fichier de prêt ouvert, comme le fait Fichier &gt; Ouvrir.
+
+Le programme travaille dans le dossier courant : les rapports (tarvelo.html,
+refi.html, payrep.html) y sont écrits, et les bannières (kyr1.txt à kyr4.bmp)
+et les pages d&apos;aide (terms.html, help.html) y sont cherchées.
+--data-folder travaille plutôt dans un dossier propre au programme, créé s&apos;il
+manque : ~/.local/share/Tarvelo ($XDG_DATA_HOME/Tarvelo quand il est défini).
+Le lanceur du bureau démarre ainsi le programme, pour garder les rapports hors
+du dossier personnel. Les pages d&apos;aide absentes de ce dossier viennent des
+copies installées.
+
+--batch exécute les étapes dans l&apos;ordre sur une fenêtre jamais affichée, dans
+le dossier de travail, où les rapports arrivent comme depuis la fenêtre :
+  --new                    Fichier &gt; Nouveau
+  --open FICHIER           Fichier &gt; Ouvrir, le dialogue rempli avec FICHIER
+  --save FICHIER           Fichier &gt; Enregistrer sous, rempli avec FICHIER
+  --set CHAMP=TEXTE        sélectionne le texte du champ et tape TEXTE dessus
+                           (un TEXTE vide supprime la sélection)
+  --check CHAMP=on|off     clique la case à cocher si son état diffère
+  --choose CHAMP=TEXTE     choisit l&apos;entrée TEXTE dans la liste du champ
+  --mode schedule|refinance  clique le bouton radio du mode
+  --view full|summary      Affichage &gt; Amortissement complet ou Résumé
+  --calculate              le bouton Calculer de la barre d&apos;outils
+  --calculate-menu         Édition &gt; Calculer l&apos;amortissement
+  --print-report PDF       le bouton Imprimer de la barre d&apos;outils, imprimé
+                           dans le fichier PDF
+  --print-sheet PDF        Fichier &gt; Imprimer, imprimé dans le fichier PDF
+  --export-csv FICHIER     Fichier &gt; Exporter l&apos;échéancier en CSV
+  --export-chart FICHIER   Fichier &gt; Exporter le graphique : les graphiques
+                           En bref en image PNG ou SVG, selon l&apos;extension
+                           de FICHIER
+  --glance                 affiche les chiffres En bref en lignes nom=valeur
+  --get CHAMP              affiche le texte du champ (cases à cocher : on/off)
+  --readback CHAMP         affiche le nombre lu dans le texte du champ et
+                           &apos;whole&apos;, ou &apos;fallback&apos; quand seuls ses premiers
+                           chiffres comptent ; &apos;too-large&apos; pour un nombre trop
+                           grand pour être gardé
+
+Le plan daté, initialisé à sa première étape depuis term, rate, canadian,
+amount, currBalance et extraMonthly de la feuille de l&apos;échéancier (première
+échéance : le premier jour du mois suivant ; mensuel ; arrondi du prêteur) :
+  --plan FICHIER           charge un plan (*.loanplan) : prêt et événements
+  --plan-save FICHIER      enregistre le plan dans un fichier de plan
+  --plan-start YYYY-MM-DD  la date de la première échéance
+  --plan-frequency F       monthly, semi-monthly, biweekly, weekly,
+                           accelerated-biweekly ou accelerated-weekly
+  --plan-rounding R        lender ou exact
+  --plan-lump DATE=MONTANT[:shorten|:lower]  un remboursement anticipé
+  --plan-rate DATE=TAUX[:keep-payment]       un nouveau taux annuel
+  --plan-extra DATE=MONTANT[:FIN]  l&apos;extra de chaque échéance dès DATE (à FIN)
+  --plan-payment DATE=MONTANT      une nouvelle échéance
+  --plan-summary           affiche les chiffres du plan en lignes nom=valeur
+  --plan-csv FICHIER       l&apos;échéancier daté en CSV
+  --plan-pdf FICHIER       l&apos;échéancier daté imprimé dans le fichier PDF FICHIER
+  Un plan qui ne peut être calculé donne une ligne sur la sortie d&apos;erreur.
+
+Offres côte à côte, 2 à 4 scénarios ; les étapes de plan modifient le
+scénario courant :
+  --plan-loan CLÉ=VALEUR   le prêt du plan courant : amount, balance, rate,
+                           term-months ou canadian=on|off
+  --plan-costs CLÉ=VALEUR  les frais du plan courant : points (% du prêt),
+                           prepaid (frais financiers), other (frais de
+                           clôture), tax et insurance (par an), hoa et mi
+                           (par mois), mi-rate (% du prêt par an),
+                           home-price, mi-ends=78|80|never|N (après N
+                           échéances)
+  --scenario NOM           le premier nomme le plan courant ; chaque suivant
+                           commence un nouveau scénario, copie du courant
+  --compare-summary        affiche des lignes NOM.clé=valeur par scénario,
+                           puis des lignes cheapest_at_Ny=NOM
+  --compare-csv FICHIER    la comparaison en CSV
+  --compare-pdf FICHIER    la comparaison imprimée dans le fichier PDF FICHIER
+  --goal payoff-by=DATE    affiche extra_monthly=, le plus petit extra à
+                           chaque échéance qui solde le prêt d&apos;ici DATE
+  --goal lump=DATE@CIBLE   affiche lump_sum=, le plus petit remboursement
+                           anticipé à DATE qui le solde d&apos;ici CIBLE
+  --goal budget=MONTANT    affiche max_amount=, le plus gros prêt dont le
+                           coût mensuel réel tient dans MONTANT
+  --goal payment=MONTANT   affiche rate=, le taux auquel l&apos;échéance vaut MONTANT
+  --goal payment-cap=MONTANT  affiche term_months=, la plus courte durée dont
+                           l&apos;échéance est au plus MONTANT
+  Une comparaison ou un objectif qui ne peut être calculé donne une ligne sur
+  la sortie d&apos;erreur (un objectif sans réponse affiche aussi sa clé =none).
+
+Champs : </translation>
     </message>
 </context>
 <context>
@@ -209,19 +299,19 @@ Fields: </source>
     </message>
     <message>
         <source>%1 in year %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, année %2 : %3</translation>
     </message>
     <message>
         <source>%1 in years %2 to %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, années %2 à %3 : %4</translation>
     </message>
     <message>
         <source>%1 after %2 years: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 après %2 ans : %3</translation>
     </message>
     <message>
         <source>%1, with extra payments</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, avec versements extra</translation>
     </message>
 </context>
 <context>
@@ -380,70 +470,70 @@ Fields: </source>
     </message>
     <message>
         <source>Plan…</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan…</translation>
     </message>
     <message>
         <source>Plan this loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifier ce prêt</translation>
     </message>
     <message>
         <source>Closing costs note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note sur les frais de clôture</translation>
     </message>
     <message>
         <source>Use the original loan&apos;s balance as the new amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le solde du prêt actuel comme nouveau montant</translation>
     </message>
     <message>
         <source>Never: the new payment is not lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais : la nouvelle mensualité n&apos;est pas plus basse</translation>
     </message>
     <message>
         <source>Never within the new loan&apos;s term</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais dans la durée du nouveau prêt</translation>
     </message>
     <message>
         <source>Use %1 as the new amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser %1 comme nouveau montant</translation>
     </message>
 </context>
 <context>
     <name>GoalBox</name>
     <message>
         <source>No extra payment pays it off before the first payment date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun versement extra ne le solde avant la date de la première échéance</translation>
     </message>
     <message>
         <source>No extra payment pays it off by that date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun versement extra ne le solde d&apos;ici cette date</translation>
     </message>
     <message>
         <source>A lump sum cannot be paid before the first payment date</source>
-        <translation type="unfinished"></translation>
+        <translation>Un remboursement anticipé ne peut pas être versé avant la date de la première échéance</translation>
     </message>
     <message>
         <source>No lump sum on that date pays it off by the date asked: it comes too late</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun remboursement anticipé à cette date ne le solde d&apos;ici la date demandée : il arrive trop tard</translation>
     </message>
     <message>
         <source>No lump sum on that date pays it off by the date asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun remboursement anticipé à cette date ne le solde d&apos;ici la date demandée</translation>
     </message>
     <message>
         <source>No loan fits that budget: the costs beside the loan take all of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun prêt ne tient dans ce budget : les frais hors prêt le prennent en entier</translation>
     </message>
     <message>
         <source>No rate gives a payment that low: even at 0 % it is higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun taux ne donne une échéance aussi basse : même à 0 % elle est plus élevée</translation>
     </message>
     <message>
         <source>No rate up to 100 % gives a payment that high</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun taux jusqu&apos;à 100 % ne donne une échéance aussi élevée</translation>
     </message>
     <message>
         <source>No term repays the loan with a payment under that cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune durée ne rembourse le prêt avec une échéance sous ce plafond</translation>
     </message>
 </context>
 <context>
@@ -490,7 +580,7 @@ Fields: </source>
     </message>
     <message>
         <source>The help page %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>La page d&apos;aide %1 est manquante</translation>
     </message>
 </context>
 <context>
@@ -685,51 +775,51 @@ Les rapports sont écrits dans </translation>
     </message>
     <message>
         <source>Recent P&amp;lans</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plans récents</translation>
     </message>
     <message>
         <source>&amp;Summary </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résumé </translation>
     </message>
     <message>
         <source>the term is over 1,000 years.</source>
-        <translation type="unfinished"></translation>
+        <translation>la durée dépasse 1,000 ans.</translation>
     </message>
     <message>
         <source>The schedule was not calculated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;échéancier n&apos;a pas été calculé : %1</translation>
     </message>
     <message>
         <source>The comparison stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparaison s&apos;est arrêtée : %1</translation>
     </message>
     <message>
         <source>Save Schedule Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les données de l&apos;échéancier</translation>
     </message>
     <message>
         <source>There is no schedule to export: File &gt; New cleared it; calculate first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas d&apos;échéancier à exporter : Fichier &gt; Nouveau l&apos;a effacé ; calculez d&apos;abord.</translation>
     </message>
     <message>
         <source>%1 over %2 years at %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 ans à %3 %</translation>
     </message>
     <message>
         <source>Loan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt %1</translation>
     </message>
     <message>
         <source>, %1 extra a month</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 d&apos;extra par mois</translation>
     </message>
     <message>
         <source>, %1 extra a year</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 d&apos;extra par an</translation>
     </message>
     <message>
         <source>Original loan %1; new loan %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt actuel %1 ; nouveau prêt %2</translation>
     </message>
 </context>
 <context>
@@ -774,24 +864,25 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Loan plans (*.loanplan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plans de prêt (*.loanplan)</translation>
     </message>
     <message>
         <source>Save Plan</source>
-        <translation type="unfinished">Enregistrer le plan</translation>
+        <translation>Enregistrer le plan</translation>
     </message>
     <message>
         <source>Open Plan</source>
-        <translation type="unfinished">Ouvrir un plan</translation>
+        <translation>Ouvrir un plan</translation>
     </message>
     <message>
         <source>The loan inputs of %1 have changed.
 Do you want to save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de prêt de %1 ont changé.
+Voulez-vous les enregistrer ?</translation>
     </message>
     <message>
         <source>Save the changed loan inputs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les données de prêt modifiées ?</translation>
     </message>
 </context>
 <context>
@@ -860,11 +951,11 @@ Do you want to save them?</source>
     </message>
     <message>
         <source>Next tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet suivant</translation>
     </message>
     <message>
         <source>Previous tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet précédent</translation>
     </message>
 </context>
 <context>
@@ -1221,76 +1312,76 @@ Do you want to save them?</source>
     <name>tarvelo::ComparisonModel</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>payment %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>échéance %1, %2</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>néant</translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (cheapest)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (moins cher)</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance</translation>
     </message>
     <message>
         <source>True monthly cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût mensuel réel</translation>
     </message>
     <message>
         <source>APR</source>
-        <translation type="unfinished"></translation>
+        <translation>TAEG</translation>
     </message>
     <message>
         <source>Finance charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût du crédit</translation>
     </message>
     <message>
         <source>Amount financed</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant financé</translation>
     </message>
     <message>
         <source>Total of payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des échéances</translation>
     </message>
     <message>
         <source>Total interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des intérêts</translation>
     </message>
     <message>
         <source>Total paid</source>
-        <translation type="unfinished">Total payé</translation>
+        <translation>Total payé</translation>
     </message>
     <message>
         <source>Payoff date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin du prêt</translation>
     </message>
     <message>
         <source>Mortgage insurance ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de l&apos;assurance prêt</translation>
     </message>
     <message>
         <source>Points pay back in</source>
-        <translation type="unfinished"></translation>
+        <translation>Points amortis en</translation>
     </message>
     <message numerus="yes">
         <source>Cost if kept %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Coût si gardé %n an</numerusform>
+            <numerusform>Coût si gardé %n ans</numerusform>
         </translation>
     </message>
 </context>
@@ -1298,117 +1389,117 @@ Do you want to save them?</source>
     <name>tarvelo::GoalBox</name>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif</translation>
     </message>
     <message>
         <source>Goal to solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif à résoudre</translation>
     </message>
     <message>
         <source>Extra each payment to be debt-free by a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra par échéance pour solder le prêt à une date</translation>
     </message>
     <message>
         <source>Lump sum on a date to be debt-free by a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Remboursement anticipé à une date pour solder le prêt à une autre</translation>
     </message>
     <message>
         <source>Largest loan for a monthly budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt maximal pour un budget mensuel</translation>
     </message>
     <message>
         <source>Rate for a payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux pour une échéance</translation>
     </message>
     <message>
         <source>Shortest term under a payment cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée minimale sous un plafond d&apos;échéance</translation>
     </message>
     <message>
         <source>Debt-free by</source>
-        <translation type="unfinished"></translation>
+        <translation>Soldé d&apos;ici le</translation>
     </message>
     <message>
         <source>Lump sum paid on</source>
-        <translation type="unfinished"></translation>
+        <translation>Remboursement anticipé le</translation>
     </message>
     <message>
         <source>Goal amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant de l&apos;objectif</translation>
     </message>
     <message>
         <source>S&amp;olve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résoudre</translation>
     </message>
     <message>
         <source>Solve the goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Résoudre l&apos;objectif</translation>
     </message>
     <message>
         <source>A&amp;pply</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ppliquer</translation>
     </message>
     <message>
         <source>Apply the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la réponse</translation>
     </message>
     <message>
         <source>No answer yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de réponse</translation>
     </message>
     <message>
         <source>&amp;Goal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Objectif :</translation>
     </message>
     <message>
         <source>Debt-free &amp;by:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soldé d&apos;ici le :</translation>
     </message>
     <message>
         <source>Lump sum &amp;on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rembourse&amp;ment le :</translation>
     </message>
     <message>
         <source>Monthly &amp;budget:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Budget mensuel :</translation>
     </message>
     <message>
         <source>Target &amp;payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance &amp;visée :</translation>
     </message>
     <message>
         <source>Payment &amp;cap:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;lafond d&apos;échéance :</translation>
     </message>
     <message>
         <source>Type the amount as a number above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le montant en nombre supérieur à 0.</translation>
     </message>
     <message>
         <source>Solving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution…</translation>
     </message>
     <message>
         <source>Pay %1 more with every payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Payez %1 de plus à chaque échéance.</translation>
     </message>
     <message>
         <source>Pay a lump sum of %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites un remboursement anticipé de %1 le %2.</translation>
     </message>
     <message>
         <source>The largest loan that fits the budget is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le prêt maximal qui tient dans le budget est de %1.</translation>
     </message>
     <message>
         <source>At %1 % the payment meets the target.</source>
-        <translation type="unfinished"></translation>
+        <translation>À %1 % l&apos;échéance atteint la cible.</translation>
     </message>
     <message numerus="yes">
         <source>A term of %n month(s) keeps the payment under the cap.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Une durée de %n mois garde l&apos;échéance sous le plafond.</numerusform>
+            <numerusform>Une durée de %n mois garde l&apos;échéance sous le plafond.</numerusform>
         </translation>
     </message>
 </context>
@@ -1470,27 +1561,27 @@ Do you want to save them?</source>
     </message>
     <message>
         <source>%1 (last)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (fin)</translation>
     </message>
     <message>
         <source>Mortgage Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Assurance prêt</translation>
     </message>
     <message>
         <source>Property Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxe foncière</translation>
     </message>
     <message>
         <source>Home Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Assurance habitation</translation>
     </message>
     <message>
         <source>HOA Dues</source>
-        <translation type="unfinished"></translation>
+        <translation>Copropriété</translation>
     </message>
     <message>
         <source>Total Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total</translation>
     </message>
 </context>
 <context>
@@ -1715,307 +1806,307 @@ Intérêts %5 (sans le plan : %6) : %7 économisés, %8 mois plus tôt.</transla
     </message>
     <message>
         <source>S&amp;cenario</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;cénario</translation>
     </message>
     <message>
         <source>&amp;Add Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter un scénario</translation>
     </message>
     <message>
         <source>&amp;Remove Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer le scénario</translation>
     </message>
     <message>
         <source>Scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>Scénarios</translation>
     </message>
     <message>
         <source>Add Scenar&amp;io</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un scénar&amp;io</translation>
     </message>
     <message>
         <source>Add scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un scénario</translation>
     </message>
     <message>
         <source>Remove Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le scénario</translation>
     </message>
     <message>
         <source>Remove scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le scénario</translation>
     </message>
     <message>
         <source>Scenario name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du scénario</translation>
     </message>
     <message>
         <source>Loan amount</source>
-        <translation type="unfinished">Montant du prêt</translation>
+        <translation>Montant du prêt</translation>
     </message>
     <message>
         <source>Annual interest rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d&apos;intérêt annuel</translation>
     </message>
     <message>
         <source>Term in months</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée en mois</translation>
     </message>
     <message>
         <source>Canadian (semi-annual) compounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux canadien (semestriel)</translation>
     </message>
     <message>
         <source>Canadian compounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux canadien</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom :</translation>
     </message>
     <message>
         <source>&amp;Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Montant :</translation>
     </message>
     <message>
         <source>Ra&amp;te (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taux (%) :</translation>
     </message>
     <message>
         <source>Term (mont&amp;hs):</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;urée (mois) :</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter</translation>
     </message>
     <message>
         <source>Points (% of the loan):</source>
-        <translation type="unfinished"></translation>
+        <translation>Points (% du prêt) :</translation>
     </message>
     <message>
         <source>Points in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Points en pour cent</translation>
     </message>
     <message>
         <source>Prepaid finance charges:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frais financiers prépayés :</translation>
     </message>
     <message>
         <source>Prepaid finance charges</source>
-        <translation type="unfinished"></translation>
+        <translation>Frais financiers prépayés</translation>
     </message>
     <message>
         <source>Other closing costs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres frais de clôture :</translation>
     </message>
     <message>
         <source>Other closing costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres frais de clôture</translation>
     </message>
     <message>
         <source>Property tax a year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxe foncière par an :</translation>
     </message>
     <message>
         <source>Property tax a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxe foncière par an</translation>
     </message>
     <message>
         <source>Home insurance a year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Assurance habitation par an :</translation>
     </message>
     <message>
         <source>Home insurance a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Assurance habitation par an</translation>
     </message>
     <message>
         <source>HOA dues a month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copropriété par mois :</translation>
     </message>
     <message>
         <source>HOA dues a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Charges de copropriété par mois</translation>
     </message>
     <message>
         <source>Mortgage insurance a month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Assurance prêt par mois :</translation>
     </message>
     <message>
         <source>Mortgage insurance a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Assurance prêt par mois</translation>
     </message>
     <message>
         <source>or its yearly rate (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>ou son taux annuel (%) :</translation>
     </message>
     <message>
         <source>Mortgage insurance yearly rate in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux annuel de l&apos;assurance prêt en pour cent</translation>
     </message>
     <message>
         <source>Home price (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix du bien (facultatif) :</translation>
     </message>
     <message>
         <source>Home price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix du bien</translation>
     </message>
     <message>
         <source>Mortgage insurance ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de l&apos;assurance prêt</translation>
     </message>
     <message>
         <source>At 78 % on the original schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>À 78 % selon l&apos;échéancier initial</translation>
     </message>
     <message>
         <source>At 80 % on request</source>
-        <translation type="unfinished"></translation>
+        <translation>À 80 % sur demande</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais</translation>
     </message>
     <message>
         <source>After a number of payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Après un nombre d&apos;échéances</translation>
     </message>
     <message>
         <source>Mortgage insurance payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéances d&apos;assurance prêt</translation>
     </message>
     <message>
         <source>&amp;When insurance ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de l&apos;&amp;assurance :</translation>
     </message>
     <message>
         <source>Scenario inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Données du scénario</translation>
     </message>
     <message>
         <source>Loan and events</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt et événements</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif</translation>
     </message>
     <message>
         <source>Comparison of the scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des scénarios</translation>
     </message>
     <message>
         <source>Years the loan is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Années où le prêt est gardé</translation>
     </message>
     <message>
         <source>Also the cost if &amp;kept for</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussi le coût si &amp;gardé</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>ans</translation>
     </message>
     <message>
         <source>Balance of each scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Solde de chaque scénario</translation>
     </message>
     <message>
         <source>Cumulative cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût cumulé</translation>
     </message>
     <message>
         <source>Cumulative cost of each scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût cumulé de chaque scénario</translation>
     </message>
     <message>
         <source>Crossover</source>
-        <translation type="unfinished"></translation>
+        <translation>Croisement</translation>
     </message>
     <message>
         <source>Schedule and comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéancier et comparaison</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéancier</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison</translation>
     </message>
     <message>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Compounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Capitalisation</translation>
     </message>
     <message>
         <source>Insurance ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin assurance</translation>
     </message>
     <message>
         <source>Add Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un scénario</translation>
     </message>
     <message>
         <source>A scenario name is 1 to 40 letters, digits, &apos;-&apos; or &apos;_&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de scénario compte 1 à 40 lettres, chiffres, &apos;-&apos; ou &apos;_&apos;.</translation>
     </message>
     <message>
         <source>Another scenario is named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre scénario s&apos;appelle %1.</translation>
     </message>
     <message>
         <source>Rename Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le scénario</translation>
     </message>
     <message>
         <source>%1: type a number from 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : tapez un nombre de 0 à %2.</translation>
     </message>
     <message>
         <source>%1: type a number above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : tapez un nombre supérieur à 0.</translation>
     </message>
     <message>
         <source>%1: type a rate from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : tapez un taux de 0 à 100.</translation>
     </message>
     <message>
         <source>%1: type a percentage from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : tapez un pourcentage de 0 à 100.</translation>
     </message>
     <message>
         <source>%1: type a number above 0, or nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : tapez un nombre supérieur à 0, ou rien.</translation>
     </message>
     <message>
         <source>Mortgage insurance ends with payment %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;assurance prêt prend fin avec l&apos;échéance %1 le %2.</translation>
     </message>
     <message>
         <source>Add a scenario to compare offers side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez un scénario pour comparer des offres côte à côte.</translation>
     </message>
     <message>
         <source>Cost if kept: what is paid at closing and until then, plus the balance still owed. Bold: the cheapest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût si gardé : ce qui est payé à la clôture et jusque-là, plus le solde encore dû. En gras : le moins cher.</translation>
     </message>
     <message>
         <source>The plan has extra payments of its own: add this one to them by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plan a déjà ses propres versements extra : ajoutez celui-ci à la main.</translation>
     </message>
     <message>
         <source>Apply Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer l&apos;objectif</translation>
     </message>
 </context>
 <context>
