@@ -2115,6 +2115,22 @@ Zinsen %5 (ohne den Plan %6): %7 gespart, %8 Monate früher.</translation>
         <source>Apply Goal</source>
         <translation>Ziel anwenden</translation>
     </message>
+    <message>
+        <source>Export Co&amp;mparison as CSV…</source>
+        <translation>&amp;Vergleich als CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Print Compa&amp;rison…</source>
+        <translation>Vergleich d&amp;rucken…</translation>
+    </message>
+    <message>
+        <source>There is no comparison to write: %1</source>
+        <translation>Es gibt keinen Vergleich zum Schreiben: %1</translation>
+    </message>
+    <message>
+        <source>Export Comparison as CSV</source>
+        <translation>Vergleich als CSV exportieren</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::VersionText</name>

@@ -2111,6 +2111,22 @@ Intereses %5 (sin el plan, %6): %7 ahorrados, %8 meses antes.</translation>
         <source>Apply Goal</source>
         <translation>Aplicar objetivo</translation>
     </message>
+    <message>
+        <source>Export Co&amp;mparison as CSV…</source>
+        <translation>Exportar co&amp;mparación como CSV…</translation>
+    </message>
+    <message>
+        <source>Print Compa&amp;rison…</source>
+        <translation>Imprimir compa&amp;ración…</translation>
+    </message>
+    <message>
+        <source>There is no comparison to write: %1</source>
+        <translation>No hay comparación que escribir: %1</translation>
+    </message>
+    <message>
+        <source>Export Comparison as CSV</source>
+        <translation>Exportar comparación como CSV</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::VersionText</name>

@@ -2108,6 +2108,22 @@ Intérêts %5 (sans le plan : %6) : %7 économisés, %8 mois plus tôt.</transla
         <source>Apply Goal</source>
         <translation>Appliquer l&apos;objectif</translation>
     </message>
+    <message>
+        <source>Export Co&amp;mparison as CSV…</source>
+        <translation>Exporter la co&amp;mparaison en CSV…</translation>
+    </message>
+    <message>
+        <source>Print Compa&amp;rison…</source>
+        <translation>Imprimer la compa&amp;raison…</translation>
+    </message>
+    <message>
+        <source>There is no comparison to write: %1</source>
+        <translation>Il n&apos;y a pas de comparaison à écrire : %1</translation>
+    </message>
+    <message>
+        <source>Export Comparison as CSV</source>
+        <translation>Exporter la comparaison en CSV</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::VersionText</name>
