@@ -32,6 +32,7 @@
 #include "drive.h"
 #include "fake_platform.h"
 #include "pdftext.h"
+#include "scriptedrun.h"
 #include "workedexample.h"
 
 namespace names = tarvelo::names;
@@ -40,63 +41,13 @@ using tarvelo::CommandLine;
 using tarvelo::Step;
 using tarvelo::StepKind;
 
+using testsupport::Outcome;
+using testsupport::RunInProcess;
+using testsupport::RunProgram;
+using testsupport::SessionEnvironment;
+using testsupport::StepsOf;
+
 namespace {
-
-struct Outcome {
-  int status = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
-std::vector<Step> StepsOf(const QStringList& arguments) {
-  const auto parsed = tarvelo::ParseCommandLine(QStringList{"--batch"} + arguments);
-  if (const auto* error = std::get_if<QString>(&parsed))
-    qFatal("bad steps: %s", qPrintable(*error));
-  return std::get<CommandLine>(parsed).steps;
-}
-
-// A scripted run in-process, in the working directory, on a window never shown.
-Outcome RunInProcess(const QStringList& arguments, std::unique_ptr<MainWindow>* keep = nullptr) {
-  std::ostringstream out, err;
-  tarvelo::BatchPlatform platform(err);
-  auto window = std::make_unique<MainWindow>(&platform);
-  Outcome outcome;
-  outcome.status = tarvelo::RunBatch(*window, platform, StepsOf(arguments), out, err);
-  outcome.out = QByteArray::fromStdString(out.str());
-  outcome.err = QByteArray::fromStdString(err.str());
-  if (keep)
-    *keep = std::move(window);
-  return outcome;
-}
-
-// The program's environment: a runtime directory of its own, as a desktop
-// session gives, so the toolkit has no complaint to print.
-QProcessEnvironment SessionEnvironment() {
-  static QTemporaryDir runtime;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("XDG_RUNTIME_DIR", runtime.path());
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  return environment;
-}
-
-// The built program, run in `dir`.
-Outcome RunProgram(const QStringList& arguments, const QString& dir,
-                   const QProcessEnvironment& environment = SessionEnvironment()) {
-  QProcess process;
-  process.setWorkingDirectory(dir);
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(TARVELO_BINARY), arguments);
-  Outcome outcome;
-  if (!process.waitForFinished(60000)) {
-    process.kill();
-    process.waitForFinished();
-    return outcome;
-  }
-  outcome.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  outcome.out = process.readAllStandardOutput();
-  outcome.err = process.readAllStandardError();
-  return outcome;
-}
 
 QWidget* Field(MainWindow& w, const QString& name) {
   QWidget* field = w.findChild<QWidget*>(name);

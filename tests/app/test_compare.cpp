@@ -21,6 +21,7 @@
 #include "pdftext.h"
 #include "report/comparecsv.h"
 #include "scratchdir.h"
+#include "scriptedrun.h"
 
 using tarvelo::Date;
 using tarvelo::Frequency;
@@ -31,49 +32,11 @@ using tarvelo::Scenario;
 
 Q_DECLARE_METATYPE(std::vector<tarvelo::Scenario>)
 
+using testsupport::Outcome;
+using testsupport::RunInProcess;
+using testsupport::RunProgram;
+
 namespace {
-
-struct Outcome {
-  int status = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
-Outcome RunInProcess(const QStringList& arguments) {
-  const auto parsed = tarvelo::ParseCommandLine(QStringList{"--batch"} + arguments);
-  if (const auto* error = std::get_if<QString>(&parsed))
-    qFatal("bad steps: %s", qPrintable(*error));
-  std::ostringstream out, err;
-  tarvelo::BatchPlatform platform(err);
-  MainWindow window(&platform);
-  Outcome outcome;
-  outcome.status =
-      tarvelo::RunBatch(window, platform, std::get<tarvelo::CommandLine>(parsed).steps, out, err);
-  outcome.out = QByteArray::fromStdString(out.str());
-  outcome.err = QByteArray::fromStdString(err.str());
-  return outcome;
-}
-
-Outcome RunProgram(const QStringList& arguments, const QString& dir) {
-  static QTemporaryDir runtime;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("XDG_RUNTIME_DIR", runtime.path());
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  QProcess process;
-  process.setWorkingDirectory(dir);
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(TARVELO_BINARY), arguments);
-  Outcome outcome;
-  if (!process.waitForFinished(60000)) {
-    process.kill();
-    process.waitForFinished();
-    return outcome;
-  }
-  outcome.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  outcome.out = process.readAllStandardOutput();
-  outcome.err = process.readAllStandardError();
-  return outcome;
-}
 
 Date Day(const char* iso) {
   return *tarvelo::ParseIsoDate(iso);
