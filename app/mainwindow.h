@@ -24,6 +24,7 @@ namespace tarvelo {
 class BannerStrip;
 class GlancePanel;
 class LoanDocument;
+struct LoadedPage;
 class MisreadLine;
 class PageCalculation;
 struct PageResult;
@@ -172,7 +173,7 @@ private:
   bool ScheduleMode() const;
   void FitToScreen();
   void ShowFocusOnViewer();
-  void ShowPage(const char* file);
+  void ShowPage(const char* file, std::shared_ptr<tarvelo::LoadedPage> page = {});
   tarvelo::ScheduleInput ScheduleFields() const;
   void ConnectGlance();
   void ConnectGlanceTo(QWidget* sheet);

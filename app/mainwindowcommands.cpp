@@ -181,6 +181,8 @@ void MainWindow::CalcAmortization() {
           return;
         tarvelo::WriteSchedulePage(result.grid);
         result.pageWritten = true;
+        // Read back here too: a long page would hold the window while it is parsed.
+        result.page = tarvelo::ReportViewer::ReadPage(QString::fromLatin1(tarvelo::kSchedulePage));
       },
       [this](tarvelo::PageResult& result) { ShowCalculated(result, true); });
 }
@@ -205,7 +207,7 @@ void MainWindow::ShowCalculated(tarvelo::PageResult& result, bool schedule) {
     return;
   }
   ClearToldMessage();
-  ShowPage(schedule ? tarvelo::kSchedulePage : tarvelo::kRefinancePage);
+  ShowPage(schedule ? tarvelo::kSchedulePage : tarvelo::kRefinancePage, std::move(result.page));
   staleBar_->PageShown(PageInputs(*this, schedule));
 }
 
@@ -218,8 +220,10 @@ void MainWindow::WaitForCalculation() {
 }
 
 // Loads a page into the viewer; a screen reader names the page shown.
-void MainWindow::ShowPage(const char* file) {
-  if (!reportViewer_->LoadFromFile(QString::fromLatin1(file)))
+void MainWindow::ShowPage(const char* file, std::shared_ptr<tarvelo::LoadedPage> page) {
+  if (!page)
+    page = tarvelo::ReportViewer::ReadPage(QString::fromLatin1(file));
+  if (!reportViewer_->Show(std::move(page)))
     return;
   const QString name = QLatin1String(file) == QLatin1String(tarvelo::kSchedulePage)
                            ? tr("Report: amortization schedule")
@@ -257,6 +261,8 @@ void MainWindow::calculate() {
         [fields, sep](tarvelo::PageResult& result, const auto&) {
           tarvelo::WriteRefinancePage(fields, sep);
           result.pageWritten = true;
+          result.page =
+              tarvelo::ReportViewer::ReadPage(QString::fromLatin1(tarvelo::kRefinancePage));
         },
         [this](tarvelo::PageResult& result) { ShowCalculated(result, false); });
   });

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "calc/grid.h"
+#include "report/viewer.h"
 
 class QStatusBar;
 class QWidget;
@@ -26,11 +27,12 @@ class Hourglass;
 
 // What a job hands back to the window.
 struct PageResult {
-  bool hasGrid = false;     // a schedule's job: `grid` is the one to keep
-  Grid grid;                // its rows, also those of a fill that failed part-way
-  bool fillFailed = false;  // the fill threw: no page was written
-  bool pageWritten = false; // the page file is complete and may be shown
-  bool fileFailed = false;  // writing the page failed: told with file and reason
+  bool hasGrid = false;             // a schedule's job: `grid` is the one to keep
+  Grid grid;                        // its rows, also those of a fill that failed part-way
+  bool fillFailed = false;          // the fill threw: no page was written
+  bool pageWritten = false;         // the page file is complete and may be shown
+  std::shared_ptr<LoadedPage> page; // that file read back, ready to show (null: read it there)
+  bool fileFailed = false;          // writing the page failed: told with file and reason
   std::string file, reason;
   std::string failure;    // why the calculation stopped, when it did
   std::string unexpected; // an exception no job expects, for the log

@@ -127,7 +127,7 @@ struct ReportViewer::Impl {
   ReportViewer* self = nullptr;
   QTextEdit* text = nullptr;   // pages without a schedule table
   QTableView* table = nullptr; // pages with one
-  std::unique_ptr<LoadedPage> page;
+  std::shared_ptr<LoadedPage> page;
   int generation = 0;
   bool loading = false;
 
@@ -238,7 +238,9 @@ struct ReportViewer::Impl {
       before = PartDocument(markup);
       model->before = before ? before->toPlainText() : QString();
     }
-    LayOutColumns(0);
+    // The rows were laid out as they came; only the parts around them are
+    // new (all rows again if the widths move).
+    LayOutColumns(model->Rows());
   }
 
   // Column widths for the viewport's width; the heights of the rows from
@@ -460,15 +462,25 @@ ReportViewer::~ReportViewer() {
   delete d_;
 }
 
-bool ReportViewer::LoadFromFile(const QString& name) {
-  // Reading the file counts towards the first slice.
-  const QDeadlineTimer slice(kSliceMs);
+std::shared_ptr<LoadedPage> ReportViewer::ReadPage(const QString& name) {
   QByteArray bytes;
   if (!ReadRegularFile(name, kMaxPageBytes, bytes))
+    return nullptr;
+  auto page = std::make_shared<LoadedPage>(name, bytes);
+  // Up to the schedule table's rows nothing stops: the part above it.
+  page->reader.Read(QDeadlineTimer(0));
+  return page;
+}
+
+bool ReportViewer::LoadFromFile(const QString& name) {
+  return Show(ReadPage(name));
+}
+
+bool ReportViewer::Show(std::shared_ptr<LoadedPage> page) {
+  if (!page)
     return false;
-  auto page = std::make_unique<LoadedPage>(name, bytes);
-  // Up to the schedule table's rows nothing stops; then a first slice of rows.
-  const bool done = page->reader.Read(slice);
+  // A first slice of rows.
+  const bool done = page->reader.Read(QDeadlineTimer(kSliceMs));
   const int generation = ++d_->generation;
   d_->DropSchedule();
   d_->page = std::move(page);

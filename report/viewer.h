@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QAbstractScrollArea;
 class QPrinter;
@@ -12,6 +13,8 @@ class QTableView;
 class QTextDocument;
 
 namespace tarvelo {
+
+struct LoadedPage;
 
 // The HTML viewer: loads a page from a file by its plain name (relative names
 // resolve in the working directory, and so do its pictures), replacing the
@@ -30,6 +33,10 @@ public:
 
   // False when the file cannot be read; the page shown then stays.
   bool LoadFromFile(const QString& name);
+  // The same in two steps: the file read and parsed up to its rows on any
+  // thread (null when it cannot be read), then shown here.
+  static std::shared_ptr<LoadedPage> ReadPage(const QString& name);
+  bool Show(std::shared_ptr<LoadedPage> page);
   QString LoadedFile() const;
   // True while the rows of a long page are still being read.
   bool Loading() const;
