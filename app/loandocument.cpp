@@ -12,7 +12,6 @@
 #include "app/desktop/platform.h"
 #include "app/worksheets/scheduleworksheet.h"
 #include "loanfile/loanfile.h"
-#include "report/csv.h"
 
 namespace tarvelo {
 
@@ -142,15 +141,11 @@ void LoanDocument::SaveAs() {
     Rename(saveDialogName_);
 }
 
-void LoanDocument::ExportCsv(const Grid& grid, char decimalSep) {
+std::optional<QString> LoanDocument::AskCsvFileName() {
   const std::optional<QString> name = platform_.GetCsvFileName(&window_, csvDialogName_);
-  if (!name)
-    return;
-  csvDialogName_ = *name;
-  QString reason;
-  // Unlike the loan file, a failed export is told: nothing else shows it.
-  if (!WriteScheduleCsv(grid, csvDialogName_, decimalSep, &reason))
-    ShowFileFailure(platform_, &window_, FileAction::Write, csvDialogName_, reason);
+  if (name)
+    csvDialogName_ = *name;
+  return name;
 }
 
 } // namespace tarvelo

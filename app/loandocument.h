@@ -3,18 +3,19 @@
 #pragma once
 #include <QString>
 
+#include <optional>
+
 #include "loanfile/loanfile.h"
 
 class QWidget;
 
 namespace tarvelo {
 
-class Grid;
 class Platform;
 class ScheduleWorksheet;
 
 // The loan file behind the schedule worksheet: its name (shown in the window's
-// caption), New, Open, Save, Save As and the schedule's CSV export, and the
+// caption), New, Open, Save, Save As and the CSV export's file, and the
 // name each file dialog last held.
 class LoanDocument {
 public:
@@ -29,7 +30,8 @@ public:
   bool Open();
   void Save();
   void SaveAs();
-  void ExportCsv(const Grid& grid, char decimalSep);
+  // The CSV file to export to, from its dialog; none when it was cancelled.
+  std::optional<QString> AskCsvFileName();
 
   // The window's caption: the program's name and the file's, marked while the
   // worksheet's texts differ from the file's (or, untitled, from New's).

@@ -174,6 +174,7 @@ private:
   void FitToScreen();
   void ShowFocusOnViewer();
   void ShowPage(const char* file, std::shared_ptr<tarvelo::LoadedPage> page = {});
+  void ExportCsvTo(const QString& file);
   tarvelo::ScheduleInput ScheduleFields() const;
   void ConnectGlance();
   void ConnectGlanceTo(QWidget* sheet);

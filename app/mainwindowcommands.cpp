@@ -30,6 +30,7 @@
 #include "app/worksheets/scheduleworksheet.h"
 #include "app/worksheets/worksheetrows.h"
 #include "print/labels.h"
+#include "report/csv.h"
 #include "report/pages.h"
 #include "report/viewer.h"
 
@@ -388,9 +389,30 @@ void MainWindow::exportCsv() {
       ShowFailure(tr("There is no schedule to export: File > New cleared it; calculate first."));
     else if (scheduleIncomplete_)
       ShowFailure(tr("There is no schedule to export: the last calculation did not complete."));
-    else
-      document_->ExportCsv(grid, decimalSep_);
+    else if (const std::optional<QString> file = document_->AskCsvFileName())
+      ExportCsvTo(*file);
   });
+}
+
+// A long schedule's CSV takes longer than a frame to make and sync: it is
+// written off the event loop, as a calculation is, from a copy of the rows.
+void MainWindow::ExportCsvTo(const QString& file) {
+  calculation_->Start(
+      [rows = grid, file, sep = decimalSep_](tarvelo::PageResult& result, const auto&) {
+        QString reason;
+        // Unlike the loan file, a failed export is told: nothing else shows it.
+        if (!tarvelo::WriteScheduleCsv(rows, file, sep, &reason)) {
+          result.fileFailed = true;
+          result.file = file.toLocal8Bit().toStdString();
+          result.reason = reason.toLocal8Bit().toStdString();
+        }
+      },
+      [this](tarvelo::PageResult& result) {
+        if (result.fileFailed)
+          tarvelo::ShowFileFailure(*platform_, this, tarvelo::FileAction::Write,
+                                   QString::fromLocal8Bit(result.file.c_str()),
+                                   QString::fromLocal8Bit(result.reason.c_str()));
+      });
 }
 
 void MainWindow::quit() {

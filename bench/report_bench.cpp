@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "report/csv.h"
 #include "report/pages.h"
 #include "report/viewer.h"
 
@@ -59,6 +60,19 @@ void BM_WriteSchedulePage(benchmark::State& state) {
   state.SetLabel(std::to_string(state.range(0)) + " years");
 }
 BENCHMARK(BM_WriteSchedulePage)->Arg(30)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Export Schedule as CSV after the dialog: the bytes made and the file
+// replaced (written beside it, synced, renamed), all on the window's thread.
+void BM_ExportScheduleCsv(benchmark::State& state) {
+  const tarvelo::Grid g = ScheduleGrid(int(state.range(0)) * 12);
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("schedule.csv"));
+  for (auto _ : state)
+    if (!tarvelo::WriteScheduleCsv(g, file))
+      state.SkipWithError("the CSV was not written");
+  state.SetLabel(std::to_string(state.range(0)) + " years");
+}
+BENCHMARK(BM_ExportScheduleCsv)->Arg(30)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // A fresh viewer as the window's loads the page; `whole`: and then waits,
 // the event loop running as in the window, until the page is in whole.

@@ -359,12 +359,17 @@ private slots:
     WriteFile("old.csv", "old");
     fake.csvAnswers = {std::nullopt, QDir::current().absoluteFilePath("a.csv"),
                        QDir::current().absoluteFilePath("no/such/dir/b.csv")};
-    Find<QAction>(window, names::kExportCsv1)->trigger();
+    // The file is written off the event loop: each export is waited for.
+    const auto exportCsv = [&window] {
+      Find<QAction>(window, names::kExportCsv1)->trigger();
+      window.WaitForCalculation();
+    };
+    exportCsv();
     QVERIFY(!QFile::exists("a.csv"));
-    Find<QAction>(window, names::kExportCsv1)->trigger();
+    exportCsv();
     QVERIFY(FileBytes("a.csv").startsWith("Year,Month,"));
     QCOMPARE(fake.errors.size(), 0);
-    Find<QAction>(window, names::kExportCsv1)->trigger();
+    exportCsv();
     QCOMPARE(fake.csvProposed, (QStringList{"", "", QDir::current().absoluteFilePath("a.csv")}));
     QCOMPARE(fake.errors.size(), 1);
     QVERIFY2(fake.errors[0].message.startsWith(

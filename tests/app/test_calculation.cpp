@@ -166,12 +166,16 @@ private slots:
     PressCalculate(w);
     fixture_.Platform().csvAnswers.push_back(WindowFixture::Here("long.csv"));
     Find<QAction>(w, "ExportCsv1")->trigger();
+    // The file is written off the event loop too.
+    QVERIFY(w.Calculating());
+    w.WaitForCalculation();
     QVERIFY(!w.Calculating());
     QVERIFY(fixture_.Platform().errors.isEmpty());
     QVERIFY(w.AmortizationGrid().RowCount() > 6000);
     // Exported again with nothing running: the same bytes.
     fixture_.Platform().csvAnswers.push_back(WindowFixture::Here("again.csv"));
     Find<QAction>(w, "ExportCsv1")->trigger();
+    w.WaitForCalculation();
     QCOMPARE(FileBytes("long.csv"), FileBytes("again.csv"));
     QVERIFY(FileBytes("long.csv").count("\r\n") >= w.AmortizationGrid().RowCount() - 1);
   }
