@@ -412,7 +412,8 @@ void MainWindow::ExportCsvTo(const QString& file) {
           tarvelo::ShowFileFailure(*platform_, this, tarvelo::FileAction::Write,
                                    QString::fromLocal8Bit(result.file.c_str()),
                                    QString::fromLocal8Bit(result.reason.c_str()));
-      });
+      },
+      true);
 }
 
 void MainWindow::quit() {

@@ -29,7 +29,7 @@ PageCalculation::~PageCalculation() {
   pool_.waitForDone();
 }
 
-void PageCalculation::Start(Job job, Done done) {
+void PageCalculation::Start(Job job, Done done, bool always) {
   const int generation = ++generation_;
   if (!running_) {
     running_ = true;
@@ -37,10 +37,10 @@ void PageCalculation::Start(Job job, Done done) {
   }
   if (!slow_.isActive() && !hourglass_)
     slow_.start();
-  pool_.start([this, generation, job = std::move(job), done = std::move(done)] {
+  pool_.start([this, generation, always, job = std::move(job), done = std::move(done)] {
     auto result = std::make_shared<PageResult>();
     const auto stillWanted = [this, generation] { return generation_ == generation; };
-    if (stillWanted()) {
+    if (always || stillWanted()) {
       try {
         job(*result, stillWanted);
       } catch (const FileFailure& failure) {
@@ -57,7 +57,8 @@ void PageCalculation::Start(Job job, Done done) {
       }
     }
     QMetaObject::invokeMethod(
-        this, [this, generation, result, done] { Deliver(generation, result, done); },
+        this,
+        [this, generation, result, done, always] { Deliver(generation, result, done, always); },
         Qt::QueuedConnection);
   });
   if (waitForEach_) {
@@ -67,9 +68,14 @@ void PageCalculation::Start(Job job, Done done) {
 }
 
 void PageCalculation::Deliver(int generation, const std::shared_ptr<PageResult>& result,
-                              const Done& done) {
-  if (generation != generation_)
-    return; // superseded: a newer job delivers, or a cancel ended the wait
+                              const Done& done, bool always) {
+  if (generation != generation_) {
+    // Superseded: a newer job delivers, or a cancel ended the wait; what was
+    // written for the user is still told.
+    if (always)
+      Quietly([&] { done(*result); });
+    return;
+  }
   EndBusy();
   if (!result->unexpected.empty())
     LogUnexpected(result->unexpected.c_str());
@@ -85,7 +91,7 @@ void PageCalculation::Wait() {
 void PageCalculation::Supersede() {
   ++generation_;
   pool_.waitForDone();
-  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall); // all dropped
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall); // dropped, but files told
   EndBusy();
 }
 

@@ -51,7 +51,9 @@ public:
   ~PageCalculation() override;
 
   // Queues `job`; `done` runs on this thread with its result, unless superseded.
-  void Start(Job job, Done done);
+  // `always`: a file the user asked for, written and told even when a newer
+  // job or a cancel supersedes it.
+  void Start(Job job, Done done, bool always = false);
   bool Running() const { return running_; }
   // Scripted runs and most window tests: Start returns once the job's result
   // is delivered, so each step runs to its end before the next.
@@ -69,7 +71,8 @@ signals:
   void runningChanged(bool running);
 
 private:
-  void Deliver(int generation, const std::shared_ptr<PageResult>& result, const Done& done);
+  void Deliver(int generation, const std::shared_ptr<PageResult>& result, const Done& done,
+               bool always);
   void EndBusy();
 
   QWidget* window_;

@@ -180,6 +180,27 @@ private slots:
     QVERIFY(FileBytes("long.csv").count("\r\n") >= w.AmortizationGrid().RowCount() - 1);
   }
 
+  // An export is the user's file, not a page to supersede: cancelled or
+  // overtaken by a newer Calculate, it is still written, and its failure told.
+  void exportOvertakenIsStillWrittenAndTold() {
+    MainWindow& w = W();
+    TypeLoan(w, "30", "8", "250000", "250000");
+    PressCalculate(w);
+    OffTheLoop();
+    FakePlatform& platform = fixture_.Platform();
+    platform.csvAnswers.push_back(WindowFixture::Here("no/such/folder/x.csv"));
+    Find<QAction>(w, "ExportCsv1")->trigger();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    w.WaitForCalculation();
+    QCOMPARE(platform.errors.size(), 1);
+    platform.csvAnswers.push_back(WindowFixture::Here("kept.csv"));
+    Find<QAction>(w, "ExportCsv1")->trigger();
+    PressCalculate(w);
+    w.WaitForCalculation();
+    QVERIFY(FileBytes("kept.csv").startsWith("Year,Month,"));
+    QCOMPARE(platform.errors.size(), 1);
+  }
+
   // Leaving the mode drops the running calculation: its page never replaces
   // the blank one shown, nor its rows the grid.
   void leavingTheModeDropsTheRunningCalculation() {
