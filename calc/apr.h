@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "calc/cents.h"
 #include "calc/date.h"
 
 namespace tarvelo {
@@ -51,10 +52,15 @@ struct UpfrontCosts {
   double prepaid = 0;
   double other = 0;
   double prepaidInterest = 0; // interest paid at closing: a prepaid finance charge too
-  double Points(double loanAmount) const { return loanAmount * pointsPercent / 100; }
+  // Charged in cents: one exact product rounded once by the rule.
+  double Points(double loanAmount, Rounding rule = Rounding::Lender) const {
+    return static_cast<double>(PercentOf(Cents(loanAmount), pointsPercent, rule)) / 100;
+  }
   // Points, prepaid finance charges and prepaid interest.
-  double FinanceCharges(double loanAmount) const {
-    return Points(loanAmount) + prepaid + prepaidInterest;
+  double FinanceCharges(double loanAmount, Rounding rule = Rounding::Lender) const {
+    return static_cast<double>(PercentOf(Cents(loanAmount), pointsPercent, rule) + Cents(prepaid) +
+                               Cents(prepaidInterest)) /
+           100;
   }
 };
 

@@ -20,9 +20,20 @@ void CheckName(const std::string& name) {
     throw Failure("A scenario name must be 1 to 40 letters, digits, '-' or '_'");
 }
 
-ScenarioFigures Figures(const Scenario& s, const std::vector<int>& horizons) {
+// The scenario with its per-diem interest counted among its prepaid finance charges.
+Scenario WithClosing(const Scenario& in, PrepaidInterest& prepaid) {
+  Scenario s = in;
+  prepaid = PerDiemInterest(s.plan, s.costs);
+  s.costs.upfront.prepaidInterest += prepaid.amount;
+  return s;
+}
+
+ScenarioFigures Figures(const Scenario& s, const PrepaidInterest& prepaid,
+                        const std::vector<int>& horizons) {
   ScenarioFigures f;
   f.name = s.name;
+  f.closes = s.costs.closing.has_value();
+  f.prepaidInterest = prepaid;
   f.run = RunPlan(s.plan);
   const Plan originalPlan = OriginalPlan(s.plan);
   f.original = s.plan.events.empty() ? f.run : RunPlan(originalPlan);
@@ -37,13 +48,18 @@ ScenarioFigures Figures(const Scenario& s, const std::vector<int>& horizons) {
   std::vector<double> stream(f.original.rows.size());
   for (size_t k = 0; k < stream.size(); ++k)
     stream[k] = f.original.rows[k].payment + f.original.rows[k].extra + originalMi.perRow[k];
-  f.disclosure = Disclose(s.plan.loan.StartBalance(), stream, f.original.totalInterest,
-                          s.costs.upfront, PaymentsPerYear(s.plan.frequency));
+  UpfrontCosts upfront = s.costs.upfront;
+  upfront.pointsPercent = 0; // charged in cents below, by the plan's rule
+  upfront.prepaid = s.costs.upfront.Points(s.plan.loan.amount, s.plan.rounding) + upfront.prepaid;
+  f.disclosure =
+      Disclose(s.plan.loan.StartBalance(), stream, f.original.totalInterest, upfront,
+               PaymentsPerYear(s.plan.frequency), f.closes ? prepaid.first : FirstPeriod{});
 
   f.totalInterest = f.run.totalInterest;
-  f.totalPaid = std::round((static_cast<long double>(s.costs.UpfrontTotal(s.plan.loan.amount)) +
-                            f.run.totalPaid + f.mi.total) *
-                           100) /
+  // In cents, as the cost if kept adds them, so that the two agree.
+  f.totalPaid = static_cast<double>(
+                    std::llround(s.costs.UpfrontTotal(s.plan.loan.amount, s.plan.rounding) * 100) +
+                    std::llround(f.run.totalPaid * 100) + std::llround(f.mi.total * 100)) /
                 100;
   f.payoff = f.run.payoff;
   for (int years : horizons)
@@ -70,7 +86,7 @@ void FindCrossovers(const std::vector<Scenario>& in, Comparison& c) {
   std::vector<Track> tracks;
   Date start = in[0].plan.firstPayment, end = c.scenarios[0].payoff;
   for (size_t k = 0; k < n; ++k) {
-    const double upfront = in[k].costs.UpfrontTotal(in[k].plan.loan.amount);
+    const double upfront = in[k].costs.UpfrontTotal(in[k].plan.loan.amount, in[k].plan.rounding);
     tracks.push_back({&c.scenarios[k], in[k].plan.loan.StartBalance(), upfront});
     start = std::min(start, in[k].plan.firstPayment);
     end = std::max(end, c.scenarios[k].payoff);
@@ -110,8 +126,8 @@ std::string Money(double v) {
 
 } // namespace
 
-Comparison Compare(const std::vector<Scenario>& scenarios, std::optional<int> pickedYears) {
-  if (scenarios.size() < size_t(kMinScenarios) || scenarios.size() > size_t(kMaxScenarios))
+Comparison Compare(const std::vector<Scenario>& given, std::optional<int> pickedYears) {
+  if (given.size() < size_t(kMinScenarios) || given.size() > size_t(kMaxScenarios))
     throw Failure("Compare 2 to 4 scenarios");
   Comparison c;
   c.horizons = {5, 7, 10};
@@ -121,16 +137,19 @@ Comparison Compare(const std::vector<Scenario>& scenarios, std::optional<int> pi
     if (std::find(c.horizons.begin(), c.horizons.end(), *pickedYears) == c.horizons.end())
       c.horizons.push_back(*pickedYears);
   }
-  for (size_t k = 0; k < scenarios.size(); ++k) {
-    const Scenario& s = scenarios[k];
-    CheckName(s.name);
+  std::vector<Scenario> scenarios;
+  for (size_t k = 0; k < given.size(); ++k) {
+    CheckName(given[k].name);
     for (size_t j = 0; j < k; ++j)
-      if (scenarios[j].name == s.name)
-        throw Failure("Two scenarios are named " + s.name);
+      if (given[j].name == given[k].name)
+        throw Failure("Two scenarios are named " + given[k].name);
+    const std::string& name = given[k].name;
     try {
-      c.scenarios.push_back(Figures(s, c.horizons));
+      PrepaidInterest prepaid;
+      scenarios.push_back(WithClosing(given[k], prepaid));
+      c.scenarios.push_back(Figures(scenarios.back(), prepaid, c.horizons));
     } catch (const Failure& e) {
-      throw Failure(s.name + ": " + e.what());
+      throw Failure(name + ": " + e.what());
     }
   }
   for (size_t h = 0; h < c.horizons.size(); ++h) {
@@ -142,10 +161,11 @@ Comparison Compare(const std::vector<Scenario>& scenarios, std::optional<int> pi
     c.cheapest.push_back(best);
   }
   const ScenarioFigures& base = c.scenarios[0];
-  const double baseUpfront = scenarios[0].costs.UpfrontTotal(scenarios[0].plan.loan.amount);
+  const auto upfrontOf = [&](const Scenario& s) {
+    return s.costs.UpfrontTotal(s.plan.loan.amount, s.plan.rounding);
+  };
   for (size_t k = 1; k < c.scenarios.size(); ++k) {
-    const double more =
-        scenarios[k].costs.UpfrontTotal(scenarios[k].plan.loan.amount) - baseUpfront;
+    const double more = upfrontOf(scenarios[k]) - upfrontOf(scenarios[0]);
     c.scenarios[k].paybackMonths =
         PaybackMonths(more, base.monthlyCost - c.scenarios[k].monthlyCost);
   }
@@ -174,6 +194,10 @@ std::string CompareSummary(const Comparison& c) {
       line("cost_at_" + std::to_string(c.horizons[h]) + "y", Money(f.costIfKept[h]));
     if (f.paybackMonths)
       line("payback_months", std::to_string(*f.paybackMonths));
+    if (f.closes) {
+      line("prepaid_interest", Money(f.prepaidInterest.amount));
+      line("odd_days", std::to_string(f.prepaidInterest.days));
+    }
   }
   for (size_t h = 0; h < c.horizons.size(); ++h)
     out.append("cheapest_at_")

@@ -32,6 +32,10 @@ struct ScenarioFigures {
   MiSchedule mi;          // with the run's rows
   double payment = 0;     // the first periodic payment
   double monthlyCost = 0; // the true monthly cost at the start
+  // Per-diem interest paid at closing (a prepaid finance charge) and its
+  // days; both 0 when no closing date is given.
+  bool closes = false;
+  PrepaidInterest prepaidInterest;
   // On the schedule as first set (no events, no extras), insurance included.
   Disclosure disclosure;
   double totalInterest = 0;
@@ -65,7 +69,8 @@ Comparison Compare(const std::vector<Scenario>& scenarios, std::optional<int> pi
 // The scripted summary, "NAME.key=value" lines per scenario (payment,
 // monthly_cost, apr, finance_charge, amount_financed, total_of_payments, tip,
 // total_interest, total_paid, payoff_date, mi_ends, cost_at_Ny per horizon,
-// payback_months when there is one), then "cheapest_at_Ny=NAME" per horizon.
+// payback_months when there is one, prepaid_interest and odd_days when a
+// closing date is given), then "cheapest_at_Ny=NAME" per horizon.
 // Money with '.' and two decimals, percentages with three.
 std::string CompareSummary(const Comparison& comparison);
 

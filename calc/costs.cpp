@@ -28,8 +28,80 @@ std::optional<MiEnd> ParseMiEnd(std::string_view text) {
   return end;
 }
 
-double OwnershipCosts::MiMonthly(double loanAmount) const {
-  return miPerMonth > 0 ? miPerMonth : std::round(loanAmount * miRatePercent / 12) / 100;
+double OwnershipCosts::MiMonthly(double loanAmount, Rounding rule) const {
+  if (miPerMonth > 0)
+    return miPerMonth;
+  return static_cast<double>(
+             RoundQuotient(static_cast<__int128>(Cents(loanAmount)) * RateUnits(miRatePercent),
+                           static_cast<__int128>(kRateUnitsPerPercent) * 1200, rule)) /
+         100;
+}
+
+namespace {
+constexpr std::pair<DayCount, std::string_view> kDayCountNames[] = {
+    {DayCount::Actual365, "actual/365"},
+    {DayCount::Actual360, "actual/360"},
+    {DayCount::Thirty360, "30/360"},
+};
+
+// Days from `a` to `b` in 30-day months (the 31st counts as the 30th; the
+// end's 31st only when the start is the 30th or 31st).
+int64_t Days30360(const Date& a, const Date& b) {
+  const int d1 = std::min(a.day, 30);
+  const int d2 = b.day == 31 && d1 == 30 ? 30 : b.day;
+  return 360 * int64_t(b.year - a.year) + 30 * (b.month - a.month) + (d2 - d1);
+}
+} // namespace
+
+std::string_view DayCountName(DayCount d) {
+  for (const auto& [value, name] : kDayCountNames)
+    if (value == d)
+      return name;
+  return "actual/365";
+}
+
+std::optional<DayCount> ParseDayCount(std::string_view name) {
+  for (const auto& [value, known] : kDayCountNames)
+    if (known == name)
+      return value;
+  return std::nullopt;
+}
+
+PrepaidInterest PerDiemInterest(const Plan& plan, const ScenarioCosts& costs) {
+  PrepaidInterest p;
+  if (!costs.closing)
+    return p;
+  const Date& closing = *costs.closing;
+  const Date& first = plan.firstPayment;
+  if (!closing.IsValid() || !first.IsValid() || !(closing < first))
+    throw Failure("The closing date must come before the first payment");
+  const Frequency f = plan.frequency;
+  const int perYear = PaymentsPerYear(f);
+  const Date periodStart = perYear == 12   ? first.AddMonths(-1)
+                           : perYear == 24 ? first.AddDays(-15)
+                                           : first.AddDays(-7 * 52 / perYear);
+  const bool thirty = costs.perDiem == DayCount::Thirty360;
+  p.days = thirty ? Days30360(closing, periodStart) : periodStart.Days() - closing.Days();
+  if (!(std::abs(p.days) <= 36600))
+    throw Failure("The closing date is more than a hundred years from the first payment");
+  const int yearDays = costs.perDiem == DayCount::Actual365 ? 365 : 360;
+  p.amount = static_cast<double>(RoundQuotient(
+                 static_cast<__int128>(Cents(plan.loan.amount)) *
+                     RateUnits(plan.loan.annualRatePercent) * p.days,
+                 static_cast<__int128>(kRateUnitsPerPercent) * 100 * yearDays, plan.rounding)) /
+             100;
+  // The first period as the annual percentage rate counts it from closing.
+  if (perYear == 24) {
+    const int64_t span = first.Days() - closing.Days();
+    p.first.periods = static_cast<int32_t>(span / 15);
+    p.first.fraction = static_cast<long double>(span % 15) / 15;
+  } else {
+    const UnitPeriod unit = perYear == 12   ? UnitPeriod{UnitPeriod::Months, 1}
+                            : perYear == 26 ? UnitPeriod{UnitPeriod::Weeks, 2}
+                                            : UnitPeriod{UnitPeriod::Weeks, 1};
+    p.first = FirstPeriodBetween(closing, first, unit);
+  }
+  return p;
 }
 
 double OwnershipCosts::OriginalValue(double loanAmount) const {
@@ -40,6 +112,16 @@ Plan OriginalPlan(const Plan& plan) {
   Plan original = plan;
   original.events.clear();
   return original;
+}
+
+Plan ScheduleInEffect(const Plan& plan) {
+  Plan schedule = OriginalPlan(plan);
+  for (const PlanEvent& e : plan.events)
+    if (e.kind == PlanEvent::Kind::RateChange) {
+      schedule.events.push_back(e);
+      schedule.events.back().keepPayment = false;
+    }
+  return schedule;
 }
 
 namespace {
@@ -66,7 +148,7 @@ MiSchedule MortgageInsurance(const Plan& plan, const PlanResult& run, const Plan
                              const OwnershipCosts& owning) {
   CheckOwning(owning);
   const double amount = plan.loan.amount;
-  const double monthly = owning.MiMonthly(amount);
+  const double monthly = owning.MiMonthly(amount, plan.rounding);
   MiSchedule mi;
   mi.perRow.assign(run.rows.size(), 0.0);
   if (monthly <= 0 || run.rows.empty())
@@ -94,7 +176,18 @@ MiSchedule MortgageInsurance(const Plan& plan, const PlanResult& run, const Plan
   case MiEnd::Automatic78:
   case MiEnd::Request80: {
     const double start = plan.loan.StartBalance();
-    const std::optional<Date> at78 = firstAtOrBelow(original.rows, 0.78 * value, start);
+    // A schedule re-worked at each rate change is the one in effect; a
+    // schedule that cannot run then (its rate never repays) leaves the first.
+    const Plan inEffect = ScheduleInEffect(plan);
+    std::optional<PlanResult> reworked;
+    if (!inEffect.events.empty()) {
+      try {
+        reworked = RunPlan(inEffect);
+      } catch (const Failure&) {
+      }
+    }
+    const std::optional<Date> at78 =
+        firstAtOrBelow(reworked ? reworked->rows : original.rows, 0.78 * value, start);
     const Date midpoint = plan.firstPayment.AddMonths((plan.loan.termMonths + 1) / 2 - 1);
     Date last = midpoint;
     if (at78 && *at78 < last)
@@ -128,7 +221,7 @@ double TrueMonthlyCost(const Plan& plan, const PlanResult& run, const MiSchedule
   CheckOwning(owning);
   const int perYear = PaymentsPerYear(plan.frequency);
   const double payment = perYear == 12 ? run.payment : run.payment * perYear / 12;
-  const double insurance = mi.lastRow > 0 ? owning.MiMonthly(plan.loan.amount) : 0;
+  const double insurance = mi.lastRow > 0 ? owning.MiMonthly(plan.loan.amount, plan.rounding) : 0;
   return Checked(
       std::round((static_cast<long double>(payment) + owning.EscrowMonthly() + insurance) * 100) /
       100);
@@ -161,7 +254,7 @@ double CostIfKept(const Plan& plan, const PlanResult& run, const MiSchedule& mi,
   if (years < 1 || years > 1000)
     throw Failure("The years a loan is kept must be from 1 to 1000");
   const Date end = plan.firstPayment.AddMonths(int64_t(years) * 12);
-  int64_t cents = std::llround(costs.UpfrontTotal(plan.loan.amount) * 100);
+  int64_t cents = std::llround(costs.UpfrontTotal(plan.loan.amount, plan.rounding) * 100);
   double balance = plan.loan.StartBalance();
   for (size_t k = 0; k < run.rows.size() && run.rows[k].date < end; ++k) {
     const PlanRow& r = run.rows[k];

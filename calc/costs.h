@@ -35,7 +35,9 @@ struct OwnershipCosts {
   std::optional<double> homePrice;
   MiEnd miEnds;
 
-  double MiMonthly(double loanAmount) const;
+  // The premium a month: the amount given, else the rate's one exact product
+  // rounded once by the rule (435,000 at 1.162 % is 421.225, charged 421.23).
+  double MiMonthly(double loanAmount, Rounding rule = Rounding::Lender) const;
   // The value the insurance rules measure against: the home price, else the
   // loan amount (as if nothing was put down, so insurance runs its longest).
   double OriginalValue(double loanAmount) const;
@@ -43,15 +45,42 @@ struct OwnershipCosts {
   double EscrowMonthly() const { return taxPerYear / 12 + insurancePerYear / 12 + hoaPerMonth; }
 };
 
+// How per-diem interest counts days and the year: actual days over 365 or
+// over 360, or 30-day months over 360.
+enum class DayCount { Actual365, Actual360, Thirty360 };
+constexpr DayCount kDayCounts[] = {DayCount::Actual365, DayCount::Actual360, DayCount::Thirty360};
+// actual/365, actual/360, 30/360.
+std::string_view DayCountName(DayCount d);
+std::optional<DayCount> ParseDayCount(std::string_view name);
+
 struct ScenarioCosts {
   UpfrontCosts upfront;
   OwnershipCosts owning;
+  // When the loan closes; none when the first period starts at closing.
+  std::optional<Date> closing;
+  DayCount perDiem = DayCount::Actual365;
   // Everything paid at closing: points, prepaid finance charges, prepaid
-  // interest and the other closing costs.
-  double UpfrontTotal(double loanAmount) const {
-    return upfront.FinanceCharges(loanAmount) + upfront.other;
+  // interest and the other closing costs, in cents by the rule.
+  double UpfrontTotal(double loanAmount, Rounding rule = Rounding::Lender) const {
+    return static_cast<double>(Cents(upfront.FinanceCharges(loanAmount, rule)) +
+                               Cents(upfront.other)) /
+           100;
   }
 };
+
+// The interest from closing to the start of the first payment's period (one
+// period before the first payment), paid at closing: the amount × the rate ×
+// the days / the days of the year, one product rounded once by the plan's
+// rule (100,000 at 6 % for 30 days on actual/365 is 493.15). Days are
+// negative when the loan closes after that start: interest credited.
+struct PrepaidInterest {
+  double amount = 0;
+  int64_t days = 0;
+  FirstPeriod first; // the first payment from closing, in unit periods
+};
+// Nothing when there is no closing date. Throws Failure when the loan closes
+// on or after its first payment.
+PrepaidInterest PerDiemInterest(const Plan& plan, const ScenarioCosts& costs);
 
 // Insurance with each row of a run.
 struct MiSchedule {
@@ -63,10 +92,16 @@ struct MiSchedule {
 
 // The plan as first scheduled: its loan, dates and frequency, no events.
 Plan OriginalPlan(const Plan& plan);
+// The amortization schedule in effect: the plan as first scheduled, re-worked
+// at each rate change over the rest of its term (extras, lump sums and
+// payment changes left out).
+Plan ScheduleInEffect(const Plan& plan);
 
 // `run` is the plan's run, `original` the run of OriginalPlan(plan). Insurance
 // is paid with every payment up to and including the one that brings the
-// balance to the rule's threshold. Throws Failure on a value out of range.
+// balance to the rule's threshold; the 78 % date is that of the schedule in
+// effect (worked out again here when the rate changes). Throws Failure on a
+// value out of range.
 MiSchedule MortgageInsurance(const Plan& plan, const PlanResult& run, const PlanResult& original,
                              const OwnershipCosts& owning);
 

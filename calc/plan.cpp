@@ -75,24 +75,89 @@ int64_t TermPeriods(const PlanLoan& loan, Frequency f) {
                             : std::llround(loan.termMonths * n / 12.0);
 }
 
-// The monthly payment as the payment field works it out.
+// The monthly payment as the payment field works it out (the true annuity
+// where the field approximates).
 double MonthlyPayment(const PlanLoan& loan) {
-  return Checked(Payment(MonthlyRate(loan.annualRatePercent, loan.canadian), loan.termMonths,
-                         -loan.amount, 0, 0));
+  return Checked(AnnuityPayment(MonthlyRate(loan.annualRatePercent, loan.canadian), loan.termMonths,
+                                loan.amount));
 }
 
-bool Accelerated(Frequency f) {
-  return f == Frequency::AcceleratedBiweekly || f == Frequency::AcceleratedWeekly;
+// Paid from the monthly payment rather than worked out for their own periods.
+bool FromMonthly(Frequency f) {
+  return f == Frequency::AcceleratedBiweekly || f == Frequency::AcceleratedWeekly ||
+         f == Frequency::BiweeklyFromMonthly || f == Frequency::WeeklyFromMonthly;
 }
 
-// Money in the run's unit: whole cents (as doubles) when rounding as lenders
-// do, dollars when exact.
+// The monthly payment's share each payment: a fraction num / den.
+std::pair<int, int> MonthlyShare(Frequency f) {
+  switch (f) {
+  case Frequency::AcceleratedBiweekly:
+    return {1, 2};
+  case Frequency::AcceleratedWeekly:
+    return {1, 4};
+  case Frequency::BiweeklyFromMonthly:
+    return {12, 26};
+  case Frequency::WeeklyFromMonthly:
+    return {12, 52};
+  default:
+    return {1, 1};
+  }
+}
+
+// A periodic rate as a run charges it: when rounding as lenders do, interest
+// is balance × num / den exactly (the typed rate over the payments a year, or
+// a converted Canadian rate to 18 places); `value` is it in binary.
+struct PeriodRate {
+  double value = 0;
+  __int128 num = 0, den = 1;
+};
+
+PeriodRate RunRate(double annualRatePercent, bool canadian, Frequency f) {
+  PeriodRate r;
+  r.value = PlanPeriodicRate(annualRatePercent, canadian, f);
+  if (canadian) {
+    constexpr long double kScale = 1e18L;
+    r.num = static_cast<int64_t>(std::round(static_cast<long double>(r.value) * kScale));
+    r.den = static_cast<__int128>(1'000'000'000'000'000'000LL);
+  } else {
+    r.num = RateUnits(annualRatePercent);
+    r.den = static_cast<__int128>(kRateUnitsPerPercent) * 100 * PaymentsPerYear(f);
+  }
+  return r;
+}
+
+// Money in the run's unit: whole cents (as doubles, exact below 2^53) when
+// rounding as lenders do, dollars when exact.
 struct Money {
-  bool lender;
-  double unit() const { return lender ? 100.0 : 1.0; }
-  double In(double dollars) const { return lender ? std::round(dollars * 100) : dollars; }
-  double Round(double units) const { return lender ? std::round(units) : units; }
+  Rounding rule;
+  bool lender() const { return rule != Rounding::Exact; }
+  double unit() const { return lender() ? 100.0 : 1.0; }
+  double In(double dollars) const {
+    return lender() ? static_cast<double>(Cents(dollars)) : dollars;
+  }
   double Dollars(double units) const { return units / unit(); }
+  // A period's interest on `balance`.
+  double Interest(double balance, const PeriodRate& i) const {
+    if (!lender())
+      return CheckedDouble(balance * i.value);
+    return static_cast<double>(
+        RoundQuotient(static_cast<__int128>(static_cast<int64_t>(balance)) * i.num, i.den, rule));
+  }
+  // The level payment over `periods` (at least 1); when rounding as lenders
+  // do it is raised a cent at a time until it covers the first period's
+  // interest, so that a payment worked out to repay does repay.
+  double Level(const PeriodRate& i, int64_t periods, double balance) const {
+    if (!lender())
+      return Checked(AnnuityPayment(i.value, periods, balance));
+    double payment =
+        i.value == 0
+            ? static_cast<double>(RoundQuotient(static_cast<int64_t>(balance), periods, rule))
+            : static_cast<double>(RoundCents(AnnuityPayment(i.value, periods, balance), rule));
+    const double interest = Interest(balance, i);
+    if (balance > 0 && payment <= interest)
+      payment = interest + 1;
+    return payment;
+  }
 };
 
 // A running total: the schedule's own double sums when exact, whole cents when
@@ -120,9 +185,11 @@ int PaymentsPerYear(Frequency f) {
     return 24;
   case Frequency::Biweekly:
   case Frequency::AcceleratedBiweekly:
+  case Frequency::BiweeklyFromMonthly:
     return 26;
   case Frequency::Weekly:
   case Frequency::AcceleratedWeekly:
+  case Frequency::WeeklyFromMonthly:
     return 52;
   }
   return 12;
@@ -136,6 +203,8 @@ constexpr std::pair<Frequency, std::string_view> kFrequencyNames[] = {
     {Frequency::Weekly, "weekly"},
     {Frequency::AcceleratedBiweekly, "accelerated-biweekly"},
     {Frequency::AcceleratedWeekly, "accelerated-weekly"},
+    {Frequency::BiweeklyFromMonthly, "biweekly-from-monthly"},
+    {Frequency::WeeklyFromMonthly, "weekly-from-monthly"},
 };
 } // namespace
 
@@ -153,16 +222,17 @@ std::optional<Frequency> ParseFrequency(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view RoundingName(Rounding r) {
-  return r == Rounding::Lender ? "lender" : "exact";
-}
-
-std::optional<Rounding> ParseRounding(std::string_view name) {
-  if (name == "lender")
-    return Rounding::Lender;
-  if (name == "exact")
-    return Rounding::Exact;
-  return std::nullopt;
+long double AnnuityPayment(long double i, int64_t periods, long double amount) {
+  if (periods < 1)
+    ThrowInvalid();
+  if (i == 0)
+    return amount / static_cast<long double>(periods);
+  // Above this the field's formula is the annuity itself; keep it, so that
+  // plans equal the schedule page to the cent.
+  if (std::fabs(i) >= 6.1e-5L && periods <= INT32_MAX)
+    return Payment(i, static_cast<int32_t>(periods), -amount, 0, 0);
+  return CheckedExtended(amount * i /
+                         -std::expm1(-static_cast<long double>(periods) * std::log1p(i)));
 }
 
 double PlanPeriodicRate(double annualRatePercent, bool canadian, Frequency frequency) {
@@ -188,9 +258,11 @@ Date PlanPaymentDate(const Date& first, Frequency frequency, int64_t index) {
   }
   case Frequency::Biweekly:
   case Frequency::AcceleratedBiweekly:
+  case Frequency::BiweeklyFromMonthly:
     return first.AddDays(14 * index);
   case Frequency::Weekly:
   case Frequency::AcceleratedWeekly:
+  case Frequency::WeeklyFromMonthly:
     return first.AddDays(7 * index);
   }
   return first;
@@ -331,190 +403,23 @@ std::optional<std::string> PlanInputProblem(const Plan& plan) {
   return std::nullopt;
 }
 
-PlanResult RunPlan(const Plan& plan) {
-  if (std::optional<std::string> problem = PlanInputProblem(plan))
-    Fail(*problem);
+namespace {
+
+// Months from `from` to `to` as whole months count, negative when `to` is
+// earlier: a payoff half a month later saves no month and costs none.
+int64_t WholeMonthsBetween(const Date& from, const Date& to) {
+  if (to < from)
+    return -WholeMonthsBetween(to, from);
+  const int64_t m = MonthsUntil(from, to);
+  return from.AddMonths(m) > to ? m - 1 : m;
+}
+
+// Fills in the plain monthly loan and what the plan saves against it.
+void PlainLoan(const Plan& plan, PlanResult& r) {
   const PlanLoan& loan = plan.loan;
-  const Frequency freq = plan.frequency;
-  const bool lender = plan.rounding == Rounding::Lender;
-  const Money money{lender};
+  const bool lender = plan.rounding != Rounding::Exact;
   const double startBalance = loan.StartBalance();
-  const int64_t termPeriods = TermPeriods(loan, freq);
-
-  PlanResult r;
-  r.firstPayment = plan.firstPayment;
-  double ratePercent = loan.annualRatePercent;
-  double i = PlanPeriodicRate(ratePercent, loan.canadian, freq);
-  r.periodicRate = i;
-
-  // The payment, in the run's unit.
-  // Accelerated: the monthly payment before rounding, halved or quartered.
-  const double monthly = lender ? MonthlyPayment(loan) * 100 : MonthlyPayment(loan);
-  double payment;
-  if (freq == Frequency::Monthly)
-    payment = money.Round(monthly);
-  else if (Accelerated(freq))
-    payment = money.Round(monthly / (freq == Frequency::AcceleratedBiweekly ? 2 : 4));
-  else
-    payment = money.Round(
-        money.In(Checked(Payment(i, static_cast<int32_t>(termPeriods), -loan.amount, 0, 0))));
-  r.payment = money.Dollars(payment);
-
-  // The row whose payment settles what cent rounding left, when the payment
-  // was worked out for a number of periods from this balance; else 0.
-  int64_t lastScheduled =
-      lender && !Accelerated(freq) && startBalance == loan.amount ? termPeriods : 0;
-  double balance = money.In(startBalance);
-  double extra = 0;
-  std::optional<Date> extraUntil;
-  std::string cause = "The payment of ";
-  Total paid, principal, interest, extras;
-  size_t next = 0; // the first event not yet applied
-  r.rows.reserve(
-      static_cast<size_t>(std::min<int64_t>(std::max<int64_t>(termPeriods, 1) + 1, kMaxPlanRows)));
-
-  // The periods from row `row` on that the present course takes, that row included.
-  const auto remaining = [&](int64_t row) {
-    if (lastScheduled >= row)
-      return lastScheduled - row + 1;
-    return WholePeriods(PeriodsToRepay(i, payment, balance));
-  };
-  const auto newPayment = [&](int64_t periods) {
-    return money.Round(money.In(
-        Checked(Payment(i, static_cast<int32_t>(periods), -money.Dollars(balance), 0, 0))));
-  };
-
-  for (int64_t row = 1;; ++row) {
-    if (row > kMaxPlanRows)
-      Fail("The plan runs past " + std::to_string(kMaxPlanRows) + " payments");
-    const Date date = PlanPaymentDate(plan.firstPayment, freq, row - 1);
-    if (!date.IsValid())
-      Fail("The plan runs past the year 9999");
-
-    double lump = 0;
-    int64_t lowerOver = 0; // periods left after this row when a lump sum lowers the payment
-    for (; next < plan.events.size() && plan.events[next].date <= date; ++next) {
-      const PlanEvent& e = plan.events[next];
-      switch (e.kind) {
-      case PlanEvent::Kind::LumpSum:
-        lump = CheckedDouble(lump + money.In(e.amount));
-        if (!e.keepPayment && lowerOver == 0)
-          lowerOver = remaining(row) - 1;
-        break;
-      case PlanEvent::Kind::RateChange: {
-        const int64_t periods = e.keepPayment ? 0 : remaining(row);
-        ratePercent = e.amount;
-        i = PlanPeriodicRate(ratePercent, loan.canadian, freq);
-        if (e.keepPayment) {
-          lastScheduled = 0;
-          cause = "At the new rate of " + Percent(ratePercent) + " from " + e.date.Iso() +
-                  " the payment of ";
-        } else {
-          payment = newPayment(periods);
-          lastScheduled = row + periods - 1;
-        }
-        break;
-      }
-      case PlanEvent::Kind::ExtraChange:
-        extra = money.In(e.amount);
-        extraUntil = e.until;
-        break;
-      case PlanEvent::Kind::PaymentChange:
-        payment = money.In(e.amount);
-        lastScheduled = 0;
-        cause = "The new payment of ";
-        break;
-      }
-    }
-    if (extraUntil && date > *extraUntil) {
-      extra = 0;
-      extraUntil.reset();
-    }
-
-    const double due = CheckedDouble(payment + CheckedDouble(extra + lump));
-    PlanRow pr;
-    pr.number = static_cast<int32_t>(row);
-    pr.date = date;
-    pr.ratePercent = ratePercent;
-    double actual, periodInterest;
-    if (lender) {
-      periodInterest = std::round(CheckedDouble(balance * i));
-      const double owed = balance + periodInterest;
-      if (owed <= due || row == lastScheduled) {
-        actual = owed;
-        balance = 0;
-      } else {
-        if (due <= periodInterest)
-          break; // never repays: told below
-        actual = due;
-        balance = owed - due;
-      }
-    } else {
-      const PeriodStep step = ExactPeriod(balance, i, due);
-      if (step.balance > 0 && due <= step.interest)
-        break; // never repays: told below
-      periodInterest = step.interest;
-      actual = step.actual;
-      balance = step.balance;
-    }
-    const double extraPaid =
-        std::min(CheckedDouble(extra + lump), std::max(0.0, CheckedDouble(actual - payment)));
-    pr.extra = money.Dollars(extraPaid);
-    pr.payment = money.Dollars(CheckedDouble(actual - extraPaid));
-    pr.interest = money.Dollars(periodInterest);
-    pr.principal = money.Dollars(CheckedDouble(actual - periodInterest));
-    pr.balance = money.Dollars(balance);
-    // Totals in the schedule's order, so that exact plans agree with it.
-    interest.Add(periodInterest, lender);
-    principal.Add(CheckedDouble(actual - periodInterest), lender);
-    paid.Add(actual, lender);
-    extras.Add(extraPaid, lender);
-    r.rows.push_back(pr);
-
-    if (lender ? balance <= 0 : balance <= 0.01)
-      break;
-    if (lowerOver > 0) {
-      payment = newPayment(lowerOver);
-      lastScheduled = row + lowerOver;
-    }
-  }
-
-  if (r.rows.empty() || r.rows.back().balance > (lender ? 0 : 0.01)) {
-    // The loop stopped at a payment that does not cover its period's interest.
-    const int64_t row = static_cast<int64_t>(r.rows.size()) + 1;
-    const Date date = PlanPaymentDate(plan.firstPayment, freq, row - 1);
-    const double periodInterest = money.Round(CheckedDouble(balance * i));
-    std::string message = cause + PlanMoney(money.Dollars(payment));
-    if (extra > 0)
-      message += " with an extra " + PlanMoney(money.Dollars(extra));
-    message += " never repays the loan: the interest due on " + date.Iso() + " alone is " +
-               PlanMoney(money.Dollars(periodInterest));
-    const int64_t left = termPeriods - (row - 1);
-    const double needed = left >= 1 ? newPayment(left) : 0;
-    if (needed > periodInterest)
-      message += "; a payment of " + PlanMoney(money.Dollars(needed)) + " would repay it by " +
-                 PlanPaymentDate(plan.firstPayment, freq, termPeriods - 1).Iso();
-    else
-      message += "; a payment must be more than that";
-    Fail(message);
-  }
-  if (next < plan.events.size()) {
-    const PlanEvent& e = plan.events[next];
-    Fail("The " + std::string(KindName(e.kind)) + " on " + e.date.Iso() +
-         " comes after the loan is paid off on " + r.rows.back().date.Iso());
-  }
-
-  r.payments = static_cast<int32_t>(r.rows.size());
-  r.payoff = r.rows.back().date;
-  r.totalPaid = paid.Dollars(lender);
-  r.totalPrincipal = principal.Dollars(lender);
-  r.totalInterest = interest.Dollars(lender);
-  r.totalExtra = extras.Dollars(lender);
-  const int64_t monthsTaken =
-      freq == Frequency::Monthly ? r.payments : MonthsUntil(plan.firstPayment, r.payoff) + 1;
-
-  // The plain monthly loan.
-  if (freq == Frequency::Monthly && plan.events.empty()) {
+  if (plan.frequency == Frequency::Monthly && plan.events.empty()) {
     r.monthsWithout = r.payments;
     r.paidWithout = r.totalPaid;
     r.interestWithout = r.totalInterest;
@@ -554,7 +459,210 @@ PlanResult RunPlan(const Plan& plan) {
                       100;
   else
     r.interestSaved = CheckedDouble(r.interestWithout - r.totalInterest);
-  r.monthsSaved = r.monthsWithout - monthsTaken;
+  r.monthsSaved = plan.frequency == Frequency::Monthly
+                      ? r.monthsWithout - r.payments
+                      : WholeMonthsBetween(r.payoff, r.payoffWithout);
+}
+
+} // namespace
+
+PlanResult RunPlan(const Plan& plan) {
+  if (std::optional<std::string> problem = PlanInputProblem(plan))
+    Fail(*problem);
+  const PlanLoan& loan = plan.loan;
+  const Frequency freq = plan.frequency;
+  const Money money{plan.rounding};
+  const bool lender = money.lender();
+  const double startBalance = loan.StartBalance();
+  const int64_t termPeriods = TermPeriods(loan, freq);
+
+  PlanResult r;
+  r.firstPayment = plan.firstPayment;
+  double ratePercent = loan.annualRatePercent;
+  PeriodRate i = RunRate(ratePercent, loan.canadian, freq);
+  r.periodicRate = i.value;
+
+  // The payment, in the run's unit. From the monthly payment: the monthly
+  // payment as disclosed (in cents when rounding as lenders do), shared out.
+  double payment;
+  if (FromMonthly(freq) || freq == Frequency::Monthly) {
+    double monthly = MonthlyPayment(loan);
+    if (lender)
+      monthly = money.Level(RunRate(loan.annualRatePercent, loan.canadian, Frequency::Monthly),
+                            loan.termMonths, money.In(loan.amount));
+    const auto [num, den] = MonthlyShare(freq);
+    payment = lender ? static_cast<double>(
+                           RoundQuotient(static_cast<__int128>(static_cast<int64_t>(monthly)) * num,
+                                         den, plan.rounding))
+                     : monthly * num / den;
+  } else {
+    payment = money.Level(i, termPeriods, money.In(loan.amount));
+  }
+  r.payment = money.Dollars(payment);
+
+  // The row whose payment settles what cent rounding left, when the payment
+  // was worked out for a number of periods from this balance; else 0.
+  int64_t lastScheduled =
+      lender && !FromMonthly(freq) && startBalance == loan.amount ? termPeriods : 0;
+  double balance = money.In(startBalance);
+  double extra = 0;
+  std::optional<Date> extraUntil;
+  std::string cause = "The payment of ";
+  Total paid, principal, interest, extras;
+  size_t next = 0; // the first event not yet applied
+  r.rows.reserve(
+      static_cast<size_t>(std::min<int64_t>(std::max<int64_t>(termPeriods, 1) + 1, kMaxPlanRows)));
+
+  // The periods from row `row` on that the present course takes, that row included.
+  const auto remaining = [&](int64_t row) {
+    if (lastScheduled >= row)
+      return lastScheduled - row + 1;
+    return WholePeriods(PeriodsToRepay(i.value, payment, balance));
+  };
+  const auto newPayment = [&](int64_t periods) { return money.Level(i, periods, balance); };
+
+  for (int64_t row = 1;; ++row) {
+    if (row > kMaxPlanRows)
+      Fail("The plan runs past " + std::to_string(kMaxPlanRows) + " payments");
+    const Date date = PlanPaymentDate(plan.firstPayment, freq, row - 1);
+    if (!date.IsValid())
+      Fail("The plan runs past the year 9999");
+
+    double lump = 0;
+    int64_t lowerOver = 0; // periods left after this row when a lump sum lowers the payment
+    for (; next < plan.events.size() && plan.events[next].date <= date; ++next) {
+      const PlanEvent& e = plan.events[next];
+      switch (e.kind) {
+      case PlanEvent::Kind::LumpSum:
+        lump = CheckedDouble(lump + money.In(e.amount));
+        if (!e.keepPayment && lowerOver == 0) {
+          // Over the present course, but never past the term: a course that
+          // never ends would make the lowered payment interest only.
+          lowerOver = remaining(row) - 1;
+          if (termPeriods - row >= 1)
+            lowerOver = std::min(lowerOver, termPeriods - row);
+        }
+        break;
+      case PlanEvent::Kind::RateChange: {
+        const int64_t periods = e.keepPayment ? 0 : remaining(row);
+        ratePercent = e.amount;
+        i = RunRate(ratePercent, loan.canadian, freq);
+        if (e.keepPayment) {
+          lastScheduled = 0;
+          cause = "At the new rate of " + Percent(ratePercent) + " from " + e.date.Iso() +
+                  " the payment of ";
+        } else {
+          payment = newPayment(periods);
+          lastScheduled = row + periods - 1;
+        }
+        break;
+      }
+      case PlanEvent::Kind::ExtraChange:
+        extra = money.In(e.amount);
+        extraUntil = e.until;
+        break;
+      case PlanEvent::Kind::PaymentChange:
+        payment = money.In(e.amount);
+        lastScheduled = 0;
+        cause = "The new payment of ";
+        break;
+      }
+    }
+    if (extraUntil && date > *extraUntil) {
+      extra = 0;
+      extraUntil.reset();
+    }
+
+    const double due = CheckedDouble(payment + CheckedDouble(extra + lump));
+    PlanRow pr;
+    pr.number = static_cast<int32_t>(row);
+    pr.date = date;
+    pr.ratePercent = ratePercent;
+    double actual, periodInterest;
+    if (lender) {
+      periodInterest = money.Interest(balance, i);
+      const double owed = balance + periodInterest;
+      if (owed <= due || row == lastScheduled) {
+        actual = owed;
+        balance = 0;
+      } else {
+        if (due <= periodInterest)
+          break; // never repays: told below
+        actual = due;
+        balance = owed - due;
+      }
+    } else {
+      const PeriodStep step = ExactPeriod(balance, i.value, due);
+      if (step.balance > 0 && due <= step.interest)
+        break; // never repays: told below
+      periodInterest = step.interest;
+      actual = step.actual;
+      balance = step.balance;
+    }
+    const double extraPaid =
+        std::min(CheckedDouble(extra + lump), std::max(0.0, CheckedDouble(actual - payment)));
+    pr.extra = money.Dollars(extraPaid);
+    pr.payment = money.Dollars(CheckedDouble(actual - extraPaid));
+    pr.interest = money.Dollars(periodInterest);
+    pr.principal = money.Dollars(CheckedDouble(actual - periodInterest));
+    pr.balance = money.Dollars(balance);
+    // Totals in the schedule's order, so that exact plans agree with it.
+    interest.Add(periodInterest, lender);
+    principal.Add(CheckedDouble(actual - periodInterest), lender);
+    paid.Add(actual, lender);
+    extras.Add(extraPaid, lender);
+    r.rows.push_back(pr);
+
+    if (lender ? balance <= 0 : balance <= 0.01)
+      break;
+    if (lowerOver > 0) {
+      payment = newPayment(lowerOver);
+      lastScheduled = row + lowerOver;
+    }
+  }
+
+  if (r.rows.empty() || r.rows.back().balance > (lender ? 0 : 0.01)) {
+    // The loop stopped at a payment that does not cover its period's interest.
+    const int64_t row = static_cast<int64_t>(r.rows.size()) + 1;
+    const Date date = PlanPaymentDate(plan.firstPayment, freq, row - 1);
+    const double periodInterest = money.Interest(balance, i);
+    std::string message = cause + PlanMoney(money.Dollars(payment));
+    if (extra > 0)
+      message += " with an extra " + PlanMoney(money.Dollars(extra));
+    message += " never repays the loan: the interest due on " + date.Iso() + " alone is " +
+               PlanMoney(money.Dollars(periodInterest));
+    const int64_t left = termPeriods - (row - 1);
+    const double needed = left >= 1 ? newPayment(left) : 0;
+    if (needed > periodInterest)
+      message += "; a payment of " + PlanMoney(money.Dollars(needed)) + " would repay it by " +
+                 PlanPaymentDate(plan.firstPayment, freq, termPeriods - 1).Iso();
+    else
+      message += "; a payment must be more than that";
+    Fail(message);
+  }
+  if (next < plan.events.size()) {
+    const PlanEvent& e = plan.events[next];
+    Fail("The " + std::string(KindName(e.kind)) + " on " + e.date.Iso() +
+         " comes after the loan is paid off on " + r.rows.back().date.Iso());
+  }
+
+  r.payments = static_cast<int32_t>(r.rows.size());
+  r.payoff = r.rows.back().date;
+  r.totalPaid = paid.Dollars(lender);
+  r.totalPrincipal = principal.Dollars(lender);
+  r.totalInterest = interest.Dollars(lender);
+  r.totalExtra = extras.Dollars(lender);
+
+  // The plain monthly loan; a plan that repays is never failed for it.
+  try {
+    PlainLoan(plan, r);
+  } catch (const Failure&) {
+    r.withoutKnown = false;
+    r.monthsWithout = 0;
+    r.payoffWithout = Date{};
+    r.paidWithout = r.interestWithout = r.interestSaved = 0;
+    r.monthsSaved = 0;
+  }
   return r;
 }
 
@@ -574,8 +682,8 @@ std::string PlanSummary(const PlanResult& r) {
   line("payoff_date", r.payoff.Iso());
   line("total_paid", PlanMoney(r.totalPaid));
   line("total_interest", PlanMoney(r.totalInterest));
-  line("interest_saved", PlanMoney(r.interestSaved));
-  line("months_saved", std::to_string(r.monthsSaved));
+  line("interest_saved", r.withoutKnown ? PlanMoney(r.interestSaved) : "none");
+  line("months_saved", r.withoutKnown ? std::to_string(r.monthsSaved) : "none");
   return s;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/cents.h"
 #include "calc/date.h"
 
 namespace tarvelo {
@@ -21,22 +22,31 @@ namespace tarvelo {
 //   rate / n; a Canadian loan's semi-annual rate converted to the period,
 //   (1 + rate/200)^(2/n) - 1. Monthly uses the schedule's own conversion.
 // - The payment is that of the amount over the term at the frequency (monthly
-//   exactly as the payment field works it out); a current balance below the
-//   amount is a loan partly paid, paid on at that payment. Accelerated
-//   biweekly / weekly pay the monthly payment / 2 or / 4 every 14 / 7 days.
+//   exactly as the payment field works it out, but the true annuity at
+//   periodic rates below 0.0061 %, where the field approximates); a current
+//   balance below the amount is a loan partly paid, paid on at that payment.
+//   Accelerated biweekly / weekly pay the monthly payment (in cents when
+//   rounding as lenders do) / 2 or / 4 every 14 / 7 days; biweekly / weekly
+//   from monthly pay it × 12 / 26 or × 12 / 52.
 // - Dates: monthly on the first payment's day of the month (the month's last
 //   day when it is shorter); semi-monthly that date and 15 days after it;
 //   biweekly every 14 days; weekly every 7.
 // - An event takes effect at the first payment dated on or after its date: a
 //   lump sum is paid with it, a new rate is that period's rate, a new payment
 //   or extra is paid from it.
-// - Lender rounding: the payment and each period's interest to the cent (half
-//   away from zero), balances in whole cents, the final payment the balance
-//   plus its interest (when a payment was worked out for a number of periods,
-//   its last period pays off whatever the cent rounding left). Exact: doubles,
-//   as the schedule page works them (paid off once 0.01 or less is left).
+// - Lender rounding: balances in whole cents, rates the exact decimals typed;
+//   each period's interest is one exact product rounded once by the rule
+//   (half away from zero, half to even, or down), the payment the annuity
+//   rounded by it, raised a cent at a time until it covers the first
+//   period's interest; the final payment is the balance plus its interest
+//   (when a payment was worked out for a number of periods, its last period
+//   pays off whatever the cent rounding left). Exact: doubles, as the
+//   schedule page works them (paid off once 0.01 or less is left).
+// - A lump sum that lowers the payment re-amortises over the periods the
+//   present course still takes, never past the end of the term.
 // - The plan without changes, for what the changes save: the same loan paid
-//   monthly at its monthly payment, no events, no extras.
+//   monthly at its monthly payment, no events, no extras. Months saved count
+//   whole months between the two payoff dates.
 
 // Above these a plan is refused.
 constexpr int32_t kMaxPlanTermMonths = 12000; // the schedule's limit, 1000 years
@@ -51,9 +61,18 @@ enum class Frequency {
   Biweekly,
   Weekly,
   AcceleratedBiweekly,
-  AcceleratedWeekly
+  AcceleratedWeekly,
+  BiweeklyFromMonthly,
+  WeeklyFromMonthly
 };
-enum class Rounding { Lender, Exact };
+constexpr Frequency kFrequencies[] = {Frequency::Monthly,
+                                      Frequency::SemiMonthly,
+                                      Frequency::Biweekly,
+                                      Frequency::Weekly,
+                                      Frequency::AcceleratedBiweekly,
+                                      Frequency::AcceleratedWeekly,
+                                      Frequency::BiweeklyFromMonthly,
+                                      Frequency::WeeklyFromMonthly};
 
 struct PlanLoan {
   double amount = 0;             // the loan amount the payment is worked out from
@@ -100,7 +119,9 @@ struct PlanResult {
   int32_t payments = 0;    // rows.size()
   Date firstPayment, payoff;
   double totalPaid = 0, totalPrincipal = 0, totalInterest = 0, totalExtra = 0;
-  // The plain monthly loan (see above), and what the plan saves against it.
+  // The plain monthly loan (see above), and what the plan saves against it;
+  // when that loan cannot be worked out (it never repays) these are unknown.
+  bool withoutKnown = true;
   int64_t monthsWithout = 0;
   Date payoffWithout;
   double paidWithout = 0, interestWithout = 0;
@@ -108,14 +129,18 @@ struct PlanResult {
   int64_t monthsSaved = 0; // months from the plan's payoff to the plain loan's, the way months step
 };
 
-// Payments a year: 12, 24, 26, 52, 26, 52.
+// Payments a year: 12, 24, 26, 52, 26, 52, 26, 52.
 int PaymentsPerYear(Frequency f);
 // The scripted names: monthly, semi-monthly, biweekly, weekly,
-// accelerated-biweekly, accelerated-weekly; and lender, exact.
+// accelerated-biweekly, accelerated-weekly, biweekly-from-monthly,
+// weekly-from-monthly.
 std::string_view FrequencyName(Frequency f);
 std::optional<Frequency> ParseFrequency(std::string_view name);
-std::string_view RoundingName(Rounding r);
-std::optional<Rounding> ParseRounding(std::string_view name);
+
+// The level payment that repays `amount` over `periods` at periodic rate `i`:
+// the payment field's formula, but the true annuity (expm1/log1p) at rates
+// below 0.0061 % a period, where the field approximates to first order.
+long double AnnuityPayment(long double i, int64_t periods, long double amount);
 
 // The periodic rate of `frequency` for a yearly rate, as the plan uses it.
 double PlanPeriodicRate(double annualRatePercent, bool canadian, Frequency frequency);
@@ -140,7 +165,8 @@ PlanResult RunPlan(const Plan& plan);
 // A plain number with '.' and two decimals, half away from zero: "1264.14".
 std::string PlanMoney(double value);
 // The summary lines, "name=value\n" each: payment, payments, first_payment,
-// payoff_date, total_paid, total_interest, interest_saved, months_saved.
+// payoff_date, total_paid, total_interest, interest_saved, months_saved
+// (the last two "none" when the plain loan cannot be worked out).
 std::string PlanSummary(const PlanResult& result);
 
 } // namespace tarvelo

@@ -242,6 +242,8 @@ TEST(PlanPublished, CfpbFixedRateMonthly) {
 // $331,384.92) or $848.30 biweekly (total $330,837.55); accelerated biweekly
 // is the monthly payment / 2 = $920.51, total $311,242.27, paid off in 13
 // years. Its totals settle the last cents otherwise than we do: within $1.
+// eFunda halves the payment before rounding, as exact rounding does; a lender
+// halves the disclosed 1,841.03 and charges 920.515 as 920.52.
 TEST(PlanPublished, EfundaCanadianSemiAnnualAndAcceleratedBiweekly) {
   const PlanResult monthly = RunPlan(MakePlan(200000, 7.5, 180, true));
   EXPECT_EQ(PlanMoney(monthly.payment), "1841.03");
@@ -254,8 +256,11 @@ TEST(PlanPublished, EfundaCanadianSemiAnnualAndAcceleratedBiweekly) {
   EXPECT_EQ(biweekly.payments, 390);
   EXPECT_NEAR(biweekly.totalPaid, 330837.55, 1.0);
 
+  EXPECT_EQ(
+      PlanMoney(RunPlan(MakePlan(200000, 7.5, 180, true, Frequency::AcceleratedBiweekly)).payment),
+      "920.52");
   const PlanResult accelerated =
-      RunPlan(MakePlan(200000, 7.5, 180, true, Frequency::AcceleratedBiweekly));
+      RunPlan(MakePlan(200000, 7.5, 180, true, Frequency::AcceleratedBiweekly, Rounding::Exact));
   EXPECT_EQ(PlanMoney(accelerated.payment), "920.51");
   EXPECT_NEAR(accelerated.totalPaid, 311242.27, 1.0);
   EXPECT_EQ((accelerated.payoff.Days() - accelerated.firstPayment.Days() + 14) / 365,
