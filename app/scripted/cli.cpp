@@ -94,14 +94,16 @@ QStringList WordsOf(StepKind kind) {
     return {QStringLiteral("schedule"), QStringLiteral("refinance")};
   if (kind == StepKind::PlanFrequency) {
     QStringList words;
-    for (Frequency f :
-         {Frequency::Monthly, Frequency::SemiMonthly, Frequency::Biweekly, Frequency::Weekly,
-          Frequency::AcceleratedBiweekly, Frequency::AcceleratedWeekly})
+    for (Frequency f : kFrequencies)
       words << QString::fromUtf8(FrequencyName(f).data(), FrequencyName(f).size());
     return words;
   }
-  if (kind == StepKind::PlanRounding)
-    return {QStringLiteral("lender"), QStringLiteral("exact")};
+  if (kind == StepKind::PlanRounding) {
+    QStringList words;
+    for (Rounding r : kRoundings)
+      words << QString::fromUtf8(RoundingName(r).data(), RoundingName(r).size());
+    return words;
+  }
   return {QStringLiteral("full"), QStringLiteral("summary")};
 }
 
@@ -320,6 +322,21 @@ std::optional<QString> SetPlanCost(ScenarioCosts& costs, const QString& argument
     costs.owning.miEnds = *end;
     return std::nullopt;
   }
+  if (key == QLatin1String("closing-date")) {
+    const std::optional<Date> date = ParseIsoDate(value.toStdString());
+    if (!date)
+      return Quoted(argument) + QStringLiteral(" has no date as YYYY-MM-DD after '='");
+    costs.closing = *date;
+    return std::nullopt;
+  }
+  if (key == QLatin1String("per-diem")) {
+    const std::optional<DayCount> count = ParseDayCount(value.toStdString());
+    if (!count)
+      return Quoted(argument) + QStringLiteral(" counts days neither actual/365, actual/360 "
+                                               "nor 30/360");
+    costs.perDiem = *count;
+    return std::nullopt;
+  }
   struct Key {
     const char* name;
     double* target;
@@ -351,7 +368,7 @@ std::optional<QString> SetPlanCost(ScenarioCosts& costs, const QString& argument
   }
   return QStringLiteral("unknown cost ") + Quoted(key) +
          QStringLiteral(" (points, prepaid, other, tax, insurance, hoa, mi, mi-rate, home-price, "
-                        "mi-ends)");
+                        "mi-ends, closing-date, per-diem)");
 }
 
 std::variant<Goal, QString> ParseGoal(const QString& argument) {
@@ -539,8 +556,9 @@ QString HelpText() {
              "  --plan-save FILE         save the plan to a plan file\n"
              "  --plan-start YYYY-MM-DD  the first payment date\n"
              "  --plan-frequency F       monthly, semi-monthly, biweekly, weekly,\n"
-             "                           accelerated-biweekly or accelerated-weekly\n"
-             "  --plan-rounding R        lender or exact\n"
+             "                           accelerated-biweekly, accelerated-weekly,\n"
+             "                           biweekly-from-monthly or weekly-from-monthly\n"
+             "  --plan-rounding R        lender, lender-half-even, lender-down or exact\n"
              "  --plan-lump DATE=AMOUNT[:shorten|:lower]  a lump sum\n"
              "  --plan-rate DATE=RATE[:keep-payment]      a new yearly rate\n"
              "  --plan-extra DATE=AMOUNT[:UNTIL]  the extra paid with every payment from DATE\n"
@@ -557,7 +575,9 @@ QString HelpText() {
              "                           prepaid (finance charges), other (closing costs),\n"
              "                           tax and insurance (a year), hoa and mi (a month),\n"
              "                           mi-rate (% of the loan a year), home-price,\n"
-             "                           mi-ends=78|80|never|N (after N payments)\n"
+             "                           mi-ends=78|80|never|N (after N payments),\n"
+             "                           closing-date=YYYY-MM-DD (per-diem interest to the\n"
+             "                           first period), per-diem=actual/365|actual/360|30/360\n"
              "  --scenario NAME          the first names the current plan; each later one\n"
              "                           starts a new scenario as a copy of the current one\n"
              "  --compare-summary        print NAME.key=value lines per scenario, then\n"
