@@ -68,9 +68,6 @@ private:
 
 namespace {
 
-constexpr Frequency kFrequencies[] = {
-    Frequency::Monthly, Frequency::SemiMonthly,         Frequency::Biweekly,
-    Frequency::Weekly,  Frequency::AcceleratedBiweekly, Frequency::AcceleratedWeekly};
 constexpr PlanEvent::Kind kKinds[] = {PlanEvent::Kind::LumpSum, PlanEvent::Kind::RateChange,
                                       PlanEvent::Kind::ExtraChange, PlanEvent::Kind::PaymentChange};
 constexpr MiEnd::Kind kMiEnds[] = {MiEnd::Automatic78, MiEnd::Request80, MiEnd::Never,
@@ -330,12 +327,17 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   frequency_ = new QComboBox(this);
   frequency_->setObjectName(QStringLiteral("planFrequency"));
   frequency_->setAccessibleName(tr("Payment frequency"));
+  // In the order of calc's kFrequencies and kRoundings.
   frequency_->addItems({tr("Monthly"), tr("Semi-monthly"), tr("Biweekly"), tr("Weekly"),
-                        tr("Accelerated biweekly"), tr("Accelerated weekly")});
+                        tr("Accelerated biweekly"), tr("Accelerated weekly"),
+                        tr("Biweekly from monthly (× 12 / 26)"),
+                        tr("Weekly from monthly (× 12 / 52)")});
   rounding_ = new QComboBox(this);
   rounding_->setObjectName(QStringLiteral("planRounding"));
   rounding_->setAccessibleName(tr("Rounding"));
-  rounding_->addItems({tr("As lenders do (to the cent)"), tr("Exact")});
+  rounding_->addItems({tr("As lenders do (to the cent, half away from zero)"),
+                       tr("As lenders do (to the cent, half to even)"),
+                       tr("As lenders do (to the cent, down)"), tr("Exact")});
   firstPayment_ = new QDateEdit(this);
   firstPayment_->setObjectName(QStringLiteral("planFirstPayment"));
   firstPayment_->setAccessibleName(tr("First payment date"));
@@ -587,7 +589,7 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   });
   connect(rounding_, &QComboBox::activated, this, [this](int index) {
     Plan next = CurrentPlan();
-    next.rounding = index == 0 ? Rounding::Lender : Rounding::Exact;
+    next.rounding = kRoundings[index];
     Edit(next, tr("Rounding"));
   });
   connect(firstPayment_, &QDateEdit::dateChanged, this, [this](const QDate& date) {
@@ -771,7 +773,9 @@ void PlanWindow::FillControls() {
   for (int i = 0; i < int(std::size(kFrequencies)); ++i)
     if (kFrequencies[i] == plan.frequency)
       frequency_->setCurrentIndex(i);
-  rounding_->setCurrentIndex(plan.rounding == Rounding::Lender ? 0 : 1);
+  for (int i = 0; i < int(std::size(kRoundings)); ++i)
+    if (kRoundings[i] == plan.rounding)
+      rounding_->setCurrentIndex(i);
   firstPayment_->setDate(ToQDate(plan.firstPayment));
   events_->setRowCount(int(plan.events.size()));
   // Items are reused, not replaced: an edit's own item may still be on the call stack.
