@@ -197,6 +197,21 @@ void BM_Compare1000Years(benchmark::State& state) {
 }
 BENCHMARK(BM_Compare1000Years)->Unit(benchmark::kMillisecond);
 
+// A 1,000-year monthly plan by each rounding: the lender rules charge every
+// period's interest as an exact 128-bit product; exact keeps doubles.
+void BM_Plan1000YearsByRounding(benchmark::State& state) {
+  Plan p = BusyOffer("A", 0.05, 30).plan;
+  p.events.clear();
+  p.loan.termMonths = kMaxPlanTermMonths;
+  p.rounding = kRoundings[state.range(0)];
+  for (auto _ : state) {
+    PlanResult r = RunPlan(p);
+    benchmark::DoNotOptimize(r);
+  }
+  state.SetLabel(std::string(RoundingName(p.rounding)));
+}
+BENCHMARK(BM_Plan1000YearsByRounding)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
 void BM_GoalSeekPayoffBy(benchmark::State& state) {
   const Scenario offer = BusyOffer("A", 6.5, 30);
   for (auto _ : state) {

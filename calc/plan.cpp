@@ -146,13 +146,16 @@ struct Money {
   // The level payment over `periods` (at least 1); when rounding as lenders
   // do it is raised a cent at a time until it covers the first period's
   // interest, so that a payment worked out to repay does repay.
-  double Level(const PeriodRate& i, int64_t periods, double balance) const {
+  // `annuityRate` is the rate the annuity is worked at, when not i's own
+  // (the payment field's monthly conversion).
+  double Level(const PeriodRate& i, int64_t periods, double balance,
+               std::optional<double> annuityRate = {}) const {
+    const double rate = annuityRate.value_or(i.value);
     if (!lender())
-      return Checked(AnnuityPayment(i.value, periods, balance));
+      return Checked(AnnuityPayment(rate, periods, balance));
     double payment =
-        i.value == 0
-            ? static_cast<double>(RoundQuotient(static_cast<int64_t>(balance), periods, rule))
-            : static_cast<double>(RoundCents(AnnuityPayment(i.value, periods, balance), rule));
+        rate == 0 ? static_cast<double>(RoundQuotient(static_cast<int64_t>(balance), periods, rule))
+                  : static_cast<double>(RoundCents(AnnuityPayment(rate, periods, balance), rule));
     const double interest = Interest(balance, i);
     if (balance > 0 && payment <= interest)
       payment = interest + 1;
@@ -489,7 +492,8 @@ PlanResult RunPlan(const Plan& plan) {
     double monthly = MonthlyPayment(loan);
     if (lender)
       monthly = money.Level(RunRate(loan.annualRatePercent, loan.canadian, Frequency::Monthly),
-                            loan.termMonths, money.In(loan.amount));
+                            loan.termMonths, money.In(loan.amount),
+                            MonthlyRate(loan.annualRatePercent, loan.canadian));
     const auto [num, den] = MonthlyShare(freq);
     payment = lender ? static_cast<double>(
                            RoundQuotient(static_cast<__int128>(static_cast<int64_t>(monthly)) * num,
