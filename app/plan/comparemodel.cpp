@@ -88,6 +88,10 @@ QString ComparisonModel::Text(int line, int column) const {
     return f.mi.lastRow
                ? tr("payment %1, %2").arg(f.mi.lastRow).arg(QString::fromStdString(f.mi.ends.Iso()))
                : tr("none");
+  case PrepaidInterest:
+    return f.closes ? Money(f.prepaidInterest.amount) : tr("no closing date");
+  case OddDays:
+    return f.closes ? QString::number(f.prepaidInterest.days) : tr("no closing date");
   case Payback:
     return f.paybackMonths ? tr("%n month(s)", nullptr, int(*f.paybackMonths)) : tr("none");
   default:
@@ -149,6 +153,10 @@ QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, i
     return tr("Payoff date");
   case MiEnds:
     return tr("Mortgage insurance ends");
+  case PrepaidInterest:
+    return tr("Prepaid interest");
+  case OddDays:
+    return tr("Days of prepaid interest");
   case Payback:
     return tr("Points pay back in");
   default:

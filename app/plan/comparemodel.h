@@ -23,6 +23,8 @@ public:
     TotalPaid,
     Payoff,
     MiEnds,
+    PrepaidInterest, // per-diem interest from the closing date
+    OddDays,
     Payback,
     FirstHorizon // then one line per horizon
   };

@@ -416,7 +416,7 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   miEnds_ = new QComboBox(costPage);
   miEnds_->setObjectName(QStringLiteral("planMiEnds"));
   miEnds_->setAccessibleName(tr("Mortgage insurance ends"));
-  miEnds_->addItems({tr("At 78 % on the original schedule"), tr("At 80 % on request"), tr("Never"),
+  miEnds_->addItems({tr("At 78 % on the schedule in effect"), tr("At 80 % on request"), tr("Never"),
                      tr("After a number of payments")});
   miPayments_ = new QSpinBox(costPage);
   miPayments_->setObjectName(QStringLiteral("planMiPayments"));
@@ -429,6 +429,14 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   auto* miLabel = new QLabel(tr("&When insurance ends:"), costPage);
   miLabel->setBuddy(miEnds_);
   costForm->addRow(miLabel, miRow);
+  closing_ = Field(costPage, "planClosingDate", tr("Closing date"));
+  closing_->setPlaceholderText(tr("YYYY-MM-DD, or nothing"));
+  costForm->addRow(tr("&Closing date:"), closing_);
+  perDiem_ = new QComboBox(costPage);
+  perDiem_->setObjectName(QStringLiteral("planPerDiem"));
+  perDiem_->setAccessibleName(tr("Per-diem interest counts"));
+  perDiem_->addItems({tr("Actual days / 365"), tr("Actual days / 360"), tr("30-day months / 360")});
+  costForm->addRow(tr("Per-&diem interest:"), perDiem_);
 
   goal_ = new GoalBox(this);
   auto* goalPage = new QWidget(this);
@@ -557,6 +565,12 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
     connect(field, &QLineEdit::editingFinished, this, [this, field] { FieldEdited(field); });
   for (QLineEdit* field : costFields_)
     connect(field, &QLineEdit::editingFinished, this, [this, field] { FieldEdited(field); });
+  connect(closing_, &QLineEdit::editingFinished, this, [this] { FieldEdited(closing_); });
+  connect(perDiem_, &QComboBox::activated, this, [this](int index) {
+    std::vector<Scenario> next = scenarios_;
+    next[size_t(current_)].costs.perDiem = kDayCounts[index];
+    EditScenarios(std::move(next), current_, tr("Per-diem interest"));
+  });
   connect(term_, &QSpinBox::valueChanged, this, [this](int months) {
     if (months == CurrentPlan().loan.termMonths)
       return;
@@ -706,6 +720,16 @@ void PlanWindow::FieldEdited(QLineEdit* field) {
     s.name = text.toStdString();
     return EditScenarios(std::move(next), current_, tr("Rename Scenario"));
   }
+  if (field == closing_) {
+    const std::optional<Date> date =
+        text.isEmpty() ? std::nullopt : ParseIsoDate(text.toStdString());
+    if (!text.isEmpty() && !date)
+      return refuse(tr("Closing date: type a date as YYYY-MM-DD, or nothing."));
+    if (date == s.costs.closing)
+      return;
+    s.costs.closing = date;
+    return EditScenarios(std::move(next), current_, field->accessibleName());
+  }
   bool empty = false;
   const std::optional<double> value = ReadNumber(text, &empty);
   const QString what = field->accessibleName();
@@ -751,7 +775,7 @@ void PlanWindow::FillControls() {
   const Scenario& s = scenarios_[size_t(current_)];
   const Plan& plan = s.plan;
   const QSignalBlocker b1(frequency_), b2(rounding_), b3(firstPayment_), b4(events_),
-      b5(scenarioTabs_), b6(term_), b7(canadian_), b8(miEnds_), b9(miPayments_);
+      b5(scenarioTabs_), b6(term_), b7(canadian_), b8(miEnds_), b9(miPayments_), b10(perDiem_);
   while (scenarioTabs_->count() > int(scenarios_.size()))
     scenarioTabs_->removeTab(scenarioTabs_->count() - 1);
   for (int k = 0; k < int(scenarios_.size()); ++k) {
@@ -807,6 +831,10 @@ void PlanWindow::FillControls() {
       miEnds_->setCurrentIndex(i);
   miPayments_->setValue(s.costs.owning.miEnds.payments);
   miPayments_->setEnabled(s.costs.owning.miEnds.kind == MiEnd::AfterPayments);
+  closing_->setText(s.costs.closing ? QString::fromStdString(s.costs.closing->Iso()) : QString());
+  for (int i = 0; i < int(std::size(kDayCounts)); ++i)
+    if (kDayCounts[i] == s.costs.perDiem)
+      perDiem_->setCurrentIndex(i);
 }
 
 void PlanWindow::Recompute() {
@@ -834,15 +862,27 @@ void PlanWindow::Recompute() {
     Plan plainPlan = s.plan;
     plainPlan.frequency = Frequency::Monthly;
     plainPlan.events.clear();
-    const PlanResult plain = RunPlan(plainPlan);
+    // The plain loan may not run where the plan does (a balance above the
+    // amount): its line and figures are then left out, the plan still shown.
+    PlanResult plain;
+    try {
+      plain = RunPlan(plainPlan);
+    } catch (const Failure&) {
+    }
     const auto money = [](double v) { return QString::fromStdString(PlanMoney(v)); };
-    QString totals = tr("Payment %1, %2 payments, paid off %3 (without the plan %4).\n"
-                        "Interest %5 (without the plan %6): %7 saved, %8 months sooner.")
-                         .arg(money(result.payment), QString::number(result.payments),
-                              QString::fromStdString(result.payoff.Iso()),
-                              QString::fromStdString(result.payoffWithout.Iso()),
-                              money(result.totalInterest), money(result.interestWithout),
-                              money(result.interestSaved), QString::number(result.monthsSaved));
+    QString totals =
+        result.withoutKnown
+            ? tr("Payment %1, %2 payments, paid off %3 (without the plan %4).\n"
+                 "Interest %5 (without the plan %6): %7 saved, %8 months sooner.")
+                  .arg(money(result.payment), QString::number(result.payments),
+                       QString::fromStdString(result.payoff.Iso()),
+                       QString::fromStdString(result.payoffWithout.Iso()),
+                       money(result.totalInterest), money(result.interestWithout),
+                       money(result.interestSaved), QString::number(result.monthsSaved))
+            : tr("Payment %1, %2 payments, paid off %3.\n"
+                 "Interest %4; without the plan the loan never repays, so no saving is shown.")
+                  .arg(money(result.payment), QString::number(result.payments),
+                       QString::fromStdString(result.payoff.Iso()), money(result.totalInterest));
     if (mi.lastRow)
       totals += QLatin1Char('\n') + tr("Mortgage insurance ends with payment %1 on %2.")
                                         .arg(mi.lastRow)
@@ -944,10 +984,10 @@ void PlanWindow::ShowChart(const PlanResult& result, const PlanResult& plain) {
   };
   withPlan_->replace(Thinned(points(result)));
   withoutPlan_->replace(Thinned(points(plain)));
-  if (!plain.rows.empty())
-    SetAxes(chart_->chart(), Years(plan.firstPayment),
-            std::max(Years(plain.rows.back().date), Years(result.payoff)),
-            plan.loan.StartBalance());
+  SetAxes(chart_->chart(), Years(plan.firstPayment),
+          plain.rows.empty() ? Years(result.payoff)
+                             : std::max(Years(plain.rows.back().date), Years(result.payoff)),
+          plan.loan.StartBalance());
 }
 
 void PlanWindow::ApplyGoal(int goal, double value, const Date& date) {

@@ -123,6 +123,8 @@ private:
   std::vector<QLineEdit*> costFields_;
   QComboBox* miEnds_;
   QSpinBox* miPayments_;
+  QLineEdit* closing_; // the closing date, YYYY-MM-DD, or empty
+  QComboBox* perDiem_; // how its per-diem interest counts days, in calc's kDayCounts order
   PlanScheduleModel* model_;
   QTableView* schedule_;
   QLabel* totals_;

@@ -265,6 +265,8 @@ private slots:
                              "planHomePrice",
                              "planMiEnds",
                              "planMiPayments",
+                             "planClosingDate",
+                             "planPerDiem",
                              "planHorizon",
                              "planComparison",
                              "planGoalKind",
