@@ -112,6 +112,22 @@ private slots:
     QTest::addColumn<std::vector<Scenario>>("scenarios");
     QTest::newRow("points buy a lower rate") << kTwoOffers << TwoOffers();
     {
+      // The offers closing mid-month: per-diem interest to the first
+      // period's start, counted two ways.
+      std::vector<Scenario> offers = TwoOffers();
+      offers[0].costs.closing = Day("2026-11-17");
+      offers[1].costs.closing = Day("2026-11-17");
+      offers[1].costs.perDiem = tarvelo::DayCount::Thirty360;
+      QTest::newRow("closing dates")
+          << kLoan + QStringList{"--plan-costs",   "prepaid=1500", "--plan-costs",
+                                 "other=3000",     "--plan-costs", "closing-date=2026-11-17",
+                                 "--scenario",     "par",          "--scenario",
+                                 "points",         "--plan-loan",  "rate=5.75",
+                                 "--plan-costs",   "points=1.5",   "--plan-costs",
+                                 "per-diem=30/360"}
+          << offers;
+    }
+    {
       // Each copy starts from the scenario before it, events and costs
       // included; later steps change only the newest.
       Scenario auto78{"auto78", kPlan, {}};
@@ -386,7 +402,12 @@ private slots:
         "--plan-costs: 'points' is not KEY=VALUE");
     row("unknown cost", {"--plan-costs", "fees=100"},
         "--plan-costs: unknown cost 'fees' (points, prepaid, other, tax, insurance, hoa, mi, "
-        "mi-rate, home-price, mi-ends)");
+        "mi-rate, home-price, mi-ends, closing-date, per-diem)");
+    row("closing on no day", {"--plan-costs", "closing-date=2027-02-30"},
+        "--plan-costs: 'closing-date=2027-02-30' has no date as YYYY-MM-DD after '='");
+    row("unknown day count", {"--plan-costs", "per-diem=actual/366"},
+        "--plan-costs: 'per-diem=actual/366' counts days neither actual/365, actual/360 nor "
+        "30/360");
     row("negative cost", {"--plan-costs", "tax=-5"},
         "--plan-costs: 'tax=-5' has no plain number from 0 to 1000000000000 after '='");
     row("grouped cost", {"--plan-costs", "tax=1,200"},

@@ -149,6 +149,37 @@ private slots:
                        "--plan-frequency",
                        "accelerated-weekly"}
         << MakePlan(400000, 4.5, 240, "2027-06-07", Frequency::AcceleratedWeekly, true);
+    {
+      Plan p = MakePlan(500000, 5, 300, "2027-01-08", Frequency::BiweeklyFromMonthly, true);
+      p.rounding = Rounding::LenderHalfEven;
+      QTest::newRow("Canadian biweekly from monthly, half to even")
+          << QStringList{"--check",
+                         "canadian=on",
+                         "--set",
+                         "term=25",
+                         "--set",
+                         "rate=5",
+                         "--set",
+                         "amount=500000",
+                         "--plan-start",
+                         "2027-01-08",
+                         "--plan-frequency",
+                         "biweekly-from-monthly",
+                         "--plan-rounding",
+                         "lender-half-even"}
+          << p;
+    }
+    {
+      // At 100 % the worked-out payment is raised a cent until it repays,
+      // and a lump sum that repays the loan is a plan, not a refusal.
+      Plan p = MakePlan(200000, 100, 360, "2027-01-01");
+      p.events = {Event(PlanEvent::Kind::LumpSum, "2027-01-01", 199000)};
+      QTest::newRow("a hundred percent with a lump sum")
+          << QStringList{"--set",       "term=30",          "--set",        "rate=100",
+                         "--set",       "amount=200000",    "--plan-start", "2027-01-01",
+                         "--plan-lump", "2027-01-01=199000"}
+          << p;
+    }
   }
   void summaryIsThePlansOwn() {
     QFETCH(QStringList, steps);
@@ -174,17 +205,15 @@ private slots:
         << QStringList{"--check", "canadian=on", "--set", "term=15",
                        "--set",   "rate=7.5",    "--set", "amount=200000"}
         << QByteArray("payment=1841.03\npayments=180\n");
-    QTest::newRow("eFunda accelerated biweekly") << QStringList{"--check",
-                                                                "canadian=on",
-                                                                "--set",
-                                                                "term=15",
-                                                                "--set",
-                                                                "rate=7.5",
-                                                                "--set",
-                                                                "amount=200000",
-                                                                "--plan-frequency",
-                                                                "accelerated-biweekly"}
-                                                 << QByteArray("payment=920.51\n");
+    // eFunda halves the monthly payment before rounding, as exact rounding
+    // does; a lender halves the disclosed 1,841.03: 920.515 is 920.52.
+    const QStringList accelerated = {
+        "--check",  "canadian=on", "--set",         "term=15",          "--set",
+        "rate=7.5", "--set",       "amount=200000", "--plan-frequency", "accelerated-biweekly"};
+    QTest::newRow("eFunda accelerated biweekly")
+        << accelerated + QStringList{"--plan-rounding", "exact"} << QByteArray("payment=920.51\n");
+    QTest::newRow("accelerated biweekly from the disclosed payment")
+        << accelerated << QByteArray("payment=920.52\n");
   }
   void publishedPaymentsFromTheWorksheet() {
     QFETCH(QStringList, steps);
@@ -312,9 +341,9 @@ private slots:
         "--plan-start: '01/02/2027' is not a date YYYY-MM-DD");
     row("unknown frequency", {"--plan-frequency", "fortnightly"},
         "--plan-frequency: 'fortnightly' is not one of monthly, semi-monthly, biweekly, weekly, "
-        "accelerated-biweekly, accelerated-weekly");
+        "accelerated-biweekly, accelerated-weekly, biweekly-from-monthly, weekly-from-monthly");
     row("unknown rounding", {"--plan-rounding", "bank"},
-        "--plan-rounding: 'bank' is not one of lender, exact");
+        "--plan-rounding: 'bank' is not one of lender, lender-half-even, lender-down, exact");
     row("lump without a value", {"--plan-lump", "2030-06-01"},
         "--plan-lump: The lump sum '2030-06-01' is not DATE=VALUE (DATE as YYYY-MM-DD)");
     row("lump on a bad date", {"--plan-lump", "2030-13-01=5000"},
