@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/checked.h"
+#include "calc/names.h"
 
 namespace tarvelo {
 
@@ -18,17 +19,11 @@ constexpr std::pair<Rounding, std::string_view> kRoundingNames[] = {
 } // namespace
 
 std::string_view RoundingName(Rounding r) {
-  for (const auto& [value, name] : kRoundingNames)
-    if (value == r)
-      return name;
-  return "lender";
+  return NameIn(kRoundingNames, r);
 }
 
 std::optional<Rounding> ParseRounding(std::string_view name) {
-  for (const auto& [value, known] : kRoundingNames)
-    if (known == name)
-      return value;
-  return std::nullopt;
+  return ValueIn(kRoundingNames, name);
 }
 
 int64_t RateUnits(double percent) {

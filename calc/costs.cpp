@@ -7,6 +7,7 @@
 
 #include "calc/checked.h"
 #include "calc/failure.h"
+#include "calc/names.h"
 
 namespace tarvelo {
 
@@ -54,17 +55,11 @@ int64_t Days30360(const Date& a, const Date& b) {
 } // namespace
 
 std::string_view DayCountName(DayCount d) {
-  for (const auto& [value, name] : kDayCountNames)
-    if (value == d)
-      return name;
-  return "actual/365";
+  return NameIn(kDayCountNames, d);
 }
 
 std::optional<DayCount> ParseDayCount(std::string_view name) {
-  for (const auto& [value, known] : kDayCountNames)
-    if (known == name)
-      return value;
-  return std::nullopt;
+  return ValueIn(kDayCountNames, name);
 }
 
 PrepaidInterest PerDiemInterest(const Plan& plan, const ScenarioCosts& costs) {

@@ -10,6 +10,7 @@
 #include "calc/checked.h"
 #include "calc/failure.h"
 #include "calc/format.h"
+#include "calc/names.h"
 #include "calc/payment.h"
 #include "calc/schedule.h"
 
@@ -212,17 +213,11 @@ constexpr std::pair<Frequency, std::string_view> kFrequencyNames[] = {
 } // namespace
 
 std::string_view FrequencyName(Frequency f) {
-  for (const auto& [value, name] : kFrequencyNames)
-    if (value == f)
-      return name;
-  return "monthly";
+  return NameIn(kFrequencyNames, f);
 }
 
 std::optional<Frequency> ParseFrequency(std::string_view name) {
-  for (const auto& [value, known] : kFrequencyNames)
-    if (known == name)
-      return value;
-  return std::nullopt;
+  return ValueIn(kFrequencyNames, name);
 }
 
 long double AnnuityPayment(long double i, int64_t periods, long double amount) {
