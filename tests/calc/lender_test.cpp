@@ -123,12 +123,12 @@ TEST(Rounding, QuotientsBothSigns) {
 // ------------------------------------------- every row against exact decimal
 
 // The lender's rows worked again here in integers: interest = balance × rate
-// units / (10^10 × 12), rounded once by the rule; the payment is the plan's
+// units / (10^10 × payments a year), rounded once by the rule; the payment is the plan's
 // (an annuity, checked apart); the last row pays what is owed.
 void ExpectRowsExact(const Plan& p) {
   const PlanResult r = RunPlan(p);
   const int64_t units = std::llround(p.loan.annualRatePercent * 1e8);
-  const __int128 den = static_cast<__int128>(10'000'000'000LL) * 12;
+  const __int128 den = static_cast<__int128>(10'000'000'000LL) * PaymentsPerYear(p.frequency);
   int64_t balance = C(p.loan.amount);
   const int64_t payment = C(r.payment);
   for (size_t k = 0; k < r.rows.size(); ++k) {
@@ -148,7 +148,9 @@ void ExpectRowsExact(const Plan& p) {
     ASSERT_EQ(C(r.rows[k].balance), balance) << "row " << k + 1;
   }
   EXPECT_EQ(balance, 0);
-  EXPECT_EQ(static_cast<int>(r.rows.size()), p.loan.termMonths);
+  if (p.frequency == Frequency::Monthly) {
+    EXPECT_EQ(static_cast<int>(r.rows.size()), p.loan.termMonths);
+  }
 }
 
 TEST(LenderRows, RandomLoansEqualExactDecimal) {
@@ -158,9 +160,11 @@ TEST(LenderRows, RandomLoansEqualExactDecimal) {
     const double amount = static_cast<double>(1'000'00 + rng() % 2'000'000'00) / 100;
     const double rate = static_cast<double>(rng() % 15'000'000) / 1'000'000; // six decimals
     const int32_t months = 12 * static_cast<int32_t>(1 + rng() % 40);
-    const Plan p = Loan(amount, rate, months, Frequency::Monthly, rules[n % 3]);
+    const Frequency f = kFrequencies[rng() % std::size(kFrequencies)];
+    const Plan p = Loan(amount, rate, months, f, rules[n % 3]);
     SCOPED_TRACE(FormatReal("%.2f", amount) + " at " + FormatReal("%.6f", rate) + " over " +
-                 std::to_string(months));
+                 std::to_string(months) + " " + std::string(FrequencyName(f)) + " " +
+                 std::string(RoundingName(p.rounding)));
     ExpectRowsExact(p);
   }
 }
@@ -215,7 +219,10 @@ TEST(Annuity, ToTheCentAtAnyRate) {
   EXPECT_EQ(weekly.payments, 2080);
   for (double rate : {0.0001, 0.0007, 0.003, 0.0731, 0.0733, 0.317, 0.3172, 0.7, 3.0}) {
     for (Frequency f : {Frequency::Monthly, Frequency::SemiMonthly, Frequency::Weekly}) {
+      // Exact rounding pays the same annuity, unrounded.
+      const PlanResult exact = RunPlan(Loan(2000000, rate, 480, f, Rounding::Exact));
       const PlanResult r = RunPlan(Loan(2000000, rate, 480, f));
+      EXPECT_LE(std::fabs(exact.payment - r.payment), 0.005 + 1e-9) << rate;
       const long double want =
           SummedAnnuity(2000000, rate / 100.0L / PaymentsPerYear(f), r.payments);
       EXPECT_LE(std::fabs(r.payment - want), 0.005L + 1e-9L) << rate << " " << FrequencyName(f);
