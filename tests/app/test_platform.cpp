@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
@@ -50,6 +51,29 @@ private slots:
     static_cast<QDialog&>(dialog).accept(); // as the Save or Open button does
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.selectedFiles(), QStringList{QDir(dir.path()).absoluteFilePath("loan.mtg")});
+  }
+
+  // Every answer to the unsaved-inputs question is one key away: Alt+S, Alt+D, Esc.
+  void saveChangesQuestionAnswersByKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifier");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Alt+S saves") << int(Qt::Key_S) << int(Qt::AltModifier)
+                                 << int(QMessageBox::Save);
+    QTest::newRow("Alt+D discards")
+        << int(Qt::Key_D) << int(Qt::AltModifier) << int(QMessageBox::Discard);
+    QTest::newRow("Esc cancels") << int(Qt::Key_Escape) << int(Qt::NoModifier)
+                                 << int(QMessageBox::Cancel);
+  }
+  void saveChangesQuestionAnswersByKeyboard() {
+    QFETCH(int, key);
+    QFETCH(int, modifier);
+    QFETCH(int, answer);
+    auto box = tarvelo::SaveChangesQuestion(nullptr, "loan.mtg");
+    QTimer::singleShot(0, box.get(), [&box, key, modifier] {
+      QTest::keyClick(box.get(), Qt::Key(key), Qt::KeyboardModifiers(modifier));
+    });
+    QCOMPARE(box->exec(), answer);
   }
 
   void dialogProposesTheNameItHeld() {
