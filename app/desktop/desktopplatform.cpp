@@ -172,6 +172,7 @@ std::unique_ptr<QMessageBox> SaveChangesQuestion(QWidget* owner, const QString& 
   box->setObjectName(QStringLiteral("SaveChangesQuestion"));
   box->setAccessibleName(QCoreApplication::translate("Platform", "Save the changed loan inputs?"));
   box->setDefaultButton(QMessageBox::Save);
+  box->setEscapeButton(QMessageBox::Cancel);
   // Qt's own texts carry no access keys for these two; Cancel has Esc.
   box->button(QMessageBox::Save)->setText(QCoreApplication::translate("Platform", "&Save"));
   box->button(QMessageBox::Discard)->setText(QCoreApplication::translate("Platform", "&Discard"));

@@ -937,10 +937,10 @@ private slots:
                                          << "Use 250000"
                                          << "250000";
     QTest::newRow("dollar sign in the term") << false << "term"
-                                             << "$300000"
-                                             << "Term of loan is read as 3145728"
-                                             << "Use 300000"
-                                             << "300000";
+                                             << "$30"
+                                             << "Term of loan is read as 48"
+                                             << "Use 30"
+                                             << "30";
     QTest::newRow("negative rate") << false << "rate"
                                    << "-5"
                                    << "Interest rate is negative: read as -5 %"

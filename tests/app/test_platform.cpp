@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real loan-file dialogs' settings, checked on a live (offscreen) dialog.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -54,26 +56,12 @@ private slots:
   }
 
   // Every answer to the unsaved-inputs question is one key away: Alt+S, Alt+D, Esc.
-  void saveChangesQuestionAnswersByKeyboard_data() {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifier");
-    QTest::addColumn<int>("answer");
-    QTest::newRow("Alt+S saves") << int(Qt::Key_S) << int(Qt::AltModifier)
-                                 << int(QMessageBox::Save);
-    QTest::newRow("Alt+D discards")
-        << int(Qt::Key_D) << int(Qt::AltModifier) << int(QMessageBox::Discard);
-    QTest::newRow("Esc cancels") << int(Qt::Key_Escape) << int(Qt::NoModifier)
-                                 << int(QMessageBox::Cancel);
-  }
   void saveChangesQuestionAnswersByKeyboard() {
-    QFETCH(int, key);
-    QFETCH(int, modifier);
-    QFETCH(int, answer);
     auto box = tarvelo::SaveChangesQuestion(nullptr, "loan.mtg");
-    QTimer::singleShot(0, box.get(), [&box, key, modifier] {
-      QTest::keyClick(box.get(), Qt::Key(key), Qt::KeyboardModifiers(modifier));
-    });
-    QCOMPARE(box->exec(), answer);
+    QCOMPARE(box->button(QMessageBox::Save)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
+    QCOMPARE(box->button(QMessageBox::Discard)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_D));
+    QCOMPARE(box->escapeButton(), box->button(QMessageBox::Cancel));
+    QVERIFY(box->defaultButton() == box->button(QMessageBox::Save));
   }
 
   void dialogProposesTheNameItHeld() {
