@@ -409,7 +409,6 @@ void MainWindow::ConnectRefinance() {
     } catch (const tarvelo::Failure& failure) {
       const QString told = tarvelo::ErrorBoxMessage(QString::fromStdString(failure.what()));
       TellInMessageBar(told);
-      platform_->TellTypingFailure(this, QCoreApplication::applicationName(), told);
     } catch (const std::exception& unexpected) {
       tarvelo::LogUnexpected(unexpected.what());
     }
@@ -546,6 +545,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::TellInMessageBar(const QString& message) {
   toldMessage_ = message;
   statusBar_->showMessage(message);
+  platform_->TellInMessageBar(this, QCoreApplication::applicationName(), message);
 }
 
 void MainWindow::ClearToldMessage() {

@@ -30,8 +30,8 @@ public:
   bool ConfirmReplace(QWidget* owner, const QString& file) override;
   bool OpenUrl(const QUrl& url) override;
   void ShowError(QWidget* owner, const QString& title, const QString& message) override;
-  void TellTypingFailure(QWidget* owner, const QString& title, const QString& message) override {
-    desktop_.TellTypingFailure(owner, title, message);
+  void TellInMessageBar(QWidget* owner, const QString& title, const QString& message) override {
+    desktop_.TellInMessageBar(owner, title, message);
   }
   SaveChoice AskSaveChanges(QWidget* owner, const QString& file) override {
     return desktop_.AskSaveChanges(owner, file);

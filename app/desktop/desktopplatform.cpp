@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/desktop/desktopplatform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -161,16 +162,26 @@ void DesktopPlatform::ShowError(QWidget* owner, const QString& title, const QStr
   QMessageBox::critical(owner, title, message, QMessageBox::Ok);
 }
 
+std::unique_ptr<QMessageBox> SaveChangesQuestion(QWidget* owner, const QString& file) {
+  auto box = std::make_unique<QMessageBox>(
+      QMessageBox::Warning, QCoreApplication::applicationName(),
+      QCoreApplication::translate("Platform", "The loan inputs of %1 have changed.\n"
+                                              "Do you want to save them?")
+          .arg(file),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+  box->setObjectName(QStringLiteral("SaveChangesQuestion"));
+  box->setAccessibleName(QCoreApplication::translate("Platform", "Save the changed loan inputs?"));
+  box->setDefaultButton(QMessageBox::Save);
+  box->setEscapeButton(QMessageBox::Cancel);
+  // Qt's own texts carry no access keys for these two; Cancel has Esc.
+  box->button(QMessageBox::Save)->setText(QCoreApplication::translate("Platform", "&Save"));
+  box->button(QMessageBox::Discard)->setText(QCoreApplication::translate("Platform", "&Discard"));
+  return box;
+}
+
 Platform::SaveChoice DesktopPlatform::AskSaveChanges(QWidget* owner, const QString& file) {
-  QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                  QCoreApplication::translate("Platform", "The loan inputs of %1 have changed.\n"
-                                                          "Do you want to save them?")
-                      .arg(file),
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
-  box.setObjectName(QStringLiteral("SaveChangesQuestion"));
-  box.setAccessibleName(QCoreApplication::translate("Platform", "Save the changed loan inputs?"));
-  box.setDefaultButton(QMessageBox::Save);
-  switch (box.exec()) {
+  const auto box = SaveChangesQuestion(owner, file);
+  switch (box->exec()) {
   case QMessageBox::Save:
     return SaveChoice::Save;
   case QMessageBox::Discard:

@@ -34,6 +34,9 @@ public:
 // The question Save As asks before replacing another file: Yes and No, No the
 // default. Made apart from its showing so that it can be looked at.
 std::unique_ptr<QMessageBox> ReplaceQuestion(QWidget* owner, const QString& file);
+// The question before unsaved loan inputs would be lost: Save, Discard and
+// Cancel, Save the default.
+std::unique_ptr<QMessageBox> SaveChangesQuestion(QWidget* owner, const QString& file);
 
 // The one desktop platform of the process.
 Platform& TheDesktopPlatform();

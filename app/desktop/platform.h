@@ -43,11 +43,11 @@ public:
   virtual bool OpenUrl(const QUrl& url) = 0;
   // The standard error box: error icon, OK button.
   virtual void ShowError(QWidget* owner, const QString& title, const QString& message) = 0;
-  // A failure raised while the user types: the window tells it in its message
-  // bar, never in a box; a desktop nobody watches (a scripted run) may tell it
-  // its own way too.
-  virtual void TellTypingFailure(QWidget* /*owner*/, const QString& /*title*/,
-                                 const QString& /*message*/) {}
+  // A line the window shows in its message bar (a failure while typing, a
+  // Calculate refused or stopped part-way), never in a box; a desktop nobody
+  // watches (a scripted run) tells it its own way too.
+  virtual void TellInMessageBar(QWidget* /*owner*/, const QString& /*title*/,
+                                const QString& /*message*/) {}
   // What to do with unsaved changes to `file` before they would be lost.
   enum class SaveChoice { Save, Discard, Cancel };
   virtual SaveChoice AskSaveChanges(QWidget* owner, const QString& file) = 0;

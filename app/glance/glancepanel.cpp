@@ -405,13 +405,21 @@ void GlancePanel::ShowRefinance(const RefinanceGlance& g) {
   lines_ << QStringLiteral("new_total_with_down_payment=") + Plain(g.newTotalWithDown);
   // A saving below zero in brackets, as the comparison page writes it.
   // Counting the closing costs, unlike the page's Totals row.
-  SetFigure(net_, QStringLiteral("net_saving"),
-            PanelMoney(g.savingCounted, decimalSep_, locale(), true), Plain(g.savingCounted));
-  money(monthly_, "monthly_saving", g.monthlySaving);
+  // Without the new loan's amount there is nothing to save yet: its figures
+  // wait for it, as the verdict does.
+  const QString waiting = QStringLiteral("\u2014");
+  if (g.newAmountMissing) {
+    SetFigure(net_, QStringLiteral("net_saving"), waiting, QStringLiteral("none"));
+    SetFigure(monthly_, QStringLiteral("monthly_saving"), waiting, QStringLiteral("none"));
+  } else {
+    SetFigure(net_, QStringLiteral("net_saving"),
+              PanelMoney(g.savingCounted, decimalSep_, locale(), true), Plain(g.savingCounted));
+    money(monthly_, "monthly_saving", g.monthlySaving);
+  }
   // The comparison's figure in the lines; in words where a number of months
   // would mislead (below zero, or longer than the new loan lasts).
-  QString breakEvenShown = QStringLiteral("\u2014");
-  switch (g.breakEven) {
+  QString breakEvenShown = waiting;
+  switch (g.newAmountMissing ? RefinanceGlance::BreakEven::Unknown : g.breakEven) {
   case RefinanceGlance::BreakEven::Months:
     breakEvenShown =
         QString::fromStdString(FormatReal("%2.2f Months", g.breakEvenMonths, decimalSep_) + " or " +
@@ -427,9 +435,10 @@ void GlancePanel::ShowRefinance(const RefinanceGlance& g) {
   case RefinanceGlance::BreakEven::Unknown:
     break;
   }
+  const bool hasBreakEven = g.hasBreakEven && !g.newAmountMissing;
   SetFigure(breakEven_, QStringLiteral("break_even_months"), breakEvenShown,
-            g.hasBreakEven ? Plain(g.breakEvenMonths) : QStringLiteral("none"));
-  if (g.hasBreakEven)
+            hasBreakEven ? Plain(g.breakEvenMonths) : QStringLiteral("none"));
+  if (hasBreakEven)
     lines_ << QStringLiteral("break_even_years=") + Plain(g.breakEvenYears);
   SetFigure(verdict_, QStringLiteral("verdict"), MoneyGrouped(g.verdict),
             QString::fromStdString(g.verdict));
@@ -445,9 +454,12 @@ void GlancePanel::ShowRefinance(const RefinanceGlance& g) {
     lines_ << QStringLiteral("remaining_balance=") + Plain(*g.remainingBalance);
   }
   useBalance_->setVisible(offerBalance);
-  if (refinances_ != g.refinanceCounted || netSaves_ != (g.savingCounted >= 0)) {
-    refinances_ = g.refinanceCounted;
-    netSaves_ = g.savingCounted >= 0;
+  const bool refinances = g.refinanceCounted && !g.newAmountMissing;
+  const bool netSaves = g.savingCounted >= 0 || g.newAmountMissing;
+  if (refinances_ != refinances || netSaves_ != netSaves || waiting_ != g.newAmountMissing) {
+    refinances_ = refinances;
+    netSaves_ = netSaves;
+    waiting_ = g.newAmountMissing;
     ColourVerdict();
   }
 
@@ -511,7 +523,8 @@ void GlancePanel::ColourVerdict() {
   // zero.
   for (auto [label, fine] : {std::pair{verdict_, refinances_}, std::pair{net_, netSaves_}}) {
     QPalette coloured = palette();
-    coloured.setColor(QPalette::WindowText, fine ? good : bad);
+    if (!waiting_) // a request for the new amount is neither good nor bad news
+      coloured.setColor(QPalette::WindowText, fine ? good : bad);
     label->setPalette(coloured);
   }
 }

@@ -120,6 +120,7 @@ private:
   QString balanceText_;               // what the button puts in
   bool refinances_ = false;           // the verdict
   bool netSaves_ = false;             // the net saving is zero or more
+  bool waiting_ = false;              // for the new loan's amount
   GlanceChart* costChart_ = nullptr;
 };
 

@@ -78,8 +78,7 @@ void BatchPlatform::ShowError(QWidget*, const QString& title, const QString& mes
 }
 
 // Nobody watches the window's message bar: the line goes where the error box's would.
-void BatchPlatform::TellTypingFailure(QWidget* owner, const QString& title,
-                                      const QString& message) {
+void BatchPlatform::TellInMessageBar(QWidget* owner, const QString& title, const QString& message) {
   ShowError(owner, title, message);
 }
 

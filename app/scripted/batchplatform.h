@@ -36,7 +36,7 @@ public:
   bool ConfirmReplace(QWidget* owner, const QString& file) override;
   bool OpenUrl(const QUrl& url) override;
   void ShowError(QWidget* owner, const QString& title, const QString& message) override;
-  void TellTypingFailure(QWidget* owner, const QString& title, const QString& message) override;
+  void TellInMessageBar(QWidget* owner, const QString& title, const QString& message) override;
   SaveChoice AskSaveChanges(QWidget* owner, const QString& file) override;
   void Quit() override;
 

@@ -43,6 +43,9 @@ bool Hexadecimal(const QString& text) {
          t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
 }
 
+// Longer terms are rare enough to be worth a word: more likely months typed.
+constexpr long double kMostLikelyYears = 50;
+
 QString Tr(const char* text) {
   return QCoreApplication::translate("MisreadLine", text);
 }
@@ -106,7 +109,8 @@ std::optional<QString> PlausibleNumber(const QString& text, ReadRule rule, char 
 }
 
 std::optional<Misread> MisreadOf(const QString& spokenName, const QString& text, ReadRule rule,
-                                 char decimalSep, bool isRate, const QString& pairedAmount) {
+                                 char decimalSep, bool isRate, const QString& pairedAmount,
+                                 bool isTerm) {
   auto withUnit = [isRate](const QString& number) {
     return isRate ? Tr("%1 %").arg(number) : number;
   };
@@ -125,6 +129,25 @@ std::optional<Misread> MisreadOf(const QString& spokenName, const QString& text,
     return Misread{
         Tr("%1 is negative: read as %2").arg(spokenName, withUnit(Shown(read.value, decimalSep))),
         PlausibleNumber(text, rule, decimalSep)};
+  // Where the region groups thousands with a point, "300.000" is read whole as
+  // 300; a rate of 7.125 means what it says.
+  if (!isRate && decimalSep != '.') {
+    const std::optional<QString> meant = PlausibleNumber(text, rule, decimalSep);
+    if (meant && ReadFieldText(*meant, rule, decimalSep).value != read.value)
+      return Misread{Tr("%1 is read as %2").arg(spokenName, Shown(read.value, decimalSep)), meant};
+  }
+  // The worksheet counts years where the plan window counts months.
+  if (isTerm && read.value > kMostLikelyYears) {
+    const auto years = static_cast<qint64>(read.value);
+    if (years % 12 == 0)
+      return Misread{Tr("%1 is %2 years \u2014 did you mean %3 years?")
+                         .arg(spokenName)
+                         .arg(years)
+                         .arg(years / 12),
+                     QString::number(years / 12)};
+    return Misread{Tr("%1 is %2 years: the term is counted in years").arg(spokenName).arg(years),
+                   std::nullopt};
+  }
   return std::nullopt;
 }
 
@@ -174,7 +197,7 @@ void MisreadLine::Watch(QWidget& worksheet) {
       const QString name = QLatin1String(row.name);
       if (name.endsWith(QLatin1String("rate")))
         paired = worksheet.findChild<QLineEdit*>(name.chopped(4) + QLatin1String("amount"));
-      fields_.push_back({widget, edit, row.read, paired});
+      fields_.push_back({widget, edit, row.read, paired, name.endsWith(QLatin1String("term"))});
       connect(edit, &QLineEdit::textChanged, this, &MisreadLine::Update);
     }
   Update();
@@ -186,9 +209,9 @@ void MisreadLine::Update() {
   for (const Field& f : fields_) {
     if (!f.widget->isVisibleTo(f.widget->window()))
       continue; // the other mode's worksheet
-    const std::optional<Misread> misread =
-        MisreadOf(f.widget->accessibleName(), f.edit->text(), f.rule, decimalSep_,
-                  f.pairedAmount != nullptr, f.pairedAmount ? f.pairedAmount->text() : QString());
+    const std::optional<Misread> misread = MisreadOf(
+        f.widget->accessibleName(), f.edit->text(), f.rule, decimalSep_, f.pairedAmount != nullptr,
+        f.pairedAmount ? f.pairedAmount->text() : QString(), f.term);
     if (!misread)
       continue;
     sentences << misread->sentence;

@@ -33,9 +33,11 @@ struct Misread {
 
 // `spokenName` names the field; `pairedAmount` is the text of the amount the
 // field's rate goes with (empty for other fields): an empty rate is told only
-// when there is an amount to charge it on. Nothing when the text is read as shown.
+// when there is an amount to charge it on. A term in years past 50 is told as
+// likely months. Nothing when the text is read as shown.
 std::optional<Misread> MisreadOf(const QString& spokenName, const QString& text, ReadRule rule,
-                                 char decimalSep, bool isRate, const QString& pairedAmount);
+                                 char decimalSep, bool isRate, const QString& pairedAmount,
+                                 bool isTerm = false);
 
 // Sets a field's text as a keystroke would, so that what follows the user's
 // typing (payments, lists) follows this too.
@@ -63,6 +65,7 @@ private:
     QLineEdit* edit;
     ReadRule rule;
     QLineEdit* pairedAmount; // the amount a rate field goes with
+    bool term;               // in years
   };
   const char& decimalSep_;
   std::vector<Field> fields_;

@@ -44,7 +44,7 @@ public:
   bool desktopOpensUrls = true;    // false: a desktop without a browser
   QList<QUrl> opened;
   QList<Error> errors;
-  QList<Error> typingFailures;        // told while typing, never in a box
+  QList<Error> messageBarLines;       // told in the message bar, never in a box
   std::deque<SaveChoice> saveChoices; // none left: Discard
   QStringList saveChangesAsked;       // the file each question named
   QStringList saveTitles;             // each save dialog's title
@@ -106,8 +106,8 @@ public:
   void ShowError(QWidget*, const QString& title, const QString& message) override {
     errors << Error{title, message};
   }
-  void TellTypingFailure(QWidget*, const QString& title, const QString& message) override {
-    typingFailures << Error{title, message};
+  void TellInMessageBar(QWidget*, const QString& title, const QString& message) override {
+    messageBarLines << Error{title, message};
   }
   SaveChoice AskSaveChanges(QWidget*, const QString& file) override {
     saveChangesAsked << file;

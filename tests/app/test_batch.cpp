@@ -571,7 +571,8 @@ private slots:
         << kCompletes + QStringList{"--export-csv", "one.csv"} + kOverflows +
                QStringList{"--export-csv", "two.csv", "--get", "term"} + kCompletes +
                QStringList{"--export-csv", "three.csv"}
-        << QStringList{"%APP%: There is no schedule to export: the last calculation did not "
+        << QStringList{"%APP%: The schedule was not calculated: Floating point overflow.",
+                       "%APP%: There is no schedule to export: the last calculation did not "
                        "complete."}
         << QByteArray("1000\n") << QStringList{"two.csv"} << QStringList{"one.csv"}
         << QStringList{"one.csv=three.csv"};
@@ -579,11 +580,18 @@ private slots:
         << false << QStringList{}
         << kOverflows + QStringList{"--print-report", "two.pdf", "--print-sheet",
                                     "three.pdf",      "--get",   "term"}
-        << QStringList{"%APP%: The report was not printed: the last calculation did not complete.",
+        << QStringList{"%APP%: The schedule was not calculated: Floating point overflow.",
+                       "%APP%: The report was not printed: the last calculation did not complete.",
                        "%APP%: The schedule was not printed: the last calculation did not "
                        "complete."}
         << QByteArray("1000\n") << QStringList{"two.pdf", "three.pdf"} << QStringList{}
         << QStringList{};
+    // What the message bar says is heard at once, not only when a later step fails.
+    QTest::newRow("Calculate refused")
+        << false << QStringList{}
+        << QStringList{"--set", "amount=1000", "--set", "term=1001", "--calculate", "--get", "term"}
+        << QStringList{"%APP%: The schedule was not calculated: the term is over 1,000 years."}
+        << QByteArray("1001\n") << QStringList{} << QStringList{} << QStringList{};
     QTest::newRow("refinance input the calculation refuses")
         << true << QStringList{}
         << QStringList{"--mode", "refinance", "--set", "n_term=",  "--get",      "n_payment",

@@ -837,9 +837,9 @@ private slots:
     MainWindow& w = W();
     auto* term = Find<EditCombo>(w, names::kNTerm);
     Type(term, "x");
-    QCOMPARE(P().typingFailures.size(), 1);
+    QCOMPARE(P().messageBarLines.size(), 1);
     RetypeSelection(term, 0, 1);
-    QCOMPARE(P().typingFailures.size(), 1);
+    QCOMPARE(P().messageBarLines.size(), 1);
     QVERIFY(P().errors.isEmpty());
   }
 
@@ -937,10 +937,10 @@ private slots:
                                          << "Use 250000"
                                          << "250000";
     QTest::newRow("dollar sign in the term") << false << "term"
-                                             << "$300000"
-                                             << "Term of loan is read as 3145728"
-                                             << "Use 300000"
-                                             << "300000";
+                                             << "$30"
+                                             << "Term of loan is read as 48"
+                                             << "Use 30"
+                                             << "30";
     QTest::newRow("negative rate") << false << "rate"
                                    << "-5"
                                    << "Interest rate is negative: read as -5 %"
@@ -966,6 +966,29 @@ private slots:
                                                       << "Loan amount is read as 250000"
                                                       << "Use 250000,50"
                                                       << "250000,50";
+    // Under a region that groups thousands with a point, the rule reads the point as a decimal
+    // point: the amount meant is a thousand times what is read.
+    QTest::newRow("regional grouping read as a point") << true << "amount"
+                                                       << "300.000"
+                                                       << "Loan amount is read as 300"
+                                                       << "Use 300000"
+                                                       << "300000";
+    QTest::newRow("a rate with a point under a comma region is what it says") << true << "rate"
+                                                                              << "7.125"
+                                                                              << ""
+                                                                              << ""
+                                                                              << "";
+    QTest::newRow("term in months") << false << "term"
+                                    << "360"
+                                    << "Term of loan is 360 years \u2014 did you mean 30 years?"
+                                    << "Use 30"
+                                    << "30";
+    QTest::newRow("original term in months")
+        << false << "o_term"
+        << "100"
+        << "Original term of loan is 100 years: the term is counted in years"
+        << "Go to the field"
+        << "";
     QTest::newRow("new loan's rate") << false << "n_rate"
                                      << "7 %"
                                      << "New interest rate is read as 7 %"
@@ -982,17 +1005,23 @@ private slots:
     if (comma)
       QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     MainWindow& w = W();
-    const bool refinance = field.startsWith("n_");
+    const bool refinance = field.startsWith("n_") || field.startsWith("o_");
     if (refinance)
       QTest::mouseClick(Find<QRadioButton>(w, names::kRadioRefinance), Qt::LeftButton);
     // Every other field read as shown; the balance no longer follows the amount.
     Type(w.findChild<QWidget*>(refinance ? "n_amount" : "amount"), "1000");
-    if (!refinance)
+    if (refinance)
+      Type(w.findChild<QWidget*>("o_amount"), "1000");
+    else
       Type(Find<QLineEdit>(w, names::kCurrBalance), "900");
     auto* bar = Find<QWidget>(w, names::kMisreadLine);
     QVERIFY(!bar->isVisible());
     QWidget* control = Find<QWidget>(w, qPrintable(field));
     Type(control, text);
+    if (line.isEmpty()) {
+      QVERIFY(!bar->isVisible());
+      return;
+    }
     QVERIFY(bar->isVisible());
     QCOMPARE(Find<QLabel>(w, names::kMisreadText)->text(), line);
     auto* fix = Find<QToolButton>(w, names::kMisreadFix);
@@ -1088,6 +1117,9 @@ private slots:
     auto* bar = Find<QStatusBar>(w, names::kStatusBar1);
     QCOMPARE(bar->currentMessage(), message);
     QVERIFY(P().errors.isEmpty()); // a command's own failure stays out of a box, as before
+    // and reaches a desktop nobody watches (a scripted run prints it)
+    QCOMPARE(P().messageBarLines.size(), 1);
+    QCOMPARE(P().messageBarLines[0].message, message);
     Type(Find<EditCombo>(w, names::kTerm), "30");
     Type(Find<EditCombo>(w, names::kRate), "8");
     Type(Find<QLineEdit>(w, names::kAmount), "1000");

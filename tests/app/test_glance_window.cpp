@@ -423,6 +423,16 @@ private slots:
     // Shown with the region's grouping, as every amount in the panel.
     QCOMPARE(use->text(), QString("Use $ 76,055.89 as the new amount"));
     QVERIFY(Find<QLabel>(w, names::kGlanceVerdict)->text().contains("$\u00a076,055.89"));
+    // Nothing is saved or broken even yet: those figures wait for the amount too, in no colour.
+    for (const char* key : {"net_saving", "monthly_saving", "break_even_months"})
+      QCOMPARE(Line(Shown(w), key), QString("none"));
+    QLabel* net = nullptr;
+    for (QLabel* label : w.findChildren<QLabel*>())
+      if (label->accessibleName().startsWith("Net saving value"))
+        net = label;
+    QVERIFY(net);
+    QCOMPARE(net->text(), QString("\u2014"));
+    QCOMPARE(net->palette().color(QPalette::WindowText), w.palette().color(QPalette::WindowText));
     QTest::mouseClick(use, Qt::LeftButton);
     QCOMPARE(Find<QLineEdit>(w, names::kNAmount)->text(), QString("76055.89"));
     QVERIFY(Find<QLineEdit>(w, names::kNPayment)->text() != QString("0.00"));

@@ -705,9 +705,9 @@ private slots:
     auto* bar = Find<QStatusBar>(w, names::kStatusBar1);
     QCOMPARE(bar->currentMessage(), message);
     // Once per change of the text, as a scripted run's line.
-    QCOMPARE(P().typingFailures.size(), 1);
-    QCOMPARE(P().typingFailures[0].message, message);
-    QCOMPARE(P().typingFailures[0].title, QCoreApplication::applicationName());
+    QCOMPARE(P().messageBarLines.size(), 1);
+    QCOMPARE(P().messageBarLines[0].message, message);
+    QCOMPARE(P().messageBarLines[0].title, QCoreApplication::applicationName());
     // The payment was recomputed first (or kept when that failed too); the
     // length list stays empty and n_length keeps its text.
     QCOMPARE(Find<QLineEdit>(w, names::kNPayment)->text(), QString("8.60"));
@@ -721,12 +721,12 @@ private slots:
     Find<QRadioButton>(w, names::kRadioRefinance)->click();
     Type(Find<EditCombo>(w, names::kNTerm), "1.5");
     QVERIFY(P().errors.isEmpty());
-    QCOMPARE(P().typingFailures.size(), 2);
+    QCOMPARE(P().messageBarLines.size(), 2);
     auto* bar = Find<QStatusBar>(w, names::kStatusBar1);
     QCOMPARE(bar->currentMessage(), QString("'1.5' is not a valid integer value."));
     Type(Find<EditCombo>(w, names::kNTerm), "15");
     QCOMPARE(bar->currentMessage(), QString());
-    QCOMPARE(P().typingFailures.size(), 2);
+    QCOMPARE(P().messageBarLines.size(), 2);
   }
 
   // ------------------------------------------------------------ modes and pages

@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real loan-file dialogs' settings, checked on a live (offscreen) dialog.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -50,6 +53,15 @@ private slots:
     static_cast<QDialog&>(dialog).accept(); // as the Save or Open button does
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.selectedFiles(), QStringList{QDir(dir.path()).absoluteFilePath("loan.mtg")});
+  }
+
+  // Every answer to the unsaved-inputs question is one key away: Alt+S, Alt+D, Esc.
+  void saveChangesQuestionAnswersByKeyboard() {
+    auto box = tarvelo::SaveChangesQuestion(nullptr, "loan.mtg");
+    QCOMPARE(box->button(QMessageBox::Save)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
+    QCOMPARE(box->button(QMessageBox::Discard)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_D));
+    QCOMPARE(box->escapeButton(), box->button(QMessageBox::Cancel));
+    QVERIFY(box->defaultButton() == box->button(QMessageBox::Save));
   }
 
   void dialogProposesTheNameItHeld() {
