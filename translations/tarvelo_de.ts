@@ -102,8 +102,9 @@ first day of next month; monthly; lender rounding):
   --plan-save FILE         save the plan to a plan file
   --plan-start YYYY-MM-DD  the first payment date
   --plan-frequency F       monthly, semi-monthly, biweekly, weekly,
-                           accelerated-biweekly or accelerated-weekly
-  --plan-rounding R        lender or exact
+                           accelerated-biweekly, accelerated-weekly,
+                           biweekly-from-monthly or weekly-from-monthly
+  --plan-rounding R        lender, lender-half-even, lender-down or exact
   --plan-lump DATE=AMOUNT[:shorten|:lower]  a lump sum
   --plan-rate DATE=RATE[:keep-payment]      a new yearly rate
   --plan-extra DATE=AMOUNT[:UNTIL]  the extra paid with every payment from DATE
@@ -120,7 +121,9 @@ Offers side by side, 2 to 4 scenarios; the plan steps change the current one:
                            prepaid (finance charges), other (closing costs),
                            tax and insurance (a year), hoa and mi (a month),
                            mi-rate (% of the loan a year), home-price,
-                           mi-ends=78|80|never|N (after N payments)
+                           mi-ends=78|80|never|N (after N payments),
+                           closing-date=YYYY-MM-DD (per-diem interest to the
+                           first period), per-diem=actual/365|actual/360|30/360
   --scenario NAME          the first names the current plan; each later one
                            starts a new scenario as a copy of the current one
   --compare-summary        print NAME.key=value lines per scenario, then
@@ -194,8 +197,9 @@ der Erste des nächsten Monats; monatlich; Rundung wie beim Kreditgeber):
   --plan-save FILE         den Plan in einer Plandatei speichern
   --plan-start YYYY-MM-DD  das Datum der ersten Rate
   --plan-frequency F       monthly, semi-monthly, biweekly, weekly,
-                           accelerated-biweekly oder accelerated-weekly
-  --plan-rounding R        lender oder exact
+                           accelerated-biweekly, accelerated-weekly,
+                           biweekly-from-monthly oder weekly-from-monthly
+  --plan-rounding R        lender, lender-half-even, lender-down oder exact
   --plan-lump DATE=AMOUNT[:shorten|:lower]  eine Sondertilgung
   --plan-rate DATE=RATE[:keep-payment]      ein neuer Jahreszinssatz
   --plan-extra DATE=AMOUNT[:UNTIL]  das Extra, das ab DATE mit jeder Rate
@@ -215,7 +219,9 @@ Angebote nebeneinander, 2 bis 4 Szenarien; die Plan-Schritte ändern das aktuell
                            Kredits), prepaid (Kreditkosten), other (Nebenkosten),
                            tax und insurance (pro Jahr), hoa und mi (pro Monat),
                            mi-rate (% des Kredits pro Jahr), home-price,
-                           mi-ends=78|80|never|N (nach N Raten)
+                           mi-ends=78|80|never|N (nach N Raten),
+                           closing-date=YYYY-MM-DD (Zinsen pro Tag bis zur
+                           ersten Periode), per-diem=actual/365|actual/360|30/360
   --scenario NAME          der erste benennt den aktuellen Plan; jeder spätere
                            beginnt ein neues Szenario als Kopie des aktuellen
   --compare-summary        Zeilen NAME.key=value je Szenario ausgeben, dann
@@ -891,6 +897,14 @@ Sollen sie gespeichert werden?</translation>
         <source>Save the changed loan inputs?</source>
         <translation>Die geänderten Krediteingaben speichern?</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommands</name>
@@ -1391,6 +1405,18 @@ Sollen sie gespeichert werden?</translation>
             <numerusform>Kosten nach %n Jahren</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no closing date</source>
+        <translation>kein Abschlussdatum</translation>
+    </message>
+    <message>
+        <source>Prepaid interest</source>
+        <translation>Vorab gezahlte Zinsen</translation>
+    </message>
+    <message>
+        <source>Days of prepaid interest</source>
+        <translation>Tage vorab gezahlter Zinsen</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::GoalBox</name>
@@ -1682,10 +1708,6 @@ Sollen sie gespeichert werden?</translation>
         <translation>Rundung</translation>
     </message>
     <message>
-        <source>As lenders do (to the cent)</source>
-        <translation>Wie Kreditgeber (auf den Cent)</translation>
-    </message>
-    <message>
         <source>Exact</source>
         <translation>Exakt</translation>
     </message>
@@ -1964,10 +1986,6 @@ Zinsen %5 (ohne den Plan %6): %7 gespart, %8 Monate früher.</translation>
         <translation>Kreditversicherung endet</translation>
     </message>
     <message>
-        <source>At 78 % on the original schedule</source>
-        <translation>Bei 78 % laut ursprünglichem Tilgungsplan</translation>
-    </message>
-    <message>
         <source>At 80 % on request</source>
         <translation>Bei 80 % auf Antrag</translation>
     </message>
@@ -2130,6 +2148,76 @@ Zinsen %5 (ohne den Plan %6): %7 gespart, %8 Monate früher.</translation>
     <message>
         <source>Export Comparison as CSV</source>
         <translation>Vergleich als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Biweekly from monthly (× 12 / 26)</source>
+        <translation>Zweiwöchentlich aus Monatsrate (× 12 / 26)</translation>
+    </message>
+    <message>
+        <source>Weekly from monthly (× 12 / 52)</source>
+        <translation>Wöchentlich aus Monatsrate (× 12 / 52)</translation>
+    </message>
+    <message>
+        <source>As lenders do (to the cent, half away from zero)</source>
+        <translation>Wie Kreditgeber (auf den Cent, kaufmännisch)</translation>
+    </message>
+    <message>
+        <source>As lenders do (to the cent, half to even)</source>
+        <translation>Wie Kreditgeber (auf den Cent, zur geraden Zahl)</translation>
+    </message>
+    <message>
+        <source>As lenders do (to the cent, down)</source>
+        <translation>Wie Kreditgeber (auf den Cent, abgerundet)</translation>
+    </message>
+    <message>
+        <source>At 78 % on the schedule in effect</source>
+        <translation>Bei 78 % laut geltendem Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Closing date</source>
+        <translation>Abschlussdatum</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD, or nothing</source>
+        <translation>YYYY-MM-DD oder nichts</translation>
+    </message>
+    <message>
+        <source>&amp;Closing date:</source>
+        <translation>Absch&amp;lussdatum:</translation>
+    </message>
+    <message>
+        <source>Per-diem interest counts</source>
+        <translation>Zählweise der Zinsen pro Tag</translation>
+    </message>
+    <message>
+        <source>Actual days / 365</source>
+        <translation>Tatsächliche Tage / 365</translation>
+    </message>
+    <message>
+        <source>Actual days / 360</source>
+        <translation>Tatsächliche Tage / 360</translation>
+    </message>
+    <message>
+        <source>30-day months / 360</source>
+        <translation>30-Tage-Monate / 360</translation>
+    </message>
+    <message>
+        <source>Per-&amp;diem interest:</source>
+        <translation>Zinsen &amp;pro Tag:</translation>
+    </message>
+    <message>
+        <source>Per-diem interest</source>
+        <translation>Zinsen pro Tag</translation>
+    </message>
+    <message>
+        <source>Closing date: type a date as YYYY-MM-DD, or nothing.</source>
+        <translation>Abschlussdatum: ein Datum als YYYY-MM-DD oder nichts eingeben.</translation>
+    </message>
+    <message>
+        <source>Payment %1, %2 payments, paid off %3.
+Interest %4; without the plan the loan never repays, so no saving is shown.</source>
+        <translation>Rate %1, %2 Raten, Tilgungsende %3.
+Zinsen %4; ohne den Plan wird der Kredit nie getilgt, daher wird keine Ersparnis gezeigt.</translation>
     </message>
 </context>
 <context>

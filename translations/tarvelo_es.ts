@@ -101,8 +101,9 @@ first day of next month; monthly; lender rounding):
   --plan-save FILE         save the plan to a plan file
   --plan-start YYYY-MM-DD  the first payment date
   --plan-frequency F       monthly, semi-monthly, biweekly, weekly,
-                           accelerated-biweekly or accelerated-weekly
-  --plan-rounding R        lender or exact
+                           accelerated-biweekly, accelerated-weekly,
+                           biweekly-from-monthly or weekly-from-monthly
+  --plan-rounding R        lender, lender-half-even, lender-down or exact
   --plan-lump DATE=AMOUNT[:shorten|:lower]  a lump sum
   --plan-rate DATE=RATE[:keep-payment]      a new yearly rate
   --plan-extra DATE=AMOUNT[:UNTIL]  the extra paid with every payment from DATE
@@ -119,7 +120,9 @@ Offers side by side, 2 to 4 scenarios; the plan steps change the current one:
                            prepaid (finance charges), other (closing costs),
                            tax and insurance (a year), hoa and mi (a month),
                            mi-rate (% of the loan a year), home-price,
-                           mi-ends=78|80|never|N (after N payments)
+                           mi-ends=78|80|never|N (after N payments),
+                           closing-date=YYYY-MM-DD (per-diem interest to the
+                           first period), per-diem=actual/365|actual/360|30/360
   --scenario NAME          the first names the current plan; each later one
                            starts a new scenario as a copy of the current one
   --compare-summary        print NAME.key=value lines per scenario, then
@@ -192,8 +195,9 @@ primer día del mes siguiente; mensual; redondeo de la entidad):
   --plan-save ARCHIVO      guarda el plan en un archivo de plan
   --plan-start AAAA-MM-DD  la fecha del primer pago
   --plan-frequency F       monthly, semi-monthly, biweekly, weekly,
-                           accelerated-biweekly o accelerated-weekly
-  --plan-rounding R        lender o exact
+                           accelerated-biweekly, accelerated-weekly,
+                           biweekly-from-monthly o weekly-from-monthly
+  --plan-rounding R        lender, lender-half-even, lender-down o exact
   --plan-lump FECHA=IMPORTE[:shorten|:lower]  una amortización anticipada
   --plan-rate FECHA=TIPO[:keep-payment]       un nuevo tipo anual
   --plan-extra FECHA=IMPORTE[:HASTA]  el extra pagado con cada cuota desde
@@ -212,7 +216,9 @@ Ofertas lado a lado, de 2 a 4 escenarios; los pasos del plan cambian el actual:
                            prepaid (cargos financieros), other (gastos de
                            cierre), tax e insurance (al año), hoa y mi (al
                            mes), mi-rate (% del préstamo al año), home-price,
-                           mi-ends=78|80|never|N (tras N pagos)
+                           mi-ends=78|80|never|N (tras N pagos),
+                           closing-date=YYYY-MM-DD (intereses diarios hasta el
+                           primer periodo), per-diem=actual/365|actual/360|30/360
   --scenario NOMBRE        el primero da nombre al plan actual; cada uno
                            posterior inicia un escenario nuevo como copia del
                            actual
@@ -887,6 +893,14 @@ Do you want to save them?</source>
         <source>Save the changed loan inputs?</source>
         <translation>¿Guardar los datos modificados del préstamo?</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommands</name>
@@ -1387,6 +1401,18 @@ Do you want to save them?</source>
             <numerusform>Coste si se mantiene %n años</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no closing date</source>
+        <translation>sin fecha de firma</translation>
+    </message>
+    <message>
+        <source>Prepaid interest</source>
+        <translation>Intereses prepagados</translation>
+    </message>
+    <message>
+        <source>Days of prepaid interest</source>
+        <translation>Días de intereses prepagados</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::GoalBox</name>
@@ -1678,10 +1704,6 @@ Do you want to save them?</source>
         <translation>Redondeo</translation>
     </message>
     <message>
-        <source>As lenders do (to the cent)</source>
-        <translation>Como las entidades (al céntimo)</translation>
-    </message>
-    <message>
         <source>Exact</source>
         <translation>Exacto</translation>
     </message>
@@ -1960,10 +1982,6 @@ Intereses %5 (sin el plan, %6): %7 ahorrados, %8 meses antes.</translation>
         <translation>Fin del seguro hipotecario</translation>
     </message>
     <message>
-        <source>At 78 % on the original schedule</source>
-        <translation>Al 78 % según el cuadro original</translation>
-    </message>
-    <message>
         <source>At 80 % on request</source>
         <translation>Al 80 % a petición</translation>
     </message>
@@ -2126,6 +2144,76 @@ Intereses %5 (sin el plan, %6): %7 ahorrados, %8 meses antes.</translation>
     <message>
         <source>Export Comparison as CSV</source>
         <translation>Exportar comparación como CSV</translation>
+    </message>
+    <message>
+        <source>Biweekly from monthly (× 12 / 26)</source>
+        <translation>Cada dos semanas según la mensual (× 12 / 26)</translation>
+    </message>
+    <message>
+        <source>Weekly from monthly (× 12 / 52)</source>
+        <translation>Semanal según la mensual (× 12 / 52)</translation>
+    </message>
+    <message>
+        <source>As lenders do (to the cent, half away from zero)</source>
+        <translation>Como las entidades (al céntimo, mitad lejos del cero)</translation>
+    </message>
+    <message>
+        <source>As lenders do (to the cent, half to even)</source>
+        <translation>Como las entidades (al céntimo, mitad al par)</translation>
+    </message>
+    <message>
+        <source>As lenders do (to the cent, down)</source>
+        <translation>Como las entidades (al céntimo, hacia abajo)</translation>
+    </message>
+    <message>
+        <source>At 78 % on the schedule in effect</source>
+        <translation>Al 78 % según el cuadro vigente</translation>
+    </message>
+    <message>
+        <source>Closing date</source>
+        <translation>Fecha de firma</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD, or nothing</source>
+        <translation>YYYY-MM-DD o vacío</translation>
+    </message>
+    <message>
+        <source>&amp;Closing date:</source>
+        <translation>Fecha de &amp;firma:</translation>
+    </message>
+    <message>
+        <source>Per-diem interest counts</source>
+        <translation>Cómputo de intereses diarios</translation>
+    </message>
+    <message>
+        <source>Actual days / 365</source>
+        <translation>Días reales / 365</translation>
+    </message>
+    <message>
+        <source>Actual days / 360</source>
+        <translation>Días reales / 360</translation>
+    </message>
+    <message>
+        <source>30-day months / 360</source>
+        <translation>Meses de 30 días / 360</translation>
+    </message>
+    <message>
+        <source>Per-&amp;diem interest:</source>
+        <translation>Intereses &amp;diarios:</translation>
+    </message>
+    <message>
+        <source>Per-diem interest</source>
+        <translation>Intereses diarios</translation>
+    </message>
+    <message>
+        <source>Closing date: type a date as YYYY-MM-DD, or nothing.</source>
+        <translation>Fecha de firma: escriba una fecha como YYYY-MM-DD o déjela vacía.</translation>
+    </message>
+    <message>
+        <source>Payment %1, %2 payments, paid off %3.
+Interest %4; without the plan the loan never repays, so no saving is shown.</source>
+        <translation>Cuota %1, %2 pagos, saldado el %3.
+Intereses %4; sin el plan el préstamo nunca se salda, así que no se muestra ahorro.</translation>
     </message>
 </context>
 <context>

@@ -101,8 +101,9 @@ first day of next month; monthly; lender rounding):
   --plan-save FILE         save the plan to a plan file
   --plan-start YYYY-MM-DD  the first payment date
   --plan-frequency F       monthly, semi-monthly, biweekly, weekly,
-                           accelerated-biweekly or accelerated-weekly
-  --plan-rounding R        lender or exact
+                           accelerated-biweekly, accelerated-weekly,
+                           biweekly-from-monthly or weekly-from-monthly
+  --plan-rounding R        lender, lender-half-even, lender-down or exact
   --plan-lump DATE=AMOUNT[:shorten|:lower]  a lump sum
   --plan-rate DATE=RATE[:keep-payment]      a new yearly rate
   --plan-extra DATE=AMOUNT[:UNTIL]  the extra paid with every payment from DATE
@@ -119,7 +120,9 @@ Offers side by side, 2 to 4 scenarios; the plan steps change the current one:
                            prepaid (finance charges), other (closing costs),
                            tax and insurance (a year), hoa and mi (a month),
                            mi-rate (% of the loan a year), home-price,
-                           mi-ends=78|80|never|N (after N payments)
+                           mi-ends=78|80|never|N (after N payments),
+                           closing-date=YYYY-MM-DD (per-diem interest to the
+                           first period), per-diem=actual/365|actual/360|30/360
   --scenario NAME          the first names the current plan; each later one
                            starts a new scenario as a copy of the current one
   --compare-summary        print NAME.key=value lines per scenario, then
@@ -190,8 +193,9 @@ amount, currBalance et extraMonthly de la feuille de l&apos;échéancier (premi�
   --plan-save FICHIER      enregistre le plan dans un fichier de plan
   --plan-start YYYY-MM-DD  la date de la première échéance
   --plan-frequency F       monthly, semi-monthly, biweekly, weekly,
-                           accelerated-biweekly ou accelerated-weekly
-  --plan-rounding R        lender ou exact
+                           accelerated-biweekly, accelerated-weekly,
+                           biweekly-from-monthly ou weekly-from-monthly
+  --plan-rounding R        lender, lender-half-even, lender-down ou exact
   --plan-lump DATE=MONTANT[:shorten|:lower]  un remboursement anticipé
   --plan-rate DATE=TAUX[:keep-payment]       un nouveau taux annuel
   --plan-extra DATE=MONTANT[:FIN]  l&apos;extra de chaque échéance dès DATE (à FIN)
@@ -210,7 +214,10 @@ scénario courant :
                            clôture), tax et insurance (par an), hoa et mi
                            (par mois), mi-rate (% du prêt par an),
                            home-price, mi-ends=78|80|never|N (après N
-                           échéances)
+                           échéances),
+                           closing-date=YYYY-MM-DD (intérêts journaliers
+                           jusqu&apos;à la première période),
+                           per-diem=actual/365|actual/360|30/360
   --scenario NOM           le premier nomme le plan courant ; chaque suivant
                            commence un nouveau scénario, copie du courant
   --compare-summary        affiche des lignes NOM.clé=valeur par scénario,
@@ -884,6 +891,14 @@ Voulez-vous les enregistrer ?</translation>
         <source>Save the changed loan inputs?</source>
         <translation>Enregistrer les données de prêt modifiées ?</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Sau&amp;ver</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Ne pas enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommands</name>
@@ -1384,6 +1399,18 @@ Voulez-vous les enregistrer ?</translation>
             <numerusform>Coût si gardé %n ans</numerusform>
         </translation>
     </message>
+    <message>
+        <source>no closing date</source>
+        <translation>pas de date de clôture</translation>
+    </message>
+    <message>
+        <source>Prepaid interest</source>
+        <translation>Intérêts prépayés</translation>
+    </message>
+    <message>
+        <source>Days of prepaid interest</source>
+        <translation>Jours d&apos;intérêts prépayés</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::GoalBox</name>
@@ -1675,10 +1702,6 @@ Voulez-vous les enregistrer ?</translation>
         <translation>Arrondi</translation>
     </message>
     <message>
-        <source>As lenders do (to the cent)</source>
-        <translation>Comme les prêteurs (au centime)</translation>
-    </message>
-    <message>
         <source>Exact</source>
         <translation>Exact</translation>
     </message>
@@ -1957,10 +1980,6 @@ Intérêts %5 (sans le plan : %6) : %7 économisés, %8 mois plus tôt.</transla
         <translation>Fin de l&apos;assurance prêt</translation>
     </message>
     <message>
-        <source>At 78 % on the original schedule</source>
-        <translation>À 78 % selon l&apos;échéancier initial</translation>
-    </message>
-    <message>
         <source>At 80 % on request</source>
         <translation>À 80 % sur demande</translation>
     </message>
@@ -2123,6 +2142,76 @@ Intérêts %5 (sans le plan : %6) : %7 économisés, %8 mois plus tôt.</transla
     <message>
         <source>Export Comparison as CSV</source>
         <translation>Exporter la comparaison en CSV</translation>
+    </message>
+    <message>
+        <source>Biweekly from monthly (× 12 / 26)</source>
+        <translation>Toutes les deux semaines, d&apos;après la mensualité (× 12 / 26)</translation>
+    </message>
+    <message>
+        <source>Weekly from monthly (× 12 / 52)</source>
+        <translation>Hebdomadaire, d&apos;après la mensualité (× 12 / 52)</translation>
+    </message>
+    <message>
+        <source>As lenders do (to the cent, half away from zero)</source>
+        <translation>Comme les prêteurs (au centime, demi loin de zéro)</translation>
+    </message>
+    <message>
+        <source>As lenders do (to the cent, half to even)</source>
+        <translation>Comme les prêteurs (au centime, demi vers le pair)</translation>
+    </message>
+    <message>
+        <source>As lenders do (to the cent, down)</source>
+        <translation>Comme les prêteurs (au centime, vers le bas)</translation>
+    </message>
+    <message>
+        <source>At 78 % on the schedule in effect</source>
+        <translation>À 78 % selon l&apos;échéancier en vigueur</translation>
+    </message>
+    <message>
+        <source>Closing date</source>
+        <translation>Date de clôture</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD, or nothing</source>
+        <translation>YYYY-MM-DD, ou rien</translation>
+    </message>
+    <message>
+        <source>&amp;Closing date:</source>
+        <translation>Date de &amp;clôture :</translation>
+    </message>
+    <message>
+        <source>Per-diem interest counts</source>
+        <translation>Décompte des intérêts journaliers</translation>
+    </message>
+    <message>
+        <source>Actual days / 365</source>
+        <translation>Jours réels / 365</translation>
+    </message>
+    <message>
+        <source>Actual days / 360</source>
+        <translation>Jours réels / 360</translation>
+    </message>
+    <message>
+        <source>30-day months / 360</source>
+        <translation>Mois de 30 jours / 360</translation>
+    </message>
+    <message>
+        <source>Per-&amp;diem interest:</source>
+        <translation>Intérêts &amp;journaliers :</translation>
+    </message>
+    <message>
+        <source>Per-diem interest</source>
+        <translation>Intérêts journaliers</translation>
+    </message>
+    <message>
+        <source>Closing date: type a date as YYYY-MM-DD, or nothing.</source>
+        <translation>Date de clôture : tapez une date au format YYYY-MM-DD, ou rien.</translation>
+    </message>
+    <message>
+        <source>Payment %1, %2 payments, paid off %3.
+Interest %4; without the plan the loan never repays, so no saving is shown.</source>
+        <translation>Échéance %1, %2 échéances, fin du prêt : %3.
+Intérêts %4 ; sans le plan le prêt n&apos;est jamais remboursé, donc aucune économie n&apos;est affichée.</translation>
     </message>
 </context>
 <context>
