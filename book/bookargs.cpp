@@ -121,7 +121,7 @@ std::vector<Entry> ParsePayment(std::string_view text) {
   Entry regular;
   regular.date = d.date;
   regular.amount = d.amount;
-  if (d.amount > 0 || d.options.empty())
+  if (d.amount > 0)
     entries.push_back(regular);
   for (const auto& [key, amount] : d.options) {
     Entry e = regular;
