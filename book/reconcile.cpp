@@ -12,7 +12,7 @@ namespace {
 
 // Payments moved to other days in search of a difference's cause, at most,
 // over a whole book: each is a replay.
-constexpr int kMaxShiftTrials = 300;
+constexpr int kMaxShiftTrials = 120;
 constexpr int kMaxShiftDays = 7;
 
 std::optional<Cents> InterestDiff(const Statement& s, const std::vector<Position>& track,
@@ -33,6 +33,9 @@ bool FindPaymentDay(const Book& book, const Statement& s, const Date& after, Che
                     int& trials) {
   Book moved = book;
   moved.journal = EffectiveEntries(book.journal);
+  // What comes after the statement does not move it.
+  std::erase_if(moved.journal,
+                [&](const Entry& e) { return s.date.AddDays(kMaxShiftDays) < e.date; });
   moved.statements.clear();
   const bool first = after.year == 1;
   const std::vector<Date> at = first ? std::vector<Date>{s.date} : std::vector<Date>{after, s.date};
