@@ -448,7 +448,9 @@ private:
         Cents take = 0;
         switch (part) {
         case Part::Interest:
-          take = std::min(left, accrued_);
+          // Interest past the principal-and-interest part waits: it never
+          // takes the escrow's or the fees' share.
+          take = std::min({left, accrued_, installment - c_.escrowDue});
           PayInterest(d, take, a);
           break;
         case Part::Principal:

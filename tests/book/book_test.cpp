@@ -212,6 +212,26 @@ TEST(BookReplay, ApplicationOrderDecidesWhoWaits) {
   EXPECT_EQ(feesFirst.principal, 9955 - 1500);
 }
 
+// A daily-interest installment paid five weeks late owes more interest than
+// its principal-and-interest part: the rest of the interest waits, and the
+// escrow still gets its share.
+TEST(BookReplay, InterestNeverTakesTheEscrowsShare) {
+  Book b = Loan(Accrual::Actual365);
+  b.contract.escrowDue = 40045;
+  b.Add(Pay(D("2024-02-01"), 100000));
+  b.Add(Pay(D("2024-03-10"), 100000));
+  const Replay r = ReplayBook(b, b.contract.accrual, {D("2024-03-10")});
+  const Applied& late = r.register_.back();
+  EXPECT_EQ(late.interest, 59955);
+  EXPECT_EQ(late.principal, 0);
+  EXPECT_EQ(late.escrow, 40045);
+  // 38 days on the balance after February, less what was paid, still owed.
+  EXPECT_EQ(r.checkpoints[0].accrued,
+            InterestBetween(r.register_.front().balanceAfter, 6000000, Accrual::Actual365,
+                            D("2024-02-01"), D("2024-03-10")) -
+                59955);
+}
+
 TEST(BookReplay, ExtrasEscrowAndRateNotices) {
   Book b = Loan(Accrual::Monthly30_360);
   PayOnTime(b, 2, 59955);
