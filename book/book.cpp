@@ -307,13 +307,13 @@ namespace {
 
 class Engine {
 public:
-  Engine(const Book& book, Accrual accrual)
-      : c_(book.contract), accrual_(accrual), terms_(TermsOf(book.contract.plan)) {
+  Engine(const Book& book, Accrual accrual, const Terms& terms)
+      : c_(book.contract), accrual_(accrual), terms_(terms) {
     balance_ = terms_.principal;
     rate_ = terms_.rate;
     payment_ = terms_.payment;
     lastAccrual_ = c_.noteDate;
-    nextDue_ = DueDate(c_.plan, 0);
+    nextDue_ = Due(0);
   }
 
   const Terms& terms() const { return terms_; }
@@ -325,6 +325,7 @@ public:
     a.date = e.date;
     a.kind = e.kind;
     a.amount = e.amount;
+    a.rate = e.rate;
     switch (e.kind) {
     case Entry::Kind::Regular:
       unapplied_ += e.amount;
@@ -368,7 +369,7 @@ public:
     p.balance = balance_;
     if (accrual_ == Accrual::Monthly30_360) {
       // Paid through the due date of the last installment applied.
-      const Date through = installments_ ? DueDate(c_.plan, installments_ - 1) : c_.noteDate;
+      const Date through = installments_ ? Due(installments_ - 1) : c_.noteDate;
       p.accrued =
           accrued_ + (balance_ ? InterestBetween(balance_, rate_, accrual_, through, d) : 0);
     } else {
@@ -390,9 +391,23 @@ public:
   }
 
 private:
+  // The due date of installment `k`, worked out once.
+  const Date& Due(int32_t k) {
+    while (due_.size() <= size_t(k)) {
+      due_.push_back(DueDate(c_.plan, static_cast<int64_t>(due_.size())));
+      dueDays_.push_back(due_.back().Days());
+    }
+    return due_[size_t(k)];
+  }
+  int64_t DueDay(int32_t k) {
+    Due(k);
+    return dueDays_[size_t(k)];
+  }
+
   // Installments whose due date + grace is before `d`.
   int32_t DueBy(const Date& d) {
-    while (dueSeen_ < terms_.periods && DueDate(c_.plan, dueSeen_).AddDays(c_.graceDays) < d)
+    const int64_t day = d.Days() - c_.graceDays;
+    while (dueSeen_ < terms_.periods && DueDay(dueSeen_) < day)
       ++dueSeen_;
     return dueSeen_;
   }
@@ -479,11 +494,11 @@ private:
       balance_ -= more;
       a.principal += more;
       unapplied_ -= installment - left + more;
-      if (DueDate(c_.plan, installments_).AddDays(c_.graceDays) < d)
+      if (DueDay(installments_) + c_.graceDays < d.Days())
         a.late = true;
       ++installments_;
       ++a.installments;
-      nextDue_ = DueDate(c_.plan, installments_);
+      nextDue_ = Due(installments_);
     }
   }
 
@@ -496,15 +511,26 @@ private:
   int year_ = 0;
   int32_t installments_ = 0, dueSeen_ = 0;
   Date lastAccrual_, nextDue_;
+  std::vector<Date> due_;
+  std::vector<int64_t> dueDays_;
 };
 
 } // namespace
 
-Replay ReplayBook(const Book& book, Accrual accrual, const std::vector<Date>& dates) {
+PreparedBook Prepare(const Book& book) {
   if (auto p = BookProblem(book))
     Fail(*p);
-  const std::vector<Entry> entries = EffectiveEntries(book.journal);
-  Engine engine(book, accrual);
+  return {EffectiveEntries(book.journal), TermsOf(book.contract.plan)};
+}
+
+Replay ReplayBook(const Book& book, Accrual accrual, const std::vector<Date>& dates) {
+  return ReplayPrepared(book, Prepare(book), accrual, dates);
+}
+
+Replay ReplayPrepared(const Book& book, const PreparedBook& prepared, Accrual accrual,
+                      const std::vector<Date>& dates) {
+  const std::vector<Entry>& entries = prepared.entries;
+  Engine engine(book, accrual, prepared.terms);
   Replay r;
   r.terms = engine.terms();
   r.register_.reserve(entries.size());
@@ -539,21 +565,26 @@ Cents InterestToRepay(Cents balance, RateMicros rate, int32_t perYear, Cents pay
 
 Now NowOn(const Book& book, const Date& date) {
   const Replay r = ReplayBook(book, book.contract.accrual, {date});
+  return NowOf(book, r.terms, r.checkpoints.front(), PlanTrack(book.contract.plan));
+}
+
+Now NowOf(const Book& book, const Terms& terms, const Position& at,
+          const std::vector<TrackPoint>& planTrack) {
   Now n;
-  n.at = r.checkpoints.front();
-  n.payoff = n.at.balance + n.at.accrued + n.at.feesOwed - n.at.unapplied;
-  n.paymentDue = n.at.paidOff ? 0 : n.at.payment + book.contract.escrowDue;
-  n.paymentsAhead = n.at.installments - n.at.dueCount;
+  n.at = at;
+  n.payoff = at.balance + at.accrued + at.feesOwed - at.unapplied;
+  n.paymentDue = at.paidOff ? 0 : at.payment + book.contract.escrowDue;
+  n.paymentsAhead = at.installments - at.dueCount;
   Cents planInterest = 0;
-  n.planBalance = r.terms.principal;
-  for (const TrackPoint& t : PlanTrack(book.contract.plan)) {
+  n.planBalance = terms.principal;
+  for (const TrackPoint& t : planTrack) {
     planInterest += t.interest;
-    if (!(date < t.date))
+    if (!(at.date < t.date))
       n.planBalance = t.balance;
   }
   // The interest accrued since the last payment is in the next period's.
-  n.interestSaved = planInterest - n.at.interestPaid -
-                    InterestToRepay(n.at.balance, n.at.rate, r.terms.perYear, n.at.payment);
+  n.interestSaved = planInterest - at.interestPaid -
+                    InterestToRepay(at.balance, at.rate, terms.perYear, at.payment);
   return n;
 }
 

@@ -123,6 +123,7 @@ struct Applied {
   Date date;
   Entry::Kind kind = Entry::Kind::Regular;
   Cents amount = 0;
+  RateMicros rate = 0; // a rate notice's
   Cents interest = 0, principal = 0, escrow = 0, fees = 0;
   Cents unappliedAfter = 0;
   Cents balanceAfter = 0;
@@ -168,6 +169,15 @@ struct Replay {
 // Failure for a book BookProblem refuses or arithmetic past the limits.
 Replay ReplayBook(const Book& book, Accrual accrual, const std::vector<Date>& dates);
 
+// A book checked and its corrections applied, for several replays.
+struct PreparedBook {
+  std::vector<Entry> entries; // EffectiveEntries
+  Terms terms;
+};
+PreparedBook Prepare(const Book& book); // throws Failure as ReplayBook
+Replay ReplayPrepared(const Book& book, const PreparedBook& prepared, Accrual accrual,
+                      const std::vector<Date>& dates);
+
 // The interest on `balance` at `rate` from `from` to `to` under a daily
 // accrual, to the cent (half up); for 30/360 the days are counted 30 a month.
 Cents InterestBetween(Cents balance, RateMicros rate, Accrual accrual, const Date& from,
@@ -198,6 +208,10 @@ struct Now {
   Cents planBalance = 0; // the plan's balance on the date
 };
 Now NowOn(const Book& book, const Date& date);
+struct TrackPoint;
+// The same from a replay's position on the date and the plan's track.
+Now NowOf(const Book& book, const Terms& terms, const Position& at,
+          const std::vector<TrackPoint>& planTrack);
 // The "name=value" lines of --now.
 std::string NowLines(const Now& now);
 

@@ -70,12 +70,16 @@ std::string Amount(Cents diff) {
 } // namespace
 
 std::vector<Check> Reconcile(const Book& book) {
+  return Reconcile(book, Prepare(book));
+}
+
+std::vector<Check> Reconcile(const Book& book, const PreparedBook& prepared) {
   std::vector<Date> dates;
   for (const Statement& s : book.statements)
     dates.push_back(s.date);
   std::array<std::vector<Position>, kAccruals.size()> tracks;
   for (size_t a = 0; a < kAccruals.size(); ++a)
-    tracks[a] = ReplayBook(book, kAccruals[a], dates).checkpoints;
+    tracks[a] = ReplayPrepared(book, prepared, kAccruals[a], dates).checkpoints;
   const size_t own = static_cast<size_t>(book.contract.accrual);
   std::vector<Check> checks;
   std::optional<Accrual> before;

@@ -35,6 +35,7 @@ struct Check {
 
 // Checks every statement of the book.
 std::vector<Check> Reconcile(const Book& book);
+std::vector<Check> Reconcile(const Book& book, const PreparedBook& prepared);
 
 // The sentence --reconcile prints for a check.
 std::string CheckNote(const Check& c, Accrual contractAccrual);

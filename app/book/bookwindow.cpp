@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/book/bookwindow.h"
 
+#include <QAbstractTableModel>
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
@@ -18,7 +19,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -69,19 +70,9 @@ QDateEdit* DateEdit(const char* name, const QString& accessible) {
   return edit;
 }
 
-void SetRow(QTableWidget* table, int row, const QStringList& cells) {
-  for (int c = 0; c < cells.size(); ++c) {
-    auto* item = new QTableWidgetItem(cells[c]);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    if (c > 2)
-      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    table->setItem(row, c, item);
-  }
-}
-
-QTableWidget* Table(const char* name, const QString& accessible, const QStringList& headings) {
-  auto* table = Named(new QTableWidget(0, static_cast<int>(headings.size())), name, accessible);
-  table->setHorizontalHeaderLabels(headings);
+QTableView* Table(const char* name, const QString& accessible, QAbstractItemModel* model) {
+  auto* table = Named(new QTableView, name, accessible);
+  table->setModel(model);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->verticalHeader()->hide();
@@ -91,6 +82,44 @@ QTableWidget* Table(const char* name, const QString& accessible, const QStringLi
 }
 
 } // namespace
+
+// Rows of text, replaced whole on each edit: the view asks only for the rows
+// it shows, so a long register costs little to follow.
+class RowsModel : public QAbstractTableModel {
+public:
+  RowsModel(QStringList headings, QObject* parent)
+      : QAbstractTableModel(parent), headings_(std::move(headings)) {}
+  void SetRows(std::vector<QStringList> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+  }
+  QString Text(int row, int column) const {
+    return row >= 0 && size_t(row) < rows_.size() ? rows_[size_t(row)].value(column) : QString();
+  }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(headings_.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::DisplayRole)
+      return Text(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole && index.column() > 2)
+      return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+      return headings_.value(section);
+    return {};
+  }
+
+private:
+  QStringList headings_;
+  std::vector<QStringList> rows_;
+};
 
 BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
     : QDialog(parent), platform_(platform), book_(seed) {
@@ -125,9 +154,11 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   // The register.
   auto* registerPage = new QWidget;
   auto* registerLayout = new QVBoxLayout(registerPage);
-  register_ = Table("bookRegister", tr("Payments"),
-                    {tr("Entry"), tr("Date"), tr("Kind"), tr("Amount"), tr("Interest"),
-                     tr("Principal"), tr("Escrow"), tr("Fees"), tr("Unapplied"), tr("Balance")});
+  registerRows_ =
+      new RowsModel({tr("Entry"), tr("Date"), tr("Kind"), tr("Amount"), tr("Interest"),
+                     tr("Principal"), tr("Escrow"), tr("Fees"), tr("Unapplied"), tr("Balance")},
+                    this);
+  register_ = Table("bookRegister", tr("Payments"), registerRows_);
   registerLayout->addWidget(register_, 1);
   auto* entryRow = new QHBoxLayout;
   entryDate_ = DateEdit("bookEntryDate", tr("Payment date"));
@@ -151,9 +182,11 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   // The statements.
   auto* statementPage = new QWidget;
   auto* statementLayout = new QVBoxLayout(statementPage);
-  statements_ = Table("bookStatements", tr("Statements"),
-                      {tr("Date"), tr("Balance"), tr("Interest"), tr("Balance difference"),
-                       tr("Interest difference"), tr("Best fit"), tr("Check")});
+  statementRows_ =
+      new RowsModel({tr("Date"), tr("Balance"), tr("Interest"), tr("Balance difference"),
+                     tr("Interest difference"), tr("Best fit"), tr("Check")},
+                    this);
+  statements_ = Table("bookStatements", tr("Statements"), statementRows_);
   statementLayout->addWidget(statements_, 1);
   auto* statementRow = new QHBoxLayout;
   statementDate_ = DateEdit("bookStatementDate", tr("Statement date"));
@@ -188,6 +221,21 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   chart_ = Named(new QChartView(chart), "bookChart", tr("Balance chart"));
   chart_->setRenderHint(QPainter::Antialiasing);
   chart_->setMinimumHeight(220);
+  planLine_ = new QLineSeries;
+  planLine_->setName(tr("Plan"));
+  bookLine_ = new QLineSeries;
+  bookLine_->setName(tr("Book"));
+  years_ = new QValueAxis;
+  years_->setLabelFormat(QStringLiteral("%.0f"));
+  money_ = new QValueAxis;
+  money_->setLabelFormat(QStringLiteral("%.0f"));
+  chart->addAxis(years_, Qt::AlignBottom);
+  chart->addAxis(money_, Qt::AlignLeft);
+  for (QLineSeries* line : {planLine_, bookLine_}) {
+    chart->addSeries(line);
+    line->attachAxis(years_);
+    line->attachAxis(money_);
+  }
   nowLayout->addWidget(chart_, 1);
   tabs->addTab(nowPage, tr("&Now"));
 
@@ -216,7 +264,8 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   connect(grace_, &QSpinBox::editingFinished, this, &BookWindow::termsChanged);
   connect(noteDate_, &QDateEdit::editingFinished, this, &BookWindow::termsChanged);
   connect(nowDate_, &QDateEdit::dateChanged, this, &BookWindow::Refresh);
-  connect(register_, &QTableWidget::itemSelectionChanged, this, &BookWindow::showSelected);
+  connect(register_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &BookWindow::showSelected);
   resize(900, 600);
   Refresh();
 }
@@ -254,8 +303,8 @@ void BookWindow::undo() {
 }
 
 int64_t BookWindow::SelectedId() const {
-  const QList<QTableWidgetItem*> selected = register_->selectedItems();
-  return selected.isEmpty() ? 0 : register_->item(selected.front()->row(), 0)->text().toLongLong();
+  const QModelIndexList selected = register_->selectionModel()->selectedRows();
+  return selected.isEmpty() ? 0 : registerRows_->Text(selected.front().row(), 0).toLongLong();
 }
 
 void BookWindow::addEntry() {
@@ -367,13 +416,13 @@ void BookWindow::termsChanged() {
 }
 
 void BookWindow::showSelected() {
-  const QList<QTableWidgetItem*> selected = register_->selectedItems();
+  const QModelIndexList selected = register_->selectionModel()->selectedRows();
   if (selected.isEmpty())
     return;
-  const int row = selected.front()->row();
-  entryDate_->setDate(QDate::fromString(register_->item(row, 1)->text(), Qt::ISODate));
-  entryKind_->setCurrentIndex(register_->item(row, 2)->data(Qt::UserRole).toInt());
-  entryAmount_->setText(register_->item(row, 3)->text());
+  const int row = selected.front().row();
+  entryDate_->setDate(QDate::fromString(registerRows_->Text(row, 1), Qt::ISODate));
+  entryKind_->setCurrentIndex(entryKind_->findText(registerRows_->Text(row, 2)));
+  entryAmount_->setText(registerRows_->Text(row, 3));
 }
 
 void BookWindow::Refresh() {
@@ -388,37 +437,36 @@ void BookWindow::Refresh() {
       (modified_ ? QStringLiteral(" *") : QString()));
   problem_.clear();
   message_->clear();
-  register_->setUpdatesEnabled(false);
+  std::vector<QStringList> entries, checked;
+  QList<QPointF> planPoints, bookPoints;
   try {
-    const Replay r = ReplayBook(book_, c.accrual, {});
-    std::map<int64_t, RateMicros> rates;
-    for (const Entry& e : EffectiveEntries(book_.journal))
-      rates[e.id] = e.rate;
-    register_->setRowCount(static_cast<int>(r.register_.size()));
-    for (int row = 0; row < static_cast<int>(r.register_.size()); ++row) {
-      const Applied& a = r.register_[size_t(row)];
-      SetRow(register_, row,
-             {QString::number(a.id), QString::fromStdString(a.date.Iso()),
-              entryKind_->itemText(static_cast<int>(a.kind)),
-              a.kind == Entry::Kind::RateNotice ? QString::fromStdString(RateText(rates[a.id]))
-                                                : Money(a.amount),
-              Money(a.interest), Money(a.principal), Money(a.escrow), Money(a.fees),
-              Money(a.unappliedAfter), Money(a.balanceAfter)});
-      register_->item(row, 2)->setData(Qt::UserRole, static_cast<int>(a.kind));
+    const PreparedBook prepared = Prepare(book_);
+    const Date on = FromQDate(nowDate_->date());
+    const Replay r = ReplayPrepared(book_, prepared, c.accrual, {on});
+    const std::vector<TrackPoint> planTrack = PlanTrack(c.plan);
+    entries.reserve(r.register_.size());
+    bookPoints.append({Years(c.noteDate), static_cast<double>(r.terms.principal) / 100});
+    for (const Applied& a : r.register_) {
+      entries.push_back({QString::number(a.id), QString::fromStdString(a.date.Iso()),
+                         entryKind_->itemText(static_cast<int>(a.kind)),
+                         a.kind == Entry::Kind::RateNotice
+                             ? QString::fromStdString(RateText(a.rate))
+                             : Money(a.amount),
+                         Money(a.interest), Money(a.principal), Money(a.escrow), Money(a.fees),
+                         Money(a.unappliedAfter), Money(a.balanceAfter)});
+      bookPoints.append({Years(a.date), static_cast<double>(a.balanceAfter) / 100});
     }
-    const std::vector<Check> checks = Reconcile(book_);
-    statements_->setRowCount(static_cast<int>(checks.size()));
-    for (int row = 0; row < static_cast<int>(checks.size()); ++row) {
-      const Check& k = checks[size_t(row)];
-      const Statement& s = book_.statements[size_t(row)];
-      SetRow(statements_, row,
-             {QString::fromStdString(s.date.Iso()), Money(s.balance),
-              s.interest ? Money(*s.interest) : QString(), Money(k.balanceDiff),
-              k.interestDiff ? Money(*k.interestDiff) : QString(),
-              k.bestFit ? QString::fromUtf8(AccrualName(*k.bestFit).data()) : tr("none"),
-              QString::fromStdString(CheckNote(k, c.accrual))});
+    const std::vector<Check> checks = Reconcile(book_, prepared);
+    for (size_t i = 0; i < checks.size(); ++i) {
+      const Check& k = checks[i];
+      const Statement& s = book_.statements[i];
+      checked.push_back({QString::fromStdString(s.date.Iso()), Money(s.balance),
+                         s.interest ? Money(*s.interest) : QString(), Money(k.balanceDiff),
+                         k.interestDiff ? Money(*k.interestDiff) : QString(),
+                         k.bestFit ? QString::fromUtf8(AccrualName(*k.bestFit).data()) : tr("none"),
+                         QString::fromStdString(CheckNote(k, c.accrual))});
     }
-    const Now n = NowOn(book_, FromQDate(nowDate_->date()));
+    const Now n = NowOf(book_, r.terms, r.checkpoints.front(), planTrack);
     const QString ahead = n.paymentsAhead >= 0 ? tr("Payments ahead: %1").arg(n.paymentsAhead)
                                                : tr("Payments behind: %1").arg(-n.paymentsAhead);
     now_->setText(tr("Balance: %1\nInterest accrued: %2\nPayoff amount on this date: %3\n"
@@ -427,29 +475,24 @@ void BookWindow::Refresh() {
                       .arg(Money(n.at.balance), Money(n.at.accrued), Money(n.payoff),
                            Money(n.paymentDue), ahead, Money(n.at.unapplied),
                            Money(n.at.interestPaid), Money(n.interestSaved)));
-    // The chart: the book's balance after each entry over the plan's.
-    QChart* chart = chart_->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-      chart->removeAxis(axis);
-    auto* plan = new QLineSeries;
-    plan->setName(tr("Plan"));
-    for (const TrackPoint& t : PlanTrack(c.plan))
-      plan->append(Years(t.date), static_cast<double>(t.balance) / 100);
-    auto* actual = new QLineSeries;
-    actual->setName(tr("Book"));
-    actual->append(Years(c.noteDate), static_cast<double>(r.terms.principal) / 100);
-    for (const Applied& a : r.register_)
-      actual->append(Years(a.date), static_cast<double>(a.balanceAfter) / 100);
-    chart->addSeries(plan);
-    chart->addSeries(actual);
-    chart->createDefaultAxes();
-    for (QAbstractAxis* axis : chart->axes(Qt::Horizontal))
-      static_cast<QValueAxis*>(axis)->setLabelFormat(QStringLiteral("%.0f"));
+    for (const TrackPoint& t : planTrack)
+      planPoints.append({Years(t.date), static_cast<double>(t.balance) / 100});
   } catch (const Failure& failure) {
     Tell(QString::fromStdString(failure.what()));
   }
-  register_->setUpdatesEnabled(true);
+  registerRows_->SetRows(std::move(entries));
+  statementRows_->SetRows(std::move(checked));
+  // The chart: the book's balance after each entry over the plan's.
+  planLine_->replace(planPoints);
+  bookLine_->replace(bookPoints);
+  double first = Years(c.noteDate), last = first + 1, top = 1;
+  for (const QList<QPointF>* points : {&planPoints, &bookPoints})
+    for (const QPointF& p : *points) {
+      last = std::max(last, p.x());
+      top = std::max(top, p.y());
+    }
+  years_->setRange(first, last);
+  money_->setRange(0, top);
 }
 
 bool BookWindow::OpenBookFile(const QString& file) {

@@ -13,13 +13,16 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QLineSeries;
+class QValueAxis;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
 
 namespace tarvelo {
 
 class Platform;
+class RowsModel;
 
 // A real loan as it was paid: the register of payments (added, corrected or
 // removed by a correction, each edit undoable), the lender's statements
@@ -72,18 +75,24 @@ private:
   QComboBox* accrual_ = nullptr;
   QSpinBox* grace_ = nullptr;
   QDateEdit* noteDate_ = nullptr;
-  QTableWidget* register_ = nullptr;
+  QTableView* register_ = nullptr;
+  RowsModel* registerRows_ = nullptr;
   QDateEdit* entryDate_ = nullptr;
   QComboBox* entryKind_ = nullptr;
   QLineEdit* entryAmount_ = nullptr;
   QPushButton* undoButton_ = nullptr;
-  QTableWidget* statements_ = nullptr;
+  QTableView* statements_ = nullptr;
+  RowsModel* statementRows_ = nullptr;
   QDateEdit* statementDate_ = nullptr;
   QLineEdit* statementBalance_ = nullptr;
   QLineEdit* statementInterest_ = nullptr;
   QDateEdit* nowDate_ = nullptr;
   QLabel* now_ = nullptr;
   QChartView* chart_ = nullptr;
+  QLineSeries* planLine_ = nullptr;
+  QLineSeries* bookLine_ = nullptr;
+  QValueAxis* years_ = nullptr;
+  QValueAxis* money_ = nullptr;
   QLabel* message_ = nullptr;
   QString problem_;
 };

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <memory>
@@ -63,12 +63,12 @@ void Enter(BookWindow& w, const QDate& date, int kind, const QString& amount,
 }
 
 QString Cell(BookWindow& w, const char* table, int row, int column) {
-  QTableWidget* t = Find<QTableWidget>(w, table);
-  return row < t->rowCount() && t->item(row, column) ? t->item(row, column)->text() : "(none)";
+  const QAbstractItemModel* m = Find<QTableView>(w, table)->model();
+  return row < m->rowCount() ? m->index(row, column).data().toString() : "(none)";
 }
 
 void Select(BookWindow& w, int row) {
-  QTableWidget* t = Find<QTableWidget>(w, "bookRegister");
+  QTableView* t = Find<QTableView>(w, "bookRegister");
   t->setFocus();
   t->selectRow(row);
 }
@@ -106,11 +106,11 @@ private slots:
     QCOMPARE(w.CurrentBook().journal.back().corrects, 2);
     Select(w, 0);
     QTest::mouseClick(Find<QPushButton>(w, "bookRemove"), Qt::LeftButton);
-    QCOMPARE(Find<QTableWidget>(w, "bookRegister")->rowCount(), 1);
+    QCOMPARE(Find<QTableView>(w, "bookRegister")->model()->rowCount(), 1);
     QCOMPARE(w.CurrentBook().journal.size(), size_t(4)); // removed by a correction
     QCOMPARE(Cell(w, "bookRegister", 0, 4), "500.00");   // March now pays February's
     QTest::mouseClick(Find<QPushButton>(w, "bookUndo"), Qt::LeftButton);
-    QCOMPARE(Find<QTableWidget>(w, "bookRegister")->rowCount(), 2);
+    QCOMPARE(Find<QTableView>(w, "bookRegister")->model()->rowCount(), 2);
     QCOMPARE(w.CurrentBook().journal.size(), size_t(3));
 
     // A payment before the note is refused in the message bar, the book unchanged.
