@@ -95,53 +95,40 @@ std::optional<Entry::Kind> ParseEntryKind(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<Cents> ParseCents(std::string_view text) {
-  // Digits, an optional '.' and at most two decimals; no sign.
+namespace {
+
+// Digits, then an optional '.' and at most `decimals` more; no sign, no
+// grouping. The value in units of the last decimal, up to `max`.
+std::optional<int64_t> ParseDecimal(std::string_view text, size_t maxWhole, size_t decimals,
+                                    int64_t max) {
   const size_t dot = text.find('.');
   const std::string_view whole = text.substr(0, dot);
   const std::string_view part = dot == std::string_view::npos ? "" : text.substr(dot + 1);
-  if (whole.empty() || whole.size() > 13 || part.size() > 2 ||
+  if (whole.empty() || whole.size() > maxWhole || part.size() > decimals ||
       (dot != std::string_view::npos && part.empty()))
     return std::nullopt;
-  Cents c = 0;
-  for (char ch : whole) {
+  int64_t v = 0;
+  for (size_t i = 0; i < whole.size() + decimals; ++i) {
+    const char ch = i < whole.size()                 ? whole[i]
+                    : i - whole.size() < part.size() ? part[i - whole.size()]
+                                                     : '0';
     if (ch < '0' || ch > '9')
       return std::nullopt;
-    c = c * 10 + (ch - '0');
+    v = v * 10 + (ch - '0');
   }
-  for (size_t i = 0; i < 2; ++i) {
-    const char ch = i < part.size() ? part[i] : '0';
-    if (ch < '0' || ch > '9')
-      return std::nullopt;
-    c = c * 10 + (ch - '0');
-  }
-  if (c > kMaxBookCents)
+  if (v > max)
     return std::nullopt;
-  return c;
+  return v;
+}
+
+} // namespace
+
+std::optional<Cents> ParseCents(std::string_view text) {
+  return ParseDecimal(text, 13, 2, kMaxBookCents);
 }
 
 std::optional<RateMicros> ParseRate(std::string_view text) {
-  const size_t dot = text.find('.');
-  const std::string_view whole = text.substr(0, dot);
-  const std::string_view part = dot == std::string_view::npos ? "" : text.substr(dot + 1);
-  if (whole.empty() || whole.size() > 3 || part.size() > 6 ||
-      (dot != std::string_view::npos && part.empty()))
-    return std::nullopt;
-  RateMicros r = 0;
-  for (char ch : whole) {
-    if (ch < '0' || ch > '9')
-      return std::nullopt;
-    r = r * 10 + (ch - '0');
-  }
-  for (size_t i = 0; i < 6; ++i) {
-    const char ch = i < part.size() ? part[i] : '0';
-    if (ch < '0' || ch > '9')
-      return std::nullopt;
-    r = r * 10 + (ch - '0');
-  }
-  if (r > kMaxBookRate)
-    return std::nullopt;
-  return r;
+  return ParseDecimal(text, 3, 6, kMaxBookRate);
 }
 
 std::string CentsText(Cents c) {

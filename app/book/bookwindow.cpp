@@ -81,6 +81,15 @@ QTableView* Table(const char* name, const QString& accessible, QAbstractItemMode
   return table;
 }
 
+// The journal entry standing for entry `id` now: the last correction of it,
+// which is the one a further correction replaces.
+int64_t LatestVersion(const Book& book, int64_t id) {
+  for (const Entry& e : book.journal)
+    if (e.corrects == id)
+      id = e.id;
+  return id;
+}
+
 } // namespace
 
 // Rows of text, replaced whole on each edit: the view asks only for the rows
@@ -346,12 +355,7 @@ void BookWindow::correctEntry() {
     Tell(tr("Choose the payment to correct in the register first"));
     return;
   }
-  // The latest version of the entry is the one a correction replaces.
-  int64_t latest = id;
-  for (const Entry& e : book_.journal)
-    if (e.corrects == latest)
-      latest = e.id;
-  setProperty("correcting", QVariant::fromValue<qlonglong>(latest));
+  setProperty("correcting", QVariant::fromValue<qlonglong>(LatestVersion(book_, id)));
   addEntry();
   setProperty("correcting", QVariant());
 }
@@ -362,18 +366,12 @@ void BookWindow::removeEntry() {
     Tell(tr("Choose the payment to remove in the register first"));
     return;
   }
-  int64_t latest = id;
-  Date date;
-  for (const Entry& e : book_.journal) {
-    if (e.id == id)
-      date = e.date;
-    if (e.corrects == latest)
-      latest = e.id;
-  }
   Entry removal;
-  removal.corrects = latest;
+  removal.corrects = LatestVersion(book_, id);
   removal.removes = true;
-  removal.date = date;
+  for (const Entry& e : book_.journal)
+    if (e.id == id)
+      removal.date = e.date;
   Book next = book_;
   next.Add(removal);
   Edit(next);
