@@ -178,6 +178,8 @@ int main(int argc, char* argv[]) {
   // A plan file opens in the plan window, once the main window is up.
   if (file.endsWith(QLatin1String(".loanplan"), Qt::CaseInsensitive))
     QTimer::singleShot(0, &Form1, [&Form1, file] { Form1.OpenPlan(file); });
+  else if (file.endsWith(QLatin1String(".loanbook"), Qt::CaseInsensitive))
+    QTimer::singleShot(0, &Form1, [&Form1, file] { Form1.OpenBook(file); });
   else if (!file.isEmpty())
     tarvelo::OpenAtStart(Form1, platform, file);
   if (qEnvironmentVariableIsSet("TARVELO_QUIT_AFTER_FIRST_PAINT"))

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "app/bannerstrip.h"
+#include "app/book/bookwindow.h"
 #include "app/desktop/commandguard.h"
 #include "app/desktop/hourglass.h"
 #include "app/desktop/links.h"
@@ -481,6 +482,26 @@ void MainWindow::showPlan() {
   planWindow_->show();
   planWindow_->raise();
   planWindow_->activateWindow();
+}
+
+void MainWindow::showBook() {
+  if (!bookWindow_) {
+    const QDate today = QDate::currentDate();
+    tarvelo::Book book;
+    book.contract.plan = tarvelo::SeedPlan(ScheduleFields(), decimalSep_,
+                                           {today.year(), today.month(), today.day()});
+    book.contract.noteDate = book.contract.plan.firstPayment.AddMonths(-1);
+    bookWindow_ = new tarvelo::BookWindow(book, *platform_, this);
+    bookWindow_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  bookWindow_->show();
+  bookWindow_->raise();
+  bookWindow_->activateWindow();
+}
+
+void MainWindow::OpenBook(const QString& file) {
+  showBook();
+  bookWindow_->OpenBookFile(file);
 }
 
 void MainWindow::OpenPlan(const QString& file) {

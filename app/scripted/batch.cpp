@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/scripted/batch.h"
 #include "app/scripted/batchplatform.h"
+#include "app/scripted/bookbatch.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -338,7 +339,16 @@ int RunBatch(MainWindow& w, BatchPlatform& platform, const std::vector<Step>& st
              std::ostream& out, std::ostream& err) {
   w.Calculation().SetWaitForEach(true); // a step's page is complete before the next step
   PlanStates plan;
+  Book book;
   for (const Step& step : steps) {
+    if (IsBookStep(step.kind)) {
+      if (plan.empty())
+        plan.push_back(SeedFromWorksheet(w));
+      if (RunBookStep(book, plan.back().plan, EffectivePlan(plan.back()), step, out, err))
+        plan.back().seedExtra.reset(); // the book's plan is the whole plan
+      out.flush();
+      continue;
+    }
     if (IsPlanStep(step.kind)) {
       RunPlanStep(w, plan, step, out, err);
       out.flush();

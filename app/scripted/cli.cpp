@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/scripted/cli.h"
 
+#include "app/scripted/bookbatch.h"
 #include "app/worksheets/readbackcue.h"
 #include "app/worksheets/worksheetrows.h"
 #include "calc/compare.h"
@@ -32,11 +33,12 @@ struct Option {
     Loan,
     Cost,
     Name,
-    GoalText
+    GoalText,
+    BookText
   } argument;
 };
 
-constexpr std::array<Option, 36> kOptions = {{
+constexpr std::array<Option, 45> kOptions = {{
     {"--open", StepKind::Open, Option::File},
     {"--save", StepKind::Save, Option::File},
     {"--new", StepKind::New, Option::None},
@@ -73,6 +75,15 @@ constexpr std::array<Option, 36> kOptions = {{
     {"--compare-csv", StepKind::CompareCsv, Option::File},
     {"--compare-pdf", StepKind::ComparePdf, Option::File},
     {"--goal", StepKind::Goal, Option::GoalText},
+    {"--book", StepKind::BookOpen, Option::File},
+    {"--book-save", StepKind::BookSave, Option::File},
+    {"--book-terms", StepKind::BookTerms, Option::BookText},
+    {"--pay", StepKind::Pay, Option::BookText},
+    {"--recast", StepKind::Recast, Option::BookText},
+    {"--statement", StepKind::Statement, Option::BookText},
+    {"--reconcile", StepKind::Reconcile, Option::None},
+    {"--now", StepKind::Now, Option::Date},
+    {"--book-csv", StepKind::BookCsv, Option::File},
 }};
 
 constexpr const char* kDataFolder = "--data-folder";
@@ -230,6 +241,14 @@ std::variant<std::vector<Step>, QString> ParseSteps(const QStringList& words) {
         return word + QStringLiteral(": at most ") + QString::number(kMaxScenarios) +
                QStringLiteral(" scenarios");
       scenarios << argument;
+      step.value = argument;
+      break;
+    case Option::BookText:
+      try {
+        CheckBookArgument(option->kind, argument.toStdString());
+      } catch (const Failure& failure) {
+        return word + QStringLiteral(": ") + QString::fromStdString(failure.what());
+      }
       step.value = argument;
       break;
     case Option::GoalText:
@@ -595,6 +614,30 @@ QString HelpText() {
              "                           payment is at most AMOUNT\n"
              "  A comparison or goal that cannot be worked out is one line on standard\n"
              "  error (a goal without an answer prints its key =none as well).\n"
+             "\n"
+             "The loan book (*.loanbook), a real loan as paid, follows the current plan;\n"
+             "the plan's first payment is the first due date. Amounts plain with '.':\n"
+             "  --book FILE              load a loan book, its plan with it\n"
+             "  --book-save FILE         save the loan book\n"
+             "  --book-terms KEY=VALUE   note-date=DATE, first-due=DATE,\n"
+             "                           accrual=30/360|actual/365|actual/360|actual/actual,\n"
+             "                           grace=DAYS, order=interest,principal,escrow,fees (any\n"
+             "                           order), escrow=AMOUNT (each installment), "
+             "late-fee=AMOUNT\n"
+             "  --pay DATE=AMOUNT[:extra=X][:escrow=Y][:fee=Z]  a payment received: AMOUNT\n"
+             "                           toward the installment, X extra principal, Y escrow,\n"
+             "                           Z fees\n"
+             "  --recast DATE=LUMP[:fee=F]  a lump sum, the payment worked out again over\n"
+             "                           the remaining term\n"
+             "  --statement DATE:balance=B[:interest=I][:escrow=E]  a lender's statement\n"
+             "                           (also interest-year=, unapplied=, next-due=,\n"
+             "                           next-amount=)\n"
+             "  --reconcile              print checkpoint.N.balance_diff=, interest_diff=,\n"
+             "                           best_fit=, keeps= and note= for each statement\n"
+             "  --now DATE               print where the loan stands on DATE: balance=,\n"
+             "                           accrued=, payoff=, payment=, payments_ahead=,\n"
+             "                           unapplied=, interest_paid=, interest_saved=, ...\n"
+             "  --book-csv FILE          the register with the engine's split, as CSV\n"
              "\n"
              "Fields: ") +
          FieldNames().join(QStringLiteral(", ")) +

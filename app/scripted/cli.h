@@ -68,6 +68,16 @@ enum class StepKind {
   CompareCsv,     // --compare-csv FILE
   ComparePdf,     // --compare-pdf FILE
   Goal,           // --goal KIND=VALUE
+  // The loan book, which follows the current plan.
+  BookOpen,  // --book FILE
+  BookSave,  // --book-save FILE
+  BookTerms, // --book-terms KEY=VALUE
+  Pay,       // --pay DATE=AMOUNT[:extra=X][:escrow=Y][:fee=Z]
+  Recast,    // --recast DATE=LUMP[:fee=F]
+  Statement, // --statement DATE:balance=B[:interest=I][:escrow=E]
+  Reconcile, // --reconcile
+  Now,       // --now DATE
+  BookCsv,   // --book-csv FILE
 };
 
 struct Step {
