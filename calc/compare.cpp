@@ -7,16 +7,14 @@
 
 #include "calc/failure.h"
 #include "calc/format.h"
+#include "calc/limits.h"
 
 namespace tarvelo {
 
 namespace {
 
 void CheckName(const std::string& name) {
-  if (name.empty() || name.size() > 40 || !std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               c == '-' || c == '_';
-      }))
+  if (!IsScenarioName(name))
     throw Failure("A scenario name must be 1 to 40 letters, digits, '-' or '_'");
 }
 
@@ -116,7 +114,7 @@ Comparison Compare(const std::vector<Scenario>& scenarios, std::optional<int> pi
   Comparison c;
   c.horizons = {5, 7, 10};
   if (pickedYears) {
-    if (*pickedYears < 1 || *pickedYears > 1000)
+    if (*pickedYears < kMinHorizonYears || *pickedYears > kMaxHorizonYears)
       throw Failure("The years a loan is kept must be from 1 to 1000");
     if (std::find(c.horizons.begin(), c.horizons.end(), *pickedYears) == c.horizons.end())
       c.horizons.push_back(*pickedYears);

@@ -53,7 +53,12 @@ enum class Frequency {
   AcceleratedBiweekly,
   AcceleratedWeekly
 };
+// Every frequency, in the order lists show them.
+constexpr Frequency kFrequencies[] = {
+    Frequency::Monthly, Frequency::SemiMonthly,         Frequency::Biweekly,
+    Frequency::Weekly,  Frequency::AcceleratedBiweekly, Frequency::AcceleratedWeekly};
 enum class Rounding { Lender, Exact };
+constexpr Rounding kRoundings[] = {Rounding::Lender, Rounding::Exact};
 
 struct PlanLoan {
   double amount = 0;             // the loan amount the payment is worked out from

@@ -13,20 +13,20 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <QUndoStack>
 #include <QtTest>
 
 #include "app/plan/comparemodel.h"
+#include "app/plan/eventtable.h"
 #include "app/plan/goalbox.h"
 #include "app/plan/planmodel.h"
-#include "app/plan/planseed.h"
 #include "app/plan/planwindow.h"
 #include "calc/compare.h"
 #include "calc/goalseek.h"
 #include "calc/plan.h"
 #include "find.h"
 #include "pdftext.h"
+#include "plan/seed.h"
 #include "planfile/planfile.h"
 #include "report/comparecsv.h"
 #include "report/plancsv.h"
@@ -46,6 +46,17 @@ void Enter(PlanWindow& p, const char* field, const QString& text) {
   auto* edit = Find<QLineEdit>(p, field);
   Type(edit, text);
   QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// A cell of the events table edited as its editor commits it.
+void EditEvent(PlanWindow& p, int row, int column, const QString& text) {
+  tarvelo::EventTableModel& events = p.Events();
+  events.setData(events.index(row, column), text, Qt::EditRole);
+}
+
+// A plan as a file holds it alone: the plainest way to compare two plans.
+QByteArray PlanBytes(const Plan& plan) {
+  return tarvelo::FormatPlanFile(tarvelo::PlanDocument(plan));
 }
 
 QString Cell(const ComparisonModel& m, int line, int column) {
@@ -135,8 +146,7 @@ private slots:
              tarvelo::PlanSummary(tarvelo::RunPlan(p.CurrentPlan())));
 
     // Its amount edited in the table: 1000 becomes 25000.
-    auto* table = Find<QTableWidget>(p, "planEvents");
-    table->item(0, 2)->setText("25000");
+    EditEvent(p, 0, 2, "25000");
     QCOMPARE(p.CurrentPlan().events[0].amount, 25000.0);
     const double interest25000 = p.Schedule().Result().totalInterest;
 
@@ -163,7 +173,7 @@ private slots:
     PlanWindow& p = OpenPlan();
     Find<QPushButton>(p, "planAddEvent")->click();
     const Plan kept = p.CurrentPlan();
-    Find<QTableWidget>(p, "planEvents")->item(0, column)->setText(text);
+    EditEvent(p, 0, column, text);
     QVERIFY(p.Problem().contains(text));
     QCOMPARE(p.CurrentPlan().events[0].amount, kept.events[0].amount);
     QCOMPARE(p.CurrentPlan().events[0].date, kept.events[0].date);
@@ -202,9 +212,9 @@ private slots:
     FakePlatform& platform = f_.Platform();
     platform.saveAnswers.push_back(WindowFixture::Here("a.loanplan"));
     Find<QAction>(p, "PlanSave")->trigger();
-    Plan read;
+    tarvelo::PlanDocument read;
     QVERIFY(tarvelo::ReadPlanFile("a.loanplan", read));
-    QCOMPARE(tarvelo::FormatPlanFile(read), tarvelo::FormatPlanFile(p.CurrentPlan()));
+    QCOMPARE(tarvelo::FormatPlanFile(read), tarvelo::FormatPlanFile(p.Document()));
 
     platform.csvAnswers.push_back(WindowFixture::Here("plan.csv"));
     Find<QAction>(p, "PlanExportCsv")->trigger();
@@ -421,8 +431,7 @@ private slots:
     QVERIFY2(!p.Problem().isEmpty(), qPrintable(field));
     QCOMPARE(p.Undo().count(), edits);
     QCOMPARE(p.Scenarios()[0].name, before[0].name);
-    QCOMPARE(tarvelo::FormatPlanFile(p.Scenarios()[0].plan),
-             tarvelo::FormatPlanFile(before[0].plan));
+    QCOMPARE(PlanBytes(p.Scenarios()[0].plan), PlanBytes(before[0].plan));
     QCOMPARE(CostsText(p.Scenarios()[0].costs), CostsText(before[0].costs));
     // The field shows the scenario's value again, the schedule is still there.
     QVERIFY(Find<QLineEdit>(p, qPrintable(field))->text() != text);
@@ -528,12 +537,12 @@ private slots:
       break;
     }
     p.Undo().undo();
-    QCOMPARE(tarvelo::FormatPlanFile(p.CurrentPlan()), tarvelo::FormatPlanFile(s.plan));
+    QCOMPARE(PlanBytes(p.CurrentPlan()), PlanBytes(s.plan));
   }
 
   void goalAmountThatIsNoNumberIsTold() {
     PlanWindow& p = OpenPlan();
-    Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(GoalBox::LargestLoan);
+    Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(int(GoalBox::LargestLoan));
     Find<QLineEdit>(p, "planGoalAmount")->setText("a lot");
     Find<QPushButton>(p, "planGoalSolve")->click();
     p.Goal().WaitForAnswer();
@@ -573,14 +582,15 @@ private slots:
     QCOMPARE(again.RecentPlans().first(), WindowFixture::Here("six.loanplan"));
 
     // An entry opens its file in the plan window.
-    Plan six;
-    QVERIFY(tarvelo::ReadPlanFile("six.loanplan", six));
+    tarvelo::PlanDocument sixRead;
+    QVERIFY(tarvelo::ReadPlanFile("six.loanplan", sixRead));
+    const Plan six = sixRead.Current().plan;
     QFile::remove("five.loanplan");
     Find<QAction>(again, "RecentPlan1")->trigger();
     auto* plan = again.findChild<PlanWindow*>();
     QVERIFY(plan);
     QVERIFY(platform.errors.isEmpty());
-    QCOMPARE(tarvelo::FormatPlanFile(plan->CurrentPlan()), tarvelo::FormatPlanFile(six));
+    QCOMPARE(PlanBytes(plan->CurrentPlan()), PlanBytes(six));
     QCOMPARE(again.RecentPlans().first(), WindowFixture::Here("six.loanplan"));
     // A missing file is told and leaves the list.
     Find<QAction>(again, "RecentPlan2")->trigger();

@@ -82,17 +82,17 @@ TEST_F(PlanFile, RoundTripKeepsEveryInput) {
       p.firstPayment = *ParseIsoDate("2026-03-01");
     }
     QString why;
-    ASSERT_TRUE(WritePlanFile(Path("a.loanplan"), p, &why)) << why.toStdString();
-    Plan back;
+    ASSERT_TRUE(WritePlanFile(Path("a.loanplan"), PlanDocument(p), &why)) << why.toStdString();
+    PlanDocument back;
     ASSERT_TRUE(ReadPlanFile(Path("a.loanplan"), back, &why)) << why.toStdString();
-    ExpectSame(p, back);
+    ExpectSame(p, back.Current().plan);
   }
   EXPECT_TRUE(Contents("a.loanplan").contains("\"format\": \"tarvelo-plan\""));
-  EXPECT_TRUE(Contents("a.loanplan").contains("\"version\": 1"));
+  EXPECT_TRUE(Contents("a.loanplan").contains("\"version\": 2"));
 }
 
 TEST_F(PlanFile, DamagedFilesAreRefusedSayingWhy) {
-  const QByteArray good = FormatPlanFile(BusyPlan());
+  const QByteArray good = FormatPlanFile(PlanDocument(BusyPlan()));
   struct Case {
     const char* name;
     QByteArray bytes;
@@ -109,7 +109,7 @@ TEST_F(PlanFile, DamagedFilesAreRefusedSayingWhy) {
        "Damaged plan file: it is not a Loan Tarvelo plan"},
       {"NoVersion", replaced("\"version\"", "\"versio\""),
        "Damaged plan file: \"version\" is not a version number"},
-      {"VersionText", replaced("\"version\": 1", "\"version\": \"1\""),
+      {"VersionText", replaced("\"version\": 2", "\"version\": \"2\""),
        "Damaged plan file: \"version\" is not a version number"},
       {"AmountText", replaced("\"amount\": 412345.67", "\"amount\": \"412345.67\""),
        "Damaged plan file: \"amount\" is not a number"},
@@ -130,25 +130,26 @@ TEST_F(PlanFile, DamagedFilesAreRefusedSayingWhy) {
        "Damaged plan file: The payment change on 2026-05-05 is out of order: it is listed after "
        "the extra "
        "payment change on 2031-02-01 (events go in date order)"},
-      {"Newer", replaced("\"version\": 1", "\"version\": 2"),
-       "The plan file was made by a newer version of Loan Tarvelo (plan file version 2; this "
+      {"Newer", replaced("\"version\": 2", "\"version\": 3"),
+       "The plan file was made by a newer version of Loan Tarvelo (plan file version 3; this "
        "version reads "
-       "version 1)"},
+       "version 2)"},
   };
   for (const Case& c : cases) {
-    Plan out = BusyPlan();
-    out.loan.amount = 7;
+    Plan kept = BusyPlan();
+    kept.loan.amount = 7;
+    PlanDocument out(kept);
     QString why;
     EXPECT_FALSE(ParsePlanFile(c.bytes, out, &why)) << c.name;
     EXPECT_TRUE(why.startsWith(QString::fromUtf8(c.reason))) << c.name << ": " << why.toStdString();
-    EXPECT_EQ(out.loan.amount, 7) << c.name << ": the plan was touched";
+    EXPECT_EQ(out.Current().plan.loan.amount, 7) << c.name << ": the plan was touched";
   }
   QByteArray many = "[";
   for (int i = 0; i < 1001; ++i)
     many += QByteArray(i ? "," : "") +
             "{\"kind\": \"lump-sum\", \"date\": \"2027-01-01\", \"amount\": 1, "
             "\"keepPayment\": true}";
-  Plan out;
+  PlanDocument out;
   QString why;
   EXPECT_FALSE(
       ParsePlanFile(replaced("\"events\": [", "\"events\": " + many + "], \"x\": ["), out, &why));
@@ -162,7 +163,7 @@ TEST_F(PlanFile, OnlyRegularFilesOfBoundedSizeAreRead) {
                       QFile::encodeName(Path("link.loanplan")).constData()),
             0);
   for (const char* name : {"big.loanplan", "fifo.loanplan", "link.loanplan", "missing.loanplan"}) {
-    Plan out;
+    PlanDocument out;
     QString why;
     EXPECT_FALSE(ReadPlanFile(Path(name), out, &why)) << name; // and returns: no wait for a writer
     EXPECT_FALSE(why.isEmpty()) << name;
@@ -175,16 +176,16 @@ TEST_F(PlanFile, NothingIsWrittenThroughALinkOrOverSomethingElse) {
                       QFile::encodeName(Path("link.loanplan")).constData()),
             0);
   QString why;
-  EXPECT_FALSE(WritePlanFile(Path("link.loanplan"), BusyPlan(), &why));
+  EXPECT_FALSE(WritePlanFile(Path("link.loanplan"), PlanDocument(BusyPlan()), &why));
   EXPECT_FALSE(why.isEmpty());
   EXPECT_EQ(Contents("target"), "keep");
   ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.loanplan")).constData(), 0600), 0);
-  EXPECT_FALSE(WritePlanFile(Path("fifo.loanplan"), BusyPlan(), &why));
+  EXPECT_FALSE(WritePlanFile(Path("fifo.loanplan"), PlanDocument(BusyPlan()), &why));
 }
 
 TEST_F(PlanFile, AFailedSaveLeavesTheOldFile) {
   Plan first = BusyPlan();
-  ASSERT_TRUE(WritePlanFile(Path("a.loanplan"), first));
+  ASSERT_TRUE(WritePlanFile(Path("a.loanplan"), PlanDocument(first)));
   const QByteArray before = Contents("a.loanplan");
   {
     const testsupport::FileSizeLimit disk(64);
@@ -192,7 +193,7 @@ TEST_F(PlanFile, AFailedSaveLeavesTheOldFile) {
     QString why;
     Plan bigger = BusyPlan();
     bigger.loan.amount = 1;
-    EXPECT_FALSE(WritePlanFile(Path("a.loanplan"), bigger, &why));
+    EXPECT_FALSE(WritePlanFile(Path("a.loanplan"), PlanDocument(bigger), &why));
     EXPECT_FALSE(why.isEmpty());
   }
   EXPECT_EQ(Contents("a.loanplan"), before);
@@ -200,7 +201,7 @@ TEST_F(PlanFile, AFailedSaveLeavesTheOldFile) {
   Plan bad = BusyPlan();
   bad.loan.termMonths = 0;
   QString why;
-  EXPECT_FALSE(WritePlanFile(Path("a.loanplan"), bad, &why));
+  EXPECT_FALSE(WritePlanFile(Path("a.loanplan"), PlanDocument(bad), &why));
   EXPECT_EQ(why, "The term must be at least 1 month");
   EXPECT_EQ(Contents("a.loanplan"), before);
 }
