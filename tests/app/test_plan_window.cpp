@@ -30,12 +30,16 @@
 #include "planfile/planfile.h"
 #include "report/comparecsv.h"
 #include "report/plancsv.h"
+#include "scriptedrun.h"
 #include "windowfixture.h"
 
 using tarvelo::ComparisonModel;
 using tarvelo::GoalBox;
 using tarvelo::Plan;
+using tarvelo::PlanEvent;
 using tarvelo::PlanWindow;
+using testsupport::Outcome;
+using testsupport::RunInProcess;
 
 Q_DECLARE_METATYPE(GoalBox::Goal)
 
@@ -239,6 +243,112 @@ private slots:
     QCOMPARE(p.CurrentPlan().events.size(), size_t(1));
     QVERIFY2(platform.errors[0].message.startsWith("Damaged"),
              qPrintable(platform.errors[0].message));
+  }
+
+  // Faults the window once had of its own.
+
+  // The worksheet's extra is paid from the first payment: moving the first
+  // payment moves it, and the plan still runs.
+  void theSeededExtraMovesWithTheFirstPayment() {
+    Type(f_.Window().findChild<QWidget*>("extraMonthly"), "100");
+    PlanWindow& p = OpenPlan();
+    QCOMPARE(p.CurrentPlan().events.size(), size_t(1));
+    const tarvelo::Date later = p.CurrentPlan().firstPayment.AddMonths(3);
+    Find<QDateEdit>(p, "planFirstPayment")->setDate(QDate(later.year, later.month, later.day));
+    QCOMPARE(p.CurrentPlan().firstPayment, later);
+    QCOMPARE(p.CurrentPlan().events[0].date, later);
+    QVERIFY2(p.Problem().isEmpty(), qPrintable(p.Problem()));
+  }
+
+  // Export and Print go by whether there is a schedule, not by the line
+  // under the totals: a refused edit says so there and the schedule stays.
+  void exportGoesByTheScheduleNotTheProblemLine() {
+    PlanWindow& p = OpenPlan();
+    Enter(p, "planRate", "lots");
+    QVERIFY(!p.Problem().isEmpty());
+    FakePlatform& platform = f_.Platform();
+    platform.csvAnswers.push_back(WindowFixture::Here("plan.csv"));
+    Find<QAction>(p, "PlanExportCsv")->trigger();
+    QVERIFY(platform.errors.isEmpty());
+    QCOMPARE(FileBytes("plan.csv"),
+             QByteArray::fromStdString(tarvelo::PlanCsv(p.Schedule().Result())));
+    // A plan that cannot run has nothing to export, and says why.
+    Plan broken = p.CurrentPlan();
+    broken.events.push_back({PlanEvent::Kind::LumpSum, {2200, 1, 1}, 10, true, std::nullopt});
+    p.Edit(broken, "after the payoff");
+    Find<QAction>(p, "PlanExportCsv")->trigger();
+    QCOMPARE(platform.errors.size(), 1);
+  }
+
+  // Goal-seek answers on top of the plan's own extras; Apply adds it to them.
+  void anExtraGoalAppliesToAPlanWithExtras() {
+    Type(f_.Window().findChild<QWidget*>("extraMonthly"), "100");
+    PlanWindow& p = OpenPlan();
+    const tarvelo::Date by = p.CurrentPlan().firstPayment.AddMonths(20 * 12);
+    Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(int(GoalBox::ExtraMonthly));
+    Find<QDateEdit>(p, "planGoalBy")->setDate(QDate(by.year, by.month, by.day));
+    Find<QPushButton>(p, "planGoalSolve")->click();
+    p.Goal().WaitForAnswer();
+    const std::optional<double> more = p.Goal().Answer().value;
+    QVERIFY(more && *more > 0);
+    Find<QPushButton>(p, "planGoalApply")->click();
+    QVERIFY2(p.Problem().isEmpty(), qPrintable(p.Problem()));
+    QCOMPARE(p.CurrentPlan().events[0].amount, 100 + *more);
+    QVERIFY(p.Schedule().Result().payoff <= by);
+  }
+
+  // ------------------------------------------------------------ nothing lost
+
+  void unsavedWorkShowsAndIsAskedAbout() {
+    PlanWindow& p = OpenPlan();
+    p.show();
+    QVERIFY(p.windowTitle().contains("Untitled"));
+    QVERIFY(!p.isWindowModified());
+    Find<QPushButton>(p, "planAddEvent")->click();
+    QVERIFY(p.isWindowModified());
+    // Escape does not close it.
+    QTest::keyClick(&p, Qt::Key_Escape);
+    QVERIFY(p.isVisible());
+    // Closing asks; Cancel keeps the window and its work.
+    FakePlatform& platform = f_.Platform();
+    platform.saveChoices.push_back(FakePlatform::SaveChoice::Cancel);
+    QVERIFY(!p.close());
+    QCOMPARE(platform.saveChangesAsked.size(), 1);
+    QVERIFY(p.isVisible());
+    // Saved, the caption names the file and nothing is asked.
+    platform.saveAnswers.push_back(WindowFixture::Here("kept.loanplan"));
+    Find<QAction>(p, "PlanSave")->trigger();
+    QVERIFY(p.windowTitle().contains("kept.loanplan"));
+    QVERIFY(!p.isWindowModified());
+    Find<QPushButton>(p, "planAddEvent")->click();
+    // Quitting the main window with unsaved plan work asks too.
+    platform.saveChoices.push_back(FakePlatform::SaveChoice::Cancel);
+    Find<QAction>(f_.Window(), "Exit1")->trigger();
+    QCOMPARE(platform.saveChangesAsked.size(), 2);
+    QVERIFY(p.isVisible());
+  }
+
+  // Three scenarios with costs saved in the window: a scripted run that loads
+  // the file prints the figures of the window's table.
+  void threeScenariosSavedReloadInAScriptedRun() {
+    PlanWindow& p = OpenPlan();
+    Enter(p, "planPrepaid", "1500");
+    p.AddScenario();
+    Enter(p, "planRate", "5.5");
+    Enter(p, "planPoints", "1");
+    p.AddScenario();
+    Enter(p, "planTax", "3600");
+    Find<QComboBox>(p, "planFrequency")->setCurrentIndex(2);
+    QVERIFY2(p.Problem().isEmpty(), qPrintable(p.Problem()));
+    FakePlatform& platform = f_.Platform();
+    platform.saveAnswers.push_back(WindowFixture::Here("three.loanplan"));
+    Find<QAction>(p, "PlanSave")->trigger();
+    const QByteArray shown =
+        QByteArray::fromStdString(tarvelo::CompareSummary(p.ComparisonTable().Figures()));
+    QVERIFY(shown.contains("Offer3.cost_at_15y="));
+    const Outcome run = RunInProcess({"--plan", "three.loanplan", "--compare-summary"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, shown);
   }
 
   void everyControlHasAUniqueName() {

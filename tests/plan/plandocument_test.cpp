@@ -35,24 +35,33 @@ TEST(PlanDocument, RefusedEditsSayWhyAndChangeNothing) {
     PlanProblem expected;
   };
   const Case cases[] = {
-      {"name with a space", [](PlanDocument& d) { return d.Rename("two words"); },
+      {"name with a space",
+       [](PlanDocument& d) { return d.Rename("two words"); },
        {Kind::ScenarioName, {"two words"}}},
       {"empty name", [](PlanDocument& d) { return d.Rename(""); }, {Kind::ScenarioName, {""}}},
-      {"name of 41", [](PlanDocument& d) { return d.Rename(std::string(41, 'a')); },
+      {"name of 41",
+       [](PlanDocument& d) { return d.Rename(std::string(41, 'a')); },
        {Kind::ScenarioName, {std::string(41, 'a')}}},
-      {"name taken", [](PlanDocument& d) { return d.AddScenario("Plan"); },
+      {"name taken",
+       [](PlanDocument& d) { return d.AddScenario("Plan"); },
        {Kind::ScenarioNameTaken, {"Plan"}}},
-      {"amount 0", [](PlanDocument& d) { return d.SetNumber(PlanField::Amount, 0); },
+      {"amount 0",
+       [](PlanDocument& d) { return d.SetNumber(PlanField::Amount, 0); },
        {Kind::NotAboveZero, {"amount"}}},
-      {"amount too large", [](PlanDocument& d) { return d.SetNumber(PlanField::Amount, 2e12); },
+      {"amount too large",
+       [](PlanDocument& d) { return d.SetNumber(PlanField::Amount, 2e12); },
        {Kind::OutOfRange, {"amount", "0", "1000000000000"}}},
-      {"rate above 100", [](PlanDocument& d) { return d.SetNumber(PlanField::Rate, 100.5); },
+      {"rate above 100",
+       [](PlanDocument& d) { return d.SetNumber(PlanField::Rate, 100.5); },
        {Kind::OutOfRange, {"rate", "0", "100"}}},
-      {"points above 100", [](PlanDocument& d) { return d.SetNumber(PlanField::Points, 101); },
+      {"points above 100",
+       [](PlanDocument& d) { return d.SetNumber(PlanField::Points, 101); },
        {Kind::OutOfRange, {"points", "0", "100"}}},
-      {"negative tax", [](PlanDocument& d) { return d.SetNumber(PlanField::Tax, -1); },
+      {"negative tax",
+       [](PlanDocument& d) { return d.SetNumber(PlanField::Tax, -1); },
        {Kind::OutOfRange, {"tax", "0", "1000000000000"}}},
-      {"no number", [](PlanDocument& d) { return d.SetNumber(PlanField::Hoa, NAN); },
+      {"no number",
+       [](PlanDocument& d) { return d.SetNumber(PlanField::Hoa, NAN); },
        {Kind::NotANumber, {"hoa"}}},
       {"nothing for a needed field",
        [](PlanDocument& d) { return d.SetNumber(PlanField::Rate, std::nullopt); },
@@ -63,14 +72,19 @@ TEST(PlanDocument, RefusedEditsSayWhyAndChangeNothing) {
       {"term past 1000 years",
        [](PlanDocument& d) { return d.SetNumber(PlanField::TermMonths, 12001); },
        {Kind::OutOfRange, {"term-months", "0", "12000"}}},
-      {"horizon 0", [](PlanDocument& d) { return d.SetHorizon(0); },
+      {"horizon 0",
+       [](PlanDocument& d) { return d.SetHorizon(0); },
        {Kind::OutOfRange, {"horizon", "1", "1000"}}},
       {"insurance after too many payments",
-       [](PlanDocument& d) { return d.SetMiEnds({MiEnd::AfterPayments, 60001}); },
+       [](PlanDocument& d) {
+         return d.SetMiEnds({MiEnd::AfterPayments, 60001});
+       },
        {Kind::OutOfRange, {"mi-ends", "0", "60000"}}},
-      {"the only scenario", [](PlanDocument& d) { return d.RemoveScenario(); },
+      {"the only scenario",
+       [](PlanDocument& d) { return d.RemoveScenario(); },
        {Kind::OnlyScenario, {}}},
-      {"no such event", [](PlanDocument& d) { return d.RemoveEvent(0); },
+      {"no such event",
+       [](PlanDocument& d) { return d.RemoveEvent(0); },
        {Kind::NoSuchEvent, {"1"}}},
       {"a fifth scenario",
        [](PlanDocument& d) {
@@ -103,7 +117,7 @@ TEST(PlanDocument, RefusedEditsSayWhyAndChangeNothing) {
 
 TEST(PlanDocument, EditsWithinTheRulesAreMade) {
   PlanDocument d(Loan30());
-  EXPECT_FALSE(d.SetNumber(PlanField::Rate, 0));   // a loan without interest
+  EXPECT_FALSE(d.SetNumber(PlanField::Rate, 0));     // a loan without interest
   EXPECT_FALSE(d.SetNumber(PlanField::Points, 100)); // the edges are in
   EXPECT_FALSE(d.SetNumber(PlanField::HomePrice, 350000));
   EXPECT_EQ(d.Current().costs.owning.homePrice, 350000);
