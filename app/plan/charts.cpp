@@ -4,6 +4,8 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
+#include <QLineSeries>
 #include <QValueAxis>
 
 #include <cmath>
@@ -83,6 +85,40 @@ void AddAxes(QChart* chart) {
     series->attachAxis(x);
     series->attachAxis(y);
   }
+}
+
+BalanceChart::BalanceChart(QWidget* parent)
+    : view_(ChartView(
+          parent, "planChart", QCoreApplication::translate("PlanWindow", "Balance"),
+          QCoreApplication::translate("PlanWindow", "Balance with and without the plan"))) {
+  withPlan_ = new QLineSeries;
+  withPlan_->setName(QCoreApplication::translate("PlanWindow", "With the plan"));
+  withoutPlan_ = new QLineSeries;
+  withoutPlan_->setName(QCoreApplication::translate("PlanWindow", "Without it"));
+  view_->chart()->addSeries(withoutPlan_);
+  view_->chart()->addSeries(withPlan_);
+  AddAxes(view_->chart());
+}
+
+void BalanceChart::Show(const Plan& plan, const PlanResult* run, const PlanResult* plain) {
+  withPlan_->clear();
+  withoutPlan_->clear();
+  if (!run || !plain)
+    return;
+  const auto points = [&plan](const PlanResult& r) {
+    QList<QPointF> list;
+    list.reserve(qsizetype(r.rows.size()) + 1);
+    list.append({ChartYears(plan.firstPayment), plan.loan.StartBalance()});
+    for (const PlanRow& row : r.rows)
+      list.append({ChartYears(row.date), row.balance});
+    return list;
+  };
+  withPlan_->replace(Thinned(points(*run)));
+  withoutPlan_->replace(Thinned(points(*plain)));
+  if (!plain->rows.empty())
+    SetAxes(view_->chart(), ChartYears(plan.firstPayment),
+            std::max(ChartYears(plain->rows.back().date), ChartYears(run->payoff)),
+            plan.loan.StartBalance());
 }
 
 } // namespace tarvelo

@@ -6,9 +6,11 @@
 #include <QString>
 
 #include "calc/date.h"
+#include "calc/plan.h"
 
 class QChart;
 class QChartView;
+class QLineSeries;
 class QWidget;
 
 namespace tarvelo {
@@ -28,5 +30,19 @@ QChartView* ChartView(QWidget* parent, const char* name, const QString& title,
                       const QString& spoken);
 // Adds the axes and attaches every series the chart holds to them.
 void AddAxes(QChart* chart);
+
+// The balance of the scenario shown with its plan and without it.
+class BalanceChart {
+public:
+  explicit BalanceChart(QWidget* parent);
+  QChartView* View() const { return view_; }
+  // Empty when `run` is null.
+  void Show(const Plan& plan, const PlanResult* run, const PlanResult* plain);
+
+private:
+  QChartView* view_;
+  QLineSeries* withPlan_;
+  QLineSeries* withoutPlan_;
+};
 
 } // namespace tarvelo

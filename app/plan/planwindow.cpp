@@ -34,70 +34,13 @@
 #include "app/plan/goalbox.h"
 #include "app/plan/planfiles.h"
 #include "app/plan/planhistory.h"
+#include "app/plan/planlists.h"
 #include "app/plan/planmodel.h"
 #include "app/plan/problemtext.h"
 
 namespace tarvelo {
 
 namespace {
-
-constexpr PlanEvent::Kind kKinds[] = {PlanEvent::Kind::LumpSum, PlanEvent::Kind::RateChange,
-                                      PlanEvent::Kind::ExtraChange, PlanEvent::Kind::PaymentChange};
-constexpr MiEnd::Kind kMiEnds[] = {MiEnd::Automatic78, MiEnd::Request80, MiEnd::Never,
-                                   MiEnd::AfterPayments};
-
-QString FrequencyText(Frequency f) {
-  switch (f) {
-  case Frequency::Monthly:
-    return PlanWindow::tr("Monthly");
-  case Frequency::SemiMonthly:
-    return PlanWindow::tr("Semi-monthly");
-  case Frequency::Biweekly:
-    return PlanWindow::tr("Biweekly");
-  case Frequency::Weekly:
-    return PlanWindow::tr("Weekly");
-  case Frequency::AcceleratedBiweekly:
-    return PlanWindow::tr("Accelerated biweekly");
-  case Frequency::AcceleratedWeekly:
-    return PlanWindow::tr("Accelerated weekly");
-  }
-  return {};
-}
-
-QString RoundingText(Rounding r) {
-  return r == Rounding::Lender ? PlanWindow::tr("As lenders do (to the cent)")
-                               : PlanWindow::tr("Exact");
-}
-
-QString MiEndText(MiEnd::Kind kind) {
-  switch (kind) {
-  case MiEnd::Automatic78:
-    return PlanWindow::tr("At 78 % on the original schedule");
-  case MiEnd::Request80:
-    return PlanWindow::tr("At 80 % on request");
-  case MiEnd::Never:
-    return PlanWindow::tr("Never");
-  case MiEnd::AfterPayments:
-    return PlanWindow::tr("After a number of payments");
-  }
-  return {};
-}
-
-// A list whose entries carry their value in the item data.
-template <typename T, size_t N, typename Text>
-QComboBox* ListOf(QWidget* parent, const char* name, const QString& spoken, const T (&all)[N],
-                  Text text) {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(QLatin1String(name));
-  combo->setAccessibleName(spoken);
-  for (const T& value : all)
-    combo->addItem(text(value), QVariant::fromValue(int(value)));
-  return combo;
-}
-
-void Select(QComboBox* combo, int value) {
-  combo->setCurrentIndex(std::max(0, combo->findData(value)));
-}
 
 QDate ToQDate(const Date& d) {
   return QDate(d.year, d.month, d.day);
@@ -230,19 +173,12 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   schedule_->setSelectionBehavior(QAbstractItemView::SelectRows);
   schedule_->setTabKeyNavigation(false);
 
-  chart_ = ChartView(this, "planChart", tr("Balance"), tr("Balance with and without the plan"));
-  withPlan_ = new QLineSeries;
-  withPlan_->setName(tr("With the plan"));
-  withoutPlan_ = new QLineSeries;
-  withoutPlan_->setName(tr("Without it"));
-  chart_->chart()->addSeries(withoutPlan_);
-  chart_->chart()->addSeries(withPlan_);
-  AddAxes(chart_->chart());
+  chart_ = std::make_unique<BalanceChart>(this);
 
   auto* schedulePage = new QWidget(this);
   auto* scheduleBox = new QVBoxLayout(schedulePage);
   scheduleBox->addWidget(schedule_, 2);
-  scheduleBox->addWidget(chart_, 1);
+  scheduleBox->addWidget(chart_->View(), 1);
 
   compare_ = new ComparisonView(this);
   auto* views = new QTabWidget(this);
@@ -340,7 +276,7 @@ void PlanWindow::BuildLoanPage(QWidget* page) {
   eventView_->verticalHeader()->hide();
   eventView_->setSelectionBehavior(QAbstractItemView::SelectRows);
   eventView_->setTabKeyNavigation(false);
-  newKind_ = ListOf(page, "planNewEventKind", tr("Kind of event to add"), kKinds,
+  newKind_ = ListOf(page, "planNewEventKind", tr("Kind of event to add"), kEventKinds,
                     &EventTableModel::KindText);
   auto* add = new QPushButton(tr("A&dd"), page);
   add->setObjectName(QStringLiteral("planAddEvent"));
@@ -577,7 +513,8 @@ void PlanWindow::Recompute() {
     totals_->clear();
     model_->SetResult({});
   }
-  ShowChart();
+  chart_->Show(shown_.document.Current().plan, shown_.worked ? &shown_.worked->run : nullptr,
+               shown_.worked ? &shown_.worked->plain : nullptr);
   const QString compareProblem = several ? shown_.compareProblem : QString();
   SetProblem(!refused_.isEmpty()             ? refused_
              : !shown_.planProblem.isEmpty() ? shown_.planProblem
@@ -587,30 +524,6 @@ void PlanWindow::Recompute() {
                                         "plus the balance still owed. Bold: the cheapest.")
                                    : shown_.compareProblem);
   goal_->SetScenario(shown_.document.Current());
-}
-
-void PlanWindow::ShowChart() {
-  withPlan_->clear();
-  withoutPlan_->clear();
-  if (!shown_.worked)
-    return;
-  const Plan& plan = CurrentPlan();
-  const auto points = [&plan](const PlanResult& r) {
-    QList<QPointF> list;
-    list.reserve(qsizetype(r.rows.size()) + 1);
-    list.append({ChartYears(plan.firstPayment), plan.loan.StartBalance()});
-    for (const PlanRow& row : r.rows)
-      list.append({ChartYears(row.date), row.balance});
-    return list;
-  };
-  const PlanResult& result = shown_.worked->run;
-  const PlanResult& plain = shown_.worked->plain;
-  withPlan_->replace(Thinned(points(result)));
-  withoutPlan_->replace(Thinned(points(plain)));
-  if (!plain.rows.empty())
-    SetAxes(chart_->chart(), ChartYears(plan.firstPayment),
-            std::max(ChartYears(plain.rows.back().date), ChartYears(result.payoff)),
-            plan.loan.StartBalance());
 }
 
 void PlanWindow::AddEvent() {

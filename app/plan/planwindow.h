@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 #include "app/plan/planoutputs.h"
@@ -24,6 +25,7 @@ class QUndoStack;
 
 namespace tarvelo {
 
+class BalanceChart;
 class ComparisonModel;
 class ComparisonView;
 class EventTableModel;
@@ -88,7 +90,6 @@ private:
   void Recompute();
   void AddEvent();
   void RemoveEvent();
-  void ShowChart();
   void FieldEdited(QLineEdit* field, PlanField which);
   void SetProblem(const QString& text);
 
@@ -119,9 +120,7 @@ private:
   QTableView* schedule_;
   QLabel* totals_;
   QLabel* problem_;
-  QChartView* chart_;
-  QLineSeries* withPlan_;
-  QLineSeries* withoutPlan_;
+  std::unique_ptr<BalanceChart> chart_;
   ComparisonView* compare_;
   GoalBox* goal_;
 };
