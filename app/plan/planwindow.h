@@ -11,12 +11,10 @@
 #include "plan/plandocument.h"
 
 class QCheckBox;
-class QChartView;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QLineSeries;
 class QPushButton;
 class QSpinBox;
 class QTabBar;

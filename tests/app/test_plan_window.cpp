@@ -460,6 +460,8 @@ private slots:
         QCOMPARE(Cell(m, ComparisonModel::FinanceCharge, k), Money(f.disclosure.financeCharge));
         QCOMPARE(Cell(m, ComparisonModel::AmountFinanced, k), Money(f.disclosure.amountFinanced));
         QCOMPARE(Cell(m, ComparisonModel::TotalPaid, k), Money(f.totalPaid));
+        QVERIFY(Cell(m, ComparisonModel::TotalInterestPercentage, k)
+                    .startsWith(QString::number(f.disclosure.tip, 'f', 3)));
         QCOMPARE(Cell(m, ComparisonModel::Payoff, k), QString::fromStdString(f.payoff.Iso()));
         for (size_t h = 0; h < expected.horizons.size(); ++h) {
           const int line = m.HorizonLine(expected.horizons[h]);
