@@ -39,7 +39,7 @@ ScenarioFigures Figures(const Scenario& s, const std::vector<int>& horizons) {
                           s.costs.upfront, PaymentsPerYear(s.plan.frequency));
 
   f.totalInterest = f.run.totalInterest;
-  f.totalPaid = std::round((static_cast<long double>(s.costs.UpfrontTotal(s.plan.loan.amount)) +
+  f.totalPaid = std::round((static_cast<long double>(s.costs.UpfrontTotal(s.plan.loan.StartBalance())) +
                             f.run.totalPaid + f.mi.total) *
                            100) /
                 100;
@@ -68,7 +68,7 @@ void FindCrossovers(const std::vector<Scenario>& in, Comparison& c) {
   std::vector<Track> tracks;
   Date start = in[0].plan.firstPayment, end = c.scenarios[0].payoff;
   for (size_t k = 0; k < n; ++k) {
-    const double upfront = in[k].costs.UpfrontTotal(in[k].plan.loan.amount);
+    const double upfront = in[k].costs.UpfrontTotal(in[k].plan.loan.StartBalance());
     tracks.push_back({&c.scenarios[k], in[k].plan.loan.StartBalance(), upfront});
     start = std::min(start, in[k].plan.firstPayment);
     end = std::max(end, c.scenarios[k].payoff);
@@ -140,10 +140,10 @@ Comparison Compare(const std::vector<Scenario>& scenarios, std::optional<int> pi
     c.cheapest.push_back(best);
   }
   const ScenarioFigures& base = c.scenarios[0];
-  const double baseUpfront = scenarios[0].costs.UpfrontTotal(scenarios[0].plan.loan.amount);
+  const double baseUpfront = scenarios[0].costs.UpfrontTotal(scenarios[0].plan.loan.StartBalance());
   for (size_t k = 1; k < c.scenarios.size(); ++k) {
     const double more =
-        scenarios[k].costs.UpfrontTotal(scenarios[k].plan.loan.amount) - baseUpfront;
+        scenarios[k].costs.UpfrontTotal(scenarios[k].plan.loan.StartBalance()) - baseUpfront;
     c.scenarios[k].paybackMonths =
         PaybackMonths(more, base.monthlyCost - c.scenarios[k].monthlyCost);
   }

@@ -114,7 +114,7 @@ void ComparisonView::Draw(const std::vector<Scenario>& scenarios, const Comparis
     const ScenarioFigures& f = c.scenarios[k];
     const Scenario& s = scenarios[k];
     const double start = ChartYears(s.plan.firstPayment);
-    double cost = s.costs.UpfrontTotal(s.plan.loan.amount);
+    double cost = s.costs.UpfrontTotal(s.plan.loan.StartBalance());
     QList<QPointF> balance, costs;
     balance.reserve(qsizetype(f.run.rows.size()) + 1);
     costs.reserve(qsizetype(f.run.rows.size()) + 1);

@@ -256,5 +256,22 @@ TEST(PlanDocument, MadeFromReadScenariosOnlyWithinTheRules) {
   EXPECT_EQ(made->HorizonYears(), 20);
 }
 
+// A loan partly paid: the disclosure, the costs paid at closing and the cost
+// if kept are all worked out on the loan the payments repay, its balance.
+TEST(PlanDocument, OffersCountTheirCostsOnTheBalanceTheyRepay) {
+  Plan plan = Loan30();
+  plan.loan.balance = 150000;
+  PlanDocument d(plan);
+  ASSERT_FALSE(d.SetNumber(PlanField::Points, 2));
+  ASSERT_FALSE(d.SetNumber(PlanField::Prepaid, 1000));
+  ASSERT_FALSE(d.AddScenario());
+  const auto compared = d.Compare();
+  ASSERT_TRUE(std::holds_alternative<Comparison>(compared));
+  const ScenarioFigures& f = std::get<Comparison>(compared).scenarios[0];
+  const double upfront = 0.02 * 150000 + 1000;
+  EXPECT_NEAR(f.disclosure.amountFinanced, 150000 - upfront, 0.005);
+  EXPECT_NEAR(f.totalPaid, upfront + f.run.totalPaid + f.mi.total, 0.005);
+}
+
 } // namespace
 } // namespace tarvelo
