@@ -39,10 +39,11 @@ ScenarioFigures Figures(const Scenario& s, const std::vector<int>& horizons) {
                           s.costs.upfront, PaymentsPerYear(s.plan.frequency));
 
   f.totalInterest = f.run.totalInterest;
-  f.totalPaid = std::round((static_cast<long double>(s.costs.UpfrontTotal(s.plan.loan.StartBalance())) +
-                            f.run.totalPaid + f.mi.total) *
-                           100) /
-                100;
+  f.totalPaid =
+      std::round((static_cast<long double>(s.costs.UpfrontTotal(s.plan.loan.StartBalance())) +
+                  f.run.totalPaid + f.mi.total) *
+                 100) /
+      100;
   f.payoff = f.run.payoff;
   for (int years : horizons)
     f.costIfKept.push_back(CostIfKept(s.plan, f.run, f.mi, s.costs, years));
