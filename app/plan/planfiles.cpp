@@ -23,6 +23,13 @@ void PlanFiles::UpdateCaption() {
   window_.setWindowModified(!history_.isClean());
 }
 
+void PlanFiles::Used(const QString& file) {
+  file_ = file;
+  history_.setClean();
+  UpdateCaption();
+  emit fileUsed(file);
+}
+
 bool PlanFiles::Open(const QString& file) {
   PlanDocument read;
   QString reason;
@@ -36,10 +43,7 @@ bool PlanFiles::Open(const QString& file) {
         return std::nullopt;
       },
       tr("Open Plan"));
-  file_ = file;
-  history_.setClean();
-  UpdateCaption();
-  emit fileUsed(file);
+  Used(file);
   return true;
 }
 
@@ -61,10 +65,7 @@ bool PlanFiles::Save() {
     platform_.ShowError(&window_, tr("Save Plan"), reason);
     return false;
   }
-  file_ = file;
-  history_.setClean();
-  UpdateCaption();
-  emit fileUsed(file);
+  Used(file);
   return true;
 }
 

@@ -37,6 +37,8 @@ signals:
 
 private:
   void UpdateCaption();
+  // `file` holds the document now.
+  void Used(const QString& file);
 
   QWidget& window_;
   PlanHistory& history_;
