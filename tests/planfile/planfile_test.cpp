@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -154,6 +157,106 @@ TEST_F(PlanFile, DamagedFilesAreRefusedSayingWhy) {
   EXPECT_FALSE(
       ParsePlanFile(replaced("\"events\": [", "\"events\": " + many + "], \"x\": ["), out, &why));
   EXPECT_EQ(why, "Damaged plan file: more than 1000 events");
+}
+
+// Three offers with every cost: what is saved reads back to the same bytes,
+// costs by name, an insurance end after a count of payments apart from "78".
+PlanDocument ThreeOffers() {
+  PlanDocument d(BusyPlan());
+  EXPECT_FALSE(d.Rename("par"));
+  for (const FieldRule& rule : CostFieldRules())
+    EXPECT_FALSE(d.SetNumber(rule.field, rule.most <= 100 ? 1.25 : 1234.5));
+  EXPECT_FALSE(d.SetMiEnds({MiEnd::AfterPayments, 78}));
+  EXPECT_FALSE(d.AddScenario("points"));
+  EXPECT_FALSE(d.SetMiEnds({MiEnd::Request80, 0}));
+  EXPECT_FALSE(d.SetNumber(PlanField::HomePrice, std::nullopt));
+  EXPECT_FALSE(d.AddScenario("credit_union"));
+  EXPECT_FALSE(d.SetMiEnds({MiEnd::Never, 0}));
+  EXPECT_FALSE(d.Choose(1));
+  EXPECT_FALSE(d.SetHorizon(12));
+  return d;
+}
+
+TEST_F(PlanFile, EveryScenarioWithItsCostsIsKept) {
+  const PlanDocument d = ThreeOffers();
+  QString why;
+  ASSERT_TRUE(WritePlanFile(Path("three.loanplan"), d, &why)) << why.toStdString();
+  PlanDocument back;
+  int version = 0;
+  ASSERT_TRUE(ReadPlanFile(Path("three.loanplan"), back, &why, &version)) << why.toStdString();
+  EXPECT_EQ(version, 2);
+  EXPECT_EQ(FormatPlanFile(back), Contents("three.loanplan"));
+  ASSERT_EQ(back.Scenarios().size(), 3u);
+  EXPECT_EQ(back.CurrentIndex(), 1);
+  EXPECT_EQ(back.HorizonYears(), 12);
+  const Scenario& par = back.Scenarios()[0];
+  EXPECT_EQ(par.name, "par");
+  ExpectSame(BusyPlan(), par.plan);
+  for (const FieldRule& rule : CostFieldRules())
+    EXPECT_EQ(FieldValue(par, rule.field), FieldValue(d.Scenarios()[0], rule.field)) << rule.key;
+  EXPECT_EQ(par.costs.owning.miEnds.kind, MiEnd::AfterPayments);
+  EXPECT_EQ(par.costs.owning.miEnds.payments, 78);
+  EXPECT_EQ(back.Scenarios()[1].costs.owning.homePrice, std::nullopt);
+  EXPECT_EQ(back.Scenarios()[2].costs.owning.miEnds.kind, MiEnd::Never);
+}
+
+TEST_F(PlanFile, AFileOfVersionOneIsOneScenario) {
+  QByteArray one = FormatPlanFile(PlanDocument(BusyPlan()));
+  // The version-1 layout: the plan's fields at the top.
+  const QJsonObject scenario =
+      QJsonDocument::fromJson(one).object()["scenarios"].toArray()[0].toObject();
+  QJsonObject root = scenario;
+  root.remove("name");
+  root.remove("costs");
+  root["format"] = "tarvelo-plan";
+  root["version"] = 1;
+  PlanDocument read;
+  int version = 0;
+  QString why;
+  ASSERT_TRUE(ParsePlanFile(QJsonDocument(root).toJson(), read, &why, &version))
+      << why.toStdString();
+  EXPECT_EQ(version, 1);
+  ASSERT_EQ(read.Scenarios().size(), 1u);
+  EXPECT_EQ(read.Current().name, "Plan");
+  ExpectSame(BusyPlan(), read.Current().plan);
+}
+
+TEST_F(PlanFile, DamagedScenariosAreRefusedSayingWhy) {
+  const QByteArray good = FormatPlanFile(ThreeOffers());
+  const auto replaced = [&](const char* from, const char* to) {
+    return QByteArray(good).replace(from, to);
+  };
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    const char* reason;
+  } cases[] = {
+      {"NameTwice", replaced("\"points\"", "\"par\""),
+       "Damaged plan file: two scenarios have one name"},
+      {"BadName", replaced("\"credit_union\"", "\"credit union\""),
+       "Damaged plan file: a scenario's \"name\" is not 1 to 40 letters"},
+      {"ShownPast", replaced("\"shown\": 1", "\"shown\": 3"),
+       "Damaged plan file: \"shown\" is not the number of a scenario"},
+      {"HorizonZero", replaced("\"horizonYears\": 12", "\"horizonYears\": 0"),
+       "Damaged plan file: \"horizonYears\" is not a whole number from 1 to 1000"},
+      {"PointsPast100", replaced("\"points\": 1.25", "\"points\": 101"),
+       "Damaged plan file: \"points\" is out of range"},
+      {"CostText", replaced("\"points\": 1.25", "\"points\": \"1.25\""),
+       "Damaged plan file: \"points\" is not a number"},
+      {"MiEndsCountAsText", replaced("\"mi-ends\": 78", "\"mi-ends\": \"120\""),
+       "Damaged plan file: \"mi-ends\" is not 78, 80, never or a number of payments"},
+      {"NoCosts", replaced("\"costs\"", "\"coasts\""), "Damaged plan file: \"costs\" is missing"},
+      {"NoScenarios", replaced("\"scenarios\"", "\"scenes\""),
+       "Damaged plan file: \"scenarios\" is missing"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(c.bytes, good) << c.name << ": the case changes nothing";
+    PlanDocument out;
+    QString why;
+    EXPECT_FALSE(ParsePlanFile(c.bytes, out, &why)) << c.name;
+    EXPECT_TRUE(why.startsWith(QString::fromUtf8(c.reason))) << c.name << ": " << why.toStdString();
+    EXPECT_EQ(out.Scenarios().size(), 1u) << c.name << ": the document was touched";
+  }
 }
 
 TEST_F(PlanFile, OnlyRegularFilesOfBoundedSizeAreRead) {
