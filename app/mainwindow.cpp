@@ -538,7 +538,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (quitAsked_ || document_->SettleUnsaved())
+  if (quitAsked_ || (document_->SettleUnsaved() && SettlePlan()))
     QMainWindow::closeEvent(event);
   else
     event->ignore();

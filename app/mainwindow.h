@@ -214,6 +214,8 @@ private:
   QMenu* recentPlansMenu_ = nullptr;
   QStringList recentPlans_;
   void RememberPlan(const QString& file);
+  // Asks about unsaved plan work before it could go; false when the user cancels.
+  bool SettlePlan();
   void ForgetPlan(const QString& file);
   void FillRecentPlans();
   QAction* termsAction_ = nullptr;

@@ -22,7 +22,6 @@
 #include "app/loandocument.h"
 #include "app/mainwindow.h"
 #include "app/pagecalculation.h"
-#include "app/plan/planseed.h"
 #include "app/plan/planwindow.h"
 #include "app/printcommands.h"
 #include "app/widgets/stalepagebar.h"
@@ -30,6 +29,7 @@
 #include "app/worksheets/refinanceworksheet.h"
 #include "app/worksheets/scheduleworksheet.h"
 #include "app/worksheets/worksheetrows.h"
+#include "plan/seed.h"
 #include "print/labels.h"
 #include "report/csv.h"
 #include "report/pages.h"
@@ -353,7 +353,7 @@ void MainWindow::NewLoan() {
 // marked as no longer matching them, and is no longer there to export.
 void MainWindow::newLoan() {
   Quietly([this] {
-    if (!document_->SettleUnsaved())
+    if (!document_->SettleUnsaved() || !SettlePlan())
       return;
     const bool pageComputed = ScheduleMode() && staleBar_->PageComputed();
     NewLoan();
@@ -365,7 +365,7 @@ void MainWindow::newLoan() {
 }
 void MainWindow::openLoan() {
   Quietly([this] {
-    if (document_->SettleUnsaved() && document_->Open())
+    if (document_->SettleUnsaved() && SettlePlan() && document_->Open())
       staleBar_->Clear();
   });
 }
@@ -419,7 +419,7 @@ void MainWindow::ExportCsvTo(const QString& file) {
 
 void MainWindow::quit() {
   Quietly([this] {
-    if (document_->SettleUnsaved()) {
+    if (document_->SettleUnsaved() && SettlePlan()) {
       quitAsked_ = true;
       platform_->Quit();
     }
@@ -502,6 +502,10 @@ void MainWindow::showBook() {
 void MainWindow::OpenBook(const QString& file) {
   showBook();
   bookWindow_->OpenBookFile(file);
+}
+
+bool MainWindow::SettlePlan() {
+  return !planWindow_ || planWindow_->SettleUnsaved();
 }
 
 void MainWindow::OpenPlan(const QString& file) {

@@ -249,7 +249,7 @@ double CostIfKept(const Plan& plan, const PlanResult& run, const MiSchedule& mi,
   if (years < 1 || years > 1000)
     throw Failure("The years a loan is kept must be from 1 to 1000");
   const Date end = plan.firstPayment.AddMonths(int64_t(years) * 12);
-  int64_t cents = std::llround(costs.UpfrontTotal(plan.loan.amount, plan.rounding) * 100);
+  int64_t cents = std::llround(costs.UpfrontTotal(plan.loan.StartBalance(), plan.rounding) * 100);
   double balance = plan.loan.StartBalance();
   for (size_t k = 0; k < run.rows.size() && run.rows[k].date < end; ++k) {
     const PlanRow& r = run.rows[k];

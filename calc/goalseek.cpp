@@ -55,8 +55,8 @@ namespace {
 
 constexpr int64_t kMaxCents = static_cast<int64_t>(kMaxPlanAmount * 100);
 
-// The extra in effect from each date, `add` more: the plan's extra changes
-// (and the ends of those with a last date) made into plain changes.
+} // namespace
+
 std::vector<PlanEvent> WithExtraAdded(const Plan& plan, double add) {
   std::vector<PlanEvent> out;
   std::vector<PlanEvent> extras;
@@ -84,6 +84,8 @@ std::vector<PlanEvent> WithExtraAdded(const Plan& plan, double add) {
                    [](const PlanEvent& a, const PlanEvent& b) { return a.date < b.date; });
   return out;
 }
+
+namespace {
 
 GoalAnswer None(const char* why) {
   return GoalAnswer{std::nullopt, why};

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/costs.h"
 #include "calc/date.h"
@@ -29,6 +30,10 @@ std::optional<int64_t> SmallestMeeting(int64_t lo, int64_t hi,
 // left out instead of refused (extras tried by a goal-seek pay loans off
 // early). Throws Failure as RunPlan does otherwise.
 PlanResult RunPlanTolerant(const Plan& plan);
+
+// The plan's events with `add` more extra with every payment: its extra
+// changes (and the ends of those with a last date) made into plain changes.
+std::vector<PlanEvent> WithExtraAdded(const Plan& plan, double add);
 
 // The smallest extra with every payment (to the cent, on top of the plan's own
 // extras) that pays the loan off on or before `target`.

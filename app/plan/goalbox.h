@@ -5,7 +5,7 @@
 #include <QGroupBox>
 
 #include "calc/compare.h"
-#include "calc/goalseek.h"
+#include "calc/goal.h"
 
 class QComboBox;
 class QDateEdit;
@@ -21,7 +21,13 @@ namespace tarvelo {
 class GoalBox : public QGroupBox {
   Q_OBJECT
 public:
-  enum Goal { ExtraMonthly, LumpSum, LargestLoan, RateForPayment, TermUnderCap };
+  // The goals in the order of the list (one enum with scripted runs).
+  using Goal = GoalKind;
+  static constexpr Goal ExtraMonthly = GoalKind::ExtraToPayOffBy;
+  static constexpr Goal LumpSum = GoalKind::LumpSumToPayOffBy;
+  static constexpr Goal LargestLoan = GoalKind::LargestLoan;
+  static constexpr Goal RateForPayment = GoalKind::RateForPayment;
+  static constexpr Goal TermUnderCap = GoalKind::TermForPaymentCap;
 
   explicit GoalBox(QWidget* parent = nullptr);
   ~GoalBox() override;
@@ -39,7 +45,7 @@ public:
 
 signals:
   // Apply: the goal's answer, and for a lump sum the date it is paid on.
-  void applyRequested(tarvelo::GoalBox::Goal goal, double value, tarvelo::Date date);
+  void applyRequested(tarvelo::GoalKind goal, double value, tarvelo::Date date);
 
 private:
   void ShowInputs();

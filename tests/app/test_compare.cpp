@@ -251,6 +251,32 @@ private slots:
                                         scenarios, tarvelo::Compare(scenarios))));
   }
 
+  // A plan file keeps every scenario with its loan, events and costs: a
+  // run that loads it, on a worksheet of another loan, compares the same.
+  void threeOffersSavedReloadWithTheSameSummary() {
+    const QStringList three =
+        kTwoOffers +
+        QStringList{"--plan-costs",    "tax=4200",          "--plan-costs",
+                    "mi-rate=0.5",     "--plan-costs",      "mi-ends=80",
+                    "--plan-lump",     "2031-03-01=9000",   "--scenario",
+                    "biweekly",        "--plan-frequency",  "biweekly",
+                    "--plan-costs",    "home-price=260000", "--plan-loan",
+                    "term-months=300", "--plan-extra",      "2027-01-01=75:2030-12-01"};
+    const Outcome saved =
+        RunInProcess(three + QStringList{"--plan-save", "three.loanplan", "--compare-summary"});
+    QCOMPARE(saved.err, QByteArray());
+    QVERIFY(saved.out.contains("biweekly.cost_at_10y="));
+    const Outcome loaded =
+        RunInProcess({"--set", "term=10", "--set", "rate=9", "--set", "amount=1000", "--plan",
+                      "three.loanplan", "--compare-summary"});
+    QCOMPARE(loaded.err, QByteArray());
+    QCOMPARE(loaded.out, saved.out);
+    // Steps after the file go on from it: the last scenario is the one changed.
+    const Outcome changed =
+        RunInProcess({"--plan", "three.loanplan", "--plan-costs", "tax=0", "--compare-summary"});
+    QVERIFY(changed.out.contains("par.monthly_cost=") && changed.out != saved.out);
+  }
+
   void pdfHasTheInputsAndTheTable() {
     const Outcome outcome = RunInProcess(kTwoOffers + QStringList{"--compare-pdf", "offers.pdf"});
     QCOMPARE(outcome.err, QByteArray());
