@@ -331,7 +331,9 @@ std::optional<std::string> PlanInputProblem(const Plan& plan) {
   return std::nullopt;
 }
 
-PlanResult RunPlan(const Plan& plan) {
+namespace {
+
+PlanResult Run(const Plan& plan, bool laterEventsLeftOut) {
   if (std::optional<std::string> problem = PlanInputProblem(plan))
     Fail(*problem);
   const PlanLoan& loan = plan.loan;
@@ -498,7 +500,7 @@ PlanResult RunPlan(const Plan& plan) {
       message += "; a payment must be more than that";
     Fail(message);
   }
-  if (next < plan.events.size()) {
+  if (next < plan.events.size() && !laterEventsLeftOut) {
     const PlanEvent& e = plan.events[next];
     Fail("The " + std::string(KindName(e.kind)) + " on " + e.date.Iso() +
          " comes after the loan is paid off on " + r.rows.back().date.Iso());
@@ -556,6 +558,16 @@ PlanResult RunPlan(const Plan& plan) {
     r.interestSaved = CheckedDouble(r.interestWithout - r.totalInterest);
   r.monthsSaved = r.monthsWithout - monthsTaken;
   return r;
+}
+
+} // namespace
+
+PlanResult RunPlan(const Plan& plan) {
+  return Run(plan, false);
+}
+
+PlanResult RunPlanLeavingOutLaterEvents(const Plan& plan) {
+  return Run(plan, true);
 }
 
 std::string PlanMoney(double value) {
