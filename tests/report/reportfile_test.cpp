@@ -143,7 +143,36 @@ TEST_F(ReportFileTest, AFailedFlushIsReportedByCloseAndTheFileIsClosed) {
   }
   EXPECT_TRUE(failed);
   EXPECT_FALSE(f.IsOpen());
-  EXPECT_EQ(ReadAll("r.html"), std::string(10, 'x'));
+  // Cut short, the page would show as a report that is not one: it goes.
+  EXPECT_FALSE(Exists("r.html"));
+}
+
+// A full disk part-way through a page (here a file-size limit, which fails
+// the same way): the file cut short is removed, whether the failure comes at
+// a write or at the close, and the failure says so.
+TEST_F(ReportFileTest, AFullDiskLeavesNoPartOfThePage) {
+  for (const size_t size : {size_t(0), size_t(10), size_t(1) << 17}) {
+    std::string told;
+    {
+      const testsupport::FileSizeLimit disk(10);
+      ReportFile f;
+      try {
+        f.Open("tarvelo.html");
+        f.Write(std::string(size, 'x'));
+        f.Close();
+      } catch (const FileFailure& e) {
+        told = e.what();
+      }
+    }
+    if (size <= 10) {
+      EXPECT_EQ(told, "") << size;
+      EXPECT_EQ(ReadAll("tarvelo.html"), std::string(size, 'x'));
+      continue;
+    }
+    EXPECT_NE(told.find("Cannot write tarvelo.html: "), std::string::npos) << told;
+    EXPECT_NE(told.find("(the unfinished file was removed)"), std::string::npos) << told;
+    EXPECT_FALSE(Exists("tarvelo.html")) << size;
+  }
 }
 
 TEST_F(ReportFileTest, DestructorClosesWithoutThrowing) {
