@@ -214,8 +214,7 @@ void RunGoal(const PlanState& state, const Goal& goal, std::ostream& out, std::o
       break;
     }
   } catch (const Failure& failure) {
-    err << "tarvelo: goal: " << failure.what() << std::endl;
-    return;
+    answer = {std::nullopt, failure.what()};
   }
   out << GoalLine(key, answer, decimals);
   if (!answer.value)
