@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "bench/longestplan.h"
 #include "calc/compare.h"
 #include "calc/format.h"
 #include "calc/goalseek.h"
@@ -228,23 +229,7 @@ BENCHMARK(BM_GoalSeekRate)->Unit(benchmark::kMillisecond);
 // 60,000 at 0 % (the most payments a plan holds), 999 lump sums of 0.01 near
 // the end that every extra tried leaves after the payoff.
 Plan LongestPlanWithMostEvents() {
-  Plan p;
-  p.loan.amount = 60000;
-  p.loan.termMonths = kMaxPlanTermMonths;
-  p.firstPayment = Date{2017, 1, 1};
-  p.frequency = Frequency::Weekly;
-  PlanEvent pay;
-  pay.kind = PlanEvent::Kind::PaymentChange;
-  pay.date = p.firstPayment;
-  pay.amount = 1;
-  p.events = {pay};
-  for (int k = 0; k < kMaxPlanEvents - 1; ++k) {
-    PlanEvent lump;
-    lump.date = Date{3150, 1, 1}.AddDays(k);
-    lump.amount = 0.01;
-    p.events.push_back(lump);
-  }
-  return p;
+  return benchsupport::LongestWeeklyPlan(kMaxPlanEvents - 1);
 }
 
 void BM_GoalSeekWorstPayoffBy(benchmark::State& state) {
