@@ -35,11 +35,14 @@
 #include <cmath>
 #include <tuple>
 
+#include "app/desktop/commandguard.h"
 #include "app/desktop/platform.h"
+#include "app/desktop/printprogress.h"
 #include "app/plan/comparemodel.h"
 #include "app/plan/goalbox.h"
 #include "app/plan/planmodel.h"
 #include "app/plan/planseed.h"
+#include "app/widgets/fieldtext.h"
 #include "calc/failure.h"
 #include "files/safefile.h"
 #include "planfile/planfile.h"
@@ -148,22 +151,15 @@ QString ValueText(const PlanEvent& e) {
 }
 
 QString Number(double v) {
-  return QString::number(v, 'g', 12);
+  return NumberText(v);
 }
 
-// A number as typed: in the user's locale or with '.'; empty is nothing.
+// A number as typed (see ReadNumberText); empty is nothing.
 std::optional<double> ReadNumber(const QString& typed, bool* empty) {
-  const QString text = typed.trimmed();
-  *empty = text.isEmpty();
+  *empty = typed.trimmed().isEmpty();
   if (*empty)
     return 0.0;
-  bool ok = false;
-  double v = QLocale().toDouble(text, &ok);
-  if (!ok)
-    v = text.toDouble(&ok);
-  if (!ok || !std::isfinite(v))
-    return std::nullopt;
-  return v;
+  return ReadNumberText(typed);
 }
 
 bool IsScenarioName(const QString& name) {
@@ -630,8 +626,7 @@ QString PlanWindow::Totals() const {
 }
 
 void PlanWindow::SetProblem(const QString& text) {
-  problem_->setText(text);
-  problem_->setAccessibleName(text.isEmpty() ? tr("No problem") : text);
+  ShowAndSay(problem_, WithLongWordsShortened(text), tr("No problem"));
 }
 
 void PlanWindow::Edit(const Plan& next, const QString& what) {
@@ -764,7 +759,7 @@ void PlanWindow::FillControls() {
   removeScenario_->setEnabled(scenarios_.size() > 1);
 
   name_->setText(QString::fromStdString(s.name));
-  amount_->setText(QString::fromStdString(PlanMoney(plan.loan.amount)));
+  amount_->setText(NumberText(plan.loan.amount, 2));
   rate_->setText(Number(plan.loan.annualRatePercent));
   term_->setValue(plan.loan.termMonths);
   canadian_->setChecked(plan.loan.canadian);
@@ -843,8 +838,7 @@ void PlanWindow::Recompute() {
       totals += QLatin1Char('\n') + tr("Mortgage insurance ends with payment %1 on %2.")
                                         .arg(mi.lastRow)
                                         .arg(QString::fromStdString(mi.ends.Iso()));
-    totals_->setText(totals);
-    totals_->setAccessibleName(totals);
+    ShowAndSay(totals_, totals, tr("No totals"));
     std::vector<CostRow> columns;
     if (HasOwningCosts(s.costs.owning))
       columns = CostColumns(s.plan, result, mi, s.costs.owning);
@@ -853,7 +847,7 @@ void PlanWindow::Recompute() {
     SetProblem(compareProblem);
   } catch (const Failure& failure) {
     SetProblem(QString::fromStdString(failure.what()));
-    totals_->clear();
+    ShowAndSay(totals_, {}, tr("No totals"));
     model_->SetResult({});
     withPlan_->clear();
     withoutPlan_->clear();
@@ -1048,7 +1042,7 @@ bool PlanWindow::OpenPlanFile(const QString& file) {
   Plan read;
   QString reason;
   if (!ReadPlanFile(file, read, &reason)) {
-    platform_.ShowError(this, tr("Open Plan"), reason);
+    platform_.ShowError(this, tr("Open Plan"), FileFailureText(FileAction::Open, file, reason));
     return false;
   }
   planFile_ = file;
@@ -1072,7 +1066,7 @@ void PlanWindow::savePlan() {
     file += QStringLiteral(".loanplan");
   QString reason;
   if (!WritePlanFile(file, CurrentPlan(), &reason)) {
-    platform_.ShowError(this, tr("Save Plan"), reason);
+    platform_.ShowError(this, tr("Save Plan"), FileFailureText(FileAction::Save, file, reason));
     return;
   }
   planFile_ = file;
@@ -1090,7 +1084,8 @@ void PlanWindow::exportCsv() {
     return;
   QString reason;
   if (!WriteFileAtomically(*file, QByteArray::fromStdString(PlanCsv(model_->Result())), &reason))
-    platform_.ShowError(this, tr("Export Schedule as CSV"), reason);
+    platform_.ShowError(this, tr("Export Schedule as CSV"),
+                        FileFailureText(FileAction::Write, *file, reason));
 }
 
 void PlanWindow::printPlan() {
@@ -1102,8 +1097,12 @@ void PlanWindow::printPlan() {
   QPrinter printer(QPrinter::HighResolution);
   if (!platform_.ChoosePrinter(this, printer, 0))
     return;
-  if (const auto error = PrintAsJob(
-          printer, [this](QPrinter& job) { PrintPlanSheet(job, CurrentPlan(), model_->Result()); }))
+  PrintProgress progress(*this, platform_.PrintProgressDelayMs());
+  const auto error = PrintAsJob(printer, [&](QPrinter& job) {
+    if (!PrintPlanSheet(job, CurrentPlan(), model_->Result(), std::ref(progress)))
+      throw Failure("Cancelled"); // the job is dropped, and nothing is told
+  });
+  if (error && !progress.Cancelled())
     platform_.ShowError(this, tr("Print"), *error);
 }
 
@@ -1126,7 +1125,8 @@ void PlanWindow::exportComparisonCsv() {
   QString reason;
   if (!WriteFileAtomically(*file, QByteArray::fromStdString(CompareCsv(scenarios_, *shown)),
                            &reason))
-    platform_.ShowError(this, tr("Export Comparison as CSV"), reason);
+    platform_.ShowError(this, tr("Export Comparison as CSV"),
+                        FileFailureText(FileAction::Write, *file, reason));
 }
 
 void PlanWindow::printComparison() {
