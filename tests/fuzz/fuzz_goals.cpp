@@ -139,9 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     e.kind = PlanEvent::Kind::LumpSum;
     e.date = lumpOn;
     e.amount = *lump.value;
-    const auto at =
-        std::upper_bound(tried.events.begin(), tried.events.end(), lumpOn,
-                         [](const Date& d, const PlanEvent& x) { return d < x.date; });
+    const auto at = std::upper_bound(tried.events.begin(), tried.events.end(), lumpOn,
+                                     [](const Date& d, const PlanEvent& x) { return d < x.date; });
     tried.events.insert(at, e);
     if (!PaysOffBy(tried, target))
       Wrong("the lump sum does not pay it off by the date");
