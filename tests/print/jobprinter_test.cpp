@@ -114,8 +114,10 @@ TEST_F(PrintJobTest, LinkOrPipeAtTheTargetIsRefused) {
   ASSERT_EQ(::symlink("precious.txt", QFile::encodeName(Path("out.pdf")).constData()), 0);
   ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.pdf")).constData(), 0600), 0);
   for (const char* name : {"out.pdf", "pipe.pdf"}) {
+    // Refused before printing: nothing is drawn (a pipe would block the drawing).
     PrintJob job(PdfTo(Path(name)));
-    EXPECT_FALSE(PrintThrough(job, 3)) << name;
+    EXPECT_FALSE(job.Ready()) << name;
+    EXPECT_FALSE(job.Finish(true)) << name;
     EXPECT_TRUE(job.Error().contains(Path(name))) << job.Error().toStdString();
   }
   EXPECT_EQ(Contents(Path("precious.txt")), QByteArray("previous"));
