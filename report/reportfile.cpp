@@ -124,10 +124,12 @@ void ReportFile::Abandon(int err) {
     file_ = nullptr;
   }
   std::string reason = Reason(err);
+  // Nothing of the page reached the disk: an empty file would show as a blank
+  // report, so ours goes. What did reach it is kept, as far as it got.
   struct stat named {};
   if (::lstat(name_.c_str(), &named) == 0 && named.st_dev == device_ && named.st_ino == inode_ &&
-      ::unlink(name_.c_str()) == 0)
-    reason += " (the unfinished file was removed)";
+      named.st_size == 0 && ::unlink(name_.c_str()) == 0)
+    reason += " (the empty file was removed)";
   throw FileFailure(name_, reason);
 }
 

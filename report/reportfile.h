@@ -47,8 +47,8 @@ public:
   // makes it throw FileFailure rather than write through it.
   void Create(const std::string& name);
   // Throws FileFailure when the write fails, Failure when the file is not open.
-  // A write or close that fails (a full disk) removes the file it cut short,
-  // and the failure says so: no empty or partial page is left to be shown.
+  // A write or close that fails (a full disk) before a byte reached the disk
+  // removes the empty file it made, and the failure says so.
   void Write(std::string_view piece);
   // Closes the file; throws FileFailure when buffered bytes cannot be flushed.
   void Close();
