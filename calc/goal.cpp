@@ -4,18 +4,19 @@
 
 namespace tarvelo {
 
-GoalAnswer SolveGoal(const Plan& plan, const OwnershipCosts& owning, const GoalQuestion& q) {
+GoalAnswer SolveGoal(const Plan& plan, const OwnershipCosts& owning, const GoalQuestion& q,
+                     const std::atomic<bool>* cancel) {
   switch (q.kind) {
   case GoalKind::ExtraToPayOffBy:
-    return ExtraToPayOffBy(plan, q.target);
+    return ExtraToPayOffBy(plan, q.target, cancel);
   case GoalKind::LumpSumToPayOffBy:
-    return LumpSumToPayOffBy(plan, q.date, q.target);
+    return LumpSumToPayOffBy(plan, q.date, q.target, cancel);
   case GoalKind::LargestLoan:
-    return LargestLoanFor(plan, owning, q.amount);
+    return LargestLoanFor(plan, owning, q.amount, cancel);
   case GoalKind::RateForPayment:
-    return RateForPayment(plan, q.amount);
+    return RateForPayment(plan, q.amount, cancel);
   case GoalKind::TermForPaymentCap:
-    return TermForPaymentCap(plan, q.amount);
+    return TermForPaymentCap(plan, q.amount, false, cancel);
   }
   return {};
 }

@@ -28,8 +28,10 @@ struct GoalQuestion {
   double amount = 0;
 };
 
-// The one entry to goal-seek. Throws Failure as the goal-seek functions do.
-GoalAnswer SolveGoal(const Plan& plan, const OwnershipCosts& owning, const GoalQuestion& question);
+// The one entry to goal-seek. Throws Failure (GoalCancelled once `cancel` is
+// raised) as the goal-seek functions do.
+GoalAnswer SolveGoal(const Plan& plan, const OwnershipCosts& owning, const GoalQuestion& question,
+                     const std::atomic<bool>* cancel = nullptr);
 
 // The scripted answer's key (extra_monthly, lump_sum, max_amount, rate,
 // term_months) and its decimals (2, 2, 2, 3, 0).

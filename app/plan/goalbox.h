@@ -4,6 +4,9 @@
 #include <QFutureWatcher>
 #include <QGroupBox>
 
+#include <atomic>
+#include <memory>
+
 #include "calc/compare.h"
 #include "calc/goal.h"
 
@@ -17,7 +20,8 @@ namespace tarvelo {
 
 // Goal-seek on one scenario: the goal and its inputs, Solve, the answer in
 // words, and Apply for an answer that becomes an event or a loan field. A
-// solve runs off the event loop; its answer shows when it is ready.
+// solve runs off the event loop; its answer shows when it is ready. While it
+// runs the Solve button cancels it; the box never waits for it when it goes.
 class GoalBox : public QGroupBox {
   Q_OBJECT
 public:
@@ -34,7 +38,9 @@ public:
 
   // The scenario the next Solve works on; an answer shown is then out of date.
   void SetScenario(const Scenario& scenario);
+  // Starts a solve, or cancels the one running.
   void Solve();
+  void Cancel();
   bool Solving() const { return watcher_.isRunning(); }
   // Blocks until the running solve is done and its answer shown.
   void WaitForAnswer();
@@ -51,13 +57,19 @@ private:
   void ShowInputs();
   void ShowAnswer();
   void Forget();
+  void ShowSolving(bool solving);
+  void ShowText(const QString& text); // the answer line, read out when it changes
 
   Scenario scenario_;
   GoalAnswer answer_;
   Goal solved_ = ExtraMonthly;
   Date lumpDate_;
-  bool stale_ = false; // the scenario changed while a solve ran
+  bool stale_ = false;       // the scenario changed while a solve ran
+  bool datesChosen_ = false; // by the user; until then they follow the scenario
   QFutureWatcher<GoalAnswer> watcher_;
+  // Raised to stop the running solve; each solve has its own, which the
+  // worker keeps alive after the box is gone.
+  std::shared_ptr<std::atomic<bool>> cancel_;
   QComboBox* goal_;
   QDateEdit* debtFreeBy_;
   QDateEdit* lumpOn_;

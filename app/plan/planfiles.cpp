@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "app/desktop/commandguard.h"
 #include "app/desktop/platform.h"
 #include "app/plan/planhistory.h"
 #include "planfile/planfile.h"
@@ -34,7 +35,7 @@ bool PlanFiles::Open(const QString& file) {
   PlanDocument read;
   QString reason;
   if (!ReadPlanFile(file, read, &reason)) {
-    platform_.ShowError(&window_, tr("Open Plan"), reason);
+    platform_.ShowError(&window_, tr("Open Plan"), FileFailureText(FileAction::Open, file, reason));
     return false;
   }
   history_.Edit(
@@ -62,7 +63,7 @@ bool PlanFiles::Save() {
     file += QStringLiteral(".loanplan");
   QString reason;
   if (!WritePlanFile(file, history_.Document(), &reason)) {
-    platform_.ShowError(&window_, tr("Save Plan"), reason);
+    platform_.ShowError(&window_, tr("Save Plan"), FileFailureText(FileAction::Save, file, reason));
     return false;
   }
   Used(file);

@@ -5,7 +5,12 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include <functional>
+
+#include "app/desktop/commandguard.h"
 #include "app/desktop/platform.h"
+#include "app/desktop/printprogress.h"
+#include "calc/failure.h"
 #include "files/safefile.h"
 #include "print/comparesheet.h"
 #include "print/jobprinter.h"
@@ -42,7 +47,7 @@ void PlanOutputs::ExportSchedule() {
     return;
   QString reason;
   if (!WriteFileAtomically(*file, QByteArray::fromStdString(PlanCsv(shown_.worked->run)), &reason))
-    platform_.ShowError(&window_, title, reason);
+    platform_.ShowError(&window_, title, FileFailureText(FileAction::Write, *file, reason));
 }
 
 void PlanOutputs::PrintSchedule() {
@@ -51,9 +56,13 @@ void PlanOutputs::PrintSchedule() {
   QPrinter printer(QPrinter::HighResolution);
   if (!platform_.ChoosePrinter(&window_, printer, 0))
     return;
-  if (const auto error = PrintAsJob(printer, [this](QPrinter& job) {
-        PrintPlanSheet(job, shown_.document.Current().plan, shown_.worked->run);
-      }))
+  PrintProgress progress(window_, platform_.PrintProgressDelayMs());
+  const auto error = PrintAsJob(printer, [&](QPrinter& job) {
+    if (!PrintPlanSheet(job, shown_.document.Current().plan, shown_.worked->run,
+                        std::ref(progress)))
+      throw Failure("Cancelled"); // the job is dropped, and nothing is told
+  });
+  if (error && !progress.Cancelled())
     platform_.ShowError(&window_, tr("Print"), *error);
 }
 
@@ -68,7 +77,8 @@ void PlanOutputs::ExportComparison() {
           *file,
           QByteArray::fromStdString(CompareCsv(shown_.document.Scenarios(), *shown_.comparison)),
           &reason))
-    platform_.ShowError(&window_, tr("Export Comparison as CSV"), reason);
+    platform_.ShowError(&window_, tr("Export Comparison as CSV"),
+                        FileFailureText(FileAction::Write, *file, reason));
 }
 
 void PlanOutputs::PrintComparison() {

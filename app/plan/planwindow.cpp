@@ -37,6 +37,7 @@
 #include "app/plan/planlists.h"
 #include "app/plan/planmodel.h"
 #include "app/plan/problemtext.h"
+#include "app/widgets/fieldtext.h"
 
 namespace tarvelo {
 
@@ -50,20 +51,15 @@ Date FromQDate(const QDate& d) {
 }
 
 QString Number(double v) {
-  return QString::number(v, 'g', 12);
+  return NumberText(v);
 }
 
-// A number as typed: in the user's locale or with '.'; nothing when empty,
-// a value that is not finite when it is no number.
+// A number as typed (see ReadNumberText); nothing when empty, a value that is
+// not finite when it is no number.
 std::optional<double> ReadNumber(const QString& typed) {
-  const QString text = typed.trimmed();
-  if (text.isEmpty())
+  if (typed.trimmed().isEmpty())
     return std::nullopt;
-  bool ok = false;
-  double v = QLocale().toDouble(text, &ok);
-  if (!ok)
-    v = text.toDouble(&ok);
-  return ok ? v : NAN;
+  return ReadNumberText(typed).value_or(NAN);
 }
 
 QLineEdit* Field(QWidget* parent, const char* name, const QString& spoken) {
@@ -410,8 +406,7 @@ QString PlanWindow::Totals() const {
 }
 
 void PlanWindow::SetProblem(const QString& text) {
-  problem_->setText(text);
-  problem_->setAccessibleName(text.isEmpty() ? tr("No problem") : text);
+  ShowAndSay(problem_, WithLongWordsShortened(text), tr("No problem"));
 }
 
 bool PlanWindow::Do(const std::function<PlanDocument::Refusal(PlanDocument&)>& edit,
@@ -478,7 +473,7 @@ void PlanWindow::FillControls() {
   removeScenario_->setEnabled(scenarios.size() > 1);
 
   name_->setText(QString::fromStdString(s.name));
-  amount_->setText(QString::fromStdString(PlanMoney(plan.loan.amount)));
+  amount_->setText(NumberText(plan.loan.amount, 2));
   rate_->setText(Number(plan.loan.annualRatePercent));
   term_->setValue(plan.loan.termMonths);
   canadian_->setChecked(plan.loan.canadian);
@@ -534,11 +529,10 @@ void PlanWindow::Recompute() {
       totals += QLatin1Char('\n') + tr("Mortgage insurance ends with payment %1 on %2.")
                                         .arg(mi.lastRow)
                                         .arg(QString::fromStdString(mi.ends.Iso()));
-    totals_->setText(totals);
-    totals_->setAccessibleName(totals);
+    ShowAndSay(totals_, totals, tr("No totals"));
     model_->SetResult(result, shown_.worked->costColumns, mi.lastRow);
   } else {
-    totals_->clear();
+    ShowAndSay(totals_, {}, tr("No totals"));
     model_->SetResult({});
   }
   chart_->Show(shown_.document.Current().plan, shown_.worked ? &shown_.worked->run : nullptr,

@@ -159,12 +159,12 @@ std::optional<Comparison> Compared(const ScriptedPlan& plan, std::ostream& err) 
 // answer says why on `err` too.
 void RunGoal(const PlanDocument& document, const GoalQuestion& goal, std::ostream& out,
              std::ostream& err) {
-  const auto solved = document.Solve(goal);
-  if (const auto* problem = std::get_if<PlanProblem>(&solved)) {
-    err << "tarvelo: goal: " << Describe(*problem) << std::endl;
-    return;
-  }
-  const GoalAnswer& answer = std::get<GoalAnswer>(solved);
+  auto solved = document.Solve(goal);
+  GoalAnswer answer;
+  if (const auto* problem = std::get_if<PlanProblem>(&solved))
+    answer = {std::nullopt, Describe(*problem)};
+  else
+    answer = std::get<GoalAnswer>(std::move(solved));
   out << GoalLine(std::string(GoalKey(goal.kind)), answer, GoalDecimals(goal.kind));
   if (!answer.value)
     err << "tarvelo: goal: " << answer.none << std::endl;

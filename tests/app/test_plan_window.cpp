@@ -4,8 +4,10 @@
 // worksheet's loan, worked out again on every edit, undone, and its files;
 // its scenarios compared side by side, and its goal-seek.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -13,6 +15,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
+#include <QThreadPool>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -34,6 +38,7 @@
 #include "windowfixture.h"
 
 using tarvelo::ComparisonModel;
+using tarvelo::Frequency;
 using tarvelo::GoalBox;
 using tarvelo::Plan;
 using tarvelo::PlanEvent;
@@ -241,8 +246,161 @@ private slots:
     Find<QAction>(p, "PlanOpen")->trigger();
     QCOMPARE(platform.errors.size(), 1);
     QCOMPARE(p.CurrentPlan().events.size(), size_t(1));
-    QVERIFY2(platform.errors[0].message.startsWith("Damaged"),
+    // Each box names the file it is about, then why.
+    const QString bad = WindowFixture::Here("bad.loanplan");
+    QVERIFY2(platform.errors[0].message.startsWith("Could not open " + bad + ": Damaged"),
              qPrintable(platform.errors[0].message));
+    const QString missing = WindowFixture::Here("missing/b.loanplan");
+    platform.saveAnswers.push_back(missing);
+    Find<QAction>(p, "PlanSave")->trigger();
+    platform.csvAnswers.push_back(WindowFixture::Here("missing/plan.csv"));
+    Find<QAction>(p, "PlanExportCsv")->trigger();
+    QCOMPARE(platform.errors.size(), 3);
+    QVERIFY2(platform.errors[1].message.startsWith("Could not save " + missing + ": "),
+             qPrintable(platform.errors[1].message));
+    QVERIFY2(platform.errors[2].message.startsWith("Could not write " +
+                                                   WindowFixture::Here("missing/plan.csv") + ": "),
+             qPrintable(platform.errors[2].message));
+  }
+
+  // Under a region with a decimal comma a number typed is read as the
+  // region reads it, shown back in it, and read again as the same number when
+  // the field is left; a group separator is refused, never taken as a
+  // thousands mark. '.' as a decimal point still reads where the region does
+  // not group with it.
+  void numberFieldsReadAndShowTheRegionsNumbers_data() {
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown"); // empty: refused
+    QTest::addColumn<double>("value");
+    QTest::newRow("German dues") << "de_DE"
+                                 << "planHoa"
+                                 << "87,125"
+                                 << "87,125" << 87.125;
+    QTest::newRow("Turkish rate") << "tr_TR"
+                                  << "planRate"
+                                  << "6,125"
+                                  << "6,125" << 6.125;
+    QTest::newRow("German amount") << "de_DE"
+                                   << "planAmount"
+                                   << "250000,5"
+                                   << "250000,50" << 250000.5;
+    QTest::newRow("German grouped") << "de_DE"
+                                    << "planHoa"
+                                    << "87.125"
+                                    << "" << 0.0;
+    QTest::newRow("French point") << "fr_FR"
+                                  << "planHoa"
+                                  << "87.5"
+                                  << "87,5" << 87.5;
+    QTest::newRow("US dues") << "en_US"
+                             << "planHoa"
+                             << "87.125"
+                             << "87.125" << 87.125;
+    QTest::newRow("US grouped") << "en_US"
+                                << "planHoa"
+                                << "87,125"
+                                << "" << 0.0;
+  }
+  void numberFieldsReadAndShowTheRegionsNumbers() {
+    QFETCH(QString, region);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    const QLocale before;
+    QLocale::setDefault(QLocale(region));
+    PlanWindow& p = OpenPlan();
+    const auto current = [&] {
+      const tarvelo::Scenario& s = p.Scenarios()[size_t(p.CurrentScenario())];
+      return field == "planHoa"    ? s.costs.owning.hoaPerMonth
+             : field == "planRate" ? s.plan.loan.annualRatePercent
+                                   : s.plan.loan.amount;
+    };
+    const double was = current();
+    auto* edit = Find<QLineEdit>(p, qPrintable(field));
+    Enter(p, qPrintable(field), typed);
+    if (shown.isEmpty()) {
+      QVERIFY2(!p.Problem().isEmpty(), qPrintable(typed));
+      QCOMPARE(current(), was);
+    } else {
+      QVERIFY2(p.Problem().isEmpty(), qPrintable(p.Problem()));
+      QCOMPARE(edit->text(), shown);
+      QCOMPARE(current(), value);
+      // Left, the field is read again: the same number, no complaint.
+      emit edit->editingFinished();
+      QCOMPARE(current(), value);
+      QCOMPARE(edit->text(), shown);
+      QVERIFY2(p.Problem().isEmpty(), qPrintable(p.Problem()));
+    }
+    QLocale::setDefault(before);
+  }
+
+  // What a screen reader hears follows what is shown: a totals line blanked
+  // by an edit that fails is named as empty, not by the figures it had; the
+  // goal's answer is named "Solving…" while it is worked out, then the
+  // answer. (The change events themselves reach only a running screen
+  // reader, which the offscreen platform has not.)
+  void screenReadersHearWhatIsShown() {
+    PlanWindow& p = OpenPlan();
+    auto* totals = Find<QLabel>(p, "planTotals");
+    QCOMPARE(totals->accessibleName(), totals->text());
+    QVERIFY(totals->text().contains("Payment"));
+    Enter(p, "planAmount", "5");
+    QVERIFY(!p.Problem().isEmpty());
+    QVERIFY(totals->text().isEmpty());
+    QCOMPARE(totals->accessibleName(), QString("No totals"));
+    QCOMPARE(Find<QLabel>(p, "planProblem")->accessibleName(), p.Problem());
+    Enter(p, "planAmount", "200000");
+    QVERIFY(p.Problem().isEmpty());
+    QCOMPARE(Find<QLabel>(p, "planProblem")->accessibleName(), QString("No problem"));
+    QCOMPARE(totals->accessibleName(), totals->text());
+    auto* answer = Find<QLabel>(p, "planGoalAnswer");
+    Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(GoalBox::RateForPayment);
+    Find<QLineEdit>(p, "planGoalAmount")->setText("1100");
+    Find<QPushButton>(p, "planGoalSolve")->click();
+    QCOMPARE(answer->accessibleName(), QString("Solving…"));
+    p.Goal().WaitForAnswer();
+    QVERIFY(p.Goal().Answer().value);
+    QCOMPARE(answer->accessibleName(), p.Goal().AnswerText());
+  }
+
+  // A long text typed into an event cell is quoted back shortened, so that
+  // the problem line wraps within the window instead of widening it.
+  void aLongEventTextDoesNotWidenTheWindow() {
+    PlanWindow& p = OpenPlan();
+    Find<QPushButton>(p, "planAddEvent")->click();
+    p.show();
+    QApplication::processEvents();
+    const int wide = p.minimumSizeHint().width();
+    auto* events = Find<QTableWidget>(p, "planEvents");
+    events->item(0, 2)->setText(QString(2000, QLatin1Char('9')) + "x");
+    QApplication::processEvents();
+    QVERIFY(!p.Problem().isEmpty());
+    QVERIFY2(p.Problem().size() < 400, qPrintable(p.Problem()));
+    QVERIFY(p.Problem().contains(QChar(0x2026)));
+    QVERIFY2(p.minimumSizeHint().width() <= wide,
+             qPrintable(QString::number(p.minimumSizeHint().width())));
+    QVERIFY(p.width() < 2000);
+  }
+
+  // The goal's dates start from the plan shown, one opened from a file
+  // included, until the user picks dates of their own.
+  void goalDatesFollowThePlanOpened() {
+    PlanWindow& p = OpenPlan();
+    Plan other = p.CurrentPlan();
+    other.firstPayment = tarvelo::Date{2040, 3, 1};
+    other.loan.termMonths = 180;
+    QVERIFY(tarvelo::WritePlanFile("other.loanplan", other));
+    FakePlatform& platform = f_.Platform();
+    platform.openAnswers.push_back(WindowFixture::Here("other.loanplan"));
+    Find<QAction>(p, "PlanOpen")->trigger();
+    QCOMPARE(Find<QDateEdit>(p, "planGoalBy")->date(), QDate(2045, 3, 1));
+    QCOMPARE(Find<QDateEdit>(p, "planGoalLumpDate")->date(), QDate(2041, 3, 1));
+    Find<QDateEdit>(p, "planGoalBy")->setDate(QDate(2050, 1, 1));
+    Find<QSpinBox>(p, "planTerm")->setValue(240);
+    QCOMPARE(Find<QDateEdit>(p, "planGoalBy")->date(), QDate(2050, 1, 1));
   }
 
   // Faults the window once had of its own.
@@ -652,6 +810,50 @@ private slots:
     }
     p.Undo().undo();
     QCOMPARE(PlanBytes(p.CurrentPlan()), PlanBytes(s.plan));
+  }
+
+  // A solve on the longest plan with the most events: while it runs, Solve
+  // is Cancel and stops it; a window closed during a solve goes at once,
+  // leaving the worker to stop by itself (it is still running when the
+  // window is gone, so the close did not wait for it).
+  void aRunningSolveIsCancelledAndNeverWaitedFor() {
+    PlanWindow& p = OpenPlan();
+    Plan longest = p.CurrentPlan();
+    longest.loan.amount = 60000;
+    longest.loan.annualRatePercent = 0;
+    longest.loan.termMonths = tarvelo::kMaxPlanTermMonths;
+    longest.frequency = Frequency::Weekly;
+    PlanEvent pay;
+    pay.kind = PlanEvent::Kind::PaymentChange;
+    pay.date = longest.firstPayment;
+    pay.amount = 1;
+    longest.events = {pay};
+    for (int k = 1; k < tarvelo::kMaxPlanEvents; ++k) {
+      PlanEvent lump;
+      lump.date = longest.firstPayment.AddMonths(12 * 1130).AddDays(k);
+      lump.amount = 0.01;
+      longest.events.push_back(lump);
+    }
+    QVERIFY(tarvelo::WritePlanFile("longest.loanplan", longest));
+    QVERIFY(p.OpenPlanFile("longest.loanplan"));
+    Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(GoalBox::ExtraMonthly);
+    const tarvelo::Date by = longest.firstPayment.AddMonths(12 * 900);
+    Find<QDateEdit>(p, "planGoalBy")->setDate(QDate(by.year, by.month, by.day));
+    auto* solve = Find<QPushButton>(p, "planGoalSolve");
+    solve->click();
+    QVERIFY(p.Goal().Solving());
+    QCOMPARE(solve->accessibleName(), QString("Cancel the solve"));
+    solve->click();
+    p.Goal().WaitForAnswer();
+    QVERIFY(!p.Goal().Answer().value);
+    QCOMPARE(p.Goal().AnswerText(), QString("Cancelled."));
+    QCOMPARE(solve->accessibleName(), QString("Solve the goal"));
+
+    solve->click();
+    QVERIFY(p.Goal().Solving());
+    delete &p;
+    QVERIFY(QThreadPool::globalInstance()->activeThreadCount() > 0);
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
   }
 
   void goalAmountThatIsNoNumberIsTold() {
