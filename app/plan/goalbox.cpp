@@ -226,9 +226,8 @@ void GoalBox::Solve() {
   apply_->setEnabled(false);
   cancel_ = std::make_shared<std::atomic<bool>>(false);
   ShowSolving(true);
-  watcher_.setFuture(
-      QtConcurrent::run([s, question = GoalQuestion{goal, lumpDate_, by, amount},
-                         cancel = cancel_]() -> GoalAnswer {
+  watcher_.setFuture(QtConcurrent::run(
+      [s, question = GoalQuestion{goal, lumpDate_, by, amount}, cancel = cancel_]() -> GoalAnswer {
         try {
           return SolveGoal(s.plan, s.costs.owning, question, cancel.get());
         } catch (const Failure& failure) {
