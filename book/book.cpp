@@ -207,7 +207,7 @@ int64_t Book::Add(Entry e) {
 
 std::optional<std::string> BookProblem(const Book& book) {
   const Contract& c = book.contract;
-  if (auto p = PlanProblem(c.plan))
+  if (auto p = BookPlanProblem(c.plan))
     return p;
   if (!c.noteDate.IsValid())
     return "The note date is missing or not a real day";

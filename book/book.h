@@ -227,6 +227,6 @@ struct TrackPoint {
 Terms TermsOf(const Plan& plan);
 std::vector<TrackPoint> PlanTrack(const Plan& plan);
 Date DueDate(const Plan& plan, int64_t index); // index 0: the first due date
-std::optional<std::string> PlanProblem(const Plan& plan);
+std::optional<std::string> BookPlanProblem(const Plan& plan);
 
 } // namespace tarvelo

@@ -46,7 +46,7 @@ Date DueDate(const Plan& plan, int64_t index) {
   return PlanPaymentDate(plan.firstPayment, plan.frequency, index);
 }
 
-std::optional<std::string> PlanProblem(const Plan& plan) {
+std::optional<std::string> BookPlanProblem(const Plan& plan) {
   return PlanInputProblem(plan);
 }
 

@@ -122,8 +122,10 @@ Contract ReadContract(const QJsonObject& o) {
   c.lateFee = Money(o, "lateFee");
   QString why;
   const QByteArray plan = QJsonDocument(ObjectOf(Field(o, "plan"), "\"plan\"")).toJson();
-  if (!ParsePlanFile(plan, c.plan, &why))
+  PlanDocument read;
+  if (!ParsePlanFile(plan, read, &why))
     throw Damage{Tr("its plan: %1").arg(why)};
+  c.plan = read.Current().plan;
   return c;
 }
 
@@ -197,7 +199,7 @@ QByteArray FormatBookFile(const Book& book) {
   contract[K("order")] = Q(PartOrderText(c.order));
   contract[K("escrowDue")] = MoneyText(c.escrowDue);
   contract[K("lateFee")] = MoneyText(c.lateFee);
-  contract[K("plan")] = QJsonDocument::fromJson(FormatPlanFile(c.plan)).object();
+  contract[K("plan")] = QJsonDocument::fromJson(FormatSinglePlan(c.plan)).object();
   QJsonArray journal;
   for (const Entry& e : book.journal) {
     QJsonObject o;

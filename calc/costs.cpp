@@ -33,7 +33,7 @@ double OwnershipCosts::MiMonthly(double loanAmount, Rounding rule) const {
   if (miPerMonth > 0)
     return miPerMonth;
   return static_cast<double>(
-             RoundQuotient(static_cast<__int128>(Cents(loanAmount)) * RateUnits(miRatePercent),
+             RoundQuotient(static_cast<__int128>(WholeCents(loanAmount)) * RateUnits(miRatePercent),
                            static_cast<__int128>(kRateUnitsPerPercent) * 1200, rule)) /
          100;
 }
@@ -81,7 +81,7 @@ PrepaidInterest PerDiemInterest(const Plan& plan, const ScenarioCosts& costs) {
     throw Failure("The closing date is more than a hundred years from the first payment");
   const int yearDays = costs.perDiem == DayCount::Actual365 ? 365 : 360;
   p.amount = static_cast<double>(RoundQuotient(
-                 static_cast<__int128>(Cents(plan.loan.amount)) *
+                 static_cast<__int128>(WholeCents(plan.loan.amount)) *
                      RateUnits(plan.loan.annualRatePercent) * p.days,
                  static_cast<__int128>(kRateUnitsPerPercent) * 100 * yearDays, plan.rounding)) /
              100;

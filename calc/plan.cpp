@@ -134,7 +134,7 @@ struct Money {
   bool lender() const { return rule != Rounding::Exact; }
   double unit() const { return lender() ? 100.0 : 1.0; }
   double In(double dollars) const {
-    return lender() ? static_cast<double>(Cents(dollars)) : dollars;
+    return lender() ? static_cast<double>(WholeCents(dollars)) : dollars;
   }
   double Dollars(double units) const { return units / unit(); }
   // A period's interest on `balance`.

@@ -293,6 +293,13 @@ QByteArray FormatPlanFile(const PlanDocument& document) {
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
+QByteArray FormatSinglePlan(const Plan& plan) {
+  QJsonObject root = PlanObject(plan);
+  root[QLatin1String("format")] = QLatin1String(kFormat);
+  root[QLatin1String("version")] = 1;
+  return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
 bool ParsePlanFile(const QByteArray& bytes, PlanDocument& out, QString* reason, int* versionRead) {
   const auto fail = [reason](const QString& why) {
     if (reason)

@@ -17,6 +17,9 @@ constexpr int kPlanFileVersion = 2;
 constexpr qint64 kMaxPlanFileBytes = qint64(1) << 20;
 
 QByteArray FormatPlanFile(const PlanDocument& document);
+// One plan alone in the version-1 layout: how a loan book keeps the plan it
+// follows (read back with ParsePlanFile, as one scenario).
+QByteArray FormatSinglePlan(const Plan& plan);
 // False for anything but a plan file of a version we read whose plans
 // PlanInputProblem accepts and whose scenarios keep the document's rules;
 // `reason` (when given) then begins "Damaged plan file: " or says the file was

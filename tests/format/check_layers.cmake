@@ -5,7 +5,7 @@
 # here, naming the file, the line and the folder it reaches up to. The
 # program's main() stands on all of them.
 set(ranks
-    calc 0 book 1 files 1 loanfile 2 plan 2 bookfile 3 planfile 3 report 3 print 4 app/pictures 5 app/desktop 6
+    calc 0 book 1 files 1 loanfile 2 plan 2 planfile 3 report 3 bookfile 4 print 4 app/pictures 5 app/desktop 6
     app/widgets 7 app/worksheets 8 app/glance 8 app/help 8 app/plan 9 app/book 9 app 10 app/scripted 11)
 
 # The folder a source or include path belongs to, and its rank ("" when none).
