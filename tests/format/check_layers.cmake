@@ -5,7 +5,7 @@
 # here, naming the file, the line and the folder it reaches up to. The
 # program's main() stands on all of them.
 set(ranks
-    calc 0 files 1 loanfile 2 planfile 2 report 3 print 4 app/pictures 5 app/desktop 6 app/widgets 7
+    calc 0 files 1 loanfile 2 planfile 2 import 2 report 3 print 4 app/pictures 5 app/desktop 6 app/widgets 7
     app/worksheets 8 app/glance 8 app/help 8 app/plan 9 app 10 app/scripted 11)
 
 # The folder a source or include path belongs to, and its rank ("" when none).
@@ -31,7 +31,7 @@ function(folder_of path out_folder out_rank)
 endfunction()
 
 set(sources)
-foreach(top calc files loanfile planfile report print app)
+foreach(top calc files loanfile planfile import report print app)
   if(EXISTS ${SOURCE_DIR}/${top})
     file(GLOB_RECURSE found RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${top}/*.cpp ${SOURCE_DIR}/${top}/*.h)
     list(APPEND sources ${found})
