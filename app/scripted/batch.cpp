@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/scripted/batch.h"
+
+#include "app/scripted/armescrow.h"
 #include "app/scripted/batchplatform.h"
 
 #include <QAbstractButton>
@@ -110,6 +112,7 @@ struct PlanState {
   std::optional<PlanEvent> seedExtra; // the worksheet's extra, dated at the first payment
   ScenarioCosts costs;
   std::string name; // empty until a --scenario names it
+  ArmEscrowState armEscrow;
 };
 
 // The scenarios of a run: empty until the first plan step, then the plan and
@@ -318,6 +321,8 @@ void RunPlanStep(MainWindow& w, PlanStates& states, const Step& step, std::ostre
     RunGoal(*state, std::get<Goal>(ParseGoal(step.value)), out, err);
     break;
   default:
+    if (IsArmEscrowStep(step.kind))
+      RunArmEscrowStep(plan, state->armEscrow, step, out, err);
     break;
   }
 }

@@ -68,6 +68,13 @@ enum class StepKind {
   CompareCsv,     // --compare-csv FILE
   ComparePdf,     // --compare-pdf FILE
   Goal,           // --goal KIND=VALUE
+  // Adjustable rates and the escrow account (app/scripted/armescrow.h).
+  PlanArm,          // --plan-arm KEY=VALUE
+  PlanArmPath,      // --plan-arm-path DATE=INDEX
+  PlanArmWorstCase, // --plan-arm-worst-case
+  EscrowBill,       // --escrow-bill DATE=AMOUNT[:NAME]
+  EscrowSettlement, // --escrow-settlement DATE
+  EscrowAnalysis,   // --escrow-analysis
 };
 
 struct Step {
