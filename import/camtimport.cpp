@@ -22,13 +22,9 @@ std::optional<Date> IsoDay(const QString& text) {
 
 bool CamtImporter::Parse(const QByteArray& bytes, const QString& fileId, ImportedStatement& out,
                          QString* reason) const {
-  const auto refuse = [reason](const QString& why) {
-    if (reason)
-      *reason = why;
-    return false;
-  };
-  if (bytes.size() > kMaxImportBytes)
-    return refuse(QStringLiteral("The statement is larger than 16 MiB."));
+  const auto refuse = [reason](const QString& why) { return RefuseImport(reason, why); };
+  if (const auto problem = ImportSizeProblem(bytes))
+    return refuse(*problem);
   QXmlStreamReader xml(bytes);
   ImportedStatement st;
   QStringList path; // element names from the root

@@ -10,12 +10,6 @@ namespace {
 
 constexpr int kMaxColumns = 1000;
 
-bool Refuse(QString* reason, const QString& why) {
-  if (reason)
-    *reason = why;
-  return false;
-}
-
 // One record from `at`, quotes doubled inside quoted fields; false when a
 // quote is left open.
 bool ReadRecord(QStringView s, qsizetype& at, QChar sep, QStringList& fields) {
@@ -59,48 +53,51 @@ bool CsvImporter::Parse(const QByteArray& bytes, const QString& fileId, Imported
   if (p.dateColumn < 0 || p.amountColumn < 0 || p.dateColumn >= kMaxColumns ||
       p.amountColumn >= kMaxColumns || p.textColumn >= kMaxColumns ||
       p.referenceColumn >= kMaxColumns || p.skipRows < 0)
-    return Refuse(reason, QStringLiteral("The column profile names a column that cannot be."));
-  if (bytes.size() > kMaxImportBytes)
-    return Refuse(reason, QStringLiteral("The CSV file is larger than 16 MiB."));
+    return RefuseImport(reason,
+                        QStringLiteral("The column profile names a column that cannot be."));
+  if (const auto problem = ImportSizeProblem(bytes))
+    return RefuseImport(reason, *problem);
   QStringDecoder decode(QStringDecoder::Utf8);
   const QString text = decode(bytes);
   if (decode.hasError())
-    return Refuse(reason, QStringLiteral("The CSV file is not UTF-8 text."));
+    return RefuseImport(reason, QStringLiteral("The CSV file is not UTF-8 text."));
 
   ImportedStatement st;
   QStringList fields;
   qsizetype at = 0;
   for (int line = 1; at < text.size(); ++line) {
     if (!ReadRecord(text, at, p.separator, fields))
-      return Refuse(reason, QStringLiteral("Line %1 of the CSV file has an unclosed quote or too "
-                                           "many columns.")
-                                .arg(line));
+      return RefuseImport(reason,
+                          QStringLiteral("Line %1 of the CSV file has an unclosed quote or too "
+                                         "many columns.")
+                              .arg(line));
     if (line <= p.skipRows || (fields.size() == 1 && fields[0].trimmed().isEmpty()))
       continue;
     const auto column = [&](int k) { return k >= 0 && k < fields.size() ? fields[k] : QString(); };
     if (p.dateColumn >= fields.size() || p.amountColumn >= fields.size())
-      return Refuse(reason,
-                    QStringLiteral("Line %1 of the CSV file has too few columns.").arg(line));
+      return RefuseImport(reason,
+                          QStringLiteral("Line %1 of the CSV file has too few columns.").arg(line));
     ImportRow row;
     row.text = column(p.textColumn).trimmed();
     if (!p.match.isEmpty() && !row.text.contains(p.match, Qt::CaseInsensitive))
       continue;
     const QDate date = QDate::fromString(fields[p.dateColumn].trimmed(), p.dateFormat);
     if (!date.isValid() || date.year() < 1 || date.year() > 9999)
-      return Refuse(reason, QStringLiteral("Line %1 of the CSV file has no date in the form %2.")
-                                .arg(line)
-                                .arg(p.dateFormat));
+      return RefuseImport(reason,
+                          QStringLiteral("Line %1 of the CSV file has no date in the form %2.")
+                              .arg(line)
+                              .arg(p.dateFormat));
     row.date = Date{date.year(), date.month(), date.day()};
     const std::optional<int64_t> cents = ParseImportAmount(fields[p.amountColumn], p.decimal);
     if (!cents)
-      return Refuse(
+      return RefuseImport(
           reason,
           QStringLiteral("Line %1 of the CSV file has no amount in whole cents.").arg(line));
     row.cents = p.paymentsPositive ? -*cents : *cents;
     row.reference = column(p.referenceColumn).trimmed();
     row.fileId = fileId;
     if (st.rows.size() >= static_cast<size_t>(kMaxImportRows))
-      return Refuse(reason, QStringLiteral("The CSV file has more than 100000 rows."));
+      return RefuseImport(reason, QStringLiteral("The CSV file has more than 100000 rows."));
     st.rows.push_back(std::move(row));
   }
   out = std::move(st);

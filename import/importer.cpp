@@ -8,6 +8,18 @@
 
 namespace tarvelo {
 
+bool RefuseImport(QString* reason, const QString& why) {
+  if (reason)
+    *reason = why;
+  return false;
+}
+
+std::optional<QString> ImportSizeProblem(const QByteArray& bytes) {
+  if (bytes.size() > kMaxImportBytes)
+    return QStringLiteral("The statement is larger than 16 MiB.");
+  return std::nullopt;
+}
+
 QString ImportFileId(const QByteArray& bytes) {
   return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }

@@ -40,6 +40,11 @@ public:
                      QString* reason) const = 0;
 };
 
+// Sets `reason` (when given) and returns false: how a Parse refuses.
+bool RefuseImport(QString* reason, const QString& why);
+// The refusal of a statement over kMaxImportBytes; nothing when it is within.
+std::optional<QString> ImportSizeProblem(const QByteArray& bytes);
+
 // The id of a statement file: the SHA-256 of its bytes, in hex.
 QString ImportFileId(const QByteArray& bytes);
 

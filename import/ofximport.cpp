@@ -73,13 +73,9 @@ int OnStatement(const OfxStatementData data, void* user) {
 
 bool OfxImporter::Parse(const QByteArray& bytes, const QString& fileId, ImportedStatement& out,
                         QString* reason) const {
-  const auto refuse = [reason](const QString& why) {
-    if (reason)
-      *reason = why;
-    return false;
-  };
-  if (bytes.size() > kMaxImportBytes)
-    return refuse(QStringLiteral("The statement is larger than 16 MiB."));
+  const auto refuse = [reason](const QString& why) { return RefuseImport(reason, why); };
+  if (const auto problem = ImportSizeProblem(bytes))
+    return refuse(*problem);
   // The markup parser behind libofx only reads what looks like OFX.
   if (!bytes.contains("OFX") && !bytes.contains("ofx"))
     return refuse(QStringLiteral("The file is not an OFX or QFX statement."));

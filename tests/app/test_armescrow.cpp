@@ -27,11 +27,6 @@ const QStringList kHandbook = {"--set",      "term=30",       "--set",        "r
                                "--set",      "amount=216000", "--plan-start", "2027-01-01",
                                "--plan-arm", "margin=2.25",   "--plan-arm",   "caps=2/2/5"};
 
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
 } // namespace
 
 class TestArmEscrow : public QObject {
@@ -52,7 +47,9 @@ private slots:
         RunInProcess(kHandbook + QStringList{"--plan-arm-worst-case", "--plan-csv", "arm.csv"});
     QCOMPARE(outcome.err, QByteArray());
     QCOMPARE(outcome.status, 0);
-    const QList<QByteArray> lines = ReadAll("arm.csv").split('\n');
+    QFile csv("arm.csv");
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
     QVERIFY(lines.size() > 361);
     const struct {
       int row;

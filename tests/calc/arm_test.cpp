@@ -32,16 +32,22 @@ Plan Loan(double amount, double rate, int32_t months) {
   return p;
 }
 
+// The handbook's note below: margin 2.25 %, 2 % caps, 5 % over the initial rate at most.
+ArmTerms HandbookTerms() {
+  ArmTerms t;
+  t.margin = R(2.25);
+  t.initialCap = t.periodicCap = R(2);
+  t.lifetimeCap = R(5);
+  return t;
+}
+
 // CFPB, Consumer Handbook on Adjustable-Rate Mortgages (the CHARM booklet),
 // worst-case example: 216,000 over 30 years at 3 % for 5 years, then the
 // 1-year index + 2.25 % margin, 2 % caps, 8 % maximum. The rate goes
 // 3 → 5 → 7 → 8 % and the monthly payment 910.66, 1,122.64, 1,349.95, 1,467.45.
 TEST(ArmWorstCase, ConsumerHandbookExample) {
   const Plan plan = Loan(216000, 3, 360);
-  ArmTerms t;
-  t.margin = R(2.25);
-  t.initialCap = t.periodicCap = R(2);
-  t.lifetimeCap = R(5);
+  const ArmTerms t = HandbookTerms();
   const std::vector<ArmChange> changes = ArmRates(plan, t, {});
   ASSERT_EQ(changes.size(), 25u); // years 6 to 30
   EXPECT_EQ(changes[0].date, D("2032-01-01"));
@@ -207,10 +213,7 @@ TEST(ArmPath, RandomNotesAgainstExactDecimal) {
 // rounding left (2.75 less here).
 TEST(ArmDisclosure, IndexAtConsummationForTheWholeTerm) {
   const Plan plan = Loan(216000, 3, 360);
-  ArmTerms t;
-  t.margin = R(2.25);
-  t.initialCap = t.periodicCap = R(2);
-  t.lifetimeCap = R(5);
+  const ArmTerms t = HandbookTerms();
   const Disclosure d = ArmDisclosure(plan, t, R(2.75), {});
   std::vector<AprPayment> stream = RegularPayments(910.66, 60);
   for (AprPayment p : RegularPayments(1122.64, 300)) {
