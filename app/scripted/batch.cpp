@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/scripted/batch.h"
+
+#include "app/scripted/armescrow.h"
 #include "app/scripted/batchplatform.h"
 #include "app/scripted/bookbatch.h"
 
@@ -109,6 +111,7 @@ std::string ReadBackLine(const QString& text, ReadRule rule) {
 struct ScriptedPlan {
   std::optional<PlanDocument> document;
   bool named = false; // the first scenario has its name from a --scenario step or a file
+  ArmEscrowState armEscrow; // the adjustable rate and escrow steps, run-wide
 };
 
 Plan SeedFromWorksheet(MainWindow& w) {
@@ -272,6 +275,11 @@ void RunPlanStep(MainWindow& w, ScriptedPlan& scripted, const Step& step, std::o
     RunGoal(document, std::get<GoalQuestion>(ParseGoal(step.value)), out, err);
     break;
   default:
+    if (IsArmEscrowStep(step.kind)) {
+      Plan plan = document.Current().plan;
+      RunArmEscrowStep(plan, scripted.armEscrow, step, out, err);
+      document.ReplacePlan(plan);
+    }
     break;
   }
 }

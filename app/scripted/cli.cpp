@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/scripted/cli.h"
 
+#include "app/scripted/armescrow.h"
 #include "app/scripted/bookbatch.h"
 #include "app/worksheets/readbackcue.h"
 #include "app/worksheets/worksheetrows.h"
@@ -35,11 +36,12 @@ struct Option {
     Cost,
     Name,
     GoalText,
-    BookText
+    BookText,
+    Checked // by ArmEscrowArgumentError
   } argument;
 };
 
-constexpr std::array<Option, 45> kOptions = {{
+constexpr std::array<Option, 51> kOptions = {{
     {"--open", StepKind::Open, Option::File},
     {"--save", StepKind::Save, Option::File},
     {"--new", StepKind::New, Option::None},
@@ -85,6 +87,12 @@ constexpr std::array<Option, 45> kOptions = {{
     {"--reconcile", StepKind::Reconcile, Option::None},
     {"--now", StepKind::Now, Option::Date},
     {"--book-csv", StepKind::BookCsv, Option::File},
+    {"--plan-arm", StepKind::PlanArm, Option::Checked},
+    {"--plan-arm-path", StepKind::PlanArmPath, Option::Checked},
+    {"--plan-arm-worst-case", StepKind::PlanArmWorstCase, Option::None},
+    {"--escrow-bill", StepKind::EscrowBill, Option::Checked},
+    {"--escrow-settlement", StepKind::EscrowSettlement, Option::Date},
+    {"--escrow-analysis", StepKind::EscrowAnalysis, Option::None},
 }};
 
 constexpr const char* kDataFolder = "--data-folder";
@@ -251,6 +259,11 @@ std::variant<std::vector<Step>, QString> ParseSteps(const QStringList& words) {
       step.value = argument.mid(equals + 1);
       break;
     }
+    case Option::Checked:
+      if (const auto error = ArmEscrowArgumentError(option->kind, argument))
+        return word + QStringLiteral(": ") + *error;
+      step.value = argument;
+      break;
     case Option::None:
       break;
     }
@@ -576,6 +589,19 @@ QString HelpText() {
              "                           accrued=, payoff=, payment=, payments_ahead=,\n"
              "                           unapplied=, interest_paid=, interest_saved=, ...\n"
              "  --book-csv FILE          the register with the engine's split, as CSV\n"
+             "An adjustable rate on the current plan (its rate is the initial rate; put\n"
+             "these after the loan's terms); each step turns it into the plan's rate changes:\n"
+             "  --plan-arm KEY=VALUE     margin, index (for the whole term), first-change\n"
+             "                           and every (months), caps=I/P/L (0: none), floor,\n"
+             "                           rounding=nearest|up|down[/STEP] (0.125 by default)\n"
+             "  --plan-arm-path DATE=INDEX  the index from DATE on\n"
+             "  --plan-arm-worst-case    the largest increase the caps allow at every change\n"
+             "The escrow account's aggregate analysis for the year from the first payment:\n"
+             "  --escrow-bill DATE=AMOUNT[:NAME]  a tax or insurance bill of that year\n"
+             "  --escrow-settlement DATE the settlement (by default the day before the\n"
+             "                           plan's first payment)\n"
+             "  --escrow-analysis        print deposit=, initial_balance=, lowest=,\n"
+             "                           lowest_month=, shortage=, surplus=, new_deposit=\n"
              "\n"
              "Fields: ") +
          FieldNames().join(QStringLiteral(", ")) +

@@ -79,6 +79,13 @@ enum class StepKind {
   Reconcile, // --reconcile
   Now,       // --now DATE
   BookCsv,   // --book-csv FILE
+  // Adjustable rates and the escrow account (app/scripted/armescrow.h).
+  PlanArm,          // --plan-arm KEY=VALUE
+  PlanArmPath,      // --plan-arm-path DATE=INDEX
+  PlanArmWorstCase, // --plan-arm-worst-case
+  EscrowBill,       // --escrow-bill DATE=AMOUNT[:NAME]
+  EscrowSettlement, // --escrow-settlement DATE
+  EscrowAnalysis,   // --escrow-analysis
 };
 
 struct Step {
