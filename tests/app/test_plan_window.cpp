@@ -357,7 +357,7 @@ private slots:
     QCOMPARE(Find<QLabel>(p, "planProblem")->accessibleName(), QString("No problem"));
     QCOMPARE(totals->accessibleName(), totals->text());
     auto* answer = Find<QLabel>(p, "planGoalAnswer");
-    Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(GoalBox::RateForPayment);
+    Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(int(GoalBox::RateForPayment));
     Find<QLineEdit>(p, "planGoalAmount")->setText("1100");
     Find<QPushButton>(p, "planGoalSolve")->click();
     QCOMPARE(answer->accessibleName(), QString("Solving…"));
@@ -374,8 +374,7 @@ private slots:
     p.show();
     QApplication::processEvents();
     const int wide = p.minimumSizeHint().width();
-    auto* events = Find<QTableWidget>(p, "planEvents");
-    events->item(0, 2)->setText(QString(2000, QLatin1Char('9')) + "x");
+    EditEvent(p, 0, 2, QString(2000, QLatin1Char('9')) + "x");
     QApplication::processEvents();
     QVERIFY(!p.Problem().isEmpty());
     QVERIFY2(p.Problem().size() < 400, qPrintable(p.Problem()));
@@ -392,7 +391,7 @@ private slots:
     Plan other = p.CurrentPlan();
     other.firstPayment = tarvelo::Date{2040, 3, 1};
     other.loan.termMonths = 180;
-    QVERIFY(tarvelo::WritePlanFile("other.loanplan", other));
+    QVERIFY(tarvelo::WritePlanFile("other.loanplan", tarvelo::PlanDocument(other)));
     FakePlatform& platform = f_.Platform();
     platform.openAnswers.push_back(WindowFixture::Here("other.loanplan"));
     Find<QAction>(p, "PlanOpen")->trigger();
@@ -834,9 +833,9 @@ private slots:
       lump.amount = 0.01;
       longest.events.push_back(lump);
     }
-    QVERIFY(tarvelo::WritePlanFile("longest.loanplan", longest));
+    QVERIFY(tarvelo::WritePlanFile("longest.loanplan", tarvelo::PlanDocument(longest)));
     QVERIFY(p.OpenPlanFile("longest.loanplan"));
-    Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(GoalBox::ExtraMonthly);
+    Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(int(GoalBox::ExtraMonthly));
     const tarvelo::Date by = longest.firstPayment.AddMonths(12 * 900);
     Find<QDateEdit>(p, "planGoalBy")->setDate(QDate(by.year, by.month, by.day));
     auto* solve = Find<QPushButton>(p, "planGoalSolve");
