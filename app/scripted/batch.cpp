@@ -110,7 +110,7 @@ std::string ReadBackLine(const QString& text, ReadRule rule) {
 // seeds them from the schedule worksheet (later --set steps leave them alone).
 struct ScriptedPlan {
   std::optional<PlanDocument> document;
-  bool named = false; // the first scenario has its name from a --scenario step or a file
+  bool named = false;       // the first scenario has its name from a --scenario step or a file
   ArmEscrowState armEscrow; // the adjustable rate and escrow steps, run-wide
 };
 

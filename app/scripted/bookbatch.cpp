@@ -29,7 +29,7 @@ Book Current(const Book& book, const Plan& effective) {
 } // namespace
 
 bool IsBookStep(StepKind kind) {
-  return kind >= StepKind::BookOpen;
+  return kind >= StepKind::BookOpen && kind <= StepKind::BookCsv;
 }
 
 void CheckBookArgument(StepKind kind, const std::string& argument) {

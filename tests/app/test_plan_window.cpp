@@ -347,12 +347,15 @@ private slots:
     auto* totals = Find<QLabel>(p, "planTotals");
     QCOMPARE(totals->accessibleName(), totals->text());
     QVERIFY(totals->text().contains("Payment"));
-    Enter(p, "planAmount", "5");
+    // A lump sum dated long after the payoff: the plan cannot run.
+    Find<QComboBox>(p, "planNewEventKind")->setCurrentIndex(0);
+    Find<QPushButton>(p, "planAddEvent")->click();
+    EditEvent(p, 0, tarvelo::EventTableModel::Date, "2300-01-01");
     QVERIFY(!p.Problem().isEmpty());
     QVERIFY(totals->text().isEmpty());
     QCOMPARE(totals->accessibleName(), QString("No totals"));
     QCOMPARE(Find<QLabel>(p, "planProblem")->accessibleName(), p.Problem());
-    Enter(p, "planAmount", "200000");
+    p.Undo().undo();
     QVERIFY(p.Problem().isEmpty());
     QCOMPARE(Find<QLabel>(p, "planProblem")->accessibleName(), QString("No problem"));
     QCOMPARE(totals->accessibleName(), totals->text());
