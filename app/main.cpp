@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "app/desktop/afterfirstpaint.h"
 #include "app/desktop/commandguard.h"
@@ -57,8 +59,31 @@ int UsageError(const QString& message) {
 QStringList Arguments(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 1; i < argc; ++i)
-    arguments << QString::fromLocal8Bit(argv[i]);
+    arguments << QFile::decodeName(argv[i]);
   return arguments;
+}
+
+// An argument whose bytes are not text in the system's encoding would, once
+// decoded, name another file (every bad byte becomes the same replacement
+// character), so it is refused before anything runs: the sentence, with the
+// bad bytes shown as \xHH; none when every argument reads back as given.
+std::optional<QString> UndecodableArgument(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray given(argv[i]);
+    if (QFile::encodeName(QFile::decodeName(given)) == given)
+      continue;
+    QString shown;
+    for (const char c : given) {
+      const auto byte = static_cast<unsigned char>(c);
+      shown += byte < 0x20 || byte >= 0x7f
+                   ? QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'))
+                   : QString(QLatin1Char(c));
+    }
+    return QStringLiteral("'%1' is not text in this system's encoding, so no file could be "
+                          "named by it exactly; rename the file")
+        .arg(shown);
+  }
+  return std::nullopt;
 }
 
 // Standard error of a scripted run carries its own lines only, not the
@@ -107,6 +132,8 @@ bool SettingsFilesArePlain() {
 
 int main(int argc, char* argv[]) {
   tarvelo::IgnoreRelativeXdgFolders();
+  if (const std::optional<QString> bad = UndecodableArgument(argc, argv))
+    return UsageError(*bad);
   const auto parsed = tarvelo::ParseCommandLine(Arguments(argc, argv));
   if (const auto* line = std::get_if<tarvelo::CommandLine>(&parsed)) {
     switch (line->action) {
@@ -162,7 +189,7 @@ int main(int argc, char* argv[]) {
     helpFrm->hide();
     Form1.SetAboutBox(helpFrm);
   });
-  // The view the user left last time (~/.config/tarvelo/tarvelo.conf); a
+  // The view the user left last time (~/.config/tarvelo/org.example.tarvelo.conf); a
   // scripted run neither reads nor writes it.
   // A pipe there would block the settings' constructor for good, and their
   // write-back follows links: unless each file it reads is absent or plain,
@@ -178,6 +205,8 @@ int main(int argc, char* argv[]) {
   // A plan file opens in the plan window, once the main window is up.
   if (file.endsWith(QLatin1String(".loanplan"), Qt::CaseInsensitive))
     QTimer::singleShot(0, &Form1, [&Form1, file] { Form1.OpenPlan(file); });
+  else if (file.endsWith(QLatin1String(".loanbook"), Qt::CaseInsensitive))
+    QTimer::singleShot(0, &Form1, [&Form1, file] { Form1.OpenBook(file); });
   else if (!file.isEmpty())
     tarvelo::OpenAtStart(Form1, platform, file);
   if (qEnvironmentVariableIsSet("TARVELO_QUIT_AFTER_FIRST_PAINT"))

@@ -282,6 +282,7 @@ void MainWindow::BuildMenu() {
   glanceAction_->setCheckable(true);
   glanceAction_->setChecked(true);
   planAction_ = MenuItem(view, "Plan1", tr("&Plan\u2026"));
+  bookAction_ = MenuItem(view, "LoanBook1", tr("Loan &Book\u2026"));
 
   // Commands on the menu bar itself. Their hints are kept but never displayed.
   auto command = [bar](const char* name, const QString& caption, const QString& hint) {
@@ -367,6 +368,7 @@ void MainWindow::Connect() {
       {exportChartAction_, &MainWindow::exportChart},
       {glanceAction_, &MainWindow::showGlance},
       {planAction_, &MainWindow::showPlan},
+      {bookAction_, &MainWindow::showBook},
       {printSheetAction_, &MainWindow::printSheet},
       {exitAction_, &MainWindow::quit},
       {calculateAction_, &MainWindow::calculateSchedule},
@@ -536,7 +538,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (quitAsked_ || document_->SettleUnsaved())
+  if (quitAsked_ || (document_->SettleUnsaved() && SettlePlan()))
     QMainWindow::closeEvent(event);
   else
     event->ignore();

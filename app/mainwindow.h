@@ -30,6 +30,7 @@ class PageCalculation;
 struct PageResult;
 class Platform;
 class PlanWindow;
+class BookWindow;
 class PrintCommands;
 class RefinanceWorksheet;
 class ReportArea;
@@ -87,6 +88,8 @@ public:
   // The plan window with the plan file `file` (mainwindowcommands.cpp); a file
   // that cannot be read is told, and leaves the recent plans.
   void OpenPlan(const QString& file);
+  // The loan book window with the book file `file`; a file that cannot be read is told.
+  void OpenBook(const QString& file);
   // File > Recent Plans, the newest first; kept with the view settings.
   QStringList RecentPlans() const { return recentPlans_; }
 
@@ -128,6 +131,7 @@ private:
   void exportChart();
   void showGlance();
   void showPlan(); // the plan window, seeded from the schedule worksheet
+  void showBook(); // the loan book, following the plan the worksheet seeds
   void printReport();
   void printSheet();
   void calculate();
@@ -205,9 +209,13 @@ private:
   QAction* glanceAction_ = nullptr;
   QAction* planAction_ = nullptr;
   QPointer<tarvelo::PlanWindow> planWindow_;
+  QAction* bookAction_ = nullptr;
+  QPointer<tarvelo::BookWindow> bookWindow_;
   QMenu* recentPlansMenu_ = nullptr;
   QStringList recentPlans_;
   void RememberPlan(const QString& file);
+  // Asks about unsaved plan work before it could go; false when the user cancels.
+  bool SettlePlan();
   void ForgetPlan(const QString& file);
   void FillRecentPlans();
   QAction* termsAction_ = nullptr;

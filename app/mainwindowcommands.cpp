@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "app/bannerstrip.h"
+#include "app/book/bookwindow.h"
 #include "app/desktop/commandguard.h"
 #include "app/desktop/hourglass.h"
 #include "app/desktop/links.h"
@@ -21,7 +22,6 @@
 #include "app/loandocument.h"
 #include "app/mainwindow.h"
 #include "app/pagecalculation.h"
-#include "app/plan/planseed.h"
 #include "app/plan/planwindow.h"
 #include "app/printcommands.h"
 #include "app/widgets/stalepagebar.h"
@@ -29,6 +29,7 @@
 #include "app/worksheets/refinanceworksheet.h"
 #include "app/worksheets/scheduleworksheet.h"
 #include "app/worksheets/worksheetrows.h"
+#include "plan/seed.h"
 #include "print/labels.h"
 #include "report/csv.h"
 #include "report/pages.h"
@@ -352,7 +353,7 @@ void MainWindow::NewLoan() {
 // marked as no longer matching them, and is no longer there to export.
 void MainWindow::newLoan() {
   Quietly([this] {
-    if (!document_->SettleUnsaved())
+    if (!document_->SettleUnsaved() || !SettlePlan())
       return;
     const bool pageComputed = ScheduleMode() && staleBar_->PageComputed();
     NewLoan();
@@ -364,7 +365,7 @@ void MainWindow::newLoan() {
 }
 void MainWindow::openLoan() {
   Quietly([this] {
-    if (document_->SettleUnsaved() && document_->Open())
+    if (document_->SettleUnsaved() && SettlePlan() && document_->Open())
       staleBar_->Clear();
   });
 }
@@ -418,7 +419,7 @@ void MainWindow::ExportCsvTo(const QString& file) {
 
 void MainWindow::quit() {
   Quietly([this] {
-    if (document_->SettleUnsaved()) {
+    if (document_->SettleUnsaved() && SettlePlan()) {
       quitAsked_ = true;
       platform_->Quit();
     }
@@ -481,6 +482,30 @@ void MainWindow::showPlan() {
   planWindow_->show();
   planWindow_->raise();
   planWindow_->activateWindow();
+}
+
+void MainWindow::showBook() {
+  if (!bookWindow_) {
+    const QDate today = QDate::currentDate();
+    tarvelo::Book book;
+    book.contract.plan = tarvelo::SeedPlan(ScheduleFields(), decimalSep_,
+                                           {today.year(), today.month(), today.day()});
+    book.contract.noteDate = book.contract.plan.firstPayment.AddMonths(-1);
+    bookWindow_ = new tarvelo::BookWindow(book, *platform_, this);
+    bookWindow_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  bookWindow_->show();
+  bookWindow_->raise();
+  bookWindow_->activateWindow();
+}
+
+void MainWindow::OpenBook(const QString& file) {
+  showBook();
+  bookWindow_->OpenBookFile(file);
+}
+
+bool MainWindow::SettlePlan() {
+  return !planWindow_ || planWindow_->SettleUnsaved();
 }
 
 void MainWindow::OpenPlan(const QString& file) {

@@ -4,10 +4,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
-#include <QProgressDialog>
 
 #include <optional>
 
@@ -15,6 +13,7 @@
 #include "app/desktop/hourglass.h"
 #include "app/desktop/objectnames.h"
 #include "app/desktop/platform.h"
+#include "app/desktop/printprogress.h"
 #include "calc/failure.h"
 #include "files/keptfile.h"
 #include "print/jobprinter.h"
@@ -25,73 +24,6 @@
 namespace names = tarvelo::names;
 
 namespace tarvelo {
-
-namespace {
-
-// The progress dialog, shown at once: from then on its setValue handles the
-// events, from the first page on.
-class ProgressDialog : public QProgressDialog {
-public:
-  using QProgressDialog::forceShow;
-  using QProgressDialog::QProgressDialog;
-};
-
-// Tells a job's progress page by page. Once the job has run for the delay, a
-// dialog shows "page n of m" with Cancel, modal to the window; while it shows,
-// its own setValue handles the events between pages, so the window keeps
-// painting (and its input stays blocked by the dialog).
-class PrintProgress {
-public:
-  PrintProgress(QWidget& window, int delayMs) : window_(window), delayMs_(delayMs) {
-    started_.start();
-  }
-  ~PrintProgress() {
-    if (dialog_) {
-      QApplication::restoreOverrideCursor();
-      // A child of the window, gone with the job.
-      delete dialog_;
-    }
-  }
-  PrintProgress(const PrintProgress&) = delete;
-  PrintProgress& operator=(const PrintProgress&) = delete;
-
-  // Before page `page` of `pageCount`: false once the user cancelled.
-  bool operator()(int page, int pageCount) {
-    if (!dialog_ && started_.elapsed() >= delayMs_)
-      Show();
-    if (!dialog_)
-      return true;
-    dialog_->setMaximum(pageCount);
-    dialog_->setLabelText(QCoreApplication::translate("PrintCommands", "Printing page %1 of %2")
-                              .arg(page)
-                              .arg(pageCount));
-    dialog_->setValue(page - 1);
-    return !dialog_->wasCanceled();
-  }
-  bool Cancelled() const { return dialog_ && dialog_->wasCanceled(); }
-
-private:
-  void Show() {
-    dialog_ = new ProgressDialog(QString(), QCoreApplication::translate("PrintCommands", "Cancel"),
-                                 0, 1, &window_);
-    dialog_->setObjectName(QLatin1String(names::kPrintProgress));
-    dialog_->setWindowTitle(QCoreApplication::applicationName());
-    dialog_->setWindowModality(Qt::WindowModal);
-    dialog_->setAutoReset(false);
-    dialog_->setAutoClose(false);
-    dialog_->setMinimumDuration(0);
-    // The hourglass of the command would hide that Cancel can be clicked.
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    dialog_->forceShow();
-  }
-
-  QWidget& window_;
-  const int delayMs_;
-  QElapsedTimer started_;
-  ProgressDialog* dialog_ = nullptr;
-};
-
-} // namespace
 
 PrintCommands::PrintCommands(QWidget& window, Platform& platform)
     : window_(window), platform_(platform), sheets_(std::make_unique<SheetPrinter>()) {}

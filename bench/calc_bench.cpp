@@ -4,11 +4,12 @@
 // keystroke < 1 us, 30-year schedule < 0.5 ms, 1,000-year schedule < 20 ms;
 // telling how the three fields are read adds < 1 us to a keystroke.
 // Comparing four 30-year offers with 20 events each < 16 ms (one frame);
-// a goal-seek < 50 ms.
+// a goal-seek < 50 ms; on the longest plan with the most events < 1 s.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "bench/longestplan.h"
 #include "calc/compare.h"
 #include "calc/format.h"
 #include "calc/goalseek.h"
@@ -238,6 +239,35 @@ void BM_GoalSeekRate(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GoalSeekRate)->Unit(benchmark::kMillisecond);
+
+// The goal-seek's worst case: 1000 years of weekly payments of 1.00 on
+// 60,000 at 0 % (the most payments a plan holds), 999 lump sums of 0.01 near
+// the end that every extra tried leaves after the payoff.
+Plan LongestPlanWithMostEvents() {
+  return benchsupport::LongestWeeklyPlan(kMaxPlanEvents - 1);
+}
+
+void BM_GoalSeekWorstPayoffBy(benchmark::State& state) {
+  const Plan p = LongestPlanWithMostEvents();
+  GoalAnswer a;
+  for (auto _ : state) {
+    a = ExtraToPayOffBy(p, Date{3017, 1, 1});
+    benchmark::DoNotOptimize(a);
+  }
+  state.SetLabel(GoalLine("extra_monthly", a) + a.none);
+}
+BENCHMARK(BM_GoalSeekWorstPayoffBy)->Unit(benchmark::kMillisecond);
+
+void BM_GoalSeekWorstLump(benchmark::State& state) {
+  const Plan p = LongestPlanWithMostEvents();
+  GoalAnswer a;
+  for (auto _ : state) {
+    a = LumpSumToPayOffBy(p, Date{2027, 1, 1}, Date{3100, 1, 1});
+    benchmark::DoNotOptimize(a);
+  }
+  state.SetLabel(GoalLine("lump_sum", a) + a.none);
+}
+BENCHMARK(BM_GoalSeekWorstLump)->Unit(benchmark::kMillisecond);
 
 // A dated plan: 30 years with 20 events (target well under 1 ms), and the
 // longest plan there is, 1000 years of weekly payments.

@@ -54,12 +54,12 @@ struct UpfrontCosts {
   double prepaidInterest = 0; // interest paid at closing: a prepaid finance charge too
   // Charged in cents: one exact product rounded once by the rule.
   double Points(double loanAmount, Rounding rule = Rounding::Lender) const {
-    return static_cast<double>(PercentOf(Cents(loanAmount), pointsPercent, rule)) / 100;
+    return static_cast<double>(PercentOf(WholeCents(loanAmount), pointsPercent, rule)) / 100;
   }
   // Points, prepaid finance charges and prepaid interest.
   double FinanceCharges(double loanAmount, Rounding rule = Rounding::Lender) const {
-    return static_cast<double>(PercentOf(Cents(loanAmount), pointsPercent, rule) + Cents(prepaid) +
-                               Cents(prepaidInterest)) /
+    return static_cast<double>(PercentOf(WholeCents(loanAmount), pointsPercent, rule) +
+                               WholeCents(prepaid) + WholeCents(prepaidInterest)) /
            100;
   }
 };

@@ -78,7 +78,7 @@ int64_t RoundCents(long double cents, Rounding rule) {
   return static_cast<int64_t>(whole);
 }
 
-int64_t Cents(double dollars) {
+int64_t WholeCents(double dollars) {
   // Through hundredths of a cent first, so that a typed 0.125 held a hair
   // below itself in binary still rounds as the decimal typed.
   const long double units = std::round(static_cast<long double>(dollars) * 10000);

@@ -30,7 +30,7 @@ int64_t RoundQuotient(__int128 num, __int128 den, Rounding rule);
 int64_t RoundCents(long double cents, Rounding rule);
 
 // Dollars as typed, to whole cents (half away from zero).
-int64_t Cents(double dollars);
+int64_t WholeCents(double dollars);
 // `percent` of `cents`, one product rounded once: 2 % of 1,925,625.25 is 38,512.51.
 int64_t PercentOf(int64_t cents, double percent, Rounding rule);
 

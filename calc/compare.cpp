@@ -7,16 +7,14 @@
 
 #include "calc/failure.h"
 #include "calc/format.h"
+#include "calc/limits.h"
 
 namespace tarvelo {
 
 namespace {
 
 void CheckName(const std::string& name) {
-  if (name.empty() || name.size() > 40 || !std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               c == '-' || c == '_';
-      }))
+  if (!IsScenarioName(name))
     throw Failure("A scenario name must be 1 to 40 letters, digits, '-' or '_'");
 }
 
@@ -50,17 +48,19 @@ ScenarioFigures Figures(const Scenario& s, const PrepaidInterest& prepaid,
     stream[k] = f.original.rows[k].payment + f.original.rows[k].extra + originalMi.perRow[k];
   UpfrontCosts upfront = s.costs.upfront;
   upfront.pointsPercent = 0; // charged in cents below, by the plan's rule
-  upfront.prepaid = s.costs.upfront.Points(s.plan.loan.amount, s.plan.rounding) + upfront.prepaid;
+  upfront.prepaid =
+      s.costs.upfront.Points(s.plan.loan.StartBalance(), s.plan.rounding) + upfront.prepaid;
   f.disclosure =
       Disclose(s.plan.loan.StartBalance(), stream, f.original.totalInterest, upfront,
                PaymentsPerYear(s.plan.frequency), f.closes ? prepaid.first : FirstPeriod{});
 
   f.totalInterest = f.run.totalInterest;
   // In cents, as the cost if kept adds them, so that the two agree.
-  f.totalPaid = static_cast<double>(
-                    std::llround(s.costs.UpfrontTotal(s.plan.loan.amount, s.plan.rounding) * 100) +
-                    std::llround(f.run.totalPaid * 100) + std::llround(f.mi.total * 100)) /
-                100;
+  f.totalPaid =
+      static_cast<double>(
+          std::llround(s.costs.UpfrontTotal(s.plan.loan.StartBalance(), s.plan.rounding) * 100) +
+          std::llround(f.run.totalPaid * 100) + std::llround(f.mi.total * 100)) /
+      100;
   f.payoff = f.run.payoff;
   for (int years : horizons)
     f.costIfKept.push_back(CostIfKept(s.plan, f.run, f.mi, s.costs, years));
@@ -86,7 +86,8 @@ void FindCrossovers(const std::vector<Scenario>& in, Comparison& c) {
   std::vector<Track> tracks;
   Date start = in[0].plan.firstPayment, end = c.scenarios[0].payoff;
   for (size_t k = 0; k < n; ++k) {
-    const double upfront = in[k].costs.UpfrontTotal(in[k].plan.loan.amount, in[k].plan.rounding);
+    const double upfront =
+        in[k].costs.UpfrontTotal(in[k].plan.loan.StartBalance(), in[k].plan.rounding);
     tracks.push_back({&c.scenarios[k], in[k].plan.loan.StartBalance(), upfront});
     start = std::min(start, in[k].plan.firstPayment);
     end = std::max(end, c.scenarios[k].payoff);
@@ -132,7 +133,7 @@ Comparison Compare(const std::vector<Scenario>& given, std::optional<int> picked
   Comparison c;
   c.horizons = {5, 7, 10};
   if (pickedYears) {
-    if (*pickedYears < 1 || *pickedYears > 1000)
+    if (*pickedYears < kMinHorizonYears || *pickedYears > kMaxHorizonYears)
       throw Failure("The years a loan is kept must be from 1 to 1000");
     if (std::find(c.horizons.begin(), c.horizons.end(), *pickedYears) == c.horizons.end())
       c.horizons.push_back(*pickedYears);
@@ -162,7 +163,7 @@ Comparison Compare(const std::vector<Scenario>& given, std::optional<int> picked
   }
   const ScenarioFigures& base = c.scenarios[0];
   const auto upfrontOf = [&](const Scenario& s) {
-    return s.costs.UpfrontTotal(s.plan.loan.amount, s.plan.rounding);
+    return s.costs.UpfrontTotal(s.plan.loan.StartBalance(), s.plan.rounding);
   };
   for (size_t k = 1; k < c.scenarios.size(); ++k) {
     const double more = upfrontOf(scenarios[k]) - upfrontOf(scenarios[0]);

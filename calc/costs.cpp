@@ -33,7 +33,7 @@ double OwnershipCosts::MiMonthly(double loanAmount, Rounding rule) const {
   if (miPerMonth > 0)
     return miPerMonth;
   return static_cast<double>(
-             RoundQuotient(static_cast<__int128>(Cents(loanAmount)) * RateUnits(miRatePercent),
+             RoundQuotient(static_cast<__int128>(WholeCents(loanAmount)) * RateUnits(miRatePercent),
                            static_cast<__int128>(kRateUnitsPerPercent) * 1200, rule)) /
          100;
 }
@@ -81,7 +81,7 @@ PrepaidInterest PerDiemInterest(const Plan& plan, const ScenarioCosts& costs) {
     throw Failure("The closing date is more than a hundred years from the first payment");
   const int yearDays = costs.perDiem == DayCount::Actual365 ? 365 : 360;
   p.amount = static_cast<double>(RoundQuotient(
-                 static_cast<__int128>(Cents(plan.loan.amount)) *
+                 static_cast<__int128>(WholeCents(plan.loan.amount)) *
                      RateUnits(plan.loan.annualRatePercent) * p.days,
                  static_cast<__int128>(kRateUnitsPerPercent) * 100 * yearDays, plan.rounding)) /
              100;
@@ -249,7 +249,7 @@ double CostIfKept(const Plan& plan, const PlanResult& run, const MiSchedule& mi,
   if (years < 1 || years > 1000)
     throw Failure("The years a loan is kept must be from 1 to 1000");
   const Date end = plan.firstPayment.AddMonths(int64_t(years) * 12);
-  int64_t cents = std::llround(costs.UpfrontTotal(plan.loan.amount, plan.rounding) * 100);
+  int64_t cents = std::llround(costs.UpfrontTotal(plan.loan.StartBalance(), plan.rounding) * 100);
   double balance = plan.loan.StartBalance();
   for (size_t k = 0; k < run.rows.size() && run.rows[k].date < end; ++k) {
     const PlanRow& r = run.rows[k];

@@ -62,8 +62,8 @@ struct ScenarioCosts {
   // Everything paid at closing: points, prepaid finance charges, prepaid
   // interest and the other closing costs, in cents by the rule.
   double UpfrontTotal(double loanAmount, Rounding rule = Rounding::Lender) const {
-    return static_cast<double>(Cents(upfront.FinanceCharges(loanAmount, rule)) +
-                               Cents(upfront.other)) /
+    return static_cast<double>(WholeCents(upfront.FinanceCharges(loanAmount, rule)) +
+                               WholeCents(upfront.other)) /
            100;
   }
 };

@@ -26,28 +26,15 @@ std::optional<int64_t> SmallestMeeting(int64_t lo, int64_t hi,
 }
 
 PlanResult RunPlanTolerant(const Plan& plan) {
-  try {
-    return RunPlan(plan);
-  } catch (const Failure&) {
-    if (plan.events.empty())
-      throw;
-  }
-  // Drop events from the last on until the plan runs; the result stands only
-  // if the loan is paid off before the first event left out.
-  Plan shorter = plan;
-  while (!shorter.events.empty()) {
-    const Date dropped = shorter.events.back().date;
-    shorter.events.pop_back();
-    while (!shorter.events.empty() && shorter.events.back().date == dropped)
-      shorter.events.pop_back();
-    try {
-      PlanResult r = RunPlan(shorter);
-      if (r.payoff < dropped)
-        return r;
-      break;
-    } catch (const Failure&) {
-    }
-  }
+  if (plan.events.size() <= size_t(kMaxPlanEvents))
+    return RunPlanLeavingOutLaterEvents(plan);
+  // A goal's own event may take a full plan past the limit; the events past
+  // it count only if the loan is not paid off before them.
+  Plan kept = plan;
+  kept.events.resize(size_t(kMaxPlanEvents));
+  PlanResult r = RunPlanLeavingOutLaterEvents(kept);
+  if (r.payoff < plan.events[size_t(kMaxPlanEvents)].date)
+    return r;
   return RunPlan(plan); // throws the plan's own failure
 }
 
@@ -55,8 +42,8 @@ namespace {
 
 constexpr int64_t kMaxCents = static_cast<int64_t>(kMaxPlanAmount * 100);
 
-// The extra in effect from each date, `add` more: the plan's extra changes
-// (and the ends of those with a last date) made into plain changes.
+} // namespace
+
 std::vector<PlanEvent> WithExtraAdded(const Plan& plan, double add) {
   std::vector<PlanEvent> out;
   std::vector<PlanEvent> extras;
@@ -85,12 +72,38 @@ std::vector<PlanEvent> WithExtraAdded(const Plan& plan, double add) {
   return out;
 }
 
+namespace {
+
 GoalAnswer None(const char* why) {
   return GoalAnswer{std::nullopt, why};
 }
 GoalAnswer Found(double v) {
   return GoalAnswer{v, {}};
 }
+
+void StopIfCancelled(const std::atomic<bool>* cancel) {
+  if (cancel && cancel->load(std::memory_order_relaxed))
+    throw GoalCancelled();
+}
+
+// Whether the plan runs and pays off by `target`; a plan that cannot run does
+// not. Only a cancellation is thrown.
+bool PaysOffBy(const Plan& plan, const Date& target, const std::atomic<bool>* cancel) {
+  StopIfCancelled(cancel);
+  try {
+    return RunPlanTolerant(plan).payoff <= target;
+  } catch (const GoalCancelled&) {
+    throw;
+  } catch (const Failure&) {
+    return false;
+  }
+}
+
+// How many cents below the smallest loan found to run a budget too small for
+// it looks for one that runs too.
+constexpr int64_t kSmallLoansSought = 1000;
+
+constexpr const char* kUnconfirmed = "The answer found did not hold when its loan was run";
 
 void CheckAmount(double v, const char* what) {
   if (!(v > 0 && v <= kMaxPlanAmount))
@@ -99,7 +112,7 @@ void CheckAmount(double v, const char* what) {
 
 } // namespace
 
-GoalAnswer ExtraToPayOffBy(const Plan& plan, const Date& target) {
+GoalAnswer ExtraToPayOffBy(const Plan& plan, const Date& target, const std::atomic<bool>* cancel) {
   if (!target.IsValid())
     throw Failure("The date to be debt-free by is not a real day");
   if (target < plan.firstPayment)
@@ -111,15 +124,18 @@ GoalAnswer ExtraToPayOffBy(const Plan& plan, const Date& target) {
   Plan tried = plan;
   const auto meets = [&](int64_t cents) {
     tried.events = WithExtraAdded(plan, static_cast<double>(cents) / 100);
-    return RunPlanTolerant(tried).payoff <= target;
+    return PaysOffBy(tried, target, cancel);
   };
   const std::optional<int64_t> cents = SmallestMeeting(1, hi, meets);
   if (!cents)
     return None("No extra payment pays it off by that date");
+  if (!meets(*cents))
+    return None(kUnconfirmed);
   return Found(static_cast<double>(*cents) / 100);
 }
 
-GoalAnswer LumpSumToPayOffBy(const Plan& plan, const Date& date, const Date& target) {
+GoalAnswer LumpSumToPayOffBy(const Plan& plan, const Date& date, const Date& target,
+                             const std::atomic<bool>* cancel) {
   if (!date.IsValid() || !target.IsValid())
     throw Failure("The lump sum's date or the date to be debt-free by is not a real day");
   if (date < plan.firstPayment)
@@ -147,26 +163,32 @@ GoalAnswer LumpSumToPayOffBy(const Plan& plan, const Date& date, const Date& tar
   tried.events.insert(tried.events.begin() + std::ptrdiff_t(index), lump);
   const auto meets = [&](int64_t cents) {
     tried.events[index].amount = static_cast<double>(cents) / 100;
-    return RunPlanTolerant(tried).payoff <= target;
+    return PaysOffBy(tried, target, cancel);
   };
   const std::optional<int64_t> cents =
       SmallestMeeting(1, std::max<int64_t>(1, std::llround(before * 100)), meets);
   if (!cents)
     return None("No lump sum on that date pays it off by the date asked");
+  if (!meets(*cents))
+    return None(kUnconfirmed);
   return Found(static_cast<double>(*cents) / 100);
 }
 
-GoalAnswer LargestLoanFor(const Plan& plan, const OwnershipCosts& owning, double budget) {
+GoalAnswer LargestLoanFor(const Plan& plan, const OwnershipCosts& owning, double budget,
+                          const std::atomic<bool>* cancel) {
   CheckAmount(budget, "The budget");
   Plan tried = OriginalPlan(plan);
   tried.loan.balance.reset();
-  const auto cost = [&](int64_t cents) {
+  // The true monthly cost of a loan of `cents`; none when its plan cannot run
+  // (a payment that rounds to no more than the interest).
+  const auto cost = [&](int64_t cents) -> std::optional<double> {
+    StopIfCancelled(cancel);
     tried.loan.amount = static_cast<double>(cents) / 100;
     PlanResult run;
     try {
       run = RunPlan(tried);
     } catch (const Failure&) {
-      return owning.EscrowMonthly(); // a payment that rounds to nothing: checked below
+      return std::nullopt;
     }
     const MiSchedule mi = MortgageInsurance(tried, run, run, owning);
     return TrueMonthlyCost(tried, run, mi, owning);
@@ -176,20 +198,42 @@ GoalAnswer LargestLoanFor(const Plan& plan, const OwnershipCosts& owning, double
     throw Failure(*problem);
   if (owning.EscrowMonthly() >= budget)
     return None("No loan fits that budget: the costs beside the loan take all of it");
-  // The largest amount that fits is one below the smallest that does not.
-  const std::optional<int64_t> over =
-      SmallestMeeting(1, kMaxCents, [&](int64_t cents) { return cost(cents) > budget; });
-  if (!over)
-    return Found(kMaxPlanAmount);
-  return Found(static_cast<double>(*over - 1) / 100);
+  // Loans too small for their payment to cover the interest cannot run; nor,
+  // at some rates and terms, can any. Find one that runs, then the smallest.
+  int64_t runs = kMaxCents;
+  while (runs >= 1 && !cost(runs))
+    runs /= 10;
+  if (runs < 1)
+    return None("No loan at this rate and term can be repaid");
+  const int64_t smallest =
+      *SmallestMeeting(1, runs, [&](int64_t c) { return cost(c).has_value(); });
+  if (*cost(smallest) > budget) {
+    // Below it, only a few cents' loans whose payment happens to round above
+    // their interest run; the largest of them that fits, if any.
+    for (int64_t c = smallest - 1; c >= std::max<int64_t>(1, smallest - kSmallLoansSought); --c)
+      if (const std::optional<double> k = cost(c); k && *k <= budget)
+        return Found(static_cast<double>(c) / 100);
+    return None("No loan fits that budget: even the smallest loan that can be repaid costs more");
+  }
+  // The largest amount that fits is one below the smallest above it that does not.
+  const auto over = [&](int64_t cents) {
+    const std::optional<double> c = cost(cents);
+    return !c || *c > budget;
+  };
+  const std::optional<int64_t> first = SmallestMeeting(smallest, kMaxCents, over);
+  const int64_t answer = first ? *first - 1 : kMaxCents;
+  if (over(answer))
+    return None(kUnconfirmed);
+  return Found(static_cast<double>(answer) / 100);
 }
 
-GoalAnswer RateForPayment(const Plan& plan, double payment) {
+GoalAnswer RateForPayment(const Plan& plan, double payment, const std::atomic<bool>* cancel) {
   CheckAmount(payment, "The payment");
   Plan tried = OriginalPlan(plan);
   // None where the rounded payment no longer covers the interest: no answer
   // lies at or above such a rate.
   const auto paymentAt = [&](int64_t thousandths) -> std::optional<double> {
+    StopIfCancelled(cancel);
     tried.loan.annualRatePercent = static_cast<double>(thousandths) / 1000;
     try {
       return RunPlan(tried).payment;
@@ -209,10 +253,14 @@ GoalAnswer RateForPayment(const Plan& plan, double payment) {
   });
   if (!over || !paymentAt(*over))
     return None("No rate up to 100 % gives a payment that high");
+  const std::optional<double> at = paymentAt(*over - 1);
+  if (!at || *at > payment)
+    return None(kUnconfirmed);
   return Found(static_cast<double>(*over - 1) / 1000);
 }
 
-GoalAnswer TermForPaymentCap(const Plan& plan, double cap, bool wholeYears) {
+GoalAnswer TermForPaymentCap(const Plan& plan, double cap, bool wholeYears,
+                             const std::atomic<bool>* cancel) {
   CheckAmount(cap, "The payment cap");
   Plan tried = OriginalPlan(plan);
   if (std::optional<std::string> problem = PlanInputProblem(tried))
@@ -225,6 +273,7 @@ GoalAnswer TermForPaymentCap(const Plan& plan, double cap, bool wholeYears) {
   // covers the interest and the plan is refused, which counts as under the
   // cap here and is told below.
   const auto fits = [&](int64_t units) {
+    StopIfCancelled(cancel);
     set(units);
     try {
       return RunPlan(tried).payment <= cap;
@@ -236,7 +285,8 @@ GoalAnswer TermForPaymentCap(const Plan& plan, double cap, bool wholeYears) {
   if (units) {
     set(*units);
     try {
-      RunPlan(tried);
+      if (RunPlan(tried).payment > cap)
+        return None(kUnconfirmed);
       return Found(static_cast<double>(*units * step));
     } catch (const Failure&) {
     }

@@ -134,7 +134,7 @@ struct Money {
   bool lender() const { return rule != Rounding::Exact; }
   double unit() const { return lender() ? 100.0 : 1.0; }
   double In(double dollars) const {
-    return lender() ? static_cast<double>(Cents(dollars)) : dollars;
+    return lender() ? static_cast<double>(WholeCents(dollars)) : dollars;
   }
   double Dollars(double units) const { return units / unit(); }
   // A period's interest on `balance`.
@@ -462,9 +462,7 @@ void PlainLoan(const Plan& plan, PlanResult& r) {
                       : WholeMonthsBetween(r.payoff, r.payoffWithout);
 }
 
-} // namespace
-
-PlanResult RunPlan(const Plan& plan) {
+PlanResult Run(const Plan& plan, bool laterEventsLeftOut) {
   if (std::optional<std::string> problem = PlanInputProblem(plan))
     Fail(*problem);
   const PlanLoan& loan = plan.loan;
@@ -639,7 +637,7 @@ PlanResult RunPlan(const Plan& plan) {
       message += "; a payment must be more than that";
     Fail(message);
   }
-  if (next < plan.events.size()) {
+  if (next < plan.events.size() && !laterEventsLeftOut) {
     const PlanEvent& e = plan.events[next];
     Fail("The " + std::string(KindName(e.kind)) + " on " + e.date.Iso() +
          " comes after the loan is paid off on " + r.rows.back().date.Iso());
@@ -663,6 +661,16 @@ PlanResult RunPlan(const Plan& plan) {
     r.monthsSaved = 0;
   }
   return r;
+}
+
+} // namespace
+
+PlanResult RunPlan(const Plan& plan) {
+  return Run(plan, false);
+}
+
+PlanResult RunPlanLeavingOutLaterEvents(const Plan& plan) {
+  return Run(plan, true);
 }
 
 std::string PlanMoney(double value) {

@@ -161,6 +161,9 @@ std::optional<std::string> PlanInputProblem(const Plan& plan);
 // event after the payoff, a payment that never repays, a plan past
 // kMaxPlanRows payments or the year 9999, an overflow). Never loops forever.
 PlanResult RunPlan(const Plan& plan);
+// The same, except that events dated after the payoff are left out instead of
+// refused (one run, however many there are).
+PlanResult RunPlanLeavingOutLaterEvents(const Plan& plan);
 
 // A plain number with '.' and two decimals, half away from zero: "1264.14".
 std::string PlanMoney(double value);

@@ -9,7 +9,12 @@ namespace tarvelo {
 // own beside the target (one file system, so the rename is atomic), created
 // new and never through a link, and renamed over the target only once it is
 // synced and still the file we made. Until then the target is untouched; a
-// replacement that is never put in place is removed.
+// replacement that is never put in place is removed. A target that is a link
+// (whoever made it), a pipe or anything but a regular file is refused: the
+// rename would put our file where the link or pipe was, which a writer that
+// must not write through a link does not do either. Hidden files of the same
+// pattern that a run killed mid-write left behind (regular files of ours,
+// untouched for a day) are removed when the next one is made beside them.
 class Replacement {
 public:
   // `hiddenName` names the temporary file: "%1" becomes a random part. By
@@ -19,7 +24,8 @@ public:
   Replacement(const Replacement&) = delete;
   Replacement& operator=(const Replacement&) = delete;
 
-  // Creates the temporary file; false with `reason` when it cannot be made.
+  // Creates the temporary file; false with `reason` when it cannot be made
+  // or the target is refused.
   bool Create(QString* reason = nullptr);
   int Descriptor() const { return fd_; }
   const QString& TemporaryPath() const { return temp_; }
@@ -31,9 +37,11 @@ public:
 
 private:
   void Discard();
+  void RemoveStale() const;
 
   QString target_;
   QString hiddenName_;
+  QString stalePattern_; // a regular expression for the hidden names of any run
   QString temp_;
   int fd_ = -1;
 };

@@ -123,23 +123,6 @@ bool IsAbsentOrPlainFileWithin(const QString& path, qint64 maxBytes, QString* re
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* reason) {
-  const QByteArray name = QFile::encodeName(path);
-  struct stat old {};
-  const bool exists = ::lstat(name.constData(), &old) == 0;
-  if (!exists && errno != ENOENT)
-    return Fail(reason, errno);
-  // Any link is refused, ours or not: a link planted in a shared folder would
-  // otherwise send our bytes over a file of someone else's choosing.
-  if (exists && S_ISLNK(old.st_mode)) {
-    Tell(reason, QStringLiteral("The name is a link: nothing is written through it"));
-    return false;
-  }
-  if (exists && S_ISDIR(old.st_mode))
-    return Fail(reason, EISDIR);
-  if (exists && !S_ISREG(old.st_mode)) {
-    Tell(reason, QStringLiteral("Not a regular file"));
-    return false;
-  }
   Replacement replacement(path);
   if (!replacement.Create(reason))
     return false;

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "calc/limits.h"
 #include "files/safefile.h"
 
 namespace tarvelo {
@@ -133,9 +134,105 @@ Plan ReadPlan(const QJsonObject& root) {
   return p;
 }
 
-} // namespace
+// Costs by their scripted keys; a key missing is a cost not given, so that a
+// cost added later leaves older files readable.
+ScenarioCosts ReadCosts(const QJsonObject& o) {
+  Scenario s;
+  for (const FieldRule& rule : CostFieldRules()) {
+    const QLatin1String key(rule.key.data(), qsizetype(rule.key.size()));
+    if (!o.contains(key))
+      continue;
+    const double v = Number(o, key.data());
+    if (SetField(s, rule.field, v))
+      throw Damage{Tr("\"%1\" is out of range").arg(key)};
+  }
+  for (const WordRule& rule : CostWordRules()) {
+    const QLatin1String key(rule.key.data(), qsizetype(rule.key.size()));
+    if (o.contains(key) && SetWord(s, rule.field, Text(o, key.data()).toStdString()))
+      throw Damage{Tr("\"%1\" is not one the program takes").arg(key)};
+  }
+  if (o.contains(QLatin1String("mi-ends"))) {
+    const QJsonValue v = o.value(QLatin1String("mi-ends"));
+    std::optional<MiEnd> end;
+    if (v.isDouble() && v.toDouble() >= 0 && v.toDouble() <= kMaxPlanRows &&
+        std::floor(v.toDouble()) == v.toDouble())
+      end = MiEnd{MiEnd::AfterPayments, int32_t(v.toDouble())};
+    else if (v.isString())
+      end = ParseMiEnd(v.toString().toStdString());
+    if (end && v.isString() && end->kind == MiEnd::AfterPayments)
+      end.reset(); // a count is saved as a number
+    if (!end)
+      throw Damage{Tr("\"mi-ends\" is not 78, 80, never or a number of payments")};
+    s.costs.owning.miEnds = *end;
+  }
+  return s.costs;
+}
 
-QByteArray FormatPlanFile(const Plan& plan) {
+QJsonObject CostsObject(const Scenario& s) {
+  QJsonObject o;
+  for (const FieldRule& rule : CostFieldRules())
+    if (const std::optional<double> v = FieldValue(s, rule.field))
+      o[QLatin1String(rule.key.data(), qsizetype(rule.key.size()))] = *v;
+  for (const WordRule& rule : CostWordRules())
+    if (const std::optional<std::string> word = WordValue(s, rule.field))
+      o[QLatin1String(rule.key.data(), qsizetype(rule.key.size()))] = QString::fromStdString(*word);
+  const MiEnd& end = s.costs.owning.miEnds;
+  switch (end.kind) {
+  case MiEnd::Automatic78:
+    o[QLatin1String("mi-ends")] = QLatin1String("78");
+    break;
+  case MiEnd::Request80:
+    o[QLatin1String("mi-ends")] = QLatin1String("80");
+    break;
+  case MiEnd::Never:
+    o[QLatin1String("mi-ends")] = QLatin1String("never");
+    break;
+  case MiEnd::AfterPayments:
+    o[QLatin1String("mi-ends")] = end.payments;
+    break;
+  }
+  return o;
+}
+
+// Version 1 holds one plan; version 2 every scenario, the one shown and the
+// years picked.
+PlanDocument ReadDocument(const QJsonObject& root, int version) {
+  if (version == 1)
+    return PlanDocument(ReadPlan(root));
+  const QJsonValue list = Field(root, "scenarios");
+  if (!list.isArray() || list.toArray().isEmpty() || list.toArray().size() > kMaxScenarios)
+    throw Damage{Tr("\"scenarios\" is not a list of 1 to %1").arg(kMaxScenarios)};
+  std::vector<Scenario> scenarios;
+  for (const QJsonValue& v : list.toArray()) {
+    const QJsonObject o = Object(v, "a scenario");
+    Scenario s;
+    s.name = Text(o, "name").toStdString();
+    if (!IsScenarioName(s.name))
+      throw Damage{Tr("a scenario's \"name\" is not 1 to 40 letters, digits, '-' or '_'")};
+    s.plan = ReadPlan(o);
+    s.costs = ReadCosts(Object(Field(o, "costs"), "\"costs\""));
+    scenarios.push_back(std::move(s));
+  }
+  const double shown = Number(root, "shown");
+  std::optional<int> horizon;
+  if (root.contains(QLatin1String("horizonYears"))) {
+    const double years = Number(root, "horizonYears");
+    if (!(years >= kMinHorizonYears && years <= kMaxHorizonYears && std::floor(years) == years))
+      throw Damage{Tr("\"horizonYears\" is not a whole number from %1 to %2")
+                       .arg(kMinHorizonYears)
+                       .arg(kMaxHorizonYears)};
+    horizon = int(years);
+  }
+  if (!(shown >= 0 && shown < double(scenarios.size()) && std::floor(shown) == shown))
+    throw Damage{Tr("\"shown\" is not the number of a scenario")};
+  std::optional<PlanDocument> document =
+      PlanDocument::Make(std::move(scenarios), int(shown), horizon);
+  if (!document)
+    throw Damage{Tr("two scenarios have one name")};
+  return std::move(*document);
+}
+
+QJsonObject PlanObject(const Plan& plan) {
   QJsonObject loan;
   loan[QLatin1String("amount")] = plan.loan.amount;
   if (plan.loan.balance)
@@ -157,22 +254,53 @@ QByteArray FormatPlanFile(const Plan& plan) {
       o[QLatin1String("until")] = IsoText(*e.until);
     events.append(o);
   }
+  const auto text = [](std::string_view name) {
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+  };
+  QJsonObject o;
+  o[QLatin1String("loan")] = loan;
+  o[QLatin1String("firstPayment")] = IsoText(plan.firstPayment);
+  o[QLatin1String("frequency")] = text(FrequencyName(plan.frequency));
+  o[QLatin1String("rounding")] = text(RoundingName(plan.rounding));
+  o[QLatin1String("events")] = events;
+  return o;
+}
+
+std::optional<QString> DocumentProblem(const PlanDocument& document) {
+  for (const Scenario& s : document.Scenarios())
+    if (const std::optional<std::string> problem = PlanInputProblem(s.plan))
+      return QString::fromStdString(*problem);
+  return std::nullopt;
+}
+
+} // namespace
+
+QByteArray FormatPlanFile(const PlanDocument& document) {
+  QJsonArray scenarios;
+  for (const Scenario& s : document.Scenarios()) {
+    QJsonObject o = PlanObject(s.plan);
+    o[QLatin1String("name")] = QString::fromStdString(s.name);
+    o[QLatin1String("costs")] = CostsObject(s);
+    scenarios.append(o);
+  }
   QJsonObject root;
   root[QLatin1String("format")] = QLatin1String(kFormat);
   root[QLatin1String("version")] = kPlanFileVersion;
-  root[QLatin1String("loan")] = loan;
-  root[QLatin1String("firstPayment")] = IsoText(plan.firstPayment);
-  root[QLatin1String("frequency")] =
-      QString::fromUtf8(FrequencyName(plan.frequency).data(),
-                        static_cast<qsizetype>(FrequencyName(plan.frequency).size()));
-  root[QLatin1String("rounding")] =
-      QString::fromUtf8(RoundingName(plan.rounding).data(),
-                        static_cast<qsizetype>(RoundingName(plan.rounding).size()));
-  root[QLatin1String("events")] = events;
+  root[QLatin1String("scenarios")] = scenarios;
+  root[QLatin1String("shown")] = document.CurrentIndex();
+  if (const std::optional<int> years = document.HorizonYears())
+    root[QLatin1String("horizonYears")] = *years;
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-bool ParsePlanFile(const QByteArray& bytes, Plan& out, QString* reason) {
+QByteArray FormatSinglePlan(const Plan& plan) {
+  QJsonObject root = PlanObject(plan);
+  root[QLatin1String("format")] = QLatin1String(kFormat);
+  root[QLatin1String("version")] = 1;
+  return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool ParsePlanFile(const QByteArray& bytes, PlanDocument& out, QString* reason, int* versionRead) {
   const auto fail = [reason](const QString& why) {
     if (reason)
       *reason = why;
@@ -198,27 +326,29 @@ bool ParsePlanFile(const QByteArray& bytes, Plan& out, QString* reason) {
             .arg(version.toDouble())
             .arg(kPlanFileVersion));
   try {
-    out = ReadPlan(root);
+    out = ReadDocument(root, int(version.toDouble()));
+    if (versionRead)
+      *versionRead = int(version.toDouble());
   } catch (const Damage& d) {
     return fail(Tr("Damaged plan file: %1").arg(d.what));
   }
   return true;
 }
 
-bool ReadPlanFile(const QString& path, Plan& out, QString* reason) {
+bool ReadPlanFile(const QString& path, PlanDocument& out, QString* reason, int* version) {
   QByteArray data;
   if (!ReadRegularFile(path, kMaxPlanFileBytes, data, reason))
     return false;
-  return ParsePlanFile(data, out, reason);
+  return ParsePlanFile(data, out, reason, version);
 }
 
-bool WritePlanFile(const QString& path, const Plan& plan, QString* reason) {
-  if (const std::optional<std::string> problem = PlanInputProblem(plan)) {
+bool WritePlanFile(const QString& path, const PlanDocument& document, QString* reason) {
+  if (const std::optional<QString> problem = DocumentProblem(document)) {
     if (reason)
-      *reason = QString::fromStdString(*problem);
+      *reason = *problem;
     return false;
   }
-  return WriteFileAtomically(path, FormatPlanFile(plan), reason);
+  return WriteFileAtomically(path, FormatPlanFile(document), reason);
 }
 
 } // namespace tarvelo

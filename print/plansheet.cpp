@@ -9,6 +9,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 
 #include "calc/failure.h"
@@ -66,7 +67,8 @@ QStringList PlanInputLines(const Plan& plan) {
   return lines;
 }
 
-void PrintPlanSheet(QPagedPaintDevice& device, const Plan& plan, const PlanResult& result) {
+bool PrintPlanSheet(QPagedPaintDevice& device, const Plan& plan, const PlanResult& result,
+                    const SheetProgress& progress) {
   QPainter painter;
   if (!painter.begin(&device))
     throw Failure("The plan cannot be printed: the printer could not be started");
@@ -75,27 +77,48 @@ void PrintPlanSheet(QPagedPaintDevice& device, const Plan& plan, const PlanResul
   painter.setFont(font);
   const QFontMetrics metrics(font, &device);
   const int line = metrics.lineSpacing();
+  const int ascent = metrics.ascent();
   const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
   const int width = page.width();
   const std::array<QString, 7> headings = {Tr("Payment Number"), Tr("Date"),     Tr("Payment"),
                                            Tr("Extra"),          Tr("Interest"), Tr("Principal"),
                                            Tr("Balance")};
   const int column = width / int(headings.size());
+  const int gap = metrics.averageCharWidth();
+  // Right-aligned on the baseline: laying each cell out in a rectangle cost
+  // more than the drawing itself on pages of 60,000 rows.
   const auto drawRow = [&](int y, const std::array<QString, 7>& cells) {
     for (size_t i = 0; i < cells.size(); ++i)
-      painter.drawText(QRect(int(i) * column, y, column - metrics.averageCharWidth(), line),
-                       Qt::AlignRight | Qt::AlignVCenter, cells[i]);
+      painter.drawText((int(i) + 1) * column - gap - metrics.horizontalAdvance(cells[i]),
+                       y + ascent, cells[i]);
   };
+  const QStringList inputs = PlanInputLines(plan);
+  const int rowsPerPage = std::max(1, page.height() / line - 1);
+  const int pageCount =
+      1 + int((qsizetype(inputs.size()) + 3 + qsizetype(result.rows.size())) / rowsPerPage);
+  int pageNumber = 1;
+  const auto newPage = [&] {
+    if (!device.newPage())
+      throw Failure("The plan cannot be printed: a new page could not be started");
+    ++pageNumber;
+    return !progress || progress(pageNumber, std::max(pageCount, pageNumber));
+  };
+  if (progress && !progress(pageNumber, pageCount)) {
+    painter.end();
+    return false;
+  }
   int y = 0;
-  QString title = Tr("Loan plan");
-  painter.drawText(QRect(0, y, width, line), Qt::AlignLeft, title);
+  painter.drawText(0, y + ascent, Tr("Loan plan"));
   y += 2 * line;
-  for (const QString& text : PlanInputLines(plan)) {
+  for (const QString& text : inputs) {
     if (y + 3 * line > page.height()) {
-      device.newPage();
+      if (!newPage()) {
+        painter.end();
+        return false;
+      }
       y = 0;
     }
-    painter.drawText(QRect(0, y, width, line), Qt::AlignLeft, text);
+    painter.drawText(0, y + ascent, text);
     y += line;
   }
   y += line;
@@ -103,8 +126,10 @@ void PrintPlanSheet(QPagedPaintDevice& device, const Plan& plan, const PlanResul
   y += line;
   for (const PlanRow& row : result.rows) {
     if (y + line > page.height()) {
-      if (!device.newPage())
-        throw Failure("The plan cannot be printed: a new page could not be started");
+      if (!newPage()) {
+        painter.end();
+        return false;
+      }
       y = 0;
       drawRow(y, headings);
       y += line;
@@ -116,6 +141,7 @@ void PrintPlanSheet(QPagedPaintDevice& device, const Plan& plan, const PlanResul
   }
   if (!painter.end())
     throw Failure("The plan cannot be printed: the printer failed");
+  return true;
 }
 
 } // namespace tarvelo

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "calc/plan.h"
+#include "print/sheets.h"
 
 class QPagedPaintDevice;
 
@@ -16,7 +17,9 @@ QStringList PlanInputLines(const Plan& plan);
 // Draws a plan's dated schedule on `device` (a printer or a PDF writer that is
 // not painting yet): its inputs and events at the top of the first page, the
 // column headings at the top of every page, one line per payment. Throws
-// Failure when the device cannot be painted on.
-void PrintPlanSheet(QPagedPaintDevice& device, const Plan& plan, const PlanResult& result);
+// Failure when the device cannot be painted on. `progress` is told of every
+// page begun; when it returns false the drawing stops and false is returned.
+bool PrintPlanSheet(QPagedPaintDevice& device, const Plan& plan, const PlanResult& result,
+                    const SheetProgress& progress = {});
 
 } // namespace tarvelo

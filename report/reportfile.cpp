@@ -99,6 +99,11 @@ void ReportFile::Create(const std::string& name) {
     throw FileFailure(name, Reason(err));
   }
   name_ = name;
+  struct stat made {};
+  if (::fstat(fd, &made) == 0) {
+    device_ = made.st_dev;
+    inode_ = made.st_ino;
+  }
   // Large buffer: a 1,000-year schedule is a few hundred thousand pieces.
   std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
 }
@@ -110,7 +115,22 @@ void ReportFile::Write(std::string_view piece) {
     return;
   errno = 0;
   if (std::fwrite(piece.data(), 1, piece.size(), file_) != piece.size() || std::ferror(file_))
-    throw FileFailure(name_, Reason(errno));
+    Abandon(errno);
+}
+
+void ReportFile::Abandon(int err) {
+  if (file_) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  std::string reason = Reason(err);
+  // Nothing of the page reached the disk: an empty file would show as a blank
+  // report, so ours goes. What did reach it is kept, as far as it got.
+  struct stat named {};
+  if (::lstat(name_.c_str(), &named) == 0 && named.st_dev == device_ && named.st_ino == inode_ &&
+      named.st_size == 0 && ::unlink(name_.c_str()) == 0)
+    reason += " (the empty file was removed)";
+  throw FileFailure(name_, reason);
 }
 
 void ReportFile::Close() {
@@ -121,7 +141,7 @@ void ReportFile::Close() {
   const bool bad = std::ferror(f) != 0;
   errno = 0;
   if (std::fclose(f) != 0 || bad)
-    throw FileFailure(name_, Reason(errno));
+    Abandon(errno);
 }
 
 } // namespace tarvelo

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 #include "calc/failure.h"
 
@@ -46,14 +47,20 @@ public:
   // makes it throw FileFailure rather than write through it.
   void Create(const std::string& name);
   // Throws FileFailure when the write fails, Failure when the file is not open.
+  // A write or close that fails (a full disk) before a byte reached the disk
+  // removes the empty file it made, and the failure says so.
   void Write(std::string_view piece);
   // Closes the file; throws FileFailure when buffered bytes cannot be flushed.
   void Close();
   bool IsOpen() const { return file_ != nullptr; }
 
 private:
+  [[noreturn]] void Abandon(int err);
+
   std::FILE* file_ = nullptr;
   std::string name_;
+  dev_t device_ = 0; // of the file made, so that only it is removed
+  ino_t inode_ = 0;
 };
 
 } // namespace tarvelo

@@ -142,6 +142,42 @@ Offers side by side, 2 to 4 scenarios; the plan steps change the current one:
   A comparison or goal that cannot be worked out is one line on standard
   error (a goal without an answer prints its key =none as well).
 
+The loan book (*.loanbook), a real loan as paid, follows the current plan;
+the plan&apos;s first payment is the first due date. Amounts plain with &apos;.&apos;:
+  --book FILE              load a loan book, its plan with it
+  --book-save FILE         save the loan book
+  --book-terms KEY=VALUE   note-date=DATE, first-due=DATE,
+                           accrual=30/360|actual/365|actual/360|actual/actual,
+                           grace=DAYS, order=interest,principal,escrow,fees (any
+                           order), escrow=AMOUNT (each installment), late-fee=AMOUNT
+  --pay DATE=AMOUNT[:extra=X][:escrow=Y][:fee=Z]  a payment received: AMOUNT
+                           toward the installment, X extra principal, Y escrow,
+                           Z fees
+  --recast DATE=LUMP[:fee=F]  a lump sum, the payment worked out again over
+                           the remaining term
+  --statement DATE:balance=B[:interest=I][:escrow=E]  a lender&apos;s statement
+                           (also interest-year=, unapplied=, next-due=,
+                           next-amount=)
+  --reconcile              print checkpoint.N.balance_diff=, interest_diff=,
+                           best_fit=, keeps= and note= for each statement
+  --now DATE               print where the loan stands on DATE: balance=,
+                           accrued=, payoff=, payment=, payments_ahead=,
+                           unapplied=, interest_paid=, interest_saved=, ...
+  --book-csv FILE          the register with the engine&apos;s split, as CSV
+An adjustable rate on the current plan (its rate is the initial rate; put
+these after the loan&apos;s terms); each step turns it into the plan&apos;s rate changes:
+  --plan-arm KEY=VALUE     margin, index (for the whole term), first-change
+                           and every (months), caps=I/P/L (0: none), floor,
+                           rounding=nearest|up|down[/STEP] (0.125 by default)
+  --plan-arm-path DATE=INDEX  the index from DATE on
+  --plan-arm-worst-case    the largest increase the caps allow at every change
+The escrow account&apos;s aggregate analysis for the year from the first payment:
+  --escrow-bill DATE=AMOUNT[:NAME]  a tax or insurance bill of that year
+  --escrow-settlement DATE the settlement (by default the day before the
+                           plan&apos;s first payment)
+  --escrow-analysis        print deposit=, initial_balance=, lowest=,
+                           lowest_month=, shortage=, surplus=, new_deposit=
+
 Fields: </source>
         <translation>Aufruf: tarvelo [FILE]
         tarvelo --data-folder [FILE]
@@ -241,6 +277,46 @@ Angebote nebeneinander, 2 bis 4 Szenarien; die Plan-Schritte ändern das aktuell
   Ein Vergleich oder Ziel, der bzw. das sich nicht berechnen lässt, ergibt eine
   Zeile auf der Standardfehlerausgabe (ein Ziel ohne Antwort gibt zusätzlich
   seinen Schlüssel =none aus).
+
+Das Kreditbuch (*.loanbook), ein echter Kredit, wie er bezahlt wurde, folgt dem
+aktuellen Plan; die erste Rate des Plans ist die erste Fälligkeit. Beträge
+schlicht mit &apos;.&apos;:
+  --book FILE              ein Kreditbuch laden, mit seinem Plan
+  --book-save FILE         das Kreditbuch speichern
+  --book-terms KEY=VALUE   note-date=DATE, first-due=DATE,
+                           accrual=30/360|actual/365|actual/360|actual/actual,
+                           grace=DAYS, order=interest,principal,escrow,fees (in
+                           beliebiger Reihenfolge), escrow=AMOUNT (je Rate),
+                           late-fee=AMOUNT
+  --pay DATE=AMOUNT[:extra=X][:escrow=Y][:fee=Z]  eine erhaltene Zahlung: AMOUNT
+                           auf die Rate, X Sondertilgung, Y Treuhand, Z Gebühren
+  --recast DATE=LUMP[:fee=F]  eine Sondertilgung, die Rate über die restliche
+                           Laufzeit neu berechnet
+  --statement DATE:balance=B[:interest=I][:escrow=E]  ein Kontoauszug des
+                           Kreditgebers (auch interest-year=, unapplied=,
+                           next-due=, next-amount=)
+  --reconcile              checkpoint.N.balance_diff=, interest_diff=,
+                           best_fit=, keeps= und note= je Auszug ausgeben
+  --now DATE               ausgeben, wo der Kredit am DATE steht: balance=,
+                           accrued=, payoff=, payment=, payments_ahead=,
+                           unapplied=, interest_paid=, interest_saved=, ...
+  --book-csv FILE          das Register mit der berechneten Aufteilung als CSV
+Ein variabler Zinssatz auf dem aktuellen Plan (sein Zinssatz ist der
+anfängliche; diese Schritte nach den Kreditbedingungen); jeder Schritt macht
+daraus die Zinsänderungen des Plans:
+  --plan-arm KEY=VALUE     margin, index (für die ganze Laufzeit), first-change
+                           und every (Monate), caps=I/P/L (0: keine), floor,
+                           rounding=nearest|up|down[/STEP] (0.125 als Vorgabe)
+  --plan-arm-path DATE=INDEX  der Index ab DATE
+  --plan-arm-worst-case    der größte Anstieg, den die Grenzen bei jeder
+                           Anpassung erlauben
+Die Treuhandanalyse nach der Gesamtmethode für das Jahr ab der ersten Rate:
+  --escrow-bill DATE=AMOUNT[:NAME]  eine Steuer- oder Versicherungsrechnung
+                           dieses Jahres
+  --escrow-settlement DATE der Abschluss (als Vorgabe der Tag vor der ersten
+                           Rate des Plans)
+  --escrow-analysis        deposit=, initial_balance=, lowest=, lowest_month=,
+                           shortage=, surplus=, new_deposit= ausgeben
 
 Felder: </translation>
     </message>
@@ -548,6 +624,18 @@ Felder: </translation>
         <source>No term repays the loan with a payment under that cap</source>
         <translation>Keine Laufzeit tilgt den Kredit mit einer Rate unter dieser Obergrenze</translation>
     </message>
+    <message>
+        <source>No loan at this rate and term can be repaid</source>
+        <translation>Kein Kredit mit diesem Zinssatz und dieser Laufzeit kann zurückgezahlt werden</translation>
+    </message>
+    <message>
+        <source>No loan fits that budget: even the smallest loan that can be repaid costs more</source>
+        <translation>Kein Kredit passt in dieses Budget: Schon der kleinste rückzahlbare Kredit kostet mehr</translation>
+    </message>
+    <message>
+        <source>The answer found did not hold when its loan was run</source>
+        <translation>Die gefundene Antwort hielt der Berechnung ihres Kredits nicht stand</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -834,6 +922,180 @@ Berichte werden stattdessen in </translation>
         <source>Original loan %1; new loan %2</source>
         <translation>Alter Kredit %1; neuer Kredit %2</translation>
     </message>
+    <message>
+        <source>Loan &amp;Book…</source>
+        <translation>Kredit&amp;buch…</translation>
+    </message>
+</context>
+<context>
+    <name>PlanProblem</name>
+    <message>
+        <source>Loan amount</source>
+        <translation>Kreditbetrag</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Annual interest rate</source>
+        <translation>Jährlicher Zinssatz</translation>
+    </message>
+    <message>
+        <source>Term in months</source>
+        <translation>Laufzeit in Monaten</translation>
+    </message>
+    <message>
+        <source>Points in percent</source>
+        <translation>Disagio in Prozent</translation>
+    </message>
+    <message>
+        <source>Prepaid finance charges</source>
+        <translation>Vorab gezahlte Kreditkosten</translation>
+    </message>
+    <message>
+        <source>Other closing costs</source>
+        <translation>Weitere Nebenkosten</translation>
+    </message>
+    <message>
+        <source>Property tax a year</source>
+        <translation>Grundsteuer pro Jahr</translation>
+    </message>
+    <message>
+        <source>Home insurance a year</source>
+        <translation>Gebäudeversicherung pro Jahr</translation>
+    </message>
+    <message>
+        <source>HOA dues a month</source>
+        <translation>Hausgeld pro Monat</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month</source>
+        <translation>Kreditversicherung pro Monat</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance yearly rate in percent</source>
+        <translation>Jahressatz der Kreditversicherung in Prozent</translation>
+    </message>
+    <message>
+        <source>Home price</source>
+        <translation>Kaufpreis</translation>
+    </message>
+    <message>
+        <source>Closing date</source>
+        <translation>Abschlussdatum</translation>
+    </message>
+    <message>
+        <source>Per-diem interest days</source>
+        <translation>Zählweise der Zinsen pro Tag</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance payments</source>
+        <translation>Anzahl Raten mit Kreditversicherung</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Years the loan is kept</source>
+        <translation>Haltedauer in Jahren</translation>
+    </message>
+</context>
+<context>
+    <name>PlanWindow</name>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Balance with and without the plan</source>
+        <translation>Restschuld mit und ohne den Plan</translation>
+    </message>
+    <message>
+        <source>With the plan</source>
+        <translation>Mit dem Plan</translation>
+    </message>
+    <message>
+        <source>Without it</source>
+        <translation>Ohne ihn</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Semi-monthly</source>
+        <translation>Halbmonatlich</translation>
+    </message>
+    <message>
+        <source>Biweekly</source>
+        <translation>Zweiwöchentlich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly</source>
+        <translation>Beschleunigt zweiwöchentlich</translation>
+    </message>
+    <message>
+        <source>Accelerated weekly</source>
+        <translation>Beschleunigt wöchentlich</translation>
+    </message>
+    <message>
+        <source>Biweekly from monthly (× 12 / 26)</source>
+        <translation>Zweiwöchentlich aus Monatsrate (× 12 / 26)</translation>
+    </message>
+    <message>
+        <source>Weekly from monthly (× 12 / 52)</source>
+        <translation>Wöchentlich aus Monatsrate (× 12 / 52)</translation>
+    </message>
+    <message>
+        <source>As lenders do (to the cent, half away from zero)</source>
+        <translation>Wie Kreditgeber (auf den Cent, kaufmännisch)</translation>
+    </message>
+    <message>
+        <source>As lenders do (to the cent, half to even)</source>
+        <translation>Wie Kreditgeber (auf den Cent, zur geraden Zahl)</translation>
+    </message>
+    <message>
+        <source>As lenders do (to the cent, down)</source>
+        <translation>Wie Kreditgeber (auf den Cent, abgerundet)</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Exakt</translation>
+    </message>
+    <message>
+        <source>Actual days / 365</source>
+        <translation>Tatsächliche Tage / 365</translation>
+    </message>
+    <message>
+        <source>Actual days / 360</source>
+        <translation>Tatsächliche Tage / 360</translation>
+    </message>
+    <message>
+        <source>30-day months / 360</source>
+        <translation>30-Tage-Monate / 360</translation>
+    </message>
+    <message>
+        <source>At 78 % on the schedule in effect</source>
+        <translation>Bei 78 % laut geltendem Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>At 80 % on request</source>
+        <translation>Bei 80 % auf Antrag</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>After a number of payments</source>
+        <translation>Nach einer Anzahl von Raten</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -904,6 +1166,18 @@ Sollen sie gespeichert werden?</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Loan books (*.loanbook)</source>
+        <translation>Kreditbücher (*.loanbook)</translation>
+    </message>
+    <message>
+        <source>Save Loan Book</source>
+        <translation>Kreditbuch speichern</translation>
+    </message>
+    <message>
+        <source>Open Loan Book</source>
+        <translation>Kreditbuch öffnen</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1604,339 @@ Sollen sie gespeichert werden?</translation>
     </message>
 </context>
 <context>
+    <name>tarvelo::BookWindow</name>
+    <message>
+        <source>Loan Book</source>
+        <translation>Kreditbuch</translation>
+    </message>
+    <message>
+        <source>Interest accrual</source>
+        <translation>Zinsberechnung</translation>
+    </message>
+    <message>
+        <source>Grace days</source>
+        <translation>Karenztage</translation>
+    </message>
+    <message>
+        <source>Note date</source>
+        <translation>Vertragsdatum</translation>
+    </message>
+    <message>
+        <source>&amp;Accrual:</source>
+        <translation>&amp;Zinsberechnung:</translation>
+    </message>
+    <message>
+        <source>&amp;Grace days:</source>
+        <translation>&amp;Karenztage:</translation>
+    </message>
+    <message>
+        <source>N&amp;ote date:</source>
+        <translation>&amp;Vertragsdatum:</translation>
+    </message>
+    <message>
+        <source>Loan book pages</source>
+        <translation>Seiten des Kreditbuchs</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Escrow</source>
+        <translation>Treuhand</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Gebühren</translation>
+    </message>
+    <message>
+        <source>Unapplied</source>
+        <translation>Nicht verbucht</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Zahlungen</translation>
+    </message>
+    <message>
+        <source>Payment date</source>
+        <translation>Zahlungsdatum</translation>
+    </message>
+    <message>
+        <source>Payment kind</source>
+        <translation>Art der Zahlung</translation>
+    </message>
+    <message>
+        <source>Regular payment</source>
+        <translation>Reguläre Rate</translation>
+    </message>
+    <message>
+        <source>Extra principal</source>
+        <translation>Zusätzliche Tilgung</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Gebühr</translation>
+    </message>
+    <message>
+        <source>Lump sum</source>
+        <translation>Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Recast</source>
+        <translation>Neuberechnung</translation>
+    </message>
+    <message>
+        <source>Rate notice (%)</source>
+        <translation>Zinsmitteilung (%)</translation>
+    </message>
+    <message>
+        <source>Payment amount</source>
+        <translation>Zahlungsbetrag</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add payment</source>
+        <translation>Zahlung hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Correct</source>
+        <translation>&amp;Berichtigen</translation>
+    </message>
+    <message>
+        <source>Correct payment</source>
+        <translation>Zahlung berichtigen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove payment</source>
+        <translation>Zahlung entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Re&amp;gister</source>
+        <translation>Re&amp;gister</translation>
+    </message>
+    <message>
+        <source>Balance difference</source>
+        <translation>Differenz Restschuld</translation>
+    </message>
+    <message>
+        <source>Interest difference</source>
+        <translation>Differenz Zinsen</translation>
+    </message>
+    <message>
+        <source>Best fit</source>
+        <translation>Beste Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Statements</source>
+        <translation>Kontoauszüge</translation>
+    </message>
+    <message>
+        <source>Statement date</source>
+        <translation>Datum des Auszugs</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>Restschuld laut Auszug</translation>
+    </message>
+    <message>
+        <source>Statement interest since the last</source>
+        <translation>Zinsen laut Auszug seit dem letzten</translation>
+    </message>
+    <message>
+        <source>Interest (optional)</source>
+        <translation>Zinsen (optional)</translation>
+    </message>
+    <message>
+        <source>Add &amp;Statement</source>
+        <translation>&amp;Auszug hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add statement</source>
+        <translation>Auszug hinzufügen</translation>
+    </message>
+    <message>
+        <source>S&amp;tatements</source>
+        <translation>Kontoa&amp;uszüge</translation>
+    </message>
+    <message>
+        <source>Date to show the loan on</source>
+        <translation>Datum, zu dem der Kredit gezeigt wird</translation>
+    </message>
+    <message>
+        <source>O&amp;n:</source>
+        <translation>A&amp;m:</translation>
+    </message>
+    <message>
+        <source>Where the loan stands</source>
+        <translation>Stand des Kredits</translation>
+    </message>
+    <message>
+        <source>Balance: the book and its plan</source>
+        <translation>Restschuld: Kreditbuch und Plan</translation>
+    </message>
+    <message>
+        <source>Balance chart</source>
+        <translation>Diagramm Restschuld</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Buch</translation>
+    </message>
+    <message>
+        <source>&amp;Now</source>
+        <translation>&amp;Jetzt</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Open loan book</source>
+        <translation>Kreditbuch öffnen</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <source>Save loan book</source>
+        <translation>Kreditbuch speichern</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Not changed: %1</source>
+        <translation>Nicht geändert: %1</translation>
+    </message>
+    <message>
+        <source>Not added: the rate is not a number from 0 to 100</source>
+        <translation>Nicht hinzugefügt: Der Zinssatz ist keine Zahl von 0 bis 100</translation>
+    </message>
+    <message>
+        <source>Not added: the amount is not an amount of money above nothing</source>
+        <translation>Nicht hinzugefügt: Der Betrag ist kein Geldbetrag über null</translation>
+    </message>
+    <message>
+        <source>Choose the payment to correct in the register first</source>
+        <translation>Zuerst die zu berichtigende Zahlung im Register wählen</translation>
+    </message>
+    <message>
+        <source>Choose the payment to remove in the register first</source>
+        <translation>Zuerst die zu entfernende Zahlung im Register wählen</translation>
+    </message>
+    <message>
+        <source>Not added: the statement&apos;s balance is not an amount of money</source>
+        <translation>Nicht hinzugefügt: Die Restschuld des Auszugs ist kein Geldbetrag</translation>
+    </message>
+    <message>
+        <source>Not added: the statement&apos;s interest is not an amount of money</source>
+        <translation>Nicht hinzugefügt: Die Zinsen des Auszugs sind kein Geldbetrag</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Payments ahead: %1</source>
+        <translation>Raten im Voraus: %1</translation>
+    </message>
+    <message>
+        <source>Payments behind: %1</source>
+        <translation>Raten im Rückstand: %1</translation>
+    </message>
+    <message>
+        <source>Balance: %1
+Interest accrued: %2
+Payoff amount on this date: %3
+Payment due each period: %4
+%5
+Unapplied funds: %6
+Interest paid: %7
+Interest saved against the plan: %8</source>
+        <translation>Restschuld: %1
+Aufgelaufene Zinsen: %2
+Ablösebetrag zu diesem Datum: %3
+Fällige Rate je Periode: %4
+%5
+Nicht verbuchte Beträge: %6
+Gezahlte Zinsen: %7
+Gesparte Zinsen gegenüber dem Plan: %8</translation>
+    </message>
+    <message>
+        <source>Open Loan Book</source>
+        <translation>Kreditbuch öffnen</translation>
+    </message>
+    <message>
+        <source>The loan book %1 was not opened: %2</source>
+        <translation>Das Kreditbuch %1 wurde nicht geöffnet: %2</translation>
+    </message>
+    <message>
+        <source>Save Loan Book</source>
+        <translation>Kreditbuch speichern</translation>
+    </message>
+    <message>
+        <source>The loan book was not saved to %1: %2</source>
+        <translation>Das Kreditbuch wurde nicht in %1 gespeichert: %2</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::ComparisonModel</name>
     <message>
         <source>%1 %</source>
@@ -1416,6 +2023,84 @@ Sollen sie gespeichert werden?</translation>
     <message>
         <source>Days of prepaid interest</source>
         <translation>Tage vorab gezahlter Zinsen</translation>
+    </message>
+    <message>
+        <source>Total interest percentage</source>
+        <translation>Zinsen gesamt in Prozent</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::ComparisonView</name>
+    <message>
+        <source>Comparison of the scenarios</source>
+        <translation>Vergleich der Szenarien</translation>
+    </message>
+    <message>
+        <source>Years the loan is kept</source>
+        <translation>Haltedauer in Jahren</translation>
+    </message>
+    <message>
+        <source>Also the cost if &amp;kept for</source>
+        <translation>&amp;Kosten auch nach</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahren</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Balance of each scenario</source>
+        <translation>Restschuld je Szenario</translation>
+    </message>
+    <message>
+        <source>Cumulative cost</source>
+        <translation>Kumulierte Kosten</translation>
+    </message>
+    <message>
+        <source>Cumulative cost of each scenario</source>
+        <translation>Kumulierte Kosten je Szenario</translation>
+    </message>
+    <message>
+        <source>Crossover</source>
+        <translation>Schnittpunkt</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::EventTableModel</name>
+    <message>
+        <source>Lump sum</source>
+        <translation>Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Rate change</source>
+        <translation>Zinsänderung</translation>
+    </message>
+    <message>
+        <source>Extra per payment</source>
+        <translation>Extra je Rate</translation>
+    </message>
+    <message>
+        <source>Payment change</source>
+        <translation>Ratenänderung</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Amount or rate</source>
+        <translation>Betrag oder Zinssatz</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Option</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +2220,18 @@ Sollen sie gespeichert werden?</translation>
             <numerusform>Eine Laufzeit von %n Monaten hält die Rate unter der Obergrenze.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Ab&amp;brechen</translation>
+    </message>
+    <message>
+        <source>Cancel the solve</source>
+        <translation>Die Berechnung abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::PageCalculation</name>
@@ -1545,6 +2242,52 @@ Sollen sie gespeichert werden?</translation>
     <message>
         <source>Calculation cancelled</source>
         <translation>Berechnung abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PlanFiles</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>%1[*] - Loan Plan</source>
+        <translation>%1[*] - Kreditplan</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation>Plan öffnen</translation>
+    </message>
+    <message>
+        <source>Save Plan</source>
+        <translation>Plan speichern</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PlanOutputs</name>
+    <message>
+        <source>The plan has no schedule: %1</source>
+        <translation>Der Plan hat keinen Tilgungsplan: %1</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>There is no comparison to write: %1</source>
+        <translation>Es gibt keinen Vergleich zum Schreiben: %1</translation>
+    </message>
+    <message>
+        <source>Export Schedule as CSV</source>
+        <translation>Tilgungsplan als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Export Comparison as CSV</source>
+        <translation>Vergleich als CSV exportieren</translation>
     </message>
 </context>
 <context>
@@ -1620,26 +2363,6 @@ Sollen sie gespeichert werden?</translation>
 <context>
     <name>tarvelo::PlanWindow</name>
     <message>
-        <source>Lump sum</source>
-        <translation>Sondertilgung</translation>
-    </message>
-    <message>
-        <source>Rate change</source>
-        <translation>Zinsänderung</translation>
-    </message>
-    <message>
-        <source>Extra per payment</source>
-        <translation>Extra je Rate</translation>
-    </message>
-    <message>
-        <source>Payment change</source>
-        <translation>Ratenänderung</translation>
-    </message>
-    <message>
-        <source>Loan Plan</source>
-        <translation>Kreditplan</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1680,36 +2403,8 @@ Sollen sie gespeichert werden?</translation>
         <translation>Zahlungsweise</translation>
     </message>
     <message>
-        <source>Monthly</source>
-        <translation>Monatlich</translation>
-    </message>
-    <message>
-        <source>Semi-monthly</source>
-        <translation>Halbmonatlich</translation>
-    </message>
-    <message>
-        <source>Biweekly</source>
-        <translation>Zweiwöchentlich</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Wöchentlich</translation>
-    </message>
-    <message>
-        <source>Accelerated biweekly</source>
-        <translation>Beschleunigt zweiwöchentlich</translation>
-    </message>
-    <message>
-        <source>Accelerated weekly</source>
-        <translation>Beschleunigt wöchentlich</translation>
-    </message>
-    <message>
         <source>Rounding</source>
         <translation>Rundung</translation>
-    </message>
-    <message>
-        <source>Exact</source>
-        <translation>Exakt</translation>
     </message>
     <message>
         <source>First payment date</source>
@@ -1736,18 +2431,6 @@ Sollen sie gespeichert werden?</translation>
         <translation>Ereignis</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Amount or rate</source>
-        <translation>Betrag oder Zinssatz</translation>
-    </message>
-    <message>
-        <source>Option</source>
-        <translation>Option</translation>
-    </message>
-    <message>
         <source>Kind of event to add</source>
         <translation>Art des hinzuzufügenden Ereignisses</translation>
     </message>
@@ -1772,22 +2455,6 @@ Sollen sie gespeichert werden?</translation>
         <translation>Eingabetaste auf der Zeile eines Jahres klappt es auf oder zu</translation>
     </message>
     <message>
-        <source>With the plan</source>
-        <translation>Mit dem Plan</translation>
-    </message>
-    <message>
-        <source>Without it</source>
-        <translation>Ohne ihn</translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation>Restschuld</translation>
-    </message>
-    <message>
-        <source>Balance with and without the plan</source>
-        <translation>Restschuld mit und ohne den Plan</translation>
-    </message>
-    <message>
         <source>Events (each from the first payment on or after its date):</source>
         <translation>Ereignisse (jeweils ab der ersten Rate an oder nach seinem Datum):</translation>
     </message>
@@ -1808,30 +2475,6 @@ Zinsen %5 (ohne den Plan %6): %7 gespart, %8 Monate früher.</translation>
     <message>
         <source>No problem</source>
         <translation>Kein Problem</translation>
-    </message>
-    <message>
-        <source>Open Plan</source>
-        <translation>Plan öffnen</translation>
-    </message>
-    <message>
-        <source>Save Plan</source>
-        <translation>Plan speichern</translation>
-    </message>
-    <message>
-        <source>Export Schedule as CSV</source>
-        <translation>Tilgungsplan als CSV exportieren</translation>
-    </message>
-    <message>
-        <source>The plan has no schedule to export: %1</source>
-        <translation>Der Plan hat keinen Tilgungsplan zum Exportieren: %1</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>The plan has no schedule to print: %1</source>
-        <translation>Der Plan hat keinen Tilgungsplan zum Drucken: %1</translation>
     </message>
     <message>
         <source>S&amp;cenario</source>
@@ -1870,18 +2513,6 @@ Zinsen %5 (ohne den Plan %6): %7 gespart, %8 Monate früher.</translation>
         <translation>Szenarioname</translation>
     </message>
     <message>
-        <source>Loan amount</source>
-        <translation>Kreditbetrag</translation>
-    </message>
-    <message>
-        <source>Annual interest rate</source>
-        <translation>Jährlicher Zinssatz</translation>
-    </message>
-    <message>
-        <source>Term in months</source>
-        <translation>Laufzeit in Monaten</translation>
-    </message>
-    <message>
         <source>Canadian (semi-annual) compounding</source>
         <translation>Kanadische (halbjährliche) Verzinsung</translation>
     </message>
@@ -1914,92 +2545,40 @@ Zinsen %5 (ohne den Plan %6): %7 gespart, %8 Monate früher.</translation>
         <translation>Disagio (% des Kredits):</translation>
     </message>
     <message>
-        <source>Points in percent</source>
-        <translation>Disagio in Prozent</translation>
-    </message>
-    <message>
         <source>Prepaid finance charges:</source>
         <translation>Vorab gezahlte Kreditkosten:</translation>
-    </message>
-    <message>
-        <source>Prepaid finance charges</source>
-        <translation>Vorab gezahlte Kreditkosten</translation>
     </message>
     <message>
         <source>Other closing costs:</source>
         <translation>Weitere Nebenkosten:</translation>
     </message>
     <message>
-        <source>Other closing costs</source>
-        <translation>Weitere Nebenkosten</translation>
-    </message>
-    <message>
         <source>Property tax a year:</source>
         <translation>Grundsteuer pro Jahr:</translation>
-    </message>
-    <message>
-        <source>Property tax a year</source>
-        <translation>Grundsteuer pro Jahr</translation>
     </message>
     <message>
         <source>Home insurance a year:</source>
         <translation>Gebäudeversicherung pro Jahr:</translation>
     </message>
     <message>
-        <source>Home insurance a year</source>
-        <translation>Gebäudeversicherung pro Jahr</translation>
-    </message>
-    <message>
         <source>HOA dues a month:</source>
         <translation>Hausgeld pro Monat:</translation>
-    </message>
-    <message>
-        <source>HOA dues a month</source>
-        <translation>Hausgeld pro Monat</translation>
     </message>
     <message>
         <source>Mortgage insurance a month:</source>
         <translation>Kreditversicherung pro Monat:</translation>
     </message>
     <message>
-        <source>Mortgage insurance a month</source>
-        <translation>Kreditversicherung pro Monat</translation>
-    </message>
-    <message>
         <source>or its yearly rate (%):</source>
         <translation>oder ihr Jahressatz (%):</translation>
-    </message>
-    <message>
-        <source>Mortgage insurance yearly rate in percent</source>
-        <translation>Jahressatz der Kreditversicherung in Prozent</translation>
     </message>
     <message>
         <source>Home price (optional):</source>
         <translation>Kaufpreis (optional):</translation>
     </message>
     <message>
-        <source>Home price</source>
-        <translation>Kaufpreis</translation>
-    </message>
-    <message>
         <source>Mortgage insurance ends</source>
         <translation>Kreditversicherung endet</translation>
-    </message>
-    <message>
-        <source>At 80 % on request</source>
-        <translation>Bei 80 % auf Antrag</translation>
-    </message>
-    <message>
-        <source>Never</source>
-        <translation>Nie</translation>
-    </message>
-    <message>
-        <source>After a number of payments</source>
-        <translation>Nach einer Anzahl von Raten</translation>
-    </message>
-    <message>
-        <source>Mortgage insurance payments</source>
-        <translation>Anzahl Raten mit Kreditversicherung</translation>
     </message>
     <message>
         <source>&amp;When insurance ends:</source>
@@ -2020,38 +2599,6 @@ Zinsen %5 (ohne den Plan %6): %7 gespart, %8 Monate früher.</translation>
     <message>
         <source>Goal</source>
         <translation>Ziel</translation>
-    </message>
-    <message>
-        <source>Comparison of the scenarios</source>
-        <translation>Vergleich der Szenarien</translation>
-    </message>
-    <message>
-        <source>Years the loan is kept</source>
-        <translation>Haltedauer in Jahren</translation>
-    </message>
-    <message>
-        <source>Also the cost if &amp;kept for</source>
-        <translation>&amp;Kosten auch nach</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>Jahren</translation>
-    </message>
-    <message>
-        <source>Balance of each scenario</source>
-        <translation>Restschuld je Szenario</translation>
-    </message>
-    <message>
-        <source>Cumulative cost</source>
-        <translation>Kumulierte Kosten</translation>
-    </message>
-    <message>
-        <source>Cumulative cost of each scenario</source>
-        <translation>Kumulierte Kosten je Szenario</translation>
-    </message>
-    <message>
-        <source>Crossover</source>
-        <translation>Schnittpunkt</translation>
     </message>
     <message>
         <source>Schedule and comparison</source>
@@ -2082,52 +2629,16 @@ Zinsen %5 (ohne den Plan %6): %7 gespart, %8 Monate früher.</translation>
         <translation>Szenario hinzufügen</translation>
     </message>
     <message>
-        <source>A scenario name is 1 to 40 letters, digits, &apos;-&apos; or &apos;_&apos;.</source>
-        <translation>Ein Szenarioname besteht aus 1 bis 40 Buchstaben, Ziffern, &apos;-&apos; oder &apos;_&apos;.</translation>
-    </message>
-    <message>
-        <source>Another scenario is named %1.</source>
-        <translation>Ein anderes Szenario heißt bereits %1.</translation>
-    </message>
-    <message>
         <source>Rename Scenario</source>
         <translation>Szenario umbenennen</translation>
-    </message>
-    <message>
-        <source>%1: type a number from 0 to %2.</source>
-        <translation>%1: eine Zahl von 0 bis %2 eingeben.</translation>
-    </message>
-    <message>
-        <source>%1: type a number above 0.</source>
-        <translation>%1: eine Zahl über 0 eingeben.</translation>
-    </message>
-    <message>
-        <source>%1: type a rate from 0 to 100.</source>
-        <translation>%1: einen Zinssatz von 0 bis 100 eingeben.</translation>
-    </message>
-    <message>
-        <source>%1: type a percentage from 0 to 100.</source>
-        <translation>%1: einen Prozentsatz von 0 bis 100 eingeben.</translation>
-    </message>
-    <message>
-        <source>%1: type a number above 0, or nothing.</source>
-        <translation>%1: eine Zahl über 0 oder nichts eingeben.</translation>
     </message>
     <message>
         <source>Mortgage insurance ends with payment %1 on %2.</source>
         <translation>Die Kreditversicherung endet mit Rate %1 am %2.</translation>
     </message>
     <message>
-        <source>Add a scenario to compare offers side by side.</source>
-        <translation>Ein Szenario hinzufügen, um Angebote nebeneinander zu vergleichen.</translation>
-    </message>
-    <message>
         <source>Cost if kept: what is paid at closing and until then, plus the balance still owed. Bold: the cheapest.</source>
         <translation>Kosten nach N Jahren: was bei Abschluss und bis dahin gezahlt wird, plus die noch offene Restschuld. Fett: das günstigste.</translation>
-    </message>
-    <message>
-        <source>The plan has extra payments of its own: add this one to them by hand.</source>
-        <translation>Der Plan hat eigene Extrazahlungen: Diese hier von Hand dazurechnen.</translation>
     </message>
     <message>
         <source>Apply Goal</source>
@@ -2142,42 +2653,6 @@ Zinsen %5 (ohne den Plan %6): %7 gespart, %8 Monate früher.</translation>
         <translation>Vergleich d&amp;rucken…</translation>
     </message>
     <message>
-        <source>There is no comparison to write: %1</source>
-        <translation>Es gibt keinen Vergleich zum Schreiben: %1</translation>
-    </message>
-    <message>
-        <source>Export Comparison as CSV</source>
-        <translation>Vergleich als CSV exportieren</translation>
-    </message>
-    <message>
-        <source>Biweekly from monthly (× 12 / 26)</source>
-        <translation>Zweiwöchentlich aus Monatsrate (× 12 / 26)</translation>
-    </message>
-    <message>
-        <source>Weekly from monthly (× 12 / 52)</source>
-        <translation>Wöchentlich aus Monatsrate (× 12 / 52)</translation>
-    </message>
-    <message>
-        <source>As lenders do (to the cent, half away from zero)</source>
-        <translation>Wie Kreditgeber (auf den Cent, kaufmännisch)</translation>
-    </message>
-    <message>
-        <source>As lenders do (to the cent, half to even)</source>
-        <translation>Wie Kreditgeber (auf den Cent, zur geraden Zahl)</translation>
-    </message>
-    <message>
-        <source>As lenders do (to the cent, down)</source>
-        <translation>Wie Kreditgeber (auf den Cent, abgerundet)</translation>
-    </message>
-    <message>
-        <source>At 78 % on the schedule in effect</source>
-        <translation>Bei 78 % laut geltendem Tilgungsplan</translation>
-    </message>
-    <message>
-        <source>Closing date</source>
-        <translation>Abschlussdatum</translation>
-    </message>
-    <message>
         <source>YYYY-MM-DD, or nothing</source>
         <translation>YYYY-MM-DD oder nichts</translation>
     </message>
@@ -2190,18 +2665,6 @@ Zinsen %5 (ohne den Plan %6): %7 gespart, %8 Monate früher.</translation>
         <translation>Zählweise der Zinsen pro Tag</translation>
     </message>
     <message>
-        <source>Actual days / 365</source>
-        <translation>Tatsächliche Tage / 365</translation>
-    </message>
-    <message>
-        <source>Actual days / 360</source>
-        <translation>Tatsächliche Tage / 360</translation>
-    </message>
-    <message>
-        <source>30-day months / 360</source>
-        <translation>30-Tage-Monate / 360</translation>
-    </message>
-    <message>
         <source>Per-&amp;diem interest:</source>
         <translation>Zinsen &amp;pro Tag:</translation>
     </message>
@@ -2210,14 +2673,18 @@ Zinsen %5 (ohne den Plan %6): %7 gespart, %8 Monate früher.</translation>
         <translation>Zinsen pro Tag</translation>
     </message>
     <message>
-        <source>Closing date: type a date as YYYY-MM-DD, or nothing.</source>
-        <translation>Abschlussdatum: ein Datum als YYYY-MM-DD oder nichts eingeben.</translation>
-    </message>
-    <message>
         <source>Payment %1, %2 payments, paid off %3.
 Interest %4; without the plan the loan never repays, so no saving is shown.</source>
         <translation>Rate %1, %2 Raten, Tilgungsende %3.
 Zinsen %4; ohne den Plan wird der Kredit nie getilgt, daher wird keine Ersparnis gezeigt.</translation>
+    </message>
+    <message>
+        <source>Years kept</source>
+        <translation>Jahre gehalten</translation>
+    </message>
+    <message>
+        <source>No totals</source>
+        <translation>Keine Summen</translation>
     </message>
 </context>
 <context>

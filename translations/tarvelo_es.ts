@@ -141,6 +141,42 @@ Offers side by side, 2 to 4 scenarios; the plan steps change the current one:
   A comparison or goal that cannot be worked out is one line on standard
   error (a goal without an answer prints its key =none as well).
 
+The loan book (*.loanbook), a real loan as paid, follows the current plan;
+the plan&apos;s first payment is the first due date. Amounts plain with &apos;.&apos;:
+  --book FILE              load a loan book, its plan with it
+  --book-save FILE         save the loan book
+  --book-terms KEY=VALUE   note-date=DATE, first-due=DATE,
+                           accrual=30/360|actual/365|actual/360|actual/actual,
+                           grace=DAYS, order=interest,principal,escrow,fees (any
+                           order), escrow=AMOUNT (each installment), late-fee=AMOUNT
+  --pay DATE=AMOUNT[:extra=X][:escrow=Y][:fee=Z]  a payment received: AMOUNT
+                           toward the installment, X extra principal, Y escrow,
+                           Z fees
+  --recast DATE=LUMP[:fee=F]  a lump sum, the payment worked out again over
+                           the remaining term
+  --statement DATE:balance=B[:interest=I][:escrow=E]  a lender&apos;s statement
+                           (also interest-year=, unapplied=, next-due=,
+                           next-amount=)
+  --reconcile              print checkpoint.N.balance_diff=, interest_diff=,
+                           best_fit=, keeps= and note= for each statement
+  --now DATE               print where the loan stands on DATE: balance=,
+                           accrued=, payoff=, payment=, payments_ahead=,
+                           unapplied=, interest_paid=, interest_saved=, ...
+  --book-csv FILE          the register with the engine&apos;s split, as CSV
+An adjustable rate on the current plan (its rate is the initial rate; put
+these after the loan&apos;s terms); each step turns it into the plan&apos;s rate changes:
+  --plan-arm KEY=VALUE     margin, index (for the whole term), first-change
+                           and every (months), caps=I/P/L (0: none), floor,
+                           rounding=nearest|up|down[/STEP] (0.125 by default)
+  --plan-arm-path DATE=INDEX  the index from DATE on
+  --plan-arm-worst-case    the largest increase the caps allow at every change
+The escrow account&apos;s aggregate analysis for the year from the first payment:
+  --escrow-bill DATE=AMOUNT[:NAME]  a tax or insurance bill of that year
+  --escrow-settlement DATE the settlement (by default the day before the
+                           plan&apos;s first payment)
+  --escrow-analysis        print deposit=, initial_balance=, lowest=,
+                           lowest_month=, shortage=, surplus=, new_deposit=
+
 Fields: </source>
         <translation>Uso: tarvelo [ARCHIVO]
        tarvelo --data-folder [ARCHIVO]
@@ -237,6 +273,46 @@ Ofertas lado a lado, de 2 a 4 escenarios; los pasos del plan cambian el actual:
                            cuota es como mucho IMPORTE
   Una comparación u objetivo que no se puede calcular es una línea en la salida
   de error (un objetivo sin respuesta escribe también su clave =none).
+
+El libro del préstamo (*.loanbook), un préstamo real tal como se paga, sigue el
+plan actual; la primera cuota del plan es el primer vencimiento. Importes
+simples con &apos;.&apos;:
+  --book ARCHIVO           carga un libro del préstamo, con su plan
+  --book-save ARCHIVO      guarda el libro del préstamo
+  --book-terms CLAVE=VALOR note-date=FECHA, first-due=FECHA,
+                           accrual=30/360|actual/365|actual/360|actual/actual,
+                           grace=DÍAS, order=interest,principal,escrow,fees (en
+                           cualquier orden), escrow=IMPORTE (por cuota),
+                           late-fee=IMPORTE
+  --pay FECHA=IMPORTE[:extra=X][:escrow=Y][:fee=Z]  un pago recibido: IMPORTE
+                           a la cuota, X de capital extra, Y de depósito,
+                           Z de comisiones
+  --recast FECHA=SUMA[:fee=F]  una amortización anticipada, la cuota calculada
+                           de nuevo sobre el plazo restante
+  --statement FECHA:balance=B[:interest=I][:escrow=E]  un extracto del
+                           prestamista (también interest-year=, unapplied=,
+                           next-due=, next-amount=)
+  --reconcile              escribe checkpoint.N.balance_diff=, interest_diff=,
+                           best_fit=, keeps= y note= por cada extracto
+  --now FECHA              escribe cómo está el préstamo en FECHA: balance=,
+                           accrued=, payoff=, payment=, payments_ahead=,
+                           unapplied=, interest_paid=, interest_saved=, ...
+  --book-csv ARCHIVO       el registro con el desglose del cálculo, en CSV
+Un tipo variable en el plan actual (su tipo es el tipo inicial; ponga estos
+pasos tras las condiciones del préstamo); cada paso lo convierte en los
+cambios de tipo del plan:
+  --plan-arm CLAVE=VALOR   margin, index (para todo el plazo), first-change
+                           y every (meses), caps=I/P/L (0: ninguno), floor,
+                           rounding=nearest|up|down[/PASO] (0.125 por defecto)
+  --plan-arm-path FECHA=ÍNDICE  el índice desde FECHA
+  --plan-arm-worst-case    la mayor subida que los límites permiten en cada
+                           revisión
+El análisis agregado de la cuenta de depósito del año desde la primera cuota:
+  --escrow-bill FECHA=IMPORTE[:NOMBRE]  un recibo de impuesto o seguro del año
+  --escrow-settlement FECHA la firma (por defecto el día antes de la primera
+                           cuota del plan)
+  --escrow-analysis        escribe deposit=, initial_balance=, lowest=,
+                           lowest_month=, shortage=, surplus=, new_deposit=
 
 Campos: </translation>
     </message>
@@ -544,6 +620,18 @@ Campos: </translation>
         <source>No term repays the loan with a payment under that cap</source>
         <translation>Ningún plazo devuelve el préstamo con una cuota por debajo de ese máximo</translation>
     </message>
+    <message>
+        <source>No loan at this rate and term can be repaid</source>
+        <translation>Ningún préstamo a este tipo y plazo puede devolverse</translation>
+    </message>
+    <message>
+        <source>No loan fits that budget: even the smallest loan that can be repaid costs more</source>
+        <translation>Ningún préstamo cabe en ese presupuesto: incluso el menor préstamo que puede devolverse cuesta más</translation>
+    </message>
+    <message>
+        <source>The answer found did not hold when its loan was run</source>
+        <translation>La respuesta hallada no se cumplió al calcular su préstamo</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -830,6 +918,180 @@ Los informes se escriben en </translation>
         <source>Original loan %1; new loan %2</source>
         <translation>Préstamo actual %1; préstamo nuevo %2</translation>
     </message>
+    <message>
+        <source>Loan &amp;Book…</source>
+        <translation>&amp;Libro del préstamo…</translation>
+    </message>
+</context>
+<context>
+    <name>PlanProblem</name>
+    <message>
+        <source>Loan amount</source>
+        <translation>Importe del préstamo</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Saldo actual</translation>
+    </message>
+    <message>
+        <source>Annual interest rate</source>
+        <translation>Tipo de interés anual</translation>
+    </message>
+    <message>
+        <source>Term in months</source>
+        <translation>Plazo en meses</translation>
+    </message>
+    <message>
+        <source>Points in percent</source>
+        <translation>Puntos en porcentaje</translation>
+    </message>
+    <message>
+        <source>Prepaid finance charges</source>
+        <translation>Cargos financieros prepagados</translation>
+    </message>
+    <message>
+        <source>Other closing costs</source>
+        <translation>Otros gastos de cierre</translation>
+    </message>
+    <message>
+        <source>Property tax a year</source>
+        <translation>Impuesto sobre bienes inmuebles al año</translation>
+    </message>
+    <message>
+        <source>Home insurance a year</source>
+        <translation>Seguro de hogar al año</translation>
+    </message>
+    <message>
+        <source>HOA dues a month</source>
+        <translation>Gastos de comunidad al mes</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month</source>
+        <translation>Seguro hipotecario al mes</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance yearly rate in percent</source>
+        <translation>Tipo anual del seguro hipotecario en porcentaje</translation>
+    </message>
+    <message>
+        <source>Home price</source>
+        <translation>Precio de la vivienda</translation>
+    </message>
+    <message>
+        <source>Closing date</source>
+        <translation>Fecha de firma</translation>
+    </message>
+    <message>
+        <source>Per-diem interest days</source>
+        <translation>Cómputo de intereses diarios</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance payments</source>
+        <translation>Pagos con seguro hipotecario</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Years the loan is kept</source>
+        <translation>Años que se mantiene el préstamo</translation>
+    </message>
+</context>
+<context>
+    <name>PlanWindow</name>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Balance with and without the plan</source>
+        <translation>Saldo con y sin el plan</translation>
+    </message>
+    <message>
+        <source>With the plan</source>
+        <translation>Con el plan</translation>
+    </message>
+    <message>
+        <source>Without it</source>
+        <translation>Sin él</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Semi-monthly</source>
+        <translation>Quincenal</translation>
+    </message>
+    <message>
+        <source>Biweekly</source>
+        <translation>Cada dos semanas</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly</source>
+        <translation>Cada dos semanas acelerado</translation>
+    </message>
+    <message>
+        <source>Accelerated weekly</source>
+        <translation>Semanal acelerado</translation>
+    </message>
+    <message>
+        <source>Biweekly from monthly (× 12 / 26)</source>
+        <translation>Cada dos semanas según la mensual (× 12 / 26)</translation>
+    </message>
+    <message>
+        <source>Weekly from monthly (× 12 / 52)</source>
+        <translation>Semanal según la mensual (× 12 / 52)</translation>
+    </message>
+    <message>
+        <source>As lenders do (to the cent, half away from zero)</source>
+        <translation>Como las entidades (al céntimo, mitad lejos del cero)</translation>
+    </message>
+    <message>
+        <source>As lenders do (to the cent, half to even)</source>
+        <translation>Como las entidades (al céntimo, mitad al par)</translation>
+    </message>
+    <message>
+        <source>As lenders do (to the cent, down)</source>
+        <translation>Como las entidades (al céntimo, hacia abajo)</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Exacto</translation>
+    </message>
+    <message>
+        <source>Actual days / 365</source>
+        <translation>Días reales / 365</translation>
+    </message>
+    <message>
+        <source>Actual days / 360</source>
+        <translation>Días reales / 360</translation>
+    </message>
+    <message>
+        <source>30-day months / 360</source>
+        <translation>Meses de 30 días / 360</translation>
+    </message>
+    <message>
+        <source>At 78 % on the schedule in effect</source>
+        <translation>Al 78 % según el cuadro vigente</translation>
+    </message>
+    <message>
+        <source>At 80 % on request</source>
+        <translation>Al 80 % a petición</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>After a number of payments</source>
+        <translation>Tras un número de pagos</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -900,6 +1162,18 @@ Do you want to save them?</source>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>Loan books (*.loanbook)</source>
+        <translation>Libros de préstamo (*.loanbook)</translation>
+    </message>
+    <message>
+        <source>Save Loan Book</source>
+        <translation>Guardar libro del préstamo</translation>
+    </message>
+    <message>
+        <source>Open Loan Book</source>
+        <translation>Abrir libro del préstamo</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1600,339 @@ Do you want to save them?</source>
     </message>
 </context>
 <context>
+    <name>tarvelo::BookWindow</name>
+    <message>
+        <source>Loan Book</source>
+        <translation>Libro del préstamo</translation>
+    </message>
+    <message>
+        <source>Interest accrual</source>
+        <translation>Devengo de intereses</translation>
+    </message>
+    <message>
+        <source>Grace days</source>
+        <translation>Días de gracia</translation>
+    </message>
+    <message>
+        <source>Note date</source>
+        <translation>Fecha del contrato</translation>
+    </message>
+    <message>
+        <source>&amp;Accrual:</source>
+        <translation>&amp;Devengo:</translation>
+    </message>
+    <message>
+        <source>&amp;Grace days:</source>
+        <translation>Días de &amp;gracia:</translation>
+    </message>
+    <message>
+        <source>N&amp;ote date:</source>
+        <translation>Fecha del c&amp;ontrato:</translation>
+    </message>
+    <message>
+        <source>Loan book pages</source>
+        <translation>Páginas del libro del préstamo</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Asiento</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Escrow</source>
+        <translation>Depósito</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Comisiones</translation>
+    </message>
+    <message>
+        <source>Unapplied</source>
+        <translation>Sin aplicar</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Pagos</translation>
+    </message>
+    <message>
+        <source>Payment date</source>
+        <translation>Fecha del pago</translation>
+    </message>
+    <message>
+        <source>Payment kind</source>
+        <translation>Tipo de pago</translation>
+    </message>
+    <message>
+        <source>Regular payment</source>
+        <translation>Cuota ordinaria</translation>
+    </message>
+    <message>
+        <source>Extra principal</source>
+        <translation>Capital extra</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Comisión</translation>
+    </message>
+    <message>
+        <source>Lump sum</source>
+        <translation>Amortización anticipada</translation>
+    </message>
+    <message>
+        <source>Recast</source>
+        <translation>Recálculo de cuota</translation>
+    </message>
+    <message>
+        <source>Rate notice (%)</source>
+        <translation>Aviso de tipo (%)</translation>
+    </message>
+    <message>
+        <source>Payment amount</source>
+        <translation>Importe del pago</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>Add payment</source>
+        <translation>Añadir pago</translation>
+    </message>
+    <message>
+        <source>&amp;Correct</source>
+        <translation>&amp;Corregir</translation>
+    </message>
+    <message>
+        <source>Correct payment</source>
+        <translation>Corregir pago</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>Eli&amp;minar</translation>
+    </message>
+    <message>
+        <source>Remove payment</source>
+        <translation>Eliminar pago</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Des&amp;hacer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Re&amp;gister</source>
+        <translation>&amp;Registro</translation>
+    </message>
+    <message>
+        <source>Balance difference</source>
+        <translation>Diferencia de saldo</translation>
+    </message>
+    <message>
+        <source>Interest difference</source>
+        <translation>Diferencia de intereses</translation>
+    </message>
+    <message>
+        <source>Best fit</source>
+        <translation>Mejor ajuste</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobación</translation>
+    </message>
+    <message>
+        <source>Statements</source>
+        <translation>Extractos</translation>
+    </message>
+    <message>
+        <source>Statement date</source>
+        <translation>Fecha del extracto</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>Saldo del extracto</translation>
+    </message>
+    <message>
+        <source>Statement interest since the last</source>
+        <translation>Intereses del extracto desde el anterior</translation>
+    </message>
+    <message>
+        <source>Interest (optional)</source>
+        <translation>Intereses (opcional)</translation>
+    </message>
+    <message>
+        <source>Add &amp;Statement</source>
+        <translation>Añadir e&amp;xtracto</translation>
+    </message>
+    <message>
+        <source>Add statement</source>
+        <translation>Añadir extracto</translation>
+    </message>
+    <message>
+        <source>S&amp;tatements</source>
+        <translation>Ex&amp;tractos</translation>
+    </message>
+    <message>
+        <source>Date to show the loan on</source>
+        <translation>Fecha en la que mostrar el préstamo</translation>
+    </message>
+    <message>
+        <source>O&amp;n:</source>
+        <translation>&amp;Fecha:</translation>
+    </message>
+    <message>
+        <source>Where the loan stands</source>
+        <translation>Situación del préstamo</translation>
+    </message>
+    <message>
+        <source>Balance: the book and its plan</source>
+        <translation>Saldo: el libro y su plan</translation>
+    </message>
+    <message>
+        <source>Balance chart</source>
+        <translation>Gráfico del saldo</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Libro</translation>
+    </message>
+    <message>
+        <source>&amp;Now</source>
+        <translation>&amp;Situación</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>A&amp;brir…</translation>
+    </message>
+    <message>
+        <source>Open loan book</source>
+        <translation>Abrir libro del préstamo</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve…</source>
+        <translation>G&amp;uardar…</translation>
+    </message>
+    <message>
+        <source>Save loan book</source>
+        <translation>Guardar libro del préstamo</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Not changed: %1</source>
+        <translation>Sin cambios: %1</translation>
+    </message>
+    <message>
+        <source>Not added: the rate is not a number from 0 to 100</source>
+        <translation>No añadido: el tipo no es un número de 0 a 100</translation>
+    </message>
+    <message>
+        <source>Not added: the amount is not an amount of money above nothing</source>
+        <translation>No añadido: el importe no es una cantidad de dinero mayor que cero</translation>
+    </message>
+    <message>
+        <source>Choose the payment to correct in the register first</source>
+        <translation>Elija primero en el registro el pago que corregir</translation>
+    </message>
+    <message>
+        <source>Choose the payment to remove in the register first</source>
+        <translation>Elija primero en el registro el pago que eliminar</translation>
+    </message>
+    <message>
+        <source>Not added: the statement&apos;s balance is not an amount of money</source>
+        <translation>No añadido: el saldo del extracto no es una cantidad de dinero</translation>
+    </message>
+    <message>
+        <source>Not added: the statement&apos;s interest is not an amount of money</source>
+        <translation>No añadido: los intereses del extracto no son una cantidad de dinero</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Payments ahead: %1</source>
+        <translation>Pagos adelantados: %1</translation>
+    </message>
+    <message>
+        <source>Payments behind: %1</source>
+        <translation>Pagos atrasados: %1</translation>
+    </message>
+    <message>
+        <source>Balance: %1
+Interest accrued: %2
+Payoff amount on this date: %3
+Payment due each period: %4
+%5
+Unapplied funds: %6
+Interest paid: %7
+Interest saved against the plan: %8</source>
+        <translation>Saldo: %1
+Intereses devengados: %2
+Importe de cancelación en esta fecha: %3
+Cuota debida cada periodo: %4
+%5
+Fondos sin aplicar: %6
+Intereses pagados: %7
+Intereses ahorrados frente al plan: %8</translation>
+    </message>
+    <message>
+        <source>Open Loan Book</source>
+        <translation>Abrir libro del préstamo</translation>
+    </message>
+    <message>
+        <source>The loan book %1 was not opened: %2</source>
+        <translation>El libro del préstamo %1 no se abrió: %2</translation>
+    </message>
+    <message>
+        <source>Save Loan Book</source>
+        <translation>Guardar libro del préstamo</translation>
+    </message>
+    <message>
+        <source>The loan book was not saved to %1: %2</source>
+        <translation>El libro del préstamo no se guardó en %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::ComparisonModel</name>
     <message>
         <source>%1 %</source>
@@ -1412,6 +2019,84 @@ Do you want to save them?</source>
     <message>
         <source>Days of prepaid interest</source>
         <translation>Días de intereses prepagados</translation>
+    </message>
+    <message>
+        <source>Total interest percentage</source>
+        <translation>Porcentaje de intereses totales</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::ComparisonView</name>
+    <message>
+        <source>Comparison of the scenarios</source>
+        <translation>Comparación de los escenarios</translation>
+    </message>
+    <message>
+        <source>Years the loan is kept</source>
+        <translation>Años que se mantiene el préstamo</translation>
+    </message>
+    <message>
+        <source>Also the cost if &amp;kept for</source>
+        <translation>Coste también si se &amp;conserva</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Balance of each scenario</source>
+        <translation>Saldo de cada escenario</translation>
+    </message>
+    <message>
+        <source>Cumulative cost</source>
+        <translation>Coste acumulado</translation>
+    </message>
+    <message>
+        <source>Cumulative cost of each scenario</source>
+        <translation>Coste acumulado de cada escenario</translation>
+    </message>
+    <message>
+        <source>Crossover</source>
+        <translation>Cruce</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::EventTableModel</name>
+    <message>
+        <source>Lump sum</source>
+        <translation>Amortización anticipada</translation>
+    </message>
+    <message>
+        <source>Rate change</source>
+        <translation>Cambio de tipo</translation>
+    </message>
+    <message>
+        <source>Extra per payment</source>
+        <translation>Extra por cuota</translation>
+    </message>
+    <message>
+        <source>Payment change</source>
+        <translation>Cambio de cuota</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Amount or rate</source>
+        <translation>Importe o tipo</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Opción</translation>
     </message>
 </context>
 <context>
@@ -1531,6 +2216,18 @@ Do you want to save them?</source>
             <numerusform>Un plazo de %n meses mantiene la cuota bajo el máximo.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel the solve</source>
+        <translation>Cancelar el cálculo</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::PageCalculation</name>
@@ -1541,6 +2238,52 @@ Do you want to save them?</source>
     <message>
         <source>Calculation cancelled</source>
         <translation>Cálculo cancelado</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PlanFiles</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>%1[*] - Loan Plan</source>
+        <translation>%1[*] - Plan del préstamo</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation>Abrir plan</translation>
+    </message>
+    <message>
+        <source>Save Plan</source>
+        <translation>Guardar plan</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PlanOutputs</name>
+    <message>
+        <source>The plan has no schedule: %1</source>
+        <translation>El plan no tiene cuadro: %1</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Comparación</translation>
+    </message>
+    <message>
+        <source>There is no comparison to write: %1</source>
+        <translation>No hay comparación que escribir: %1</translation>
+    </message>
+    <message>
+        <source>Export Schedule as CSV</source>
+        <translation>Exportar cuadro como CSV</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Export Comparison as CSV</source>
+        <translation>Exportar comparación como CSV</translation>
     </message>
 </context>
 <context>
@@ -1616,26 +2359,6 @@ Do you want to save them?</source>
 <context>
     <name>tarvelo::PlanWindow</name>
     <message>
-        <source>Lump sum</source>
-        <translation>Amortización anticipada</translation>
-    </message>
-    <message>
-        <source>Rate change</source>
-        <translation>Cambio de tipo</translation>
-    </message>
-    <message>
-        <source>Extra per payment</source>
-        <translation>Extra por cuota</translation>
-    </message>
-    <message>
-        <source>Payment change</source>
-        <translation>Cambio de cuota</translation>
-    </message>
-    <message>
-        <source>Loan Plan</source>
-        <translation>Plan del préstamo</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -1676,36 +2399,8 @@ Do you want to save them?</source>
         <translation>Frecuencia de pago</translation>
     </message>
     <message>
-        <source>Monthly</source>
-        <translation>Mensual</translation>
-    </message>
-    <message>
-        <source>Semi-monthly</source>
-        <translation>Quincenal</translation>
-    </message>
-    <message>
-        <source>Biweekly</source>
-        <translation>Cada dos semanas</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Semanal</translation>
-    </message>
-    <message>
-        <source>Accelerated biweekly</source>
-        <translation>Cada dos semanas acelerado</translation>
-    </message>
-    <message>
-        <source>Accelerated weekly</source>
-        <translation>Semanal acelerado</translation>
-    </message>
-    <message>
         <source>Rounding</source>
         <translation>Redondeo</translation>
-    </message>
-    <message>
-        <source>Exact</source>
-        <translation>Exacto</translation>
     </message>
     <message>
         <source>First payment date</source>
@@ -1732,18 +2427,6 @@ Do you want to save them?</source>
         <translation>Evento</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Amount or rate</source>
-        <translation>Importe o tipo</translation>
-    </message>
-    <message>
-        <source>Option</source>
-        <translation>Opción</translation>
-    </message>
-    <message>
         <source>Kind of event to add</source>
         <translation>Tipo de evento que añadir</translation>
     </message>
@@ -1768,22 +2451,6 @@ Do you want to save them?</source>
         <translation>Intro en la línea de un año la contrae o la expande</translation>
     </message>
     <message>
-        <source>With the plan</source>
-        <translation>Con el plan</translation>
-    </message>
-    <message>
-        <source>Without it</source>
-        <translation>Sin él</translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation>Saldo</translation>
-    </message>
-    <message>
-        <source>Balance with and without the plan</source>
-        <translation>Saldo con y sin el plan</translation>
-    </message>
-    <message>
         <source>Events (each from the first payment on or after its date):</source>
         <translation>Eventos (cada uno desde el primer pago en su fecha o posterior):</translation>
     </message>
@@ -1804,30 +2471,6 @@ Intereses %5 (sin el plan, %6): %7 ahorrados, %8 meses antes.</translation>
     <message>
         <source>No problem</source>
         <translation>Sin problemas</translation>
-    </message>
-    <message>
-        <source>Open Plan</source>
-        <translation>Abrir plan</translation>
-    </message>
-    <message>
-        <source>Save Plan</source>
-        <translation>Guardar plan</translation>
-    </message>
-    <message>
-        <source>Export Schedule as CSV</source>
-        <translation>Exportar cuadro como CSV</translation>
-    </message>
-    <message>
-        <source>The plan has no schedule to export: %1</source>
-        <translation>El plan no tiene cuadro que exportar: %1</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>The plan has no schedule to print: %1</source>
-        <translation>El plan no tiene cuadro que imprimir: %1</translation>
     </message>
     <message>
         <source>S&amp;cenario</source>
@@ -1866,18 +2509,6 @@ Intereses %5 (sin el plan, %6): %7 ahorrados, %8 meses antes.</translation>
         <translation>Nombre del escenario</translation>
     </message>
     <message>
-        <source>Loan amount</source>
-        <translation>Importe del préstamo</translation>
-    </message>
-    <message>
-        <source>Annual interest rate</source>
-        <translation>Tipo de interés anual</translation>
-    </message>
-    <message>
-        <source>Term in months</source>
-        <translation>Plazo en meses</translation>
-    </message>
-    <message>
         <source>Canadian (semi-annual) compounding</source>
         <translation>Capitalización canadiense (semestral)</translation>
     </message>
@@ -1910,92 +2541,40 @@ Intereses %5 (sin el plan, %6): %7 ahorrados, %8 meses antes.</translation>
         <translation>Puntos (% del préstamo):</translation>
     </message>
     <message>
-        <source>Points in percent</source>
-        <translation>Puntos en porcentaje</translation>
-    </message>
-    <message>
         <source>Prepaid finance charges:</source>
         <translation>Cargos financieros prepagados:</translation>
-    </message>
-    <message>
-        <source>Prepaid finance charges</source>
-        <translation>Cargos financieros prepagados</translation>
     </message>
     <message>
         <source>Other closing costs:</source>
         <translation>Otros gastos de cierre:</translation>
     </message>
     <message>
-        <source>Other closing costs</source>
-        <translation>Otros gastos de cierre</translation>
-    </message>
-    <message>
         <source>Property tax a year:</source>
         <translation>IBI al año:</translation>
-    </message>
-    <message>
-        <source>Property tax a year</source>
-        <translation>Impuesto sobre bienes inmuebles al año</translation>
     </message>
     <message>
         <source>Home insurance a year:</source>
         <translation>Seguro de hogar al año:</translation>
     </message>
     <message>
-        <source>Home insurance a year</source>
-        <translation>Seguro de hogar al año</translation>
-    </message>
-    <message>
         <source>HOA dues a month:</source>
         <translation>Gastos de comunidad al mes:</translation>
-    </message>
-    <message>
-        <source>HOA dues a month</source>
-        <translation>Gastos de comunidad al mes</translation>
     </message>
     <message>
         <source>Mortgage insurance a month:</source>
         <translation>Seguro hipotecario al mes:</translation>
     </message>
     <message>
-        <source>Mortgage insurance a month</source>
-        <translation>Seguro hipotecario al mes</translation>
-    </message>
-    <message>
         <source>or its yearly rate (%):</source>
         <translation>o su tipo anual (%):</translation>
-    </message>
-    <message>
-        <source>Mortgage insurance yearly rate in percent</source>
-        <translation>Tipo anual del seguro hipotecario en porcentaje</translation>
     </message>
     <message>
         <source>Home price (optional):</source>
         <translation>Precio de la vivienda (opcional):</translation>
     </message>
     <message>
-        <source>Home price</source>
-        <translation>Precio de la vivienda</translation>
-    </message>
-    <message>
         <source>Mortgage insurance ends</source>
         <translation>Fin del seguro hipotecario</translation>
-    </message>
-    <message>
-        <source>At 80 % on request</source>
-        <translation>Al 80 % a petición</translation>
-    </message>
-    <message>
-        <source>Never</source>
-        <translation>Nunca</translation>
-    </message>
-    <message>
-        <source>After a number of payments</source>
-        <translation>Tras un número de pagos</translation>
-    </message>
-    <message>
-        <source>Mortgage insurance payments</source>
-        <translation>Pagos con seguro hipotecario</translation>
     </message>
     <message>
         <source>&amp;When insurance ends:</source>
@@ -2016,38 +2595,6 @@ Intereses %5 (sin el plan, %6): %7 ahorrados, %8 meses antes.</translation>
     <message>
         <source>Goal</source>
         <translation>Objetivo</translation>
-    </message>
-    <message>
-        <source>Comparison of the scenarios</source>
-        <translation>Comparación de los escenarios</translation>
-    </message>
-    <message>
-        <source>Years the loan is kept</source>
-        <translation>Años que se mantiene el préstamo</translation>
-    </message>
-    <message>
-        <source>Also the cost if &amp;kept for</source>
-        <translation>Coste también si se &amp;conserva</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>años</translation>
-    </message>
-    <message>
-        <source>Balance of each scenario</source>
-        <translation>Saldo de cada escenario</translation>
-    </message>
-    <message>
-        <source>Cumulative cost</source>
-        <translation>Coste acumulado</translation>
-    </message>
-    <message>
-        <source>Cumulative cost of each scenario</source>
-        <translation>Coste acumulado de cada escenario</translation>
-    </message>
-    <message>
-        <source>Crossover</source>
-        <translation>Cruce</translation>
     </message>
     <message>
         <source>Schedule and comparison</source>
@@ -2078,52 +2625,16 @@ Intereses %5 (sin el plan, %6): %7 ahorrados, %8 meses antes.</translation>
         <translation>Añadir escenario</translation>
     </message>
     <message>
-        <source>A scenario name is 1 to 40 letters, digits, &apos;-&apos; or &apos;_&apos;.</source>
-        <translation>Un nombre de escenario tiene de 1 a 40 letras, dígitos, &apos;-&apos; o &apos;_&apos;.</translation>
-    </message>
-    <message>
-        <source>Another scenario is named %1.</source>
-        <translation>Ya hay otro escenario llamado %1.</translation>
-    </message>
-    <message>
         <source>Rename Scenario</source>
         <translation>Renombrar escenario</translation>
-    </message>
-    <message>
-        <source>%1: type a number from 0 to %2.</source>
-        <translation>%1: escriba un número de 0 a %2.</translation>
-    </message>
-    <message>
-        <source>%1: type a number above 0.</source>
-        <translation>%1: escriba un número mayor que 0.</translation>
-    </message>
-    <message>
-        <source>%1: type a rate from 0 to 100.</source>
-        <translation>%1: escriba un tipo de 0 a 100.</translation>
-    </message>
-    <message>
-        <source>%1: type a percentage from 0 to 100.</source>
-        <translation>%1: escriba un porcentaje de 0 a 100.</translation>
-    </message>
-    <message>
-        <source>%1: type a number above 0, or nothing.</source>
-        <translation>%1: escriba un número mayor que 0 o déjelo vacío.</translation>
     </message>
     <message>
         <source>Mortgage insurance ends with payment %1 on %2.</source>
         <translation>El seguro hipotecario termina con el pago %1 el %2.</translation>
     </message>
     <message>
-        <source>Add a scenario to compare offers side by side.</source>
-        <translation>Añada un escenario para comparar ofertas lado a lado.</translation>
-    </message>
-    <message>
         <source>Cost if kept: what is paid at closing and until then, plus the balance still owed. Bold: the cheapest.</source>
         <translation>Coste si se mantiene: lo pagado en la firma y hasta entonces, más el saldo aún debido. En negrita: el más barato.</translation>
-    </message>
-    <message>
-        <source>The plan has extra payments of its own: add this one to them by hand.</source>
-        <translation>El plan ya tiene sus propios pagos extra: sume este a ellos a mano.</translation>
     </message>
     <message>
         <source>Apply Goal</source>
@@ -2138,42 +2649,6 @@ Intereses %5 (sin el plan, %6): %7 ahorrados, %8 meses antes.</translation>
         <translation>Imprimir compa&amp;ración…</translation>
     </message>
     <message>
-        <source>There is no comparison to write: %1</source>
-        <translation>No hay comparación que escribir: %1</translation>
-    </message>
-    <message>
-        <source>Export Comparison as CSV</source>
-        <translation>Exportar comparación como CSV</translation>
-    </message>
-    <message>
-        <source>Biweekly from monthly (× 12 / 26)</source>
-        <translation>Cada dos semanas según la mensual (× 12 / 26)</translation>
-    </message>
-    <message>
-        <source>Weekly from monthly (× 12 / 52)</source>
-        <translation>Semanal según la mensual (× 12 / 52)</translation>
-    </message>
-    <message>
-        <source>As lenders do (to the cent, half away from zero)</source>
-        <translation>Como las entidades (al céntimo, mitad lejos del cero)</translation>
-    </message>
-    <message>
-        <source>As lenders do (to the cent, half to even)</source>
-        <translation>Como las entidades (al céntimo, mitad al par)</translation>
-    </message>
-    <message>
-        <source>As lenders do (to the cent, down)</source>
-        <translation>Como las entidades (al céntimo, hacia abajo)</translation>
-    </message>
-    <message>
-        <source>At 78 % on the schedule in effect</source>
-        <translation>Al 78 % según el cuadro vigente</translation>
-    </message>
-    <message>
-        <source>Closing date</source>
-        <translation>Fecha de firma</translation>
-    </message>
-    <message>
         <source>YYYY-MM-DD, or nothing</source>
         <translation>YYYY-MM-DD o vacío</translation>
     </message>
@@ -2186,18 +2661,6 @@ Intereses %5 (sin el plan, %6): %7 ahorrados, %8 meses antes.</translation>
         <translation>Cómputo de intereses diarios</translation>
     </message>
     <message>
-        <source>Actual days / 365</source>
-        <translation>Días reales / 365</translation>
-    </message>
-    <message>
-        <source>Actual days / 360</source>
-        <translation>Días reales / 360</translation>
-    </message>
-    <message>
-        <source>30-day months / 360</source>
-        <translation>Meses de 30 días / 360</translation>
-    </message>
-    <message>
         <source>Per-&amp;diem interest:</source>
         <translation>Intereses &amp;diarios:</translation>
     </message>
@@ -2206,14 +2669,18 @@ Intereses %5 (sin el plan, %6): %7 ahorrados, %8 meses antes.</translation>
         <translation>Intereses diarios</translation>
     </message>
     <message>
-        <source>Closing date: type a date as YYYY-MM-DD, or nothing.</source>
-        <translation>Fecha de firma: escriba una fecha como YYYY-MM-DD o déjela vacía.</translation>
-    </message>
-    <message>
         <source>Payment %1, %2 payments, paid off %3.
 Interest %4; without the plan the loan never repays, so no saving is shown.</source>
         <translation>Cuota %1, %2 pagos, saldado el %3.
 Intereses %4; sin el plan el préstamo nunca se salda, así que no se muestra ahorro.</translation>
+    </message>
+    <message>
+        <source>Years kept</source>
+        <translation>Años que se mantiene</translation>
+    </message>
+    <message>
+        <source>No totals</source>
+        <translation>Sin totales</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,42 @@ Offers side by side, 2 to 4 scenarios; the plan steps change the current one:
   A comparison or goal that cannot be worked out is one line on standard
   error (a goal without an answer prints its key =none as well).
 
+The loan book (*.loanbook), a real loan as paid, follows the current plan;
+the plan&apos;s first payment is the first due date. Amounts plain with &apos;.&apos;:
+  --book FILE              load a loan book, its plan with it
+  --book-save FILE         save the loan book
+  --book-terms KEY=VALUE   note-date=DATE, first-due=DATE,
+                           accrual=30/360|actual/365|actual/360|actual/actual,
+                           grace=DAYS, order=interest,principal,escrow,fees (any
+                           order), escrow=AMOUNT (each installment), late-fee=AMOUNT
+  --pay DATE=AMOUNT[:extra=X][:escrow=Y][:fee=Z]  a payment received: AMOUNT
+                           toward the installment, X extra principal, Y escrow,
+                           Z fees
+  --recast DATE=LUMP[:fee=F]  a lump sum, the payment worked out again over
+                           the remaining term
+  --statement DATE:balance=B[:interest=I][:escrow=E]  a lender&apos;s statement
+                           (also interest-year=, unapplied=, next-due=,
+                           next-amount=)
+  --reconcile              print checkpoint.N.balance_diff=, interest_diff=,
+                           best_fit=, keeps= and note= for each statement
+  --now DATE               print where the loan stands on DATE: balance=,
+                           accrued=, payoff=, payment=, payments_ahead=,
+                           unapplied=, interest_paid=, interest_saved=, ...
+  --book-csv FILE          the register with the engine&apos;s split, as CSV
+An adjustable rate on the current plan (its rate is the initial rate; put
+these after the loan&apos;s terms); each step turns it into the plan&apos;s rate changes:
+  --plan-arm KEY=VALUE     margin, index (for the whole term), first-change
+                           and every (months), caps=I/P/L (0: none), floor,
+                           rounding=nearest|up|down[/STEP] (0.125 by default)
+  --plan-arm-path DATE=INDEX  the index from DATE on
+  --plan-arm-worst-case    the largest increase the caps allow at every change
+The escrow account&apos;s aggregate analysis for the year from the first payment:
+  --escrow-bill DATE=AMOUNT[:NAME]  a tax or insurance bill of that year
+  --escrow-settlement DATE the settlement (by default the day before the
+                           plan&apos;s first payment)
+  --escrow-analysis        print deposit=, initial_balance=, lowest=,
+                           lowest_month=, shortage=, surplus=, new_deposit=
+
 Fields: </source>
         <translation>Utilisation : tarvelo [FICHIER]
               tarvelo --data-folder [FICHIER]
@@ -235,6 +271,47 @@ scénario courant :
                            l&apos;échéance est au plus MONTANT
   Une comparaison ou un objectif qui ne peut être calculé donne une ligne sur
   la sortie d&apos;erreur (un objectif sans réponse affiche aussi sa clé =none).
+
+Le carnet de prêt (*.loanbook), un vrai prêt tel qu&apos;il est payé, suit le plan
+courant ; la première échéance du plan est la première date due. Montants
+simples avec &apos;.&apos; :
+  --book FICHIER           charge un carnet de prêt, avec son plan
+  --book-save FICHIER      enregistre le carnet de prêt
+  --book-terms CLÉ=VALEUR  note-date=DATE, first-due=DATE,
+                           accrual=30/360|actual/365|actual/360|actual/actual,
+                           grace=JOURS, order=interest,principal,escrow,fees
+                           (dans tout ordre), escrow=MONTANT (par échéance),
+                           late-fee=MONTANT
+  --pay DATE=MONTANT[:extra=X][:escrow=Y][:fee=Z]  un versement reçu : MONTANT
+                           pour l&apos;échéance, X de capital extra, Y de séquestre,
+                           Z de frais
+  --recast DATE=SOMME[:fee=F]  un remboursement anticipé, l&apos;échéance recalculée
+                           sur la durée restante
+  --statement DATE:balance=B[:interest=I][:escrow=E]  un relevé du prêteur
+                           (aussi interest-year=, unapplied=, next-due=,
+                           next-amount=)
+  --reconcile              affiche checkpoint.N.balance_diff=, interest_diff=,
+                           best_fit=, keeps= et note= pour chaque relevé
+  --now DATE               affiche où en est le prêt à DATE : balance=,
+                           accrued=, payoff=, payment=, payments_ahead=,
+                           unapplied=, interest_paid=, interest_saved=, ...
+  --book-csv FICHIER       le registre avec la ventilation du calcul, en CSV
+Un taux variable sur le plan courant (son taux est le taux initial ; placez
+ces étapes après les conditions du prêt) ; chaque étape en fait les
+changements de taux du plan :
+  --plan-arm CLÉ=VALEUR    margin, index (pour toute la durée), first-change
+                           et every (mois), caps=I/P/L (0 : aucun), floor,
+                           rounding=nearest|up|down[/PAS] (0.125 par défaut)
+  --plan-arm-path DATE=INDICE  l&apos;indice à partir de DATE
+  --plan-arm-worst-case    la plus forte hausse que les plafonds permettent à
+                           chaque révision
+L&apos;analyse globale du compte de séquestre pour l&apos;année dès la première échéance :
+  --escrow-bill DATE=MONTANT[:NOM]  une facture de taxe ou d&apos;assurance de
+                           cette année
+  --escrow-settlement DATE la signature (par défaut la veille de la première
+                           échéance du plan)
+  --escrow-analysis        affiche deposit=, initial_balance=, lowest=,
+                           lowest_month=, shortage=, surplus=, new_deposit=
 
 Champs : </translation>
     </message>
@@ -542,6 +619,18 @@ Champs : </translation>
         <source>No term repays the loan with a payment under that cap</source>
         <translation>Aucune durée ne rembourse le prêt avec une échéance sous ce plafond</translation>
     </message>
+    <message>
+        <source>No loan at this rate and term can be repaid</source>
+        <translation>Aucun prêt à ce taux et sur cette durée ne peut être remboursé</translation>
+    </message>
+    <message>
+        <source>No loan fits that budget: even the smallest loan that can be repaid costs more</source>
+        <translation>Aucun prêt ne tient dans ce budget : même le plus petit prêt remboursable coûte plus</translation>
+    </message>
+    <message>
+        <source>The answer found did not hold when its loan was run</source>
+        <translation>La réponse trouvée ne s&apos;est pas vérifiée au calcul de son prêt</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -828,6 +917,180 @@ Les rapports sont écrits dans </translation>
         <source>Original loan %1; new loan %2</source>
         <translation>Prêt actuel %1 ; nouveau prêt %2</translation>
     </message>
+    <message>
+        <source>Loan &amp;Book…</source>
+        <translation>&amp;Carnet de prêt…</translation>
+    </message>
+</context>
+<context>
+    <name>PlanProblem</name>
+    <message>
+        <source>Loan amount</source>
+        <translation>Montant du prêt</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Solde actuel</translation>
+    </message>
+    <message>
+        <source>Annual interest rate</source>
+        <translation>Taux d&apos;intérêt annuel</translation>
+    </message>
+    <message>
+        <source>Term in months</source>
+        <translation>Durée en mois</translation>
+    </message>
+    <message>
+        <source>Points in percent</source>
+        <translation>Points en pour cent</translation>
+    </message>
+    <message>
+        <source>Prepaid finance charges</source>
+        <translation>Frais financiers prépayés</translation>
+    </message>
+    <message>
+        <source>Other closing costs</source>
+        <translation>Autres frais de clôture</translation>
+    </message>
+    <message>
+        <source>Property tax a year</source>
+        <translation>Taxe foncière par an</translation>
+    </message>
+    <message>
+        <source>Home insurance a year</source>
+        <translation>Assurance habitation par an</translation>
+    </message>
+    <message>
+        <source>HOA dues a month</source>
+        <translation>Charges de copropriété par mois</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month</source>
+        <translation>Assurance prêt par mois</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance yearly rate in percent</source>
+        <translation>Taux annuel de l&apos;assurance prêt en pour cent</translation>
+    </message>
+    <message>
+        <source>Home price</source>
+        <translation>Prix du bien</translation>
+    </message>
+    <message>
+        <source>Closing date</source>
+        <translation>Date de clôture</translation>
+    </message>
+    <message>
+        <source>Per-diem interest days</source>
+        <translation>Décompte des intérêts journaliers</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance payments</source>
+        <translation>Échéances d&apos;assurance prêt</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Years the loan is kept</source>
+        <translation>Années où le prêt est gardé</translation>
+    </message>
+</context>
+<context>
+    <name>PlanWindow</name>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>Balance with and without the plan</source>
+        <translation>Solde avec et sans le plan</translation>
+    </message>
+    <message>
+        <source>With the plan</source>
+        <translation>Avec le plan</translation>
+    </message>
+    <message>
+        <source>Without it</source>
+        <translation>Sans le plan</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuelle</translation>
+    </message>
+    <message>
+        <source>Semi-monthly</source>
+        <translation>Bimensuelle</translation>
+    </message>
+    <message>
+        <source>Biweekly</source>
+        <translation>Toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly</source>
+        <translation>Toutes les deux semaines accélérée</translation>
+    </message>
+    <message>
+        <source>Accelerated weekly</source>
+        <translation>Hebdomadaire accélérée</translation>
+    </message>
+    <message>
+        <source>Biweekly from monthly (× 12 / 26)</source>
+        <translation>Toutes les deux semaines, d&apos;après la mensualité (× 12 / 26)</translation>
+    </message>
+    <message>
+        <source>Weekly from monthly (× 12 / 52)</source>
+        <translation>Hebdomadaire, d&apos;après la mensualité (× 12 / 52)</translation>
+    </message>
+    <message>
+        <source>As lenders do (to the cent, half away from zero)</source>
+        <translation>Comme les prêteurs (au centime, demi loin de zéro)</translation>
+    </message>
+    <message>
+        <source>As lenders do (to the cent, half to even)</source>
+        <translation>Comme les prêteurs (au centime, demi vers le pair)</translation>
+    </message>
+    <message>
+        <source>As lenders do (to the cent, down)</source>
+        <translation>Comme les prêteurs (au centime, vers le bas)</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>Actual days / 365</source>
+        <translation>Jours réels / 365</translation>
+    </message>
+    <message>
+        <source>Actual days / 360</source>
+        <translation>Jours réels / 360</translation>
+    </message>
+    <message>
+        <source>30-day months / 360</source>
+        <translation>Mois de 30 jours / 360</translation>
+    </message>
+    <message>
+        <source>At 78 % on the schedule in effect</source>
+        <translation>À 78 % selon l&apos;échéancier en vigueur</translation>
+    </message>
+    <message>
+        <source>At 80 % on request</source>
+        <translation>À 80 % sur demande</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>After a number of payments</source>
+        <translation>Après un nombre d&apos;échéances</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -898,6 +1161,18 @@ Voulez-vous les enregistrer ?</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Loan books (*.loanbook)</source>
+        <translation>Carnets de prêt (*.loanbook)</translation>
+    </message>
+    <message>
+        <source>Save Loan Book</source>
+        <translation>Enregistrer le carnet de prêt</translation>
+    </message>
+    <message>
+        <source>Open Loan Book</source>
+        <translation>Ouvrir un carnet de prêt</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1599,339 @@ Voulez-vous les enregistrer ?</translation>
     </message>
 </context>
 <context>
+    <name>tarvelo::BookWindow</name>
+    <message>
+        <source>Loan Book</source>
+        <translation>Carnet de prêt</translation>
+    </message>
+    <message>
+        <source>Interest accrual</source>
+        <translation>Décompte des intérêts</translation>
+    </message>
+    <message>
+        <source>Grace days</source>
+        <translation>Jours de grâce</translation>
+    </message>
+    <message>
+        <source>Note date</source>
+        <translation>Date du contrat</translation>
+    </message>
+    <message>
+        <source>&amp;Accrual:</source>
+        <translation>&amp;Décompte :</translation>
+    </message>
+    <message>
+        <source>&amp;Grace days:</source>
+        <translation>Jours de &amp;grâce :</translation>
+    </message>
+    <message>
+        <source>N&amp;ote date:</source>
+        <translation>Date du con&amp;trat :</translation>
+    </message>
+    <message>
+        <source>Loan book pages</source>
+        <translation>Pages du carnet de prêt</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Opération</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Escrow</source>
+        <translation>Séquestre</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Frais</translation>
+    </message>
+    <message>
+        <source>Unapplied</source>
+        <translation>Non affecté</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Versements</translation>
+    </message>
+    <message>
+        <source>Payment date</source>
+        <translation>Date du versement</translation>
+    </message>
+    <message>
+        <source>Payment kind</source>
+        <translation>Type de versement</translation>
+    </message>
+    <message>
+        <source>Regular payment</source>
+        <translation>Versement régulier</translation>
+    </message>
+    <message>
+        <source>Extra principal</source>
+        <translation>Capital extra</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Frais</translation>
+    </message>
+    <message>
+        <source>Lump sum</source>
+        <translation>Remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>Recast</source>
+        <translation>Réaménagement</translation>
+    </message>
+    <message>
+        <source>Rate notice (%)</source>
+        <translation>Avis de taux (%)</translation>
+    </message>
+    <message>
+        <source>Payment amount</source>
+        <translation>Montant du versement</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>A&amp;jouter</translation>
+    </message>
+    <message>
+        <source>Add payment</source>
+        <translation>Ajouter un versement</translation>
+    </message>
+    <message>
+        <source>&amp;Correct</source>
+        <translation>&amp;Corriger</translation>
+    </message>
+    <message>
+        <source>Correct payment</source>
+        <translation>Corriger le versement</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Remove payment</source>
+        <translation>Supprimer le versement</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Re&amp;gister</source>
+        <translation>&amp;Registre</translation>
+    </message>
+    <message>
+        <source>Balance difference</source>
+        <translation>Écart de solde</translation>
+    </message>
+    <message>
+        <source>Interest difference</source>
+        <translation>Écart d&apos;intérêts</translation>
+    </message>
+    <message>
+        <source>Best fit</source>
+        <translation>Meilleur ajustement</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Statements</source>
+        <translation>Relevés</translation>
+    </message>
+    <message>
+        <source>Statement date</source>
+        <translation>Date du relevé</translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation>Solde du relevé</translation>
+    </message>
+    <message>
+        <source>Statement interest since the last</source>
+        <translation>Intérêts du relevé depuis le précédent</translation>
+    </message>
+    <message>
+        <source>Interest (optional)</source>
+        <translation>Intérêts (facultatif)</translation>
+    </message>
+    <message>
+        <source>Add &amp;Statement</source>
+        <translation>Ajouter un re&amp;levé</translation>
+    </message>
+    <message>
+        <source>Add statement</source>
+        <translation>Ajouter un relevé</translation>
+    </message>
+    <message>
+        <source>S&amp;tatements</source>
+        <translation>Rele&amp;vés</translation>
+    </message>
+    <message>
+        <source>Date to show the loan on</source>
+        <translation>Date à laquelle afficher le prêt</translation>
+    </message>
+    <message>
+        <source>O&amp;n:</source>
+        <translation>Situation a&amp;u :</translation>
+    </message>
+    <message>
+        <source>Where the loan stands</source>
+        <translation>Situation du prêt</translation>
+    </message>
+    <message>
+        <source>Balance: the book and its plan</source>
+        <translation>Solde : le carnet et son plan</translation>
+    </message>
+    <message>
+        <source>Balance chart</source>
+        <translation>Graphique du solde</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Carnet</translation>
+    </message>
+    <message>
+        <source>&amp;Now</source>
+        <translation>&amp;Maintenant</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Open loan book</source>
+        <translation>Ouvrir un carnet de prêt</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Save loan book</source>
+        <translation>Enregistrer le carnet de prêt</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Not changed: %1</source>
+        <translation>Non modifié : %1</translation>
+    </message>
+    <message>
+        <source>Not added: the rate is not a number from 0 to 100</source>
+        <translation>Non ajouté : le taux n&apos;est pas un nombre de 0 à 100</translation>
+    </message>
+    <message>
+        <source>Not added: the amount is not an amount of money above nothing</source>
+        <translation>Non ajouté : le montant n&apos;est pas une somme d&apos;argent supérieure à zéro</translation>
+    </message>
+    <message>
+        <source>Choose the payment to correct in the register first</source>
+        <translation>Choisissez d&apos;abord le versement à corriger dans le registre</translation>
+    </message>
+    <message>
+        <source>Choose the payment to remove in the register first</source>
+        <translation>Choisissez d&apos;abord le versement à supprimer dans le registre</translation>
+    </message>
+    <message>
+        <source>Not added: the statement&apos;s balance is not an amount of money</source>
+        <translation>Non ajouté : le solde du relevé n&apos;est pas une somme d&apos;argent</translation>
+    </message>
+    <message>
+        <source>Not added: the statement&apos;s interest is not an amount of money</source>
+        <translation>Non ajouté : les intérêts du relevé ne sont pas une somme d&apos;argent</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>néant</translation>
+    </message>
+    <message>
+        <source>Payments ahead: %1</source>
+        <translation>Versements d&apos;avance : %1</translation>
+    </message>
+    <message>
+        <source>Payments behind: %1</source>
+        <translation>Versements en retard : %1</translation>
+    </message>
+    <message>
+        <source>Balance: %1
+Interest accrued: %2
+Payoff amount on this date: %3
+Payment due each period: %4
+%5
+Unapplied funds: %6
+Interest paid: %7
+Interest saved against the plan: %8</source>
+        <translation>Solde : %1
+Intérêts courus : %2
+Montant pour solder le prêt à cette date : %3
+Échéance due à chaque période : %4
+%5
+Fonds non affectés : %6
+Intérêts payés : %7
+Intérêts épargnés par rapport au plan : %8</translation>
+    </message>
+    <message>
+        <source>Open Loan Book</source>
+        <translation>Ouvrir un carnet de prêt</translation>
+    </message>
+    <message>
+        <source>The loan book %1 was not opened: %2</source>
+        <translation>Le carnet de prêt %1 n&apos;a pas été ouvert : %2</translation>
+    </message>
+    <message>
+        <source>Save Loan Book</source>
+        <translation>Enregistrer le carnet de prêt</translation>
+    </message>
+    <message>
+        <source>The loan book was not saved to %1: %2</source>
+        <translation>Le carnet de prêt n&apos;a pas été enregistré dans %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::ComparisonModel</name>
     <message>
         <source>%1 %</source>
@@ -1410,6 +2018,84 @@ Voulez-vous les enregistrer ?</translation>
     <message>
         <source>Days of prepaid interest</source>
         <translation>Jours d&apos;intérêts prépayés</translation>
+    </message>
+    <message>
+        <source>Total interest percentage</source>
+        <translation>Pourcentage total des intérêts</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::ComparisonView</name>
+    <message>
+        <source>Comparison of the scenarios</source>
+        <translation>Comparaison des scénarios</translation>
+    </message>
+    <message>
+        <source>Years the loan is kept</source>
+        <translation>Années où le prêt est gardé</translation>
+    </message>
+    <message>
+        <source>Also the cost if &amp;kept for</source>
+        <translation>Aussi le coût si &amp;gardé</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>Balance of each scenario</source>
+        <translation>Solde de chaque scénario</translation>
+    </message>
+    <message>
+        <source>Cumulative cost</source>
+        <translation>Coût cumulé</translation>
+    </message>
+    <message>
+        <source>Cumulative cost of each scenario</source>
+        <translation>Coût cumulé de chaque scénario</translation>
+    </message>
+    <message>
+        <source>Crossover</source>
+        <translation>Croisement</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::EventTableModel</name>
+    <message>
+        <source>Lump sum</source>
+        <translation>Remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>Rate change</source>
+        <translation>Changement de taux</translation>
+    </message>
+    <message>
+        <source>Extra per payment</source>
+        <translation>Extra par échéance</translation>
+    </message>
+    <message>
+        <source>Payment change</source>
+        <translation>Changement d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Amount or rate</source>
+        <translation>Montant ou taux</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Option</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +2215,18 @@ Voulez-vous les enregistrer ?</translation>
             <numerusform>Une durée de %n mois garde l&apos;échéance sous le plafond.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel the solve</source>
+        <translation>Annuler la résolution</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::PageCalculation</name>
@@ -1539,6 +2237,52 @@ Voulez-vous les enregistrer ?</translation>
     <message>
         <source>Calculation cancelled</source>
         <translation>Calcul annulé</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PlanFiles</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>%1[*] - Loan Plan</source>
+        <translation>%1[*] - Plan du prêt</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation>Ouvrir un plan</translation>
+    </message>
+    <message>
+        <source>Save Plan</source>
+        <translation>Enregistrer le plan</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PlanOutputs</name>
+    <message>
+        <source>The plan has no schedule: %1</source>
+        <translation>Le plan n&apos;a pas d&apos;échéancier : %1</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>There is no comparison to write: %1</source>
+        <translation>Il n&apos;y a pas de comparaison à écrire : %1</translation>
+    </message>
+    <message>
+        <source>Export Schedule as CSV</source>
+        <translation>Exporter l&apos;échéancier en CSV</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Export Comparison as CSV</source>
+        <translation>Exporter la comparaison en CSV</translation>
     </message>
 </context>
 <context>
@@ -1614,26 +2358,6 @@ Voulez-vous les enregistrer ?</translation>
 <context>
     <name>tarvelo::PlanWindow</name>
     <message>
-        <source>Lump sum</source>
-        <translation>Remboursement anticipé</translation>
-    </message>
-    <message>
-        <source>Rate change</source>
-        <translation>Changement de taux</translation>
-    </message>
-    <message>
-        <source>Extra per payment</source>
-        <translation>Extra par échéance</translation>
-    </message>
-    <message>
-        <source>Payment change</source>
-        <translation>Changement d&apos;échéance</translation>
-    </message>
-    <message>
-        <source>Loan Plan</source>
-        <translation>Plan du prêt</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1674,36 +2398,8 @@ Voulez-vous les enregistrer ?</translation>
         <translation>Fréquence des échéances</translation>
     </message>
     <message>
-        <source>Monthly</source>
-        <translation>Mensuelle</translation>
-    </message>
-    <message>
-        <source>Semi-monthly</source>
-        <translation>Bimensuelle</translation>
-    </message>
-    <message>
-        <source>Biweekly</source>
-        <translation>Toutes les deux semaines</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Hebdomadaire</translation>
-    </message>
-    <message>
-        <source>Accelerated biweekly</source>
-        <translation>Toutes les deux semaines accélérée</translation>
-    </message>
-    <message>
-        <source>Accelerated weekly</source>
-        <translation>Hebdomadaire accélérée</translation>
-    </message>
-    <message>
         <source>Rounding</source>
         <translation>Arrondi</translation>
-    </message>
-    <message>
-        <source>Exact</source>
-        <translation>Exact</translation>
     </message>
     <message>
         <source>First payment date</source>
@@ -1730,18 +2426,6 @@ Voulez-vous les enregistrer ?</translation>
         <translation>Événement</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Amount or rate</source>
-        <translation>Montant ou taux</translation>
-    </message>
-    <message>
-        <source>Option</source>
-        <translation>Option</translation>
-    </message>
-    <message>
         <source>Kind of event to add</source>
         <translation>Type d&apos;événement à ajouter</translation>
     </message>
@@ -1766,22 +2450,6 @@ Voulez-vous les enregistrer ?</translation>
         <translation>Entrée sur la ligne d&apos;une année la replie ou la déplie</translation>
     </message>
     <message>
-        <source>With the plan</source>
-        <translation>Avec le plan</translation>
-    </message>
-    <message>
-        <source>Without it</source>
-        <translation>Sans le plan</translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation>Solde</translation>
-    </message>
-    <message>
-        <source>Balance with and without the plan</source>
-        <translation>Solde avec et sans le plan</translation>
-    </message>
-    <message>
         <source>Events (each from the first payment on or after its date):</source>
         <translation>Événements (chacun à partir de la première échéance à sa date ou après) :</translation>
     </message>
@@ -1802,30 +2470,6 @@ Intérêts %5 (sans le plan : %6) : %7 économisés, %8 mois plus tôt.</transla
     <message>
         <source>No problem</source>
         <translation>Aucun problème</translation>
-    </message>
-    <message>
-        <source>Open Plan</source>
-        <translation>Ouvrir un plan</translation>
-    </message>
-    <message>
-        <source>Save Plan</source>
-        <translation>Enregistrer le plan</translation>
-    </message>
-    <message>
-        <source>Export Schedule as CSV</source>
-        <translation>Exporter l&apos;échéancier en CSV</translation>
-    </message>
-    <message>
-        <source>The plan has no schedule to export: %1</source>
-        <translation>Le plan n&apos;a pas d&apos;échéancier à exporter : %1</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
-        <source>The plan has no schedule to print: %1</source>
-        <translation>Le plan n&apos;a pas d&apos;échéancier à imprimer : %1</translation>
     </message>
     <message>
         <source>S&amp;cenario</source>
@@ -1864,18 +2508,6 @@ Intérêts %5 (sans le plan : %6) : %7 économisés, %8 mois plus tôt.</transla
         <translation>Nom du scénario</translation>
     </message>
     <message>
-        <source>Loan amount</source>
-        <translation>Montant du prêt</translation>
-    </message>
-    <message>
-        <source>Annual interest rate</source>
-        <translation>Taux d&apos;intérêt annuel</translation>
-    </message>
-    <message>
-        <source>Term in months</source>
-        <translation>Durée en mois</translation>
-    </message>
-    <message>
         <source>Canadian (semi-annual) compounding</source>
         <translation>Taux canadien (semestriel)</translation>
     </message>
@@ -1908,92 +2540,40 @@ Intérêts %5 (sans le plan : %6) : %7 économisés, %8 mois plus tôt.</transla
         <translation>Points (% du prêt) :</translation>
     </message>
     <message>
-        <source>Points in percent</source>
-        <translation>Points en pour cent</translation>
-    </message>
-    <message>
         <source>Prepaid finance charges:</source>
         <translation>Frais financiers prépayés :</translation>
-    </message>
-    <message>
-        <source>Prepaid finance charges</source>
-        <translation>Frais financiers prépayés</translation>
     </message>
     <message>
         <source>Other closing costs:</source>
         <translation>Autres frais de clôture :</translation>
     </message>
     <message>
-        <source>Other closing costs</source>
-        <translation>Autres frais de clôture</translation>
-    </message>
-    <message>
         <source>Property tax a year:</source>
         <translation>Taxe foncière par an :</translation>
-    </message>
-    <message>
-        <source>Property tax a year</source>
-        <translation>Taxe foncière par an</translation>
     </message>
     <message>
         <source>Home insurance a year:</source>
         <translation>Assurance habitation par an :</translation>
     </message>
     <message>
-        <source>Home insurance a year</source>
-        <translation>Assurance habitation par an</translation>
-    </message>
-    <message>
         <source>HOA dues a month:</source>
         <translation>Copropriété par mois :</translation>
-    </message>
-    <message>
-        <source>HOA dues a month</source>
-        <translation>Charges de copropriété par mois</translation>
     </message>
     <message>
         <source>Mortgage insurance a month:</source>
         <translation>Assurance prêt par mois :</translation>
     </message>
     <message>
-        <source>Mortgage insurance a month</source>
-        <translation>Assurance prêt par mois</translation>
-    </message>
-    <message>
         <source>or its yearly rate (%):</source>
         <translation>ou son taux annuel (%) :</translation>
-    </message>
-    <message>
-        <source>Mortgage insurance yearly rate in percent</source>
-        <translation>Taux annuel de l&apos;assurance prêt en pour cent</translation>
     </message>
     <message>
         <source>Home price (optional):</source>
         <translation>Prix du bien (facultatif) :</translation>
     </message>
     <message>
-        <source>Home price</source>
-        <translation>Prix du bien</translation>
-    </message>
-    <message>
         <source>Mortgage insurance ends</source>
         <translation>Fin de l&apos;assurance prêt</translation>
-    </message>
-    <message>
-        <source>At 80 % on request</source>
-        <translation>À 80 % sur demande</translation>
-    </message>
-    <message>
-        <source>Never</source>
-        <translation>Jamais</translation>
-    </message>
-    <message>
-        <source>After a number of payments</source>
-        <translation>Après un nombre d&apos;échéances</translation>
-    </message>
-    <message>
-        <source>Mortgage insurance payments</source>
-        <translation>Échéances d&apos;assurance prêt</translation>
     </message>
     <message>
         <source>&amp;When insurance ends:</source>
@@ -2014,38 +2594,6 @@ Intérêts %5 (sans le plan : %6) : %7 économisés, %8 mois plus tôt.</transla
     <message>
         <source>Goal</source>
         <translation>Objectif</translation>
-    </message>
-    <message>
-        <source>Comparison of the scenarios</source>
-        <translation>Comparaison des scénarios</translation>
-    </message>
-    <message>
-        <source>Years the loan is kept</source>
-        <translation>Années où le prêt est gardé</translation>
-    </message>
-    <message>
-        <source>Also the cost if &amp;kept for</source>
-        <translation>Aussi le coût si &amp;gardé</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>ans</translation>
-    </message>
-    <message>
-        <source>Balance of each scenario</source>
-        <translation>Solde de chaque scénario</translation>
-    </message>
-    <message>
-        <source>Cumulative cost</source>
-        <translation>Coût cumulé</translation>
-    </message>
-    <message>
-        <source>Cumulative cost of each scenario</source>
-        <translation>Coût cumulé de chaque scénario</translation>
-    </message>
-    <message>
-        <source>Crossover</source>
-        <translation>Croisement</translation>
     </message>
     <message>
         <source>Schedule and comparison</source>
@@ -2076,52 +2624,16 @@ Intérêts %5 (sans le plan : %6) : %7 économisés, %8 mois plus tôt.</transla
         <translation>Ajouter un scénario</translation>
     </message>
     <message>
-        <source>A scenario name is 1 to 40 letters, digits, &apos;-&apos; or &apos;_&apos;.</source>
-        <translation>Un nom de scénario compte 1 à 40 lettres, chiffres, &apos;-&apos; ou &apos;_&apos;.</translation>
-    </message>
-    <message>
-        <source>Another scenario is named %1.</source>
-        <translation>Un autre scénario s&apos;appelle %1.</translation>
-    </message>
-    <message>
         <source>Rename Scenario</source>
         <translation>Renommer le scénario</translation>
-    </message>
-    <message>
-        <source>%1: type a number from 0 to %2.</source>
-        <translation>%1 : tapez un nombre de 0 à %2.</translation>
-    </message>
-    <message>
-        <source>%1: type a number above 0.</source>
-        <translation>%1 : tapez un nombre supérieur à 0.</translation>
-    </message>
-    <message>
-        <source>%1: type a rate from 0 to 100.</source>
-        <translation>%1 : tapez un taux de 0 à 100.</translation>
-    </message>
-    <message>
-        <source>%1: type a percentage from 0 to 100.</source>
-        <translation>%1 : tapez un pourcentage de 0 à 100.</translation>
-    </message>
-    <message>
-        <source>%1: type a number above 0, or nothing.</source>
-        <translation>%1 : tapez un nombre supérieur à 0, ou rien.</translation>
     </message>
     <message>
         <source>Mortgage insurance ends with payment %1 on %2.</source>
         <translation>L&apos;assurance prêt prend fin avec l&apos;échéance %1 le %2.</translation>
     </message>
     <message>
-        <source>Add a scenario to compare offers side by side.</source>
-        <translation>Ajoutez un scénario pour comparer des offres côte à côte.</translation>
-    </message>
-    <message>
         <source>Cost if kept: what is paid at closing and until then, plus the balance still owed. Bold: the cheapest.</source>
         <translation>Coût si gardé : ce qui est payé à la clôture et jusque-là, plus le solde encore dû. En gras : le moins cher.</translation>
-    </message>
-    <message>
-        <source>The plan has extra payments of its own: add this one to them by hand.</source>
-        <translation>Le plan a déjà ses propres versements extra : ajoutez celui-ci à la main.</translation>
     </message>
     <message>
         <source>Apply Goal</source>
@@ -2136,42 +2648,6 @@ Intérêts %5 (sans le plan : %6) : %7 économisés, %8 mois plus tôt.</transla
         <translation>Imprimer la compa&amp;raison…</translation>
     </message>
     <message>
-        <source>There is no comparison to write: %1</source>
-        <translation>Il n&apos;y a pas de comparaison à écrire : %1</translation>
-    </message>
-    <message>
-        <source>Export Comparison as CSV</source>
-        <translation>Exporter la comparaison en CSV</translation>
-    </message>
-    <message>
-        <source>Biweekly from monthly (× 12 / 26)</source>
-        <translation>Toutes les deux semaines, d&apos;après la mensualité (× 12 / 26)</translation>
-    </message>
-    <message>
-        <source>Weekly from monthly (× 12 / 52)</source>
-        <translation>Hebdomadaire, d&apos;après la mensualité (× 12 / 52)</translation>
-    </message>
-    <message>
-        <source>As lenders do (to the cent, half away from zero)</source>
-        <translation>Comme les prêteurs (au centime, demi loin de zéro)</translation>
-    </message>
-    <message>
-        <source>As lenders do (to the cent, half to even)</source>
-        <translation>Comme les prêteurs (au centime, demi vers le pair)</translation>
-    </message>
-    <message>
-        <source>As lenders do (to the cent, down)</source>
-        <translation>Comme les prêteurs (au centime, vers le bas)</translation>
-    </message>
-    <message>
-        <source>At 78 % on the schedule in effect</source>
-        <translation>À 78 % selon l&apos;échéancier en vigueur</translation>
-    </message>
-    <message>
-        <source>Closing date</source>
-        <translation>Date de clôture</translation>
-    </message>
-    <message>
         <source>YYYY-MM-DD, or nothing</source>
         <translation>YYYY-MM-DD, ou rien</translation>
     </message>
@@ -2184,18 +2660,6 @@ Intérêts %5 (sans le plan : %6) : %7 économisés, %8 mois plus tôt.</transla
         <translation>Décompte des intérêts journaliers</translation>
     </message>
     <message>
-        <source>Actual days / 365</source>
-        <translation>Jours réels / 365</translation>
-    </message>
-    <message>
-        <source>Actual days / 360</source>
-        <translation>Jours réels / 360</translation>
-    </message>
-    <message>
-        <source>30-day months / 360</source>
-        <translation>Mois de 30 jours / 360</translation>
-    </message>
-    <message>
         <source>Per-&amp;diem interest:</source>
         <translation>Intérêts &amp;journaliers :</translation>
     </message>
@@ -2204,14 +2668,18 @@ Intérêts %5 (sans le plan : %6) : %7 économisés, %8 mois plus tôt.</transla
         <translation>Intérêts journaliers</translation>
     </message>
     <message>
-        <source>Closing date: type a date as YYYY-MM-DD, or nothing.</source>
-        <translation>Date de clôture : tapez une date au format YYYY-MM-DD, ou rien.</translation>
-    </message>
-    <message>
         <source>Payment %1, %2 payments, paid off %3.
 Interest %4; without the plan the loan never repays, so no saving is shown.</source>
         <translation>Échéance %1, %2 échéances, fin du prêt : %3.
 Intérêts %4 ; sans le plan le prêt n&apos;est jamais remboursé, donc aucune économie n&apos;est affichée.</translation>
+    </message>
+    <message>
+        <source>Years kept</source>
+        <translation>Durée gardée (ans)</translation>
+    </message>
+    <message>
+        <source>No totals</source>
+        <translation>Aucun total</translation>
     </message>
 </context>
 <context>

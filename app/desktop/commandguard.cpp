@@ -34,14 +34,17 @@ void ShowFailure(Platform& platform, QWidget* owner, const QString& message) {
   platform.ShowError(owner, QCoreApplication::applicationName(), ErrorBoxMessage(message));
 }
 
-void ShowFileFailure(Platform& platform, QWidget* owner, FileAction action, const QString& file,
-                     const QString& reason) {
+QString FileFailureText(FileAction action, const QString& file, const QString& reason) {
   const char* sentence =
       action == FileAction::Open   ? QT_TRANSLATE_NOOP("CommandGuard", "Could not open %1: %2")
       : action == FileAction::Save ? QT_TRANSLATE_NOOP("CommandGuard", "Could not save %1: %2")
                                    : QT_TRANSLATE_NOOP("CommandGuard", "Could not write %1: %2");
-  ShowFailure(platform, owner,
-              QCoreApplication::translate("CommandGuard", sentence).arg(file, reason));
+  return QCoreApplication::translate("CommandGuard", sentence).arg(file, reason);
+}
+
+void ShowFileFailure(Platform& platform, QWidget* owner, FileAction action, const QString& file,
+                     const QString& reason) {
+  ShowFailure(platform, owner, FileFailureText(action, file, reason));
 }
 
 } // namespace tarvelo

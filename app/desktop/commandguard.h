@@ -45,8 +45,10 @@ void ShowFailure(Platform& platform, QWidget* owner, const QString& message);
 // What was being done with a file that failed.
 enum class FileAction { Open, Save, Write };
 
-// The error box for a file that could not be written or read: its name and
+// The sentence for a file that could not be written or read: its name and
 // the system's reason.
+QString FileFailureText(FileAction action, const QString& file, const QString& reason);
+// The error box with that sentence.
 void ShowFileFailure(Platform& platform, QWidget* owner, FileAction action, const QString& file,
                      const QString& reason);
 

@@ -107,24 +107,45 @@ std::optional<QString> DesktopPlatform::GetChartFileName(QWidget* owner, const Q
   return RunExportDialog(dialog, QCoreApplication::translate("Platform", "Export Chart"), current);
 }
 
-std::optional<QString> DesktopPlatform::GetPlanFileName(QWidget* owner, const QString& current,
-                                                        bool save) {
+namespace {
+
+// The open or save dialog of one kind of our own files.
+std::optional<QString> RunFileDialog(QWidget* owner, const QString& current, bool save,
+                                     const QString& filter, const char* suffix,
+                                     const QString& saveTitle, const QString& openTitle) {
   QFileDialog dialog(owner);
-  dialog.setNameFilters({QCoreApplication::translate("Platform", "Loan plans (*.loanplan)"),
-                         QCoreApplication::translate("Platform", "All files (*)")});
-  dialog.setDefaultSuffix(QStringLiteral("loanplan"));
+  dialog.setNameFilters({filter, QCoreApplication::translate("Platform", "All files (*)")});
+  dialog.setDefaultSuffix(QLatin1String(suffix));
   if (save) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    return RunExportDialog(dialog, QCoreApplication::translate("Platform", "Save Plan"), current);
+    return RunExportDialog(dialog, saveTitle, current);
   }
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setWindowTitle(QCoreApplication::translate("Platform", "Open Plan"));
+  dialog.setWindowTitle(openTitle);
   if (!current.isEmpty())
     dialog.selectFile(current);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
   return dialog.selectedFiles().first();
+}
+
+} // namespace
+
+std::optional<QString> DesktopPlatform::GetPlanFileName(QWidget* owner, const QString& current,
+                                                        bool save) {
+  return RunFileDialog(owner, current, save,
+                       QCoreApplication::translate("Platform", "Loan plans (*.loanplan)"),
+                       "loanplan", QCoreApplication::translate("Platform", "Save Plan"),
+                       QCoreApplication::translate("Platform", "Open Plan"));
+}
+
+std::optional<QString> DesktopPlatform::GetBookFileName(QWidget* owner, const QString& current,
+                                                        bool save) {
+  return RunFileDialog(owner, current, save,
+                       QCoreApplication::translate("Platform", "Loan books (*.loanbook)"),
+                       "loanbook", QCoreApplication::translate("Platform", "Save Loan Book"),
+                       QCoreApplication::translate("Platform", "Open Loan Book"));
 }
 
 bool DesktopPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) {

@@ -23,6 +23,8 @@ public:
   std::optional<QString> GetChartFileName(QWidget* owner, const QString& current) override;
   std::optional<QString> GetPlanFileName(QWidget* owner, const QString& current,
                                          bool save) override;
+  std::optional<QString> GetBookFileName(QWidget* owner, const QString& current,
+                                         bool save) override;
   bool ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) override;
   bool ConfirmReplace(QWidget* owner, const QString& file) override;
   bool OpenUrl(const QUrl& url) override;

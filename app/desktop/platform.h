@@ -32,6 +32,11 @@ public:
   // the save dialog never asks before overwriting. Nothing when the user cancels.
   virtual std::optional<QString> GetPlanFileName(QWidget* owner, const QString& current,
                                                  bool save) = 0;
+  // The open or save dialog of loan books (*.loanbook), as the plan files'.
+  virtual std::optional<QString> GetBookFileName(QWidget* owner, const QString& current,
+                                                 bool save) {
+    return GetPlanFileName(owner, current, save);
+  }
   // The print dialog; false when the user cancels. A `pageCount` above 0 is
   // the document's number of pages, offered as the range to print from; the
   // range chosen is left in the printer (QPrinter::PageRange).

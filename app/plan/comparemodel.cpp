@@ -78,6 +78,8 @@ QString ComparisonModel::Text(int line, int column) const {
     return Money(f.disclosure.amountFinanced);
   case TotalOfPayments:
     return Money(f.disclosure.totalOfPayments);
+  case TotalInterestPercentage:
+    return tr("%1 %").arg(f.disclosure.tip, 0, 'f', 3);
   case TotalInterest:
     return Money(f.totalInterest);
   case TotalPaid:
@@ -145,6 +147,8 @@ QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, i
     return tr("Amount financed");
   case TotalOfPayments:
     return tr("Total of payments");
+  case TotalInterestPercentage:
+    return tr("Total interest percentage");
   case TotalInterest:
     return tr("Total interest");
   case TotalPaid:

@@ -19,6 +19,7 @@ public:
     FinanceCharge,
     AmountFinanced,
     TotalOfPayments,
+    TotalInterestPercentage,
     TotalInterest,
     TotalPaid,
     Payoff,

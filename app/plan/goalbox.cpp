@@ -9,13 +9,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 #include <utility>
 
+#include "app/widgets/fieldtext.h"
 #include "calc/failure.h"
 
 namespace tarvelo {
@@ -36,6 +37,11 @@ namespace {
     QT_TRANSLATE_NOOP("GoalBox", "No rate gives a payment that low: even at 0 % it is higher"),
     QT_TRANSLATE_NOOP("GoalBox", "No rate up to 100 % gives a payment that high"),
     QT_TRANSLATE_NOOP("GoalBox", "No term repays the loan with a payment under that cap"),
+    QT_TRANSLATE_NOOP("GoalBox", "No loan at this rate and term can be repaid"),
+    QT_TRANSLATE_NOOP(
+        "GoalBox",
+        "No loan fits that budget: even the smallest loan that can be repaid costs more"),
+    QT_TRANSLATE_NOOP("GoalBox", "The answer found did not hold when its loan was run"),
 };
 
 QDate ToQDate(const Date& d) {
@@ -106,12 +112,24 @@ GoalBox::GoalBox(QWidget* parent) : QGroupBox(tr("Goal"), parent) {
     ShowInputs();
     Forget();
   });
+  for (QDateEdit* edit : {debtFreeBy_, lumpOn_})
+    connect(edit, &QDateEdit::dateChanged, this, [this] { datesChosen_ = true; });
   connect(solve_, &QPushButton::clicked, this, &GoalBox::Solve);
-  connect(amount_, &QLineEdit::returnPressed, this, &GoalBox::Solve);
+  connect(amount_, &QLineEdit::returnPressed, this, [this] {
+    if (!Solving())
+      Solve();
+  });
   connect(&watcher_, &QFutureWatcher<GoalAnswer>::finished, this, [this] {
-    // An answer for a scenario since edited would be applied to the wrong one.
-    if (std::exchange(stale_, false))
-      return Forget();
+    ShowSolving(false);
+    // An answer for a scenario since edited would be applied to the wrong
+    // one; a cancelled solve has none.
+    const bool cancelled = cancel_ && cancel_->load();
+    if (std::exchange(stale_, false) || cancelled) {
+      Forget();
+      if (cancelled)
+        ShowText(tr("Cancelled."));
+      return;
+    }
     answer_ = watcher_.result();
     ShowAnswer();
   });
@@ -123,7 +141,24 @@ GoalBox::GoalBox(QWidget* parent) : QGroupBox(tr("Goal"), parent) {
 }
 
 GoalBox::~GoalBox() {
-  watcher_.waitForFinished();
+  // The worker holds its own copy of the scenario and of the flag.
+  if (cancel_)
+    cancel_->store(true);
+}
+
+void GoalBox::Cancel() {
+  if (Solving() && cancel_)
+    cancel_->store(true);
+}
+
+void GoalBox::ShowSolving(bool solving) {
+  solve_->setText(solving ? tr("&Cancel") : tr("S&olve"));
+  solve_->setAccessibleName(solving ? tr("Cancel the solve") : tr("Solve the goal"));
+}
+
+void GoalBox::ShowText(const QString& text) {
+  // Screen readers hear the new answer ("Solving…" too) without moving to it.
+  ShowAndSay(answerLabel_, text, tr("No answer yet"));
 }
 
 GoalBox::Goal GoalBox::CurrentGoal() const {
@@ -146,11 +181,13 @@ void GoalBox::ShowInputs() {
 }
 
 void GoalBox::SetScenario(const Scenario& scenario) {
-  const bool first = !scenario_.plan.firstPayment.IsValid();
   stale_ = Solving();
+  Cancel();
   scenario_ = scenario;
-  if (first) {
-    // Dates to start from: ten years sooner than the term, a lump sum in a year.
+  if (!datesChosen_ && scenario.plan.firstPayment.IsValid()) {
+    // Dates to start from, for the plan shown (one opened from a file too):
+    // ten years sooner than the term, a lump sum in a year.
+    const QSignalBlocker by(debtFreeBy_), on(lumpOn_);
     const Date start = scenario.plan.firstPayment;
     debtFreeBy_->setDate(
         ToQDate(start.AddMonths(std::max(12, scenario.plan.loan.termMonths - 120))));
@@ -163,25 +200,20 @@ void GoalBox::SetScenario(const Scenario& scenario) {
 void GoalBox::Forget() {
   answer_ = {};
   apply_->setEnabled(false);
-  answerLabel_->clear();
-  answerLabel_->setAccessibleName(tr("No answer yet"));
+  ShowText({});
 }
 
 void GoalBox::Solve() {
   if (Solving())
-    return;
+    return Cancel();
   const Goal goal = CurrentGoal();
   double amount = 0;
   if (amount_->isVisibleTo(this)) {
-    bool ok = false;
-    const QString text = amount_->text().trimmed();
-    amount = QLocale().toDouble(text, &ok);
-    if (!ok)
-      amount = text.toDouble(&ok);
-    if (!ok || !std::isfinite(amount) || amount <= 0 || amount > kMaxPlanAmount) {
+    const std::optional<double> typed = ReadNumberText(amount_->text());
+    amount = typed.value_or(0);
+    if (amount <= 0 || amount > kMaxPlanAmount) {
       answer_ = {};
-      answerLabel_->setText(tr("Type the amount as a number above 0."));
-      answerLabel_->setAccessibleName(answerLabel_->text());
+      ShowText(tr("Type the amount as a number above 0."));
       apply_->setEnabled(false);
       return;
     }
@@ -190,27 +222,18 @@ void GoalBox::Solve() {
   lumpDate_ = FromQDate(lumpOn_->date());
   const Date by = FromQDate(debtFreeBy_->date());
   const Scenario s = scenario_;
-  answerLabel_->setText(tr("Solving…"));
+  ShowText(tr("Solving…"));
   apply_->setEnabled(false);
-  watcher_.setFuture(QtConcurrent::run([s, goal, by, lump = lumpDate_, amount]() -> GoalAnswer {
-    try {
-      switch (goal) {
-      case ExtraMonthly:
-        return ExtraToPayOffBy(s.plan, by);
-      case LumpSum:
-        return LumpSumToPayOffBy(s.plan, lump, by);
-      case LargestLoan:
-        return LargestLoanFor(s.plan, s.costs.owning, amount);
-      case RateForPayment:
-        return tarvelo::RateForPayment(s.plan, amount);
-      case TermUnderCap:
-        return TermForPaymentCap(s.plan, amount);
-      }
-    } catch (const Failure& failure) {
-      return GoalAnswer{std::nullopt, failure.what()};
-    }
-    return {};
-  }));
+  cancel_ = std::make_shared<std::atomic<bool>>(false);
+  ShowSolving(true);
+  watcher_.setFuture(QtConcurrent::run(
+      [s, question = GoalQuestion{goal, lumpDate_, by, amount}, cancel = cancel_]() -> GoalAnswer {
+        try {
+          return SolveGoal(s.plan, s.costs.owning, question, cancel.get());
+        } catch (const Failure& failure) {
+          return GoalAnswer{std::nullopt, failure.what()};
+        }
+      }));
 }
 
 void GoalBox::WaitForAnswer() {
@@ -249,8 +272,7 @@ void GoalBox::ShowAnswer() {
       break;
     }
   }
-  answerLabel_->setText(text);
-  answerLabel_->setAccessibleName(text);
+  ShowText(text);
   // Nothing to apply when the goal is met already.
   apply_->setEnabled(answer_.value && (*answer_.value != 0 || solved_ == RateForPayment));
 }

@@ -4,63 +4,62 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
-#include "calc/compare.h"
-#include "calc/plan.h"
+#include "app/plan/planoutputs.h"
+#include "plan/plandocument.h"
 
 class QCheckBox;
-class QChartView;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QLineSeries;
 class QPushButton;
-class QScatterSeries;
 class QSpinBox;
 class QTabBar;
-class QTabWidget;
 class QTableView;
-class QTableWidget;
 class QUndoStack;
 
 namespace tarvelo {
 
+class BalanceChart;
 class ComparisonModel;
+class ComparisonView;
+class EventTableModel;
 class GoalBox;
 class Platform;
+class PlanFiles;
+class PlanHistory;
 class PlanScheduleModel;
 
-// The dated plan of a loan: its frequency, first payment, rounding and events
-// edited with undo, the schedule worked out again on every edit, its totals
-// against the plain loan and the balance with and without the plan. It never
-// changes the loan it was seeded with (only opening a plan file does).
-//
-// Up to four scenarios (offers) sit side by side, each a loan with its own
-// events and costs; the one chosen is the one edited. Their comparison table
-// and charts follow every edit, and a goal box solves for what the user asks.
+// The plan window: the scenarios of a plan document, one tab each, with the
+// loan, frequency, first payment, rounding, events and costs of the one
+// chosen; its dated schedule, totals against the plain loan and balance with
+// and without the plan; the comparison of the scenarios; and goal-seek. Every
+// edit goes through the document's rules and its undo history, and the
+// figures are worked out again. It never changes the loan it was seeded with.
 class PlanWindow : public QDialog {
   Q_OBJECT
 public:
   PlanWindow(const Plan& seed, Platform& platform, QWidget* parent = nullptr);
   ~PlanWindow() override;
 
-  const Plan& CurrentPlan() const { return scenarios_[size_t(current_)].plan; }
-  const std::vector<Scenario>& Scenarios() const { return scenarios_; }
-  int CurrentScenario() const { return current_; }
+  const PlanDocument& Document() const;
+  const Plan& CurrentPlan() const { return Document().Current().plan; }
+  const std::vector<Scenario>& Scenarios() const { return Document().Scenarios(); }
+  int CurrentScenario() const { return Document().CurrentIndex(); }
   PlanScheduleModel& Schedule() { return *model_; }
-  ComparisonModel& ComparisonTable() { return *comparison_; }
+  ComparisonModel& ComparisonTable();
+  EventTableModel& Events() { return *events_; }
   GoalBox& Goal() { return *goal_; }
-  QUndoStack& Undo() { return *undo_; }
-  // What is wrong with the plan now; empty when it was worked out.
+  QUndoStack& Undo();
+  // What is wrong now (a refused edit, the plan, the comparison); empty when nothing is.
   QString Problem() const;
   QString Totals() const;
 
-  // One edit, undoable: the current scenario's plan becomes `next` (events in date order).
+  // One edit, undoable: the current scenario's plan becomes `next`.
   void Edit(const Plan& next, const QString& what);
-  // One edit, undoable: the scenarios and the one chosen become these.
-  void EditScenarios(std::vector<Scenario> next, int current, const QString& what);
   // The scenario shown and edited (not an edit itself).
   void ChooseScenario(int index);
   void AddScenario();    // a copy of the current one
@@ -68,42 +67,36 @@ public:
 
   // Reads `file` as the plan (an undoable edit); false, once told, when it cannot.
   bool OpenPlanFile(const QString& file);
-  void openPlan();
-  void savePlan();
-  void exportCsv();
-  void printPlan();
-  void exportComparisonCsv();
-  void printComparison();
+  // Asks to save unsaved work; true when none is left to lose (the window
+  // closed when the user discarded it).
+  bool SettleUnsaved();
 
 signals:
   // A plan file was opened or saved.
   void planFileUsed(const QString& file);
 
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override; // Escape: work is not closed away by a key
+
 private:
-  friend class PlanEditCommand;
-  struct State {
-    std::vector<Scenario> scenarios;
-    int current = 0;
-  };
-  void Apply(const State& state);
+  void BuildLoanPage(QWidget* page);
+  void BuildCostPage(QWidget* page);
+  void Edited(const PlanDocument::Refusal& refusal);
+  bool Do(const std::function<PlanDocument::Refusal(PlanDocument&)>& edit, const QString& what);
   void FillControls();
   void Recompute();
-  void ShowComparison(const Comparison* comparison);
-  // The comparison on show, or null after telling why there is none.
-  const Comparison* ShownComparison();
-  void EventCellChanged(int row, int column);
   void AddEvent();
   void RemoveEvent();
-  void ShowChart(const PlanResult& result, const PlanResult& plain);
-  void FieldEdited(QLineEdit* field);
+  void FieldEdited(QLineEdit* field, PlanField which);
   void SetProblem(const QString& text);
-  void ApplyGoal(int goal, double value, const Date& date);
 
   Platform& platform_;
-  std::vector<Scenario> scenarios_;
-  int current_ = 0;
-  QString planFile_;
-  QUndoStack* undo_;
+  PlanHistory* history_;
+  PlanFiles* files_;
+  ShownPlan shown_;
+  PlanOutputs* outputs_;
+  QString refused_; // why the last edit was refused, until the next edit
   QTabBar* scenarioTabs_;
   QPushButton* addScenario_;
   QPushButton* removeScenario_;
@@ -115,12 +108,10 @@ private:
   QComboBox* frequency_;
   QComboBox* rounding_;
   QDateEdit* firstPayment_;
-  QTableWidget* events_;
+  EventTableModel* events_;
+  QTableView* eventView_;
   QComboBox* newKind_;
-  QPushButton* add_;
-  QPushButton* remove_;
-  // Costs: points %, prepaid, other, tax, insurance, HOA, MI a month, MI rate, home price.
-  std::vector<QLineEdit*> costFields_;
+  std::vector<std::pair<QLineEdit*, PlanField>> costFields_;
   QComboBox* miEnds_;
   QSpinBox* miPayments_;
   QLineEdit* closing_; // the closing date, YYYY-MM-DD, or empty
@@ -129,19 +120,8 @@ private:
   QTableView* schedule_;
   QLabel* totals_;
   QLabel* problem_;
-  QChartView* chart_;
-  QLineSeries* withPlan_;
-  QLineSeries* withoutPlan_;
-  QTabWidget* views_;
-  ComparisonModel* comparison_;
-  QTableView* compareTable_;
-  QSpinBox* horizon_;
-  QLabel* compareNote_;
-  QChartView* balanceChart_;
-  QChartView* costChart_;
-  std::vector<QLineSeries*> balanceLines_, costLines_;
-  QScatterSeries* balanceCrossings_;
-  QScatterSeries* costCrossings_;
+  std::unique_ptr<BalanceChart> chart_;
+  ComparisonView* compare_;
   GoalBox* goal_;
 };
 

@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/scripted/batch.h"
+
+#include "app/scripted/armescrow.h"
 #include "app/scripted/batchplatform.h"
+#include "app/scripted/bookbatch.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -22,15 +25,15 @@
 #include "app/desktop/regional.h"
 #include "app/mainwindow.h"
 #include "app/pagecalculation.h"
-#include "app/plan/planseed.h"
 #include "app/widgets/editcombo.h"
 #include "app/worksheets/readbackcue.h"
 #include "calc/compare.h"
 #include "calc/failure.h"
 #include "calc/format.h"
-#include "calc/goalseek.h"
+#include "calc/goal.h"
 #include "calc/plan.h"
 #include "files/safefile.h"
+#include "plan/seed.h"
 #include "planfile/planfile.h"
 #include "print/comparesheet.h"
 #include "print/jobprinter.h"
@@ -103,20 +106,15 @@ std::string ReadBackLine(const QString& text, ReadRule rule) {
   return QString::number(static_cast<double>(read.value), 'g', 15).toStdString() + " whole";
 }
 
-// The plan of a scripted run: seeded from the schedule worksheet at its first
-// plan step, and from then on its own (later --set steps leave it alone).
-struct PlanState {
-  Plan plan;
-  std::optional<PlanEvent> seedExtra; // the worksheet's extra, dated at the first payment
-  ScenarioCosts costs;
-  std::string name; // empty until a --scenario names it
+// The scenarios of a scripted run: none until the first plan step, which
+// seeds them from the schedule worksheet (later --set steps leave them alone).
+struct ScriptedPlan {
+  std::optional<PlanDocument> document;
+  bool named = false;       // the first scenario has its name from a --scenario step or a file
+  ArmEscrowState armEscrow; // the adjustable rate and escrow steps, run-wide
 };
 
-// The scenarios of a run: empty until the first plan step, then the plan and
-// any copies --scenario made of it. The last is the one the steps change.
-using PlanStates = std::vector<PlanState>;
-
-PlanState SeedFromWorksheet(MainWindow& w) {
+Plan SeedFromWorksheet(MainWindow& w) {
   ScheduleInput fields;
   const auto text = [&](const char* name) {
     return EditOf(w.findChild<QWidget*>(QLatin1String(name)))->text().toStdString();
@@ -128,196 +126,160 @@ PlanState SeedFromWorksheet(MainWindow& w) {
   fields.extraMonthly = text("extraMonthly");
   fields.canadian = w.findChild<QCheckBox*>(QStringLiteral("canadian"))->isChecked();
   const QDate today = QDate::currentDate();
-  PlanState s;
-  s.plan =
-      SeedPlan(fields, DecimalSeparator(QLocale()), {today.year(), today.month(), today.day()});
-  if (!s.plan.events.empty()) {
-    s.seedExtra = s.plan.events.front();
-    s.plan.events.clear();
-  }
-  return s;
-}
-
-Plan EffectivePlan(const PlanState& s) {
-  Plan plan = s.plan;
-  if (s.seedExtra) {
-    PlanEvent extra = *s.seedExtra;
-    extra.date = plan.firstPayment;
-    plan.events.insert(plan.events.begin(), extra);
-  }
-  return InDateOrder(std::move(plan));
-}
-
-std::optional<PlanResult> ComputePlan(const Plan& plan, std::ostream& err) {
-  try {
-    return RunPlan(plan);
-  } catch (const Failure& failure) {
-    err << "tarvelo: plan: " << failure.what() << std::endl;
-    return std::nullopt;
-  }
+  return SeedPlan(fields, DecimalSeparator(QLocale()), {today.year(), today.month(), today.day()});
 }
 
 bool IsPlanStep(StepKind kind) {
   return kind >= StepKind::PlanOpen;
 }
 
-// The scenarios as the comparison takes them; nothing (and one line on `err`)
-// when they cannot be compared.
-std::optional<std::pair<std::vector<Scenario>, Comparison>>
-ComputeComparison(const PlanStates& states, std::ostream& err) {
-  std::vector<Scenario> scenarios;
-  for (const PlanState& s : states)
-    scenarios.push_back({s.name, EffectivePlan(s), s.costs});
-  if (scenarios.size() < size_t(kMinScenarios) || scenarios.front().name.empty()) {
+// The current scenario worked out; nothing (and one line on `err`) when it cannot be.
+std::optional<PlanDocument::Worked> Worked(const PlanDocument& document, std::ostream& err) {
+  auto worked = document.Work();
+  if (auto* problem = std::get_if<PlanProblem>(&worked)) {
+    err << "tarvelo: plan: " << Describe(*problem) << std::endl;
+    return std::nullopt;
+  }
+  return std::get<PlanDocument::Worked>(std::move(worked));
+}
+
+// The comparison; nothing (and one line on `err`) when there is none.
+std::optional<Comparison> Compared(const ScriptedPlan& plan, std::ostream& err) {
+  const PlanDocument& document = *plan.document;
+  if (document.Scenarios().size() < size_t(kMinScenarios) || !plan.named) {
     err << "tarvelo: compare: two to four scenarios are needed (--scenario NAME)" << std::endl;
     return std::nullopt;
   }
-  try {
-    Comparison comparison = Compare(scenarios);
-    return std::make_pair(std::move(scenarios), std::move(comparison));
-  } catch (const Failure& failure) {
-    err << "tarvelo: compare: " << failure.what() << std::endl;
+  auto compared = document.Compare();
+  if (auto* problem = std::get_if<PlanProblem>(&compared)) {
+    err << "tarvelo: compare: " << Describe(*problem) << std::endl;
     return std::nullopt;
   }
+  return std::get<Comparison>(std::move(compared));
 }
 
 // The answer line of a --goal step for the current scenario; a goal with no
 // answer says why on `err` too.
-void RunGoal(const PlanState& state, const Goal& goal, std::ostream& out, std::ostream& err) {
-  const Plan plan = EffectivePlan(state);
-  std::string key;
+void RunGoal(const PlanDocument& document, const GoalQuestion& goal, std::ostream& out,
+             std::ostream& err) {
+  auto solved = document.Solve(goal);
   GoalAnswer answer;
-  int decimals = 2;
-  try {
-    switch (goal.kind) {
-    case Goal::PayoffBy:
-      key = "extra_monthly";
-      answer = ExtraToPayOffBy(plan, goal.target);
-      break;
-    case Goal::LumpBy:
-      key = "lump_sum";
-      answer = LumpSumToPayOffBy(plan, goal.date, goal.target);
-      break;
-    case Goal::Budget:
-      key = "max_amount";
-      answer = LargestLoanFor(plan, state.costs.owning, goal.amount);
-      break;
-    case Goal::Payment:
-      key = "rate";
-      decimals = 3;
-      answer = RateForPayment(plan, goal.amount);
-      break;
-    case Goal::PaymentCap:
-      key = "term_months";
-      decimals = 0;
-      answer = TermForPaymentCap(plan, goal.amount);
-      break;
-    }
-  } catch (const Failure& failure) {
-    err << "tarvelo: goal: " << failure.what() << std::endl;
-    return;
-  }
-  out << GoalLine(key, answer, decimals);
+  if (const auto* problem = std::get_if<PlanProblem>(&solved))
+    answer = {std::nullopt, Describe(*problem)};
+  else
+    answer = std::get<GoalAnswer>(std::move(solved));
+  out << GoalLine(std::string(GoalKey(goal.kind)), answer, GoalDecimals(goal.kind));
   if (!answer.value)
     err << "tarvelo: goal: " << answer.none << std::endl;
 }
 
-void RunPlanStep(MainWindow& w, PlanStates& states, const Step& step, std::ostream& out,
+void RunPlanStep(MainWindow& w, ScriptedPlan& scripted, const Step& step, std::ostream& out,
                  std::ostream& err) {
-  if (states.empty())
-    states.push_back(SeedFromWorksheet(w));
-  PlanState* state = &states.back();
-  Plan& plan = state->plan;
+  if (!scripted.document)
+    scripted.document.emplace(SeedFromWorksheet(w));
+  PlanDocument& document = *scripted.document;
   const QString file = step.value.isEmpty() ? QString() : AbsoluteName(step.value);
   const auto tell = [&](const QString& what) { err << "tarvelo: " << OneLine(what) << std::endl; };
+  const auto refused = [&](const std::optional<PlanProblem>& problem) {
+    if (problem)
+      err << "tarvelo: plan: " << Describe(*problem) << std::endl;
+  };
   switch (step.kind) {
   case StepKind::PlanOpen: {
+    PlanDocument read;
     QString reason;
-    if (!ReadPlanFile(file, plan, &reason))
+    int version = 0;
+    if (!ReadPlanFile(file, read, &reason, &version)) {
       tell(step.value + QStringLiteral(": ") + reason);
-    else
-      state->seedExtra.reset(); // the file's events are the whole plan
+    } else if (version == 1) {
+      document.ReplacePlan(read.Current().plan); // a plan of its own: the scenario keeps the rest
+    } else {
+      document = std::move(read);
+      scripted.named = true;
+    }
     break;
   }
   case StepKind::PlanSave: {
     QString reason;
-    if (!WritePlanFile(file, EffectivePlan(*state), &reason))
+    if (!WritePlanFile(file, document, &reason))
       tell(step.value + QStringLiteral(": ") + reason);
     break;
   }
   case StepKind::PlanStart:
-    plan.firstPayment = *ParseIsoDate(step.value.toStdString());
+    document.SetFirstPayment(*ParseIsoDate(step.value.toStdString()));
     break;
   case StepKind::PlanFrequency:
-    plan.frequency = *ParseFrequency(step.value.toStdString());
+    document.SetFrequency(*ParseFrequency(step.value.toStdString()));
     break;
   case StepKind::PlanRounding:
-    plan.rounding = *ParseRounding(step.value.toStdString());
+    document.SetRounding(*ParseRounding(step.value.toStdString()));
     break;
   case StepKind::PlanLump:
   case StepKind::PlanRate:
   case StepKind::PlanExtra:
   case StepKind::PlanPayment:
-    plan.events.push_back(ParsePlanEvent(EventKindOf(step.kind), step.value.toStdString()));
+    refused(document.AddEvent(ParsePlanEvent(EventKindOf(step.kind), step.value.toStdString())));
     break;
   case StepKind::PlanSummary:
-    if (const auto result = ComputePlan(EffectivePlan(*state), err))
-      out << PlanSummary(*result);
+    if (const auto worked = Worked(document, err))
+      out << PlanSummary(worked->run);
     break;
   case StepKind::PlanCsv:
-    if (const auto result = ComputePlan(EffectivePlan(*state), err)) {
+    if (const auto worked = Worked(document, err)) {
       QString reason;
-      if (!WriteFileAtomically(file, QByteArray::fromStdString(PlanCsv(*result)), &reason))
+      if (!WriteFileAtomically(file, QByteArray::fromStdString(PlanCsv(worked->run)), &reason))
         tell(step.value + QStringLiteral(": ") + reason);
     }
     break;
-  case StepKind::PlanPdf: {
-    const Plan effective = EffectivePlan(*state);
-    if (const auto result = ComputePlan(effective, err)) {
-      if (const auto error = PrintPdfFile(
-              file, [&](QPrinter& printer) { PrintPlanSheet(printer, effective, *result); }))
+  case StepKind::PlanPdf:
+    if (const auto worked = Worked(document, err)) {
+      if (const auto error = PrintPdfFile(file, [&](QPrinter& printer) {
+            PrintPlanSheet(printer, document.Current().plan, worked->run);
+          }))
         tell(step.value + QStringLiteral(": ") + *error);
     }
     break;
-  }
   case StepKind::PlanLoan:
-    SetPlanLoan(plan.loan, step.value);
-    break;
   case StepKind::PlanCosts:
-    SetPlanCost(state->costs, step.value);
+    SetScenarioTerm(document, step.kind, step.value); // checked with the command line
     break;
   case StepKind::Scenario:
-    if (!state->name.empty()) {
-      states.push_back(PlanState(*state));
-      state = &states.back();
-    }
-    state->name = step.value.toStdString();
+    if (scripted.named)
+      refused(document.AddScenario(step.value.toStdString()));
+    else
+      refused(document.Rename(step.value.toStdString()));
+    scripted.named = true;
     break;
   case StepKind::CompareSummary:
-    if (const auto compared = ComputeComparison(states, err))
-      out << CompareSummary(compared->second);
+    if (const auto compared = Compared(scripted, err))
+      out << CompareSummary(*compared);
     break;
   case StepKind::CompareCsv:
-    if (const auto compared = ComputeComparison(states, err)) {
+    if (const auto compared = Compared(scripted, err)) {
       QString reason;
       if (!WriteFileAtomically(
-              file, QByteArray::fromStdString(CompareCsv(compared->first, compared->second)),
+              file, QByteArray::fromStdString(CompareCsv(document.Scenarios(), *compared)),
               &reason))
         tell(step.value + QStringLiteral(": ") + reason);
     }
     break;
   case StepKind::ComparePdf:
-    if (const auto compared = ComputeComparison(states, err)) {
+    if (const auto compared = Compared(scripted, err)) {
       if (const auto error = PrintPdfFile(file, [&](QPrinter& printer) {
-            PrintCompareSheet(printer, compared->first, compared->second);
+            PrintCompareSheet(printer, document.Scenarios(), *compared);
           }))
         tell(step.value + QStringLiteral(": ") + *error);
     }
     break;
   case StepKind::Goal:
-    RunGoal(*state, std::get<Goal>(ParseGoal(step.value)), out, err);
+    RunGoal(document, std::get<GoalQuestion>(ParseGoal(step.value)), out, err);
     break;
   default:
+    if (IsArmEscrowStep(step.kind)) {
+      Plan plan = document.Current().plan;
+      RunArmEscrowStep(plan, scripted.armEscrow, step, out, err);
+      document.ReplacePlan(plan);
+    }
     break;
   }
 }
@@ -337,8 +299,21 @@ void TypeOver(QLineEdit* edit, const QString& text) {
 int RunBatch(MainWindow& w, BatchPlatform& platform, const std::vector<Step>& steps,
              std::ostream& out, std::ostream& err) {
   w.Calculation().SetWaitForEach(true); // a step's page is complete before the next step
-  PlanStates plan;
+  ScriptedPlan plan;
+  Book book;
   for (const Step& step : steps) {
+    if (IsBookStep(step.kind)) {
+      if (!plan.document)
+        plan.document.emplace(SeedFromWorksheet(w));
+      PlanDocument& document = *plan.document;
+      Plan edited = document.Current().plan;
+      if (RunBookStep(book, edited, document.Current().plan, step, out, err))
+        document.ReplacePlan(edited); // the book's plan is the whole plan
+      else if (edited.firstPayment != document.Current().plan.firstPayment)
+        document.SetFirstPayment(edited.firstPayment);
+      out.flush();
+      continue;
+    }
     if (IsPlanStep(step.kind)) {
       RunPlanStep(w, plan, step, out, err);
       out.flush();

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/scripted/cli.h"
 
+#include "app/scripted/armescrow.h"
+#include "app/scripted/bookbatch.h"
 #include "app/worksheets/readbackcue.h"
 #include "app/worksheets/worksheetrows.h"
 #include "calc/compare.h"
 #include "calc/failure.h"
+#include "calc/limits.h"
 #include "calc/plan.h"
 
 #include <QCoreApplication>
@@ -32,11 +35,13 @@ struct Option {
     Loan,
     Cost,
     Name,
-    GoalText
+    GoalText,
+    BookText,
+    Checked // by ArmEscrowArgumentError
   } argument;
 };
 
-constexpr std::array<Option, 36> kOptions = {{
+constexpr std::array<Option, 51> kOptions = {{
     {"--open", StepKind::Open, Option::File},
     {"--save", StepKind::Save, Option::File},
     {"--new", StepKind::New, Option::None},
@@ -73,6 +78,21 @@ constexpr std::array<Option, 36> kOptions = {{
     {"--compare-csv", StepKind::CompareCsv, Option::File},
     {"--compare-pdf", StepKind::ComparePdf, Option::File},
     {"--goal", StepKind::Goal, Option::GoalText},
+    {"--book", StepKind::BookOpen, Option::File},
+    {"--book-save", StepKind::BookSave, Option::File},
+    {"--book-terms", StepKind::BookTerms, Option::BookText},
+    {"--pay", StepKind::Pay, Option::BookText},
+    {"--recast", StepKind::Recast, Option::BookText},
+    {"--statement", StepKind::Statement, Option::BookText},
+    {"--reconcile", StepKind::Reconcile, Option::None},
+    {"--now", StepKind::Now, Option::Date},
+    {"--book-csv", StepKind::BookCsv, Option::File},
+    {"--plan-arm", StepKind::PlanArm, Option::Checked},
+    {"--plan-arm-path", StepKind::PlanArmPath, Option::Checked},
+    {"--plan-arm-worst-case", StepKind::PlanArmWorstCase, Option::None},
+    {"--escrow-bill", StepKind::EscrowBill, Option::Checked},
+    {"--escrow-settlement", StepKind::EscrowSettlement, Option::Date},
+    {"--escrow-analysis", StepKind::EscrowAnalysis, Option::None},
 }};
 
 constexpr const char* kDataFolder = "--data-folder";
@@ -92,18 +112,16 @@ QString Quoted(const QString& text) {
 QStringList WordsOf(StepKind kind) {
   if (kind == StepKind::Mode)
     return {QStringLiteral("schedule"), QStringLiteral("refinance")};
-  if (kind == StepKind::PlanFrequency) {
+  const auto names = [](const auto& all, auto name) {
     QStringList words;
-    for (Frequency f : kFrequencies)
-      words << QString::fromUtf8(FrequencyName(f).data(), FrequencyName(f).size());
+    for (auto each : all)
+      words << QString::fromUtf8(name(each).data(), qsizetype(name(each).size()));
     return words;
-  }
-  if (kind == StepKind::PlanRounding) {
-    QStringList words;
-    for (Rounding r : kRoundings)
-      words << QString::fromUtf8(RoundingName(r).data(), RoundingName(r).size());
-    return words;
-  }
+  };
+  if (kind == StepKind::PlanFrequency)
+    return names(kFrequencies, FrequencyName);
+  if (kind == StepKind::PlanRounding)
+    return names(kRoundings, RoundingName);
   return {QStringLiteral("full"), QStringLiteral("summary")};
 }
 
@@ -148,14 +166,6 @@ std::optional<double> PlainNumber(const QString& text, double most) {
   if (!ok || !(value <= most))
     return std::nullopt;
   return value;
-}
-
-// A scenario name as the comparison's lines key it.
-bool IsScenarioName(const QString& name) {
-  return !name.isEmpty() && name.size() <= 40 && std::all_of(name.begin(), name.end(), [](QChar c) {
-    return c.unicode() < 128 &&
-           (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_'));
-  });
 }
 
 // The steps after --batch, or the first error.
@@ -205,22 +215,16 @@ std::variant<std::vector<Step>, QString> ParseSteps(const QStringList& words) {
       }
       step.value = argument;
       break;
-    case Option::Loan: {
-      PlanLoan loan;
-      if (const auto error = SetPlanLoan(loan, argument))
-        return word + QStringLiteral(": ") + *error;
-      step.value = argument;
-      break;
-    }
+    case Option::Loan:
     case Option::Cost: {
-      ScenarioCosts costs;
-      if (const auto error = SetPlanCost(costs, argument))
+      PlanDocument scratch;
+      if (const auto error = SetScenarioTerm(scratch, option->kind, argument))
         return word + QStringLiteral(": ") + *error;
       step.value = argument;
       break;
     }
     case Option::Name:
-      if (!IsScenarioName(argument))
+      if (!IsScenarioName(argument.toStdString()))
         return word + QStringLiteral(": ") + Quoted(argument) +
                QStringLiteral(" is not a name of 1 to 40 letters, digits, '-' or '_'");
       if (scenarios.contains(argument))
@@ -230,6 +234,14 @@ std::variant<std::vector<Step>, QString> ParseSteps(const QStringList& words) {
         return word + QStringLiteral(": at most ") + QString::number(kMaxScenarios) +
                QStringLiteral(" scenarios");
       scenarios << argument;
+      step.value = argument;
+      break;
+    case Option::BookText:
+      try {
+        CheckBookArgument(option->kind, argument.toStdString());
+      } catch (const Failure& failure) {
+        return word + QStringLiteral(": ") + QString::fromStdString(failure.what());
+      }
       step.value = argument;
       break;
     case Option::GoalText:
@@ -247,6 +259,11 @@ std::variant<std::vector<Step>, QString> ParseSteps(const QStringList& words) {
       step.value = argument.mid(equals + 1);
       break;
     }
+    case Option::Checked:
+      if (const auto error = ArmEscrowArgumentError(option->kind, argument))
+        return word + QStringLiteral(": ") + *error;
+      step.value = argument;
+      break;
     case Option::None:
       break;
     }
@@ -269,121 +286,72 @@ std::variant<std::vector<Step>, QString> ParseSteps(const QStringList& words) {
 
 } // namespace
 
-std::optional<QString> SetPlanLoan(PlanLoan& loan, const QString& argument) {
+std::optional<QString> SetScenarioTerm(PlanDocument& document, StepKind kind,
+                                       const QString& argument) {
+  const bool loan = kind == StepKind::PlanLoan;
   const qsizetype equals = argument.indexOf(QLatin1Char('='));
   const QString key = argument.left(equals), value = argument.mid(equals + 1);
   if (equals < 0)
     return Quoted(argument) + QStringLiteral(" is not KEY=VALUE");
-  if (key == QLatin1String("canadian")) {
+  if (loan && key == QLatin1String("canadian")) {
     if (value != QLatin1String("on") && value != QLatin1String("off"))
       return Quoted(argument) + QStringLiteral(" is not canadian=on|off");
-    loan.canadian = value == QLatin1String("on");
+    document.SetCanadian(value == QLatin1String("on"));
     return std::nullopt;
   }
-  if (key == QLatin1String("term-months")) {
-    const std::optional<double> months = PlainNumber(value, kMaxPlanTermMonths);
-    if (!months || *months < 1 || value.contains(QLatin1Char('.')))
-      return Quoted(argument) + QStringLiteral(" has no whole number from 1 to ") +
-             QString::number(kMaxPlanTermMonths) + QStringLiteral(" after '='");
-    loan.termMonths = int32_t(*months);
-    return std::nullopt;
-  }
-  const std::array<std::pair<const char*, double>, 3> keys = {
-      {{"amount", kMaxPlanAmount}, {"balance", kMaxPlanAmount}, {"rate", kMaxPlanRatePercent}}};
-  for (const auto& [name, most] : keys) {
-    if (key != QLatin1String(name))
-      continue;
-    const std::optional<double> number = PlainNumber(value, most);
-    if (!number)
-      return Quoted(argument) + QStringLiteral(" has no plain number from 0 to ") +
-             QString::number(most, 'g', 13) + QStringLiteral(" after '='");
-    if (key == QLatin1String("amount"))
-      loan.amount = *number;
-    else if (key == QLatin1String("balance"))
-      loan.balance = *number;
-    else
-      loan.annualRatePercent = *number;
-    return std::nullopt;
-  }
-  return QStringLiteral("unknown loan term ") + Quoted(key) +
-         QStringLiteral(" (amount, balance, rate, term-months, canadian)");
-}
-
-std::optional<QString> SetPlanCost(ScenarioCosts& costs, const QString& argument) {
-  const qsizetype equals = argument.indexOf(QLatin1Char('='));
-  const QString key = argument.left(equals), value = argument.mid(equals + 1);
-  if (equals < 0)
-    return Quoted(argument) + QStringLiteral(" is not KEY=VALUE");
-  if (key == QLatin1String("mi-ends")) {
+  if (!loan && key == QLatin1String("mi-ends")) {
     const auto end = ParseMiEnd(value.toStdString());
-    if (!end || (end->kind == MiEnd::AfterPayments && end->payments > kMaxPlanRows))
+    if (!end || document.SetMiEnds(*end))
       return Quoted(argument) +
              QStringLiteral(" does not end insurance at 78, 80, never or a number of payments");
-    costs.owning.miEnds = *end;
     return std::nullopt;
   }
-  if (key == QLatin1String("closing-date")) {
-    const std::optional<Date> date = ParseIsoDate(value.toStdString());
-    if (!date)
-      return Quoted(argument) + QStringLiteral(" has no date as YYYY-MM-DD after '='");
-    costs.closing = *date;
-    return std::nullopt;
+  if (const WordRule* word = loan ? nullptr : FindWordRule(key.toStdString())) {
+    if (!document.SetWord(word->field, value.toStdString()))
+      return std::nullopt;
+    return Quoted(argument) + (word->field == PlanWordField::ClosingDate
+                                   ? QStringLiteral(" has no date as YYYY-MM-DD after '='")
+                                   : QStringLiteral(" counts days neither actual/365, actual/360 "
+                                                    "nor 30/360"));
   }
-  if (key == QLatin1String("per-diem")) {
-    const std::optional<DayCount> count = ParseDayCount(value.toStdString());
-    if (!count)
-      return Quoted(argument) + QStringLiteral(" counts days neither actual/365, actual/360 "
-                                               "nor 30/360");
-    costs.perDiem = *count;
-    return std::nullopt;
+  const std::span<const FieldRule> rules = loan ? LoanFieldRules() : CostFieldRules();
+  const FieldRule* rule = FindRule(rules, key.toStdString());
+  if (!rule) {
+    QStringList keys;
+    for (const FieldRule& r : rules)
+      keys << QString::fromUtf8(r.key.data(), qsizetype(r.key.size()));
+    keys << (loan ? QStringLiteral("canadian") : QStringLiteral("mi-ends"));
+    if (!loan)
+      for (const WordRule& r : CostWordRules())
+        keys << QString::fromUtf8(r.key.data(), qsizetype(r.key.size()));
+    return (loan ? QStringLiteral("unknown loan term ") : QStringLiteral("unknown cost ")) +
+           Quoted(key) + QStringLiteral(" (") + keys.join(QStringLiteral(", ")) + QLatin1Char(')');
   }
-  struct Key {
-    const char* name;
-    double* target;
-    double most;
-  };
-  UpfrontCosts& up = costs.upfront;
-  OwnershipCosts& own = costs.owning;
-  double homePrice = 0;
-  const std::array<Key, 9> keys = {{{"points", &up.pointsPercent, 100},
-                                    {"prepaid", &up.prepaid, kMaxPlanAmount},
-                                    {"other", &up.other, kMaxPlanAmount},
-                                    {"tax", &own.taxPerYear, kMaxPlanAmount},
-                                    {"insurance", &own.insurancePerYear, kMaxPlanAmount},
-                                    {"hoa", &own.hoaPerMonth, kMaxPlanAmount},
-                                    {"mi", &own.miPerMonth, kMaxPlanAmount},
-                                    {"mi-rate", &own.miRatePercent, 100},
-                                    {"home-price", &homePrice, kMaxPlanAmount}}};
-  for (const Key& k : keys) {
-    if (key != QLatin1String(k.name))
-      continue;
-    const std::optional<double> number = PlainNumber(value, k.most);
-    if (!number)
-      return Quoted(argument) + QStringLiteral(" has no plain number from 0 to ") +
-             QString::number(k.most, 'g', 13) + QStringLiteral(" after '='");
-    *k.target = *number;
-    if (k.target == &homePrice)
-      own.homePrice = homePrice > 0 ? std::optional<double>(homePrice) : std::nullopt;
-    return std::nullopt;
+  const std::optional<double> number = PlainNumber(value, rule->most);
+  if (!number || document.SetNumber(rule->field, *number)) {
+    const QString most = QString::number(rule->most, 'g', 13);
+    return Quoted(argument) +
+           (rule->whole       ? QStringLiteral(" has no whole number from 1 to ") + most
+            : rule->aboveZero ? QStringLiteral(" has no plain number above 0 up to ") + most
+                              : QStringLiteral(" has no plain number from 0 to ") + most) +
+           QStringLiteral(" after '='");
   }
-  return QStringLiteral("unknown cost ") + Quoted(key) +
-         QStringLiteral(" (points, prepaid, other, tax, insurance, hoa, mi, mi-rate, home-price, "
-                        "mi-ends, closing-date, per-diem)");
+  return std::nullopt;
 }
 
-std::variant<Goal, QString> ParseGoal(const QString& argument) {
+std::variant<GoalQuestion, QString> ParseGoal(const QString& argument) {
   const qsizetype equals = argument.indexOf(QLatin1Char('='));
   const QString kind = argument.left(equals), value = argument.mid(equals + 1);
   const QString kinds = QStringLiteral("payoff-by, lump, budget, payment or payment-cap");
   if (equals < 0)
     return Quoted(argument) + QStringLiteral(" is not KIND=VALUE (") + kinds + QLatin1Char(')');
-  Goal goal;
+  GoalQuestion goal;
   const auto date = [](const QString& text) { return ParseIsoDate(text.toStdString()); };
   if (kind == QLatin1String("payoff-by")) {
     const auto target = date(value);
     if (!target)
       return Quoted(argument) + QStringLiteral(" has no date as YYYY-MM-DD after '='");
-    goal.kind = Goal::PayoffBy;
+    goal.kind = GoalKind::ExtraToPayOffBy;
     goal.target = *target;
     return goal;
   }
@@ -392,13 +360,15 @@ std::variant<Goal, QString> ParseGoal(const QString& argument) {
     const auto when = date(value.left(at)), target = date(value.mid(at + 1));
     if (at < 0 || !when || !target)
       return Quoted(argument) + QStringLiteral(" is not lump=DATE@TARGET (dates as YYYY-MM-DD)");
-    goal.kind = Goal::LumpBy;
+    goal.kind = GoalKind::LumpSumToPayOffBy;
     goal.date = *when;
     goal.target = *target;
     return goal;
   }
-  const std::array<std::pair<const char*, Goal::Kind>, 3> amounts = {
-      {{"budget", Goal::Budget}, {"payment", Goal::Payment}, {"payment-cap", Goal::PaymentCap}}};
+  const std::array<std::pair<const char*, GoalKind>, 3> amounts = {
+      {{"budget", GoalKind::LargestLoan},
+       {"payment", GoalKind::RateForPayment},
+       {"payment-cap", GoalKind::TermForPaymentCap}}};
   for (const auto& [name, goalKind] : amounts) {
     if (kind != QLatin1String(name))
       continue;
@@ -595,6 +565,43 @@ QString HelpText() {
              "                           payment is at most AMOUNT\n"
              "  A comparison or goal that cannot be worked out is one line on standard\n"
              "  error (a goal without an answer prints its key =none as well).\n"
+             "\n"
+             "The loan book (*.loanbook), a real loan as paid, follows the current plan;\n"
+             "the plan's first payment is the first due date. Amounts plain with '.':\n"
+             "  --book FILE              load a loan book, its plan with it\n"
+             "  --book-save FILE         save the loan book\n"
+             "  --book-terms KEY=VALUE   note-date=DATE, first-due=DATE,\n"
+             "                           accrual=30/360|actual/365|actual/360|actual/actual,\n"
+             "                           grace=DAYS, order=interest,principal,escrow,fees (any\n"
+             "                           order), escrow=AMOUNT (each installment), "
+             "late-fee=AMOUNT\n"
+             "  --pay DATE=AMOUNT[:extra=X][:escrow=Y][:fee=Z]  a payment received: AMOUNT\n"
+             "                           toward the installment, X extra principal, Y escrow,\n"
+             "                           Z fees\n"
+             "  --recast DATE=LUMP[:fee=F]  a lump sum, the payment worked out again over\n"
+             "                           the remaining term\n"
+             "  --statement DATE:balance=B[:interest=I][:escrow=E]  a lender's statement\n"
+             "                           (also interest-year=, unapplied=, next-due=,\n"
+             "                           next-amount=)\n"
+             "  --reconcile              print checkpoint.N.balance_diff=, interest_diff=,\n"
+             "                           best_fit=, keeps= and note= for each statement\n"
+             "  --now DATE               print where the loan stands on DATE: balance=,\n"
+             "                           accrued=, payoff=, payment=, payments_ahead=,\n"
+             "                           unapplied=, interest_paid=, interest_saved=, ...\n"
+             "  --book-csv FILE          the register with the engine's split, as CSV\n"
+             "An adjustable rate on the current plan (its rate is the initial rate; put\n"
+             "these after the loan's terms); each step turns it into the plan's rate changes:\n"
+             "  --plan-arm KEY=VALUE     margin, index (for the whole term), first-change\n"
+             "                           and every (months), caps=I/P/L (0: none), floor,\n"
+             "                           rounding=nearest|up|down[/STEP] (0.125 by default)\n"
+             "  --plan-arm-path DATE=INDEX  the index from DATE on\n"
+             "  --plan-arm-worst-case    the largest increase the caps allow at every change\n"
+             "The escrow account's aggregate analysis for the year from the first payment:\n"
+             "  --escrow-bill DATE=AMOUNT[:NAME]  a tax or insurance bill of that year\n"
+             "  --escrow-settlement DATE the settlement (by default the day before the\n"
+             "                           plan's first payment)\n"
+             "  --escrow-analysis        print deposit=, initial_balance=, lowest=,\n"
+             "                           lowest_month=, shortage=, surplus=, new_deposit=\n"
              "\n"
              "Fields: ") +
          FieldNames().join(QStringLiteral(", ")) +

@@ -7,8 +7,9 @@
 #include <variant>
 #include <vector>
 
-#include "calc/costs.h"
+#include "calc/goal.h"
 #include "calc/plan.h"
+#include "plan/plandocument.h"
 #include "version.h"
 
 namespace tarvelo {
@@ -68,6 +69,23 @@ enum class StepKind {
   CompareCsv,     // --compare-csv FILE
   ComparePdf,     // --compare-pdf FILE
   Goal,           // --goal KIND=VALUE
+  // The loan book, which follows the current plan.
+  BookOpen,  // --book FILE
+  BookSave,  // --book-save FILE
+  BookTerms, // --book-terms KEY=VALUE
+  Pay,       // --pay DATE=AMOUNT[:extra=X][:escrow=Y][:fee=Z]
+  Recast,    // --recast DATE=LUMP[:fee=F]
+  Statement, // --statement DATE:balance=B[:interest=I][:escrow=E]
+  Reconcile, // --reconcile
+  Now,       // --now DATE
+  BookCsv,   // --book-csv FILE
+  // Adjustable rates and the escrow account (app/scripted/armescrow.h).
+  PlanArm,          // --plan-arm KEY=VALUE
+  PlanArmPath,      // --plan-arm-path DATE=INDEX
+  PlanArmWorstCase, // --plan-arm-worst-case
+  EscrowBill,       // --escrow-bill DATE=AMOUNT[:NAME]
+  EscrowSettlement, // --escrow-settlement DATE
+  EscrowAnalysis,   // --escrow-analysis
 };
 
 struct Step {
@@ -80,30 +98,19 @@ struct Step {
 // The plan event a --plan-lump, --plan-rate, --plan-extra or --plan-payment step adds.
 PlanEvent::Kind EventKindOf(StepKind kind);
 
-// Sets one term of the loan of a --plan-loan step, "KEY=VALUE": amount,
-// balance, rate (plain numbers with '.'), term-months or canadian=on|off.
-// An error text, or nothing.
-std::optional<QString> SetPlanLoan(PlanLoan& loan, const QString& argument);
+// Sets one term of the current scenario's loan (a --plan-loan step, "KEY=VALUE":
+// amount, balance, rate, term-months as plain numbers with '.', or
+// canadian=on|off) or its costs (a --plan-costs step: points, prepaid, other,
+// tax, insurance, hoa, mi, mi-rate, home-price, mi-ends=78|80|never|N,
+// closing-date=YYYY-MM-DD or per-diem=actual/365|actual/360|30/360), by
+// the document's rules. An error text, or nothing.
+std::optional<QString> SetScenarioTerm(PlanDocument& document, StepKind kind,
+                                       const QString& argument);
 
-// Sets one cost of a --plan-costs step, "KEY=VALUE": points, prepaid, other,
-// tax, insurance, hoa, mi, mi-rate, home-price (plain numbers with '.') or
-// mi-ends (78, 80, never or a count of payments). An error text, or nothing.
-std::optional<QString> SetPlanCost(ScenarioCosts& costs, const QString& argument);
-
-// What a --goal step asks.
-struct Goal {
-  enum Kind {
-    PayoffBy,   // payoff-by=DATE: the extra with every payment
-    LumpBy,     // lump=DATE@TARGET: one lump sum on DATE
-    Budget,     // budget=AMOUNT: the largest loan
-    Payment,    // payment=AMOUNT: the rate
-    PaymentCap, // payment-cap=AMOUNT: the shortest term
-  } kind = PayoffBy;
-  Date date, target;
-  double amount = 0;
-};
 // Reads a --goal argument; the error text otherwise.
-std::variant<Goal, QString> ParseGoal(const QString& argument);
+// payoff-by=DATE, lump=DATE@TARGET, budget=AMOUNT, payment=AMOUNT or
+// payment-cap=AMOUNT.
+std::variant<GoalQuestion, QString> ParseGoal(const QString& argument);
 
 struct CommandLine {
   enum class Action { Window, Help, Version, Batch };

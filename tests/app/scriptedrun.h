@@ -60,15 +60,16 @@ inline QProcessEnvironment SessionEnvironment() {
   return environment;
 }
 
-// The built program, run in `dir`.
+// The built program, run in `dir`; killed (status -1) after `limitMs`.
 inline Outcome RunProgram(const QStringList& arguments, const QString& dir,
-                          const QProcessEnvironment& environment = SessionEnvironment()) {
+                          const QProcessEnvironment& environment = SessionEnvironment(),
+                          int limitMs = 60000) {
   QProcess process;
   process.setWorkingDirectory(dir);
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(TARVELO_BINARY), arguments);
   Outcome outcome;
-  if (!process.waitForFinished(60000)) {
+  if (!process.waitForFinished(limitMs)) {
     process.kill();
     process.waitForFinished();
     return outcome;

@@ -715,6 +715,51 @@ private slots:
     QCOMPARE(QDir(dir_->Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
   }
 
+  // A file name whose bytes are not text in the system's encoding cannot be
+  // named exactly once decoded (every bad byte becomes the same character),
+  // so the run refuses it before anything runs and writes nothing; a name
+  // that is text, accents included, is kept as given. The shell passes the
+  // bytes, which a QString argument cannot carry.
+  void fileNamesAreKeptAsTheirBytesOrRefused_data() {
+    QTest::addColumn<QByteArray>("step");
+    QTest::addColumn<QByteArray>("name"); // printf's escapes
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("plan CSV, a lone byte")
+        << QByteArray("--plan-csv") << QByteArray("out\\376.csv") << false;
+    QTest::newRow("plan file, Latin-1")
+        << QByteArray("--plan") << QByteArray("caf\\351.loanplan") << false;
+    QTest::newRow("schedule CSV, cut short")
+        << QByteArray("--export-csv") << QByteArray("a\\303.csv") << false;
+    QTest::newRow("plan CSV, UTF-8")
+        << QByteArray("--plan-csv") << QByteArray("caf\\303\\251.csv") << true;
+  }
+  void fileNamesAreKeptAsTheirBytesOrRefused() {
+    QFETCH(QByteArray, step);
+    QFETCH(QByteArray, name);
+    QFETCH(bool, kept);
+    QProcess process;
+    process.setWorkingDirectory(dir_->Path());
+    process.setProcessEnvironment(testsupport::SessionEnvironment());
+    process.start("/bin/sh", {"-c",
+                              "exec \"$0\" --batch --set amount=1000 --plan-start 2027-01-01 " +
+                                  step + " \"$(printf '" + name + "')\"",
+                              QStringLiteral(TARVELO_BINARY)});
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray err = process.readAllStandardError();
+    const QStringList left = QDir(dir_->Path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    if (kept) {
+      QCOMPARE(process.exitCode(), 0);
+      QVERIFY2(left.contains(QStringLiteral("caf\u00e9.csv")), qPrintable(left.join(',')));
+      return;
+    }
+    QCOMPARE(process.exitCode(), tarvelo::kExitUsage);
+    QVERIFY2(err.startsWith("tarvelo: '") && err.contains("\\x") &&
+                 err.contains("is not text in this system's encoding"),
+             err.constData());
+    QCOMPARE(err.count('\n'), 1);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(',')));
+  }
+
   void chooseOfAMissingEntryStopsTheRun() {
     const Outcome outcome = RunProgram(
         {"--batch", "--get", "term", "--choose", "term=7", "--get", "term", "--calculate"},

@@ -251,6 +251,32 @@ private slots:
                                         scenarios, tarvelo::Compare(scenarios))));
   }
 
+  // A plan file keeps every scenario with its loan, events and costs: a
+  // run that loads it, on a worksheet of another loan, compares the same.
+  void threeOffersSavedReloadWithTheSameSummary() {
+    const QStringList three =
+        kTwoOffers +
+        QStringList{"--plan-costs",    "tax=4200",          "--plan-costs",
+                    "mi-rate=0.5",     "--plan-costs",      "mi-ends=80",
+                    "--plan-lump",     "2031-03-01=9000",   "--scenario",
+                    "biweekly",        "--plan-frequency",  "biweekly",
+                    "--plan-costs",    "home-price=260000", "--plan-loan",
+                    "term-months=300", "--plan-extra",      "2027-01-01=75:2030-12-01"};
+    const Outcome saved =
+        RunInProcess(three + QStringList{"--plan-save", "three.loanplan", "--compare-summary"});
+    QCOMPARE(saved.err, QByteArray());
+    QVERIFY(saved.out.contains("biweekly.cost_at_10y="));
+    const Outcome loaded =
+        RunInProcess({"--set", "term=10", "--set", "rate=9", "--set", "amount=1000", "--plan",
+                      "three.loanplan", "--compare-summary"});
+    QCOMPARE(loaded.err, QByteArray());
+    QCOMPARE(loaded.out, saved.out);
+    // Steps after the file go on from it: the last scenario is the one changed.
+    const Outcome changed =
+        RunInProcess({"--plan", "three.loanplan", "--plan-costs", "tax=0", "--compare-summary"});
+    QVERIFY(changed.out.contains("par.monthly_cost=") && changed.out != saved.out);
+  }
+
   void pdfHasTheInputsAndTheTable() {
     const Outcome outcome = RunInProcess(kTwoOffers + QStringList{"--compare-pdf", "offers.pdf"});
     QCOMPARE(outcome.err, QByteArray());
@@ -329,6 +355,34 @@ private slots:
     QVERIFY(!line.contains("=none"));
   }
 
+  // A 1000-year weekly loan paid 1.00 a week with 999 lump sums near its end
+  // (every figure inside its limits): each goal on it ends in a few seconds,
+  // however many events the answers leave after the payoff. The program is
+  // killed past the bound, which a goal that re-runs the plan once per event
+  // went far beyond.
+  void goalsOnTheLongestPlanEndInTime_data() {
+    QTest::addColumn<QString>("goal");
+    QTest::addColumn<QByteArray>("key");
+    QTest::newRow("extra to pay off by") << "payoff-by=3017-01-01" << QByteArray("extra_monthly=");
+    QTest::newRow("lump sum to pay off by")
+        << "lump=2027-01-01@3100-01-01" << QByteArray("lump_sum=");
+  }
+  void goalsOnTheLongestPlanEndInTime() {
+    QFETCH(QString, goal);
+    QFETCH(QByteArray, key);
+    QStringList steps{"--batch", "--set",          "term=1000",    "--set",      "rate=0",
+                      "--set",   "amount=60000",   "--plan-start", "2017-01-01", "--plan-frequency",
+                      "weekly",  "--plan-payment", "2017-01-01=1"};
+    for (int k = 0; k < 999; ++k)
+      steps << "--plan-lump"
+            << QString::fromStdString(Day("3150-01-01").AddDays(k).Iso()) + "=0.01";
+    const Outcome outcome = RunProgram(steps + QStringList{"--goal", goal}, dir_->Path(),
+                                       testsupport::SessionEnvironment(), 20000);
+    QCOMPARE(outcome.status, 0);
+    QVERIFY2(outcome.out.startsWith(key) && !outcome.out.contains("none"), outcome.out.constData());
+    QCOMPARE(outcome.err, QByteArray());
+  }
+
   // ------------------------------------------------------------ failures during the run
 
   void whatCannotBeWorkedOutIsOneLineAndTheRunGoesOn_data() {
@@ -349,7 +403,8 @@ private slots:
                "tarvelo: goal: No extra payment pays it off before the first payment date\n");
     QTest::newRow("goal on a plan that cannot run")
         << QStringList{"--plan-start", "2027-01-01", "--goal", "payoff-by=2040-01-01"}
-        << QByteArray() << QByteArray("tarvelo: goal: The loan amount must be more than 0\n");
+        << QByteArray("extra_monthly=none\n")
+        << QByteArray("tarvelo: goal: The loan amount must be more than 0\n");
     QTest::newRow("no rate that high")
         << kLoan + QStringList{"--goal", "payment=500000"} << QByteArray("rate=none\n")
         << QByteArray("tarvelo: goal: No rate up to 100 % gives a payment that high\n");

@@ -317,7 +317,8 @@ private slots:
     QCOMPARE(texts(Find<QMenu>(w, names::kEdit1)->actions()),
              (QStringList{"&Calculate Amortization", "Calculate as the &Toolbar Button"}));
     QCOMPARE(texts(Find<QMenu>(w, names::kView1)->actions()),
-             (QStringList{"&Full Amortization", "&Summary ", "", "At a &Glance", "&Plan\u2026"}));
+             (QStringList{"&Full Amortization", "&Summary ", "", "At a &Glance", "&Plan\u2026",
+                          "Loan &Book\u2026"}));
     QCOMPARE(Find<QAction>(w, names::kTD1)->toolTip(), QString("Terms and Definitions"));
     QCOMPARE(Find<QAction>(w, names::kQA1)->toolTip(), QString("Questions and Answers"));
     QCOMPARE(Find<QAction>(w, names::kAbout1)->toolTip(), QString("About Loan Tarvelo"));

@@ -275,9 +275,10 @@ private slots:
     const Outcome saved =
         RunInProcess(kLoan + events + QStringList{"--plan-save", "a.loanplan", "--plan-summary"});
     QCOMPARE(saved.err, QByteArray());
-    Plan read;
+    tarvelo::PlanDocument document;
     QString reason;
-    QVERIFY2(tarvelo::ReadPlanFile("a.loanplan", read, &reason), qPrintable(reason));
+    QVERIFY2(tarvelo::ReadPlanFile("a.loanplan", document, &reason), qPrintable(reason));
+    const Plan& read = document.Current().plan;
     QCOMPARE(read.events.size(), size_t(2));
     QCOMPARE(read.events[0].kind, PlanEvent::Kind::ExtraChange); // saved in date order
     // Loaded into a worksheet of another loan: the file's plan is the whole plan.

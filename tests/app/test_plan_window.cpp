@@ -4,8 +4,10 @@
 // worksheet's loan, worked out again on every edit, undone, and its files;
 // its scenarios compared side by side, and its goal-seek.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -14,28 +16,35 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QThreadPool>
 #include <QUndoStack>
 #include <QtTest>
 
 #include "app/plan/comparemodel.h"
+#include "app/plan/eventtable.h"
 #include "app/plan/goalbox.h"
 #include "app/plan/planmodel.h"
-#include "app/plan/planseed.h"
 #include "app/plan/planwindow.h"
 #include "calc/compare.h"
 #include "calc/goalseek.h"
 #include "calc/plan.h"
 #include "find.h"
 #include "pdftext.h"
+#include "plan/seed.h"
 #include "planfile/planfile.h"
 #include "report/comparecsv.h"
 #include "report/plancsv.h"
+#include "scriptedrun.h"
 #include "windowfixture.h"
 
 using tarvelo::ComparisonModel;
+using tarvelo::Frequency;
 using tarvelo::GoalBox;
 using tarvelo::Plan;
+using tarvelo::PlanEvent;
 using tarvelo::PlanWindow;
+using testsupport::Outcome;
+using testsupport::RunInProcess;
 
 Q_DECLARE_METATYPE(GoalBox::Goal)
 
@@ -46,6 +55,17 @@ void Enter(PlanWindow& p, const char* field, const QString& text) {
   auto* edit = Find<QLineEdit>(p, field);
   Type(edit, text);
   QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// A cell of the events table edited as its editor commits it.
+void EditEvent(PlanWindow& p, int row, int column, const QString& text) {
+  tarvelo::EventTableModel& events = p.Events();
+  events.setData(events.index(row, column), text, Qt::EditRole);
+}
+
+// A plan as a file holds it alone: the plainest way to compare two plans.
+QByteArray PlanBytes(const Plan& plan) {
+  return tarvelo::FormatPlanFile(tarvelo::PlanDocument(plan));
 }
 
 QString Cell(const ComparisonModel& m, int line, int column) {
@@ -135,8 +155,7 @@ private slots:
              tarvelo::PlanSummary(tarvelo::RunPlan(p.CurrentPlan())));
 
     // Its amount edited in the table: 1000 becomes 25000.
-    auto* table = Find<QTableWidget>(p, "planEvents");
-    table->item(0, 2)->setText("25000");
+    EditEvent(p, 0, 2, "25000");
     QCOMPARE(p.CurrentPlan().events[0].amount, 25000.0);
     const double interest25000 = p.Schedule().Result().totalInterest;
 
@@ -163,7 +182,7 @@ private slots:
     PlanWindow& p = OpenPlan();
     Find<QPushButton>(p, "planAddEvent")->click();
     const Plan kept = p.CurrentPlan();
-    Find<QTableWidget>(p, "planEvents")->item(0, column)->setText(text);
+    EditEvent(p, 0, column, text);
     QVERIFY(p.Problem().contains(text));
     QCOMPARE(p.CurrentPlan().events[0].amount, kept.events[0].amount);
     QCOMPARE(p.CurrentPlan().events[0].date, kept.events[0].date);
@@ -202,9 +221,9 @@ private slots:
     FakePlatform& platform = f_.Platform();
     platform.saveAnswers.push_back(WindowFixture::Here("a.loanplan"));
     Find<QAction>(p, "PlanSave")->trigger();
-    Plan read;
+    tarvelo::PlanDocument read;
     QVERIFY(tarvelo::ReadPlanFile("a.loanplan", read));
-    QCOMPARE(tarvelo::FormatPlanFile(read), tarvelo::FormatPlanFile(p.CurrentPlan()));
+    QCOMPARE(tarvelo::FormatPlanFile(read), tarvelo::FormatPlanFile(p.Document()));
 
     platform.csvAnswers.push_back(WindowFixture::Here("plan.csv"));
     Find<QAction>(p, "PlanExportCsv")->trigger();
@@ -227,8 +246,269 @@ private slots:
     Find<QAction>(p, "PlanOpen")->trigger();
     QCOMPARE(platform.errors.size(), 1);
     QCOMPARE(p.CurrentPlan().events.size(), size_t(1));
-    QVERIFY2(platform.errors[0].message.startsWith("Damaged"),
+    // Each box names the file it is about, then why.
+    const QString bad = WindowFixture::Here("bad.loanplan");
+    QVERIFY2(platform.errors[0].message.startsWith("Could not open " + bad + ": Damaged"),
              qPrintable(platform.errors[0].message));
+    const QString missing = WindowFixture::Here("missing/b.loanplan");
+    platform.saveAnswers.push_back(missing);
+    Find<QAction>(p, "PlanSave")->trigger();
+    platform.csvAnswers.push_back(WindowFixture::Here("missing/plan.csv"));
+    Find<QAction>(p, "PlanExportCsv")->trigger();
+    QCOMPARE(platform.errors.size(), 3);
+    QVERIFY2(platform.errors[1].message.startsWith("Could not save " + missing + ": "),
+             qPrintable(platform.errors[1].message));
+    QVERIFY2(platform.errors[2].message.startsWith("Could not write " +
+                                                   WindowFixture::Here("missing/plan.csv") + ": "),
+             qPrintable(platform.errors[2].message));
+  }
+
+  // Under a region with a decimal comma a number typed is read as the
+  // region reads it, shown back in it, and read again as the same number when
+  // the field is left; a group separator is refused, never taken as a
+  // thousands mark. '.' as a decimal point still reads where the region does
+  // not group with it.
+  void numberFieldsReadAndShowTheRegionsNumbers_data() {
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown"); // empty: refused
+    QTest::addColumn<double>("value");
+    QTest::newRow("German dues") << "de_DE"
+                                 << "planHoa"
+                                 << "87,125"
+                                 << "87,125" << 87.125;
+    QTest::newRow("Turkish rate") << "tr_TR"
+                                  << "planRate"
+                                  << "6,125"
+                                  << "6,125" << 6.125;
+    QTest::newRow("German amount") << "de_DE"
+                                   << "planAmount"
+                                   << "250000,5"
+                                   << "250000,50" << 250000.5;
+    QTest::newRow("German grouped") << "de_DE"
+                                    << "planHoa"
+                                    << "87.125"
+                                    << "" << 0.0;
+    QTest::newRow("French point") << "fr_FR"
+                                  << "planHoa"
+                                  << "87.5"
+                                  << "87,5" << 87.5;
+    QTest::newRow("US dues") << "en_US"
+                             << "planHoa"
+                             << "87.125"
+                             << "87.125" << 87.125;
+    QTest::newRow("US grouped") << "en_US"
+                                << "planHoa"
+                                << "87,125"
+                                << "" << 0.0;
+  }
+  void numberFieldsReadAndShowTheRegionsNumbers() {
+    QFETCH(QString, region);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    const QLocale before;
+    QLocale::setDefault(QLocale(region));
+    PlanWindow& p = OpenPlan();
+    const auto current = [&] {
+      const tarvelo::Scenario& s = p.Scenarios()[size_t(p.CurrentScenario())];
+      return field == "planHoa"    ? s.costs.owning.hoaPerMonth
+             : field == "planRate" ? s.plan.loan.annualRatePercent
+                                   : s.plan.loan.amount;
+    };
+    const double was = current();
+    auto* edit = Find<QLineEdit>(p, qPrintable(field));
+    Enter(p, qPrintable(field), typed);
+    if (shown.isEmpty()) {
+      QVERIFY2(!p.Problem().isEmpty(), qPrintable(typed));
+      QCOMPARE(current(), was);
+    } else {
+      QVERIFY2(p.Problem().isEmpty(), qPrintable(p.Problem()));
+      QCOMPARE(edit->text(), shown);
+      QCOMPARE(current(), value);
+      // Left, the field is read again: the same number, no complaint.
+      emit edit->editingFinished();
+      QCOMPARE(current(), value);
+      QCOMPARE(edit->text(), shown);
+      QVERIFY2(p.Problem().isEmpty(), qPrintable(p.Problem()));
+    }
+    QLocale::setDefault(before);
+  }
+
+  // What a screen reader hears follows what is shown: a totals line blanked
+  // by an edit that fails is named as empty, not by the figures it had; the
+  // goal's answer is named "Solving…" while it is worked out, then the
+  // answer. (The change events themselves reach only a running screen
+  // reader, which the offscreen platform has not.)
+  void screenReadersHearWhatIsShown() {
+    PlanWindow& p = OpenPlan();
+    auto* totals = Find<QLabel>(p, "planTotals");
+    QCOMPARE(totals->accessibleName(), totals->text());
+    QVERIFY(totals->text().contains("Payment"));
+    // A lump sum dated long after the payoff: the plan cannot run.
+    Find<QComboBox>(p, "planNewEventKind")->setCurrentIndex(0);
+    Find<QPushButton>(p, "planAddEvent")->click();
+    EditEvent(p, 0, tarvelo::EventTableModel::Date, "2300-01-01");
+    QVERIFY(!p.Problem().isEmpty());
+    QVERIFY(totals->text().isEmpty());
+    QCOMPARE(totals->accessibleName(), QString("No totals"));
+    QCOMPARE(Find<QLabel>(p, "planProblem")->accessibleName(), p.Problem());
+    p.Undo().undo();
+    QVERIFY(p.Problem().isEmpty());
+    QCOMPARE(Find<QLabel>(p, "planProblem")->accessibleName(), QString("No problem"));
+    QCOMPARE(totals->accessibleName(), totals->text());
+    auto* answer = Find<QLabel>(p, "planGoalAnswer");
+    Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(int(GoalBox::RateForPayment));
+    Find<QLineEdit>(p, "planGoalAmount")->setText("1100");
+    Find<QPushButton>(p, "planGoalSolve")->click();
+    QCOMPARE(answer->accessibleName(), QString("Solving…"));
+    p.Goal().WaitForAnswer();
+    QVERIFY(p.Goal().Answer().value);
+    QCOMPARE(answer->accessibleName(), p.Goal().AnswerText());
+  }
+
+  // A long text typed into an event cell is quoted back shortened, so that
+  // the problem line wraps within the window instead of widening it.
+  void aLongEventTextDoesNotWidenTheWindow() {
+    PlanWindow& p = OpenPlan();
+    Find<QPushButton>(p, "planAddEvent")->click();
+    p.show();
+    QApplication::processEvents();
+    const int wide = p.minimumSizeHint().width();
+    EditEvent(p, 0, 2, QString(2000, QLatin1Char('9')) + "x");
+    QApplication::processEvents();
+    QVERIFY(!p.Problem().isEmpty());
+    QVERIFY2(p.Problem().size() < 400, qPrintable(p.Problem()));
+    QVERIFY(p.Problem().contains(QChar(0x2026)));
+    QVERIFY2(p.minimumSizeHint().width() <= wide,
+             qPrintable(QString::number(p.minimumSizeHint().width())));
+    QVERIFY(p.width() < 2000);
+  }
+
+  // The goal's dates start from the plan shown, one opened from a file
+  // included, until the user picks dates of their own.
+  void goalDatesFollowThePlanOpened() {
+    PlanWindow& p = OpenPlan();
+    Plan other = p.CurrentPlan();
+    other.firstPayment = tarvelo::Date{2040, 3, 1};
+    other.loan.termMonths = 180;
+    QVERIFY(tarvelo::WritePlanFile("other.loanplan", tarvelo::PlanDocument(other)));
+    FakePlatform& platform = f_.Platform();
+    platform.openAnswers.push_back(WindowFixture::Here("other.loanplan"));
+    Find<QAction>(p, "PlanOpen")->trigger();
+    QCOMPARE(Find<QDateEdit>(p, "planGoalBy")->date(), QDate(2045, 3, 1));
+    QCOMPARE(Find<QDateEdit>(p, "planGoalLumpDate")->date(), QDate(2041, 3, 1));
+    Find<QDateEdit>(p, "planGoalBy")->setDate(QDate(2050, 1, 1));
+    Find<QSpinBox>(p, "planTerm")->setValue(240);
+    QCOMPARE(Find<QDateEdit>(p, "planGoalBy")->date(), QDate(2050, 1, 1));
+  }
+
+  // Faults the window once had of its own.
+
+  // The worksheet's extra is paid from the first payment: moving the first
+  // payment moves it, and the plan still runs.
+  void theSeededExtraMovesWithTheFirstPayment() {
+    Type(f_.Window().findChild<QWidget*>("extraMonthly"), "100");
+    PlanWindow& p = OpenPlan();
+    QCOMPARE(p.CurrentPlan().events.size(), size_t(1));
+    const tarvelo::Date later = p.CurrentPlan().firstPayment.AddMonths(3);
+    Find<QDateEdit>(p, "planFirstPayment")->setDate(QDate(later.year, later.month, later.day));
+    QCOMPARE(p.CurrentPlan().firstPayment, later);
+    QCOMPARE(p.CurrentPlan().events[0].date, later);
+    QVERIFY2(p.Problem().isEmpty(), qPrintable(p.Problem()));
+  }
+
+  // Export and Print go by whether there is a schedule, not by the line
+  // under the totals: a refused edit says so there and the schedule stays.
+  void exportGoesByTheScheduleNotTheProblemLine() {
+    PlanWindow& p = OpenPlan();
+    Enter(p, "planRate", "lots");
+    QVERIFY(!p.Problem().isEmpty());
+    FakePlatform& platform = f_.Platform();
+    platform.csvAnswers.push_back(WindowFixture::Here("plan.csv"));
+    Find<QAction>(p, "PlanExportCsv")->trigger();
+    QVERIFY(platform.errors.isEmpty());
+    QCOMPARE(FileBytes("plan.csv"),
+             QByteArray::fromStdString(tarvelo::PlanCsv(p.Schedule().Result())));
+    // A plan that cannot run has nothing to export, and says why.
+    Plan broken = p.CurrentPlan();
+    broken.events.push_back({PlanEvent::Kind::LumpSum, {2200, 1, 1}, 10, true, std::nullopt});
+    p.Edit(broken, "after the payoff");
+    Find<QAction>(p, "PlanExportCsv")->trigger();
+    QCOMPARE(platform.errors.size(), 1);
+  }
+
+  // Goal-seek answers on top of the plan's own extras; Apply adds it to them.
+  void anExtraGoalAppliesToAPlanWithExtras() {
+    Type(f_.Window().findChild<QWidget*>("extraMonthly"), "100");
+    PlanWindow& p = OpenPlan();
+    const tarvelo::Date by = p.CurrentPlan().firstPayment.AddMonths(20 * 12);
+    Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(int(GoalBox::ExtraMonthly));
+    Find<QDateEdit>(p, "planGoalBy")->setDate(QDate(by.year, by.month, by.day));
+    Find<QPushButton>(p, "planGoalSolve")->click();
+    p.Goal().WaitForAnswer();
+    const std::optional<double> more = p.Goal().Answer().value;
+    QVERIFY(more && *more > 0);
+    Find<QPushButton>(p, "planGoalApply")->click();
+    QVERIFY2(p.Problem().isEmpty(), qPrintable(p.Problem()));
+    QCOMPARE(p.CurrentPlan().events[0].amount, 100 + *more);
+    QVERIFY(p.Schedule().Result().payoff <= by);
+  }
+
+  // ------------------------------------------------------------ nothing lost
+
+  void unsavedWorkShowsAndIsAskedAbout() {
+    PlanWindow& p = OpenPlan();
+    p.show();
+    QVERIFY(p.windowTitle().contains("Untitled"));
+    QVERIFY(!p.isWindowModified());
+    Find<QPushButton>(p, "planAddEvent")->click();
+    QVERIFY(p.isWindowModified());
+    // Escape does not close it.
+    QTest::keyClick(&p, Qt::Key_Escape);
+    QVERIFY(p.isVisible());
+    // Closing asks; Cancel keeps the window and its work.
+    FakePlatform& platform = f_.Platform();
+    platform.saveChoices.push_back(FakePlatform::SaveChoice::Cancel);
+    QVERIFY(!p.close());
+    QCOMPARE(platform.saveChangesAsked.size(), 1);
+    QVERIFY(p.isVisible());
+    // Saved, the caption names the file and nothing is asked.
+    platform.saveAnswers.push_back(WindowFixture::Here("kept.loanplan"));
+    Find<QAction>(p, "PlanSave")->trigger();
+    QVERIFY(p.windowTitle().contains("kept.loanplan"));
+    QVERIFY(!p.isWindowModified());
+    Find<QPushButton>(p, "planAddEvent")->click();
+    // Quitting the main window with unsaved plan work asks too.
+    platform.saveChoices.push_back(FakePlatform::SaveChoice::Cancel);
+    Find<QAction>(f_.Window(), "Exit1")->trigger();
+    QCOMPARE(platform.saveChangesAsked.size(), 2);
+    QVERIFY(p.isVisible());
+  }
+
+  // Three scenarios with costs saved in the window: a scripted run that loads
+  // the file prints the figures of the window's table.
+  void threeScenariosSavedReloadInAScriptedRun() {
+    PlanWindow& p = OpenPlan();
+    Enter(p, "planPrepaid", "1500");
+    p.AddScenario();
+    Enter(p, "planRate", "5.5");
+    Enter(p, "planPoints", "1");
+    p.AddScenario();
+    Enter(p, "planTax", "3600");
+    Find<QComboBox>(p, "planFrequency")->setCurrentIndex(2);
+    QVERIFY2(p.Problem().isEmpty(), qPrintable(p.Problem()));
+    FakePlatform& platform = f_.Platform();
+    platform.saveAnswers.push_back(WindowFixture::Here("three.loanplan"));
+    Find<QAction>(p, "PlanSave")->trigger();
+    const QByteArray shown =
+        QByteArray::fromStdString(tarvelo::CompareSummary(p.ComparisonTable().Figures()));
+    QVERIFY(shown.contains("Offer3.cost_at_15y="));
+    const Outcome run = RunInProcess({"--plan", "three.loanplan", "--compare-summary"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, shown);
   }
 
   void everyControlHasAUniqueName() {
@@ -342,6 +622,8 @@ private slots:
         QCOMPARE(Cell(m, ComparisonModel::FinanceCharge, k), Money(f.disclosure.financeCharge));
         QCOMPARE(Cell(m, ComparisonModel::AmountFinanced, k), Money(f.disclosure.amountFinanced));
         QCOMPARE(Cell(m, ComparisonModel::TotalPaid, k), Money(f.totalPaid));
+        QVERIFY(Cell(m, ComparisonModel::TotalInterestPercentage, k)
+                    .startsWith(QString::number(f.disclosure.tip, 'f', 3)));
         QCOMPARE(Cell(m, ComparisonModel::Payoff, k), QString::fromStdString(f.payoff.Iso()));
         for (size_t h = 0; h < expected.horizons.size(); ++h) {
           const int line = m.HorizonLine(expected.horizons[h]);
@@ -423,8 +705,7 @@ private slots:
     QVERIFY2(!p.Problem().isEmpty(), qPrintable(field));
     QCOMPARE(p.Undo().count(), edits);
     QCOMPARE(p.Scenarios()[0].name, before[0].name);
-    QCOMPARE(tarvelo::FormatPlanFile(p.Scenarios()[0].plan),
-             tarvelo::FormatPlanFile(before[0].plan));
+    QCOMPARE(PlanBytes(p.Scenarios()[0].plan), PlanBytes(before[0].plan));
     QCOMPARE(CostsText(p.Scenarios()[0].costs), CostsText(before[0].costs));
     // The field shows the scenario's value again, the schedule is still there.
     QVERIFY(Find<QLineEdit>(p, qPrintable(field))->text() != text);
@@ -530,12 +811,56 @@ private slots:
       break;
     }
     p.Undo().undo();
-    QCOMPARE(tarvelo::FormatPlanFile(p.CurrentPlan()), tarvelo::FormatPlanFile(s.plan));
+    QCOMPARE(PlanBytes(p.CurrentPlan()), PlanBytes(s.plan));
+  }
+
+  // A solve on the longest plan with the most events: while it runs, Solve
+  // is Cancel and stops it; a window closed during a solve goes at once,
+  // leaving the worker to stop by itself (it is still running when the
+  // window is gone, so the close did not wait for it).
+  void aRunningSolveIsCancelledAndNeverWaitedFor() {
+    PlanWindow& p = OpenPlan();
+    Plan longest = p.CurrentPlan();
+    longest.loan.amount = 60000;
+    longest.loan.annualRatePercent = 0;
+    longest.loan.termMonths = tarvelo::kMaxPlanTermMonths;
+    longest.frequency = Frequency::Weekly;
+    PlanEvent pay;
+    pay.kind = PlanEvent::Kind::PaymentChange;
+    pay.date = longest.firstPayment;
+    pay.amount = 1;
+    longest.events = {pay};
+    for (int k = 1; k < tarvelo::kMaxPlanEvents; ++k) {
+      PlanEvent lump;
+      lump.date = longest.firstPayment.AddMonths(12 * 1130).AddDays(k);
+      lump.amount = 0.01;
+      longest.events.push_back(lump);
+    }
+    QVERIFY(tarvelo::WritePlanFile("longest.loanplan", tarvelo::PlanDocument(longest)));
+    QVERIFY(p.OpenPlanFile("longest.loanplan"));
+    Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(int(GoalBox::ExtraMonthly));
+    const tarvelo::Date by = longest.firstPayment.AddMonths(12 * 900);
+    Find<QDateEdit>(p, "planGoalBy")->setDate(QDate(by.year, by.month, by.day));
+    auto* solve = Find<QPushButton>(p, "planGoalSolve");
+    solve->click();
+    QVERIFY(p.Goal().Solving());
+    QCOMPARE(solve->accessibleName(), QString("Cancel the solve"));
+    solve->click();
+    p.Goal().WaitForAnswer();
+    QVERIFY(!p.Goal().Answer().value);
+    QCOMPARE(p.Goal().AnswerText(), QString("Cancelled."));
+    QCOMPARE(solve->accessibleName(), QString("Solve the goal"));
+
+    solve->click();
+    QVERIFY(p.Goal().Solving());
+    delete &p;
+    QVERIFY(QThreadPool::globalInstance()->activeThreadCount() > 0);
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
   }
 
   void goalAmountThatIsNoNumberIsTold() {
     PlanWindow& p = OpenPlan();
-    Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(GoalBox::LargestLoan);
+    Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(int(GoalBox::LargestLoan));
     Find<QLineEdit>(p, "planGoalAmount")->setText("a lot");
     Find<QPushButton>(p, "planGoalSolve")->click();
     p.Goal().WaitForAnswer();
@@ -575,14 +900,15 @@ private slots:
     QCOMPARE(again.RecentPlans().first(), WindowFixture::Here("six.loanplan"));
 
     // An entry opens its file in the plan window.
-    Plan six;
-    QVERIFY(tarvelo::ReadPlanFile("six.loanplan", six));
+    tarvelo::PlanDocument sixRead;
+    QVERIFY(tarvelo::ReadPlanFile("six.loanplan", sixRead));
+    const Plan six = sixRead.Current().plan;
     QFile::remove("five.loanplan");
     Find<QAction>(again, "RecentPlan1")->trigger();
     auto* plan = again.findChild<PlanWindow*>();
     QVERIFY(plan);
     QVERIFY(platform.errors.isEmpty());
-    QCOMPARE(tarvelo::FormatPlanFile(plan->CurrentPlan()), tarvelo::FormatPlanFile(six));
+    QCOMPARE(PlanBytes(plan->CurrentPlan()), PlanBytes(six));
     QCOMPARE(again.RecentPlans().first(), WindowFixture::Here("six.loanplan"));
     // A missing file is told and leaves the list.
     Find<QAction>(again, "RecentPlan2")->trigger();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cmath>
 #include <string>
 
 #include "calc/failure.h"
@@ -163,6 +165,136 @@ TEST(GoalSeekTest, NoAnswerIsToldPlainly) {
   Plan bad = p;
   bad.loan.termMonths = 0;
   EXPECT_THROW(RateForPayment(bad, 500), Failure);
+}
+
+// The largest loan for a budget is one whose plan runs and fits, and a cent
+// more does not; where no loan can be repaid at the rate and term, or none
+// is small enough, it says so. Cases from loans whose payment rounds to the
+// month's interest (100 % over 30 years, 6 % over 1000 years) and budgets too
+// small for any payment.
+struct BudgetCase {
+  std::string name;
+  double rate;
+  int32_t termMonths;
+  Frequency frequency;
+  double budget;
+};
+
+class LargestLoanForTest : public ::testing::TestWithParam<BudgetCase> {};
+
+TEST_P(LargestLoanForTest, TheAnswerRunsAndFitsOrThereIsNone) {
+  const BudgetCase& c = GetParam();
+  Plan p = DisclosureSampleLoan();
+  p.loan.annualRatePercent = c.rate;
+  p.loan.termMonths = c.termMonths;
+  p.frequency = c.frequency;
+  OwnershipCosts o;
+  const GoalAnswer a = LargestLoanFor(p, o, c.budget);
+  // What a loan of `amount` costs a month; none when its plan is refused.
+  const auto cost = [&](double amount) -> std::optional<double> {
+    Plan tried = p;
+    tried.loan.amount = amount;
+    try {
+      const PlanResult run = RunPlan(tried);
+      return TrueMonthlyCost(tried, run, MortgageInsurance(tried, run, run, o), o);
+    } catch (const Failure&) {
+      return std::nullopt;
+    }
+  };
+  if (!a.value) {
+    EXPECT_FALSE(a.none.empty());
+    EXPECT_EQ(GoalLine("max_amount", a), "max_amount=none\n");
+    // No loan near what the budget would buy at the month's interest runs and fits.
+    const double i = PlanPeriodicRate(c.rate, false, c.frequency);
+    const double guess = i > 0 ? c.budget / i : c.budget * c.termMonths;
+    for (double amount : {guess, guess / 2, guess / 10, 1000.0, 0.84})
+      if (amount >= 0.01 && amount <= 1e12) {
+        const std::optional<double> k = cost(std::round(amount * 100) / 100);
+        EXPECT_TRUE(!k || *k > c.budget) << amount;
+      }
+    return;
+  }
+  const std::optional<double> at = cost(*a.value);
+  ASSERT_TRUE(at) << *a.value << " is refused";
+  EXPECT_LE(*at, c.budget);
+  if (*a.value < 1e12) {
+    const std::optional<double> above = cost(*a.value + 0.01);
+    EXPECT_TRUE(!above || *above > c.budget);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Budgets, LargestLoanForTest,
+    ::testing::Values(BudgetCase{"Rate100Term30Years", 100, 360, Frequency::Monthly, 3000},
+                      BudgetCase{"Rate6Term1000Years", 6, 12000, Frequency::Monthly, 3000},
+                      BudgetCase{"OneCent", 6, 360, Frequency::Monthly, 0.01},
+                      BudgetCase{"FiveCents", 6, 360, Frequency::Monthly, 0.05},
+                      BudgetCase{"Ordinary", 6, 360, Frequency::Monthly, 3000},
+                      BudgetCase{"Weekly", 4, 240, Frequency::Weekly, 700},
+                      BudgetCase{"ZeroRate", 0, 120, Frequency::Monthly, 500}),
+    [](const auto& info) { return info.param.name; });
+
+// A raised flag stops every goal before its next run, whatever the goal.
+TEST(GoalSeekTest, ACancelledSeekStops) {
+  const Plan p = DisclosureSampleLoan();
+  std::atomic<bool> cancel{true};
+  EXPECT_THROW(ExtraToPayOffBy(p, {2030, 1, 1}, &cancel), GoalCancelled);
+  EXPECT_THROW(LumpSumToPayOffBy(p, {2020, 1, 1}, {2030, 1, 1}, &cancel), GoalCancelled);
+  EXPECT_THROW(LargestLoanFor(p, {}, 2000, &cancel), GoalCancelled);
+  EXPECT_THROW(RateForPayment(p, 800, &cancel), GoalCancelled);
+  EXPECT_THROW(TermForPaymentCap(p, 800, false, &cancel), GoalCancelled);
+  cancel = false;
+  EXPECT_TRUE(ExtraToPayOffBy(p, {2030, 1, 1}, &cancel).value);
+}
+
+// Events after the payoff are left out however many there are, and what is
+// left is the plan without them, row for row.
+TEST(RunPlanTolerantTest, ManyEventsAfterThePayoff) {
+  Plan p = DisclosureSampleLoan();
+  PlanEvent lump;
+  lump.kind = PlanEvent::Kind::LumpSum;
+  lump.date = {2020, 1, 1};
+  lump.amount = 150000;
+  p.events = {lump};
+  const PlanResult without = RunPlan(p);
+  for (int k = 0; k < 999; ++k) {
+    lump.date = Date{2030, 1, 1}.AddDays(k);
+    lump.amount = 0.01;
+    p.events.push_back(lump);
+  }
+  const PlanResult with = RunPlanTolerant(p);
+  EXPECT_EQ(with.payoff, without.payoff);
+  EXPECT_EQ(with.totalPaid, without.totalPaid);
+  ASSERT_EQ(with.rows.size(), without.rows.size());
+  EXPECT_EQ(with.rows.back().balance, 0);
+  // One more than a plan may hold, all after the payoff: they do not count.
+  lump.date = Date{2040, 1, 1};
+  p.events.push_back(lump);
+  ASSERT_GT(p.events.size(), size_t(kMaxPlanEvents));
+  EXPECT_EQ(RunPlanTolerant(p).payoff, without.payoff);
+  // Before it, they do: the plan is refused as it stands.
+  p.events.front().amount = 1000;
+  EXPECT_THROW(RunPlanTolerant(p), Failure);
+}
+
+// A plan holding the most events there are still takes the goal's own
+// extra or lump sum, when the events it pushes out come after the payoff.
+TEST(GoalSeekTest, APlanFullOfEventsStillTakesTheGoalsOwn) {
+  Plan p = DisclosureSampleLoan();
+  PlanEvent lump;
+  lump.kind = PlanEvent::Kind::LumpSum;
+  lump.amount = 0.01;
+  for (int k = 0; k < kMaxPlanEvents; ++k) {
+    lump.date = Date{2040, 1, 1}.AddDays(k);
+    p.events.push_back(lump);
+  }
+  const GoalAnswer extra = ExtraToPayOffBy(p, {2033, 5, 1});
+  ASSERT_TRUE(extra.value) << extra.none;
+  const GoalAnswer sum = LumpSumToPayOffBy(p, {2020, 1, 1}, {2033, 5, 1});
+  ASSERT_TRUE(sum.value) << sum.none;
+  p.events.clear();
+  EXPECT_EQ(ExtraToPayOffBy(p, {2033, 5, 1}).value, extra.value);
+  EXPECT_EQ(LumpSumToPayOffBy(p, {2020, 1, 1}, {2033, 5, 1}).value, sum.value);
 }
 
 TEST(RunPlanTolerantTest, LeavesOutEventsAfterThePayoffOnly) {

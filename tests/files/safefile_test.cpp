@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/replacement.h"
 #include "files/safefile.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -14,6 +16,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utime.h>
 
 namespace tarvelo {
 namespace {
@@ -178,6 +181,76 @@ TEST_F(SafeFile, AShortWriteLeavesTheOldFileWholeAndSaysWhy) {
   EXPECT_EQ(old, QByteArray(3000, 'o'));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList(QStringLiteral("c.svg")));
+}
+
+// The printer's hidden file takes the target's place the same way, so a link,
+// pipe or folder planted under the name is refused, before the printing and
+// after it (planted while the printer wrote), and nothing is left behind.
+TEST_F(SafeFile, AReplacementRefusesWhatIsNotARegularFile) {
+  Write("victim", "precious");
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo")).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(Path("victim"), Path("link.pdf")));
+  ASSERT_TRUE(QFile::link(Path("nowhere"), Path("dangling.pdf")));
+  const QString print = QStringLiteral(".tarvelo-print-%1.pdf");
+  for (const char* name : {"link.pdf", "dangling.pdf", "fifo", "folder"}) {
+    Replacement r(Path(name), print);
+    QString reason;
+    EXPECT_FALSE(r.Create(&reason)) << name;
+    EXPECT_FALSE(reason.isEmpty()) << name;
+  }
+  {
+    Replacement r(Path("late.pdf"), print);
+    ASSERT_TRUE(r.Create());
+    ASSERT_EQ(::write(r.Descriptor(), "new", 3), 3);
+    ASSERT_TRUE(QFile::link(Path("victim"), Path("late.pdf")));
+    QString reason;
+    EXPECT_FALSE(r.PutInPlace(&reason));
+    EXPECT_TRUE(reason.contains(QLatin1String("link"))) << reason.toStdString();
+  }
+  QByteArray got;
+  ASSERT_TRUE(ReadRegularFile(Path("victim"), 100, got));
+  EXPECT_EQ(got, QByteArray("precious"));
+  EXPECT_TRUE(QFileInfo(Path("link.pdf")).isSymLink());
+  EXPECT_TRUE(QFileInfo(Path("late.pdf")).isSymLink());
+  EXPECT_EQ(QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System)
+                .size(),
+            6); // victim, folder, fifo and the three links
+}
+
+// A run killed mid-write leaves its hidden file; the next write beside it
+// removes those of its own pattern that are a day old, and nothing else: not a
+// fresh one (a run still writing), not a link, not another file's.
+TEST_F(SafeFile, StaleHiddenFilesOfOurPatternAreRemoved) {
+  struct Case {
+    const char* name;
+    bool old;
+    bool gone; // after writing out.csv and printing out.pdf
+  };
+  const Case cases[] = {
+      {".out.csv.tmp-4242-abc12", true, true},  {".out.csv.tmp-4242-fresh", false, false},
+      {".out.csv.tmp-x-abc", true, false},      // not our pattern
+      {".other.csv.tmp-4242-abc", true, false}, // another file's
+      {".out.csv.tmp-4242-ABC", true, false},   // not our random part
+      {".tarvelo-print-0k3x.pdf", true, true},  {".tarvelo-print-0k3x.pdf.bak", true, false},
+      {"out.csv.tmp-4242-abc", true, false}, // not hidden
+  };
+  const time_t dayAndAHourAgo = ::time(nullptr) - 25 * 60 * 60;
+  for (const Case& c : cases) {
+    Write(c.name, "left");
+    if (c.old) {
+      const utimbuf when{dayAndAHourAgo, dayAndAHourAgo};
+      ASSERT_EQ(::utime(QFile::encodeName(Path(c.name)).constData(), &when), 0);
+    }
+  }
+  ASSERT_TRUE(QFile::link(Path("out.csv"), Path(".out.csv.tmp-4242-link")));
+  ASSERT_TRUE(WriteFileAtomically(Path("out.csv"), "new"));
+  Replacement print(Path("out.pdf"), QStringLiteral(".tarvelo-print-%1.pdf"));
+  ASSERT_TRUE(print.Create());
+  for (const Case& c : cases)
+    EXPECT_EQ(QFileInfo::exists(Path(c.name)), !c.gone) << c.name;
+  EXPECT_TRUE(QFileInfo(Path(".out.csv.tmp-4242-link")).isSymLink());
 }
 
 } // namespace

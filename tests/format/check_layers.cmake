@@ -5,8 +5,9 @@
 # here, naming the file, the line and the folder it reaches up to. The
 # program's main() stands on all of them.
 set(ranks
-    calc 0 files 1 loanfile 2 planfile 2 report 3 print 4 app/pictures 5 app/desktop 6 app/widgets 7
-    app/worksheets 8 app/glance 8 app/help 8 app/plan 9 app 10 app/scripted 11)
+    calc 0 book 1 files 1 loanfile 2 plan 2 planfile 3 import 2 report 3 bookfile 4 print 4 app/pictures 5
+    app/desktop 6 app/widgets 7 app/worksheets 8 app/glance 8 app/help 8 app/plan 9 app/book 9 app 10
+    app/scripted 11)
 
 # The folder a source or include path belongs to, and its rank ("" when none).
 function(folder_of path out_folder out_rank)
@@ -31,7 +32,7 @@ function(folder_of path out_folder out_rank)
 endfunction()
 
 set(sources)
-foreach(top calc files loanfile planfile report print app)
+foreach(top calc book files loanfile plan planfile import bookfile report print app)
   if(EXISTS ${SOURCE_DIR}/${top})
     file(GLOB_RECURSE found RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${top}/*.cpp ${SOURCE_DIR}/${top}/*.h)
     list(APPEND sources ${found})

@@ -60,6 +60,7 @@ set(required
     " ./usr/share/metainfo/org.example.tarvelo.metainfo.xml\n"
     " ./usr/share/mime/packages/tarvelo-loan.xml\n"
     " ./usr/share/mime/packages/tarvelo-loanplan.xml\n"
+    " ./usr/share/mime/packages/tarvelo-loanbook.xml\n"
     " ./usr/share/icons/hicolor/scalable/apps/tarvelo.svg\n"
     " ./usr/share/man/man1/tarvelo.1.gz\n"
     " ./usr/share/doc/tarvelo/copyright\n"
@@ -84,7 +85,8 @@ if(NOT desktop MATCHES "\nIcon=tarvelo\n")
 endif()
 # Each file type: its package file, its patterns; the launcher opens them all.
 set(types)
-foreach(entry "tarvelo-loan.xml|*.mtg;*.kyr" "tarvelo-loanplan.xml|*.loanplan")
+foreach(entry "tarvelo-loan.xml|*.mtg;*.kyr" "tarvelo-loanplan.xml|*.loanplan"
+              "tarvelo-loanbook.xml|*.loanbook")
   string(REPLACE "|" ";" entry "${entry}")
   list(POP_FRONT entry package)
   file(READ "${root}/usr/share/mime/packages/${package}" mime)

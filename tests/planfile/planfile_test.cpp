@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -82,17 +85,17 @@ TEST_F(PlanFile, RoundTripKeepsEveryInput) {
       p.firstPayment = *ParseIsoDate("2026-03-01");
     }
     QString why;
-    ASSERT_TRUE(WritePlanFile(Path("a.loanplan"), p, &why)) << why.toStdString();
-    Plan back;
+    ASSERT_TRUE(WritePlanFile(Path("a.loanplan"), PlanDocument(p), &why)) << why.toStdString();
+    PlanDocument back;
     ASSERT_TRUE(ReadPlanFile(Path("a.loanplan"), back, &why)) << why.toStdString();
-    ExpectSame(p, back);
+    ExpectSame(p, back.Current().plan);
   }
   EXPECT_TRUE(Contents("a.loanplan").contains("\"format\": \"tarvelo-plan\""));
-  EXPECT_TRUE(Contents("a.loanplan").contains("\"version\": 1"));
+  EXPECT_TRUE(Contents("a.loanplan").contains("\"version\": 2"));
 }
 
 TEST_F(PlanFile, DamagedFilesAreRefusedSayingWhy) {
-  const QByteArray good = FormatPlanFile(BusyPlan());
+  const QByteArray good = FormatPlanFile(PlanDocument(BusyPlan()));
   struct Case {
     const char* name;
     QByteArray bytes;
@@ -109,7 +112,7 @@ TEST_F(PlanFile, DamagedFilesAreRefusedSayingWhy) {
        "Damaged plan file: it is not a Loan Tarvelo plan"},
       {"NoVersion", replaced("\"version\"", "\"versio\""),
        "Damaged plan file: \"version\" is not a version number"},
-      {"VersionText", replaced("\"version\": 1", "\"version\": \"1\""),
+      {"VersionText", replaced("\"version\": 2", "\"version\": \"2\""),
        "Damaged plan file: \"version\" is not a version number"},
       {"AmountText", replaced("\"amount\": 412345.67", "\"amount\": \"412345.67\""),
        "Damaged plan file: \"amount\" is not a number"},
@@ -130,29 +133,145 @@ TEST_F(PlanFile, DamagedFilesAreRefusedSayingWhy) {
        "Damaged plan file: The payment change on 2026-05-05 is out of order: it is listed after "
        "the extra "
        "payment change on 2031-02-01 (events go in date order)"},
-      {"Newer", replaced("\"version\": 1", "\"version\": 2"),
-       "The plan file was made by a newer version of Loan Tarvelo (plan file version 2; this "
+      {"Newer", replaced("\"version\": 2", "\"version\": 3"),
+       "The plan file was made by a newer version of Loan Tarvelo (plan file version 3; this "
        "version reads "
-       "version 1)"},
+       "version 2)"},
   };
   for (const Case& c : cases) {
-    Plan out = BusyPlan();
-    out.loan.amount = 7;
+    Plan kept = BusyPlan();
+    kept.loan.amount = 7;
+    PlanDocument out(kept);
     QString why;
     EXPECT_FALSE(ParsePlanFile(c.bytes, out, &why)) << c.name;
     EXPECT_TRUE(why.startsWith(QString::fromUtf8(c.reason))) << c.name << ": " << why.toStdString();
-    EXPECT_EQ(out.loan.amount, 7) << c.name << ": the plan was touched";
+    EXPECT_EQ(out.Current().plan.loan.amount, 7) << c.name << ": the plan was touched";
   }
   QByteArray many = "[";
   for (int i = 0; i < 1001; ++i)
     many += QByteArray(i ? "," : "") +
             "{\"kind\": \"lump-sum\", \"date\": \"2027-01-01\", \"amount\": 1, "
             "\"keepPayment\": true}";
-  Plan out;
+  PlanDocument out;
   QString why;
   EXPECT_FALSE(
       ParsePlanFile(replaced("\"events\": [", "\"events\": " + many + "], \"x\": ["), out, &why));
   EXPECT_EQ(why, "Damaged plan file: more than 1000 events");
+}
+
+// Three offers with every cost: what is saved reads back to the same bytes,
+// costs by name, an insurance end after a count of payments apart from "78",
+// a closing date on the first offer only, each with its own per-diem days.
+PlanDocument ThreeOffers() {
+  PlanDocument d(BusyPlan());
+  EXPECT_FALSE(d.Rename("par"));
+  for (const FieldRule& rule : CostFieldRules())
+    EXPECT_FALSE(d.SetNumber(rule.field, rule.most <= 100 ? 1.25 : 1234.5));
+  EXPECT_FALSE(d.SetMiEnds({MiEnd::AfterPayments, 78}));
+  EXPECT_FALSE(d.SetWord(PlanWordField::ClosingDate, "2025-12-17"));
+  EXPECT_FALSE(d.SetWord(PlanWordField::PerDiem, "actual/360"));
+  EXPECT_FALSE(d.AddScenario("points"));
+  EXPECT_FALSE(d.SetMiEnds({MiEnd::Request80, 0}));
+  EXPECT_FALSE(d.SetWord(PlanWordField::ClosingDate, std::nullopt));
+  EXPECT_FALSE(d.SetWord(PlanWordField::PerDiem, "30/360"));
+  EXPECT_FALSE(d.SetNumber(PlanField::HomePrice, std::nullopt));
+  EXPECT_FALSE(d.AddScenario("credit_union"));
+  EXPECT_FALSE(d.SetMiEnds({MiEnd::Never, 0}));
+  EXPECT_FALSE(d.Choose(1));
+  EXPECT_FALSE(d.SetHorizon(12));
+  return d;
+}
+
+TEST_F(PlanFile, EveryScenarioWithItsCostsIsKept) {
+  const PlanDocument d = ThreeOffers();
+  QString why;
+  ASSERT_TRUE(WritePlanFile(Path("three.loanplan"), d, &why)) << why.toStdString();
+  PlanDocument back;
+  int version = 0;
+  ASSERT_TRUE(ReadPlanFile(Path("three.loanplan"), back, &why, &version)) << why.toStdString();
+  EXPECT_EQ(version, 2);
+  EXPECT_EQ(FormatPlanFile(back), Contents("three.loanplan"));
+  ASSERT_EQ(back.Scenarios().size(), 3u);
+  EXPECT_EQ(back.CurrentIndex(), 1);
+  EXPECT_EQ(back.HorizonYears(), 12);
+  const Scenario& par = back.Scenarios()[0];
+  EXPECT_EQ(par.name, "par");
+  ExpectSame(BusyPlan(), par.plan);
+  for (const FieldRule& rule : CostFieldRules())
+    EXPECT_EQ(FieldValue(par, rule.field), FieldValue(d.Scenarios()[0], rule.field)) << rule.key;
+  EXPECT_EQ(par.costs.owning.miEnds.kind, MiEnd::AfterPayments);
+  EXPECT_EQ(par.costs.owning.miEnds.payments, 78);
+  EXPECT_EQ(back.Scenarios()[1].costs.owning.homePrice, std::nullopt);
+  EXPECT_EQ(back.Scenarios()[2].costs.owning.miEnds.kind, MiEnd::Never);
+  EXPECT_EQ(par.costs.closing, ParseIsoDate("2025-12-17"));
+  EXPECT_EQ(par.costs.perDiem, DayCount::Actual360);
+  EXPECT_EQ(back.Scenarios()[1].costs.closing, std::nullopt);
+  EXPECT_EQ(back.Scenarios()[1].costs.perDiem, DayCount::Thirty360);
+}
+
+TEST_F(PlanFile, AFileOfVersionOneIsOneScenario) {
+  QByteArray one = FormatPlanFile(PlanDocument(BusyPlan()));
+  // The version-1 layout: the plan's fields at the top.
+  const QJsonObject scenario =
+      QJsonDocument::fromJson(one).object()["scenarios"].toArray()[0].toObject();
+  QJsonObject root = scenario;
+  root.remove("name");
+  root.remove("costs");
+  root["format"] = "tarvelo-plan";
+  root["version"] = 1;
+  PlanDocument read;
+  int version = 0;
+  QString why;
+  ASSERT_TRUE(ParsePlanFile(QJsonDocument(root).toJson(), read, &why, &version))
+      << why.toStdString();
+  EXPECT_EQ(version, 1);
+  ASSERT_EQ(read.Scenarios().size(), 1u);
+  EXPECT_EQ(read.Current().name, "Plan");
+  ExpectSame(BusyPlan(), read.Current().plan);
+}
+
+TEST_F(PlanFile, DamagedScenariosAreRefusedSayingWhy) {
+  const QByteArray good = FormatPlanFile(ThreeOffers());
+  const auto replaced = [&](const char* from, const char* to) {
+    return QByteArray(good).replace(from, to);
+  };
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    const char* reason;
+  } cases[] = {
+      {"NameTwice", replaced("\"points\"", "\"par\""),
+       "Damaged plan file: two scenarios have one name"},
+      {"BadName", replaced("\"credit_union\"", "\"credit union\""),
+       "Damaged plan file: a scenario's \"name\" is not 1 to 40 letters"},
+      {"ShownPast", replaced("\"shown\": 1", "\"shown\": 3"),
+       "Damaged plan file: \"shown\" is not the number of a scenario"},
+      {"HorizonZero", replaced("\"horizonYears\": 12", "\"horizonYears\": 0"),
+       "Damaged plan file: \"horizonYears\" is not a whole number from 1 to 1000"},
+      {"PointsPast100", replaced("\"points\": 1.25", "\"points\": 101"),
+       "Damaged plan file: \"points\" is out of range"},
+      {"CostText", replaced("\"points\": 1.25", "\"points\": \"1.25\""),
+       "Damaged plan file: \"points\" is not a number"},
+      {"MiEndsCountAsText", replaced("\"mi-ends\": 78", "\"mi-ends\": \"120\""),
+       "Damaged plan file: \"mi-ends\" is not 78, 80, never or a number of payments"},
+      {"ClosingNotADate", replaced("\"2025-12-17\"", "\"2025-13-17\""),
+       "Damaged plan file: \"closing-date\" is not one the program takes"},
+      {"PerDiemUnknown", replaced("\"actual/360\"", "\"actual/366\""),
+       "Damaged plan file: \"per-diem\" is not one the program takes"},
+      {"ClosingAsNumber", replaced("\"2025-12-17\"", "20251217"),
+       "Damaged plan file: \"closing-date\" is not text"},
+      {"NoCosts", replaced("\"costs\"", "\"coasts\""), "Damaged plan file: \"costs\" is missing"},
+      {"NoScenarios", replaced("\"scenarios\"", "\"scenes\""),
+       "Damaged plan file: \"scenarios\" is missing"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(c.bytes, good) << c.name << ": the case changes nothing";
+    PlanDocument out;
+    QString why;
+    EXPECT_FALSE(ParsePlanFile(c.bytes, out, &why)) << c.name;
+    EXPECT_TRUE(why.startsWith(QString::fromUtf8(c.reason))) << c.name << ": " << why.toStdString();
+    EXPECT_EQ(out.Scenarios().size(), 1u) << c.name << ": the document was touched";
+  }
 }
 
 TEST_F(PlanFile, OnlyRegularFilesOfBoundedSizeAreRead) {
@@ -162,7 +281,7 @@ TEST_F(PlanFile, OnlyRegularFilesOfBoundedSizeAreRead) {
                       QFile::encodeName(Path("link.loanplan")).constData()),
             0);
   for (const char* name : {"big.loanplan", "fifo.loanplan", "link.loanplan", "missing.loanplan"}) {
-    Plan out;
+    PlanDocument out;
     QString why;
     EXPECT_FALSE(ReadPlanFile(Path(name), out, &why)) << name; // and returns: no wait for a writer
     EXPECT_FALSE(why.isEmpty()) << name;
@@ -175,16 +294,16 @@ TEST_F(PlanFile, NothingIsWrittenThroughALinkOrOverSomethingElse) {
                       QFile::encodeName(Path("link.loanplan")).constData()),
             0);
   QString why;
-  EXPECT_FALSE(WritePlanFile(Path("link.loanplan"), BusyPlan(), &why));
+  EXPECT_FALSE(WritePlanFile(Path("link.loanplan"), PlanDocument(BusyPlan()), &why));
   EXPECT_FALSE(why.isEmpty());
   EXPECT_EQ(Contents("target"), "keep");
   ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.loanplan")).constData(), 0600), 0);
-  EXPECT_FALSE(WritePlanFile(Path("fifo.loanplan"), BusyPlan(), &why));
+  EXPECT_FALSE(WritePlanFile(Path("fifo.loanplan"), PlanDocument(BusyPlan()), &why));
 }
 
 TEST_F(PlanFile, AFailedSaveLeavesTheOldFile) {
   Plan first = BusyPlan();
-  ASSERT_TRUE(WritePlanFile(Path("a.loanplan"), first));
+  ASSERT_TRUE(WritePlanFile(Path("a.loanplan"), PlanDocument(first)));
   const QByteArray before = Contents("a.loanplan");
   {
     const testsupport::FileSizeLimit disk(64);
@@ -192,7 +311,7 @@ TEST_F(PlanFile, AFailedSaveLeavesTheOldFile) {
     QString why;
     Plan bigger = BusyPlan();
     bigger.loan.amount = 1;
-    EXPECT_FALSE(WritePlanFile(Path("a.loanplan"), bigger, &why));
+    EXPECT_FALSE(WritePlanFile(Path("a.loanplan"), PlanDocument(bigger), &why));
     EXPECT_FALSE(why.isEmpty());
   }
   EXPECT_EQ(Contents("a.loanplan"), before);
@@ -200,7 +319,7 @@ TEST_F(PlanFile, AFailedSaveLeavesTheOldFile) {
   Plan bad = BusyPlan();
   bad.loan.termMonths = 0;
   QString why;
-  EXPECT_FALSE(WritePlanFile(Path("a.loanplan"), bad, &why));
+  EXPECT_FALSE(WritePlanFile(Path("a.loanplan"), PlanDocument(bad), &why));
   EXPECT_EQ(why, "The term must be at least 1 month");
   EXPECT_EQ(Contents("a.loanplan"), before);
 }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -14,10 +15,13 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "calc/failure.h"
 #include "filesizelimit.h"
 #include "pdftext.h"
+#include "print/plansheet.h"
 #include "print/sheets.h"
 #include "qstringprint.h"
 
@@ -103,15 +107,59 @@ TEST_F(PrintJobTest, NewFileGetsTheUsualModeUnderTheUmask) {
   EXPECT_EQ(st.st_mode & 07777, 0644u);
 }
 
-// A link at the chosen name is replaced by the printout, never written through.
-TEST_F(PrintJobTest, LinkAtTheTargetIsReplacedNotWrittenThrough) {
+// A link or a pipe at the chosen name is refused, as the CSV and plan writers
+// refuse it: neither written through nor replaced, and the file named.
+TEST_F(PrintJobTest, LinkOrPipeAtTheTargetIsRefused) {
   WritePrevious(Path("precious.txt"));
   ASSERT_EQ(::symlink("precious.txt", QFile::encodeName(Path("out.pdf")).constData()), 0);
-  PrintJob job(PdfTo(Path("out.pdf")));
-  ASSERT_TRUE(PrintThrough(job, 3)) << job.Error().toStdString();
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.pdf")).constData(), 0600), 0);
+  for (const char* name : {"out.pdf", "pipe.pdf"}) {
+    // Refused before printing: nothing is drawn (a pipe would block the drawing).
+    PrintJob job(PdfTo(Path(name)));
+    EXPECT_FALSE(job.Ready()) << name;
+    EXPECT_FALSE(job.Finish(true)) << name;
+    EXPECT_TRUE(job.Error().contains(Path(name))) << job.Error().toStdString();
+  }
   EXPECT_EQ(Contents(Path("precious.txt")), QByteArray("previous"));
-  EXPECT_FALSE(QFileInfo(Path("out.pdf")).isSymLink());
-  EXPECT_EQ(testsupport::PdfPages(Path("out.pdf")).size(), 1);
+  EXPECT_TRUE(QFileInfo(Path("out.pdf")).isSymLink());
+  struct stat st {};
+  ASSERT_EQ(::lstat(QFile::encodeName(Path("pipe.pdf")).constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(Entries(), QStringList({"out.pdf", "pipe.pdf", "precious.txt"}));
+}
+
+// The plan's printout tells every page it begins, and stops when told to:
+// the job then delivers nothing and the earlier file stays.
+TEST_F(PrintJobTest, APlanPrintoutTellsItsPagesAndStopsWhenCancelled) {
+  Plan plan;
+  plan.loan.amount = 200000;
+  plan.loan.annualRatePercent = 6;
+  plan.loan.termMonths = 360;
+  plan.firstPayment = Date{2027, 1, 1};
+  const PlanResult result = RunPlan(plan);
+  std::vector<std::pair<int, int>> told;
+  {
+    PrintJob job(PdfTo(Path("plan.pdf")));
+    ASSERT_TRUE(job.Ready());
+    EXPECT_TRUE(PrintPlanSheet(job.Printer(), plan, result, [&](int page, int count) {
+      told.emplace_back(page, count);
+      return true;
+    }));
+    ASSERT_TRUE(job.Finish(true)) << job.Error().toStdString();
+  }
+  const int pages = int(testsupport::PdfPages(Path("plan.pdf")).size());
+  ASSERT_EQ(int(told.size()), pages);
+  for (int k = 0; k < pages; ++k) {
+    EXPECT_EQ(told[size_t(k)].first, k + 1);
+    EXPECT_GE(told[size_t(k)].second, told[size_t(k)].first);
+  }
+  const QByteArray whole = Contents(Path("plan.pdf"));
+  PrintJob job(PdfTo(Path("plan.pdf")));
+  ASSERT_TRUE(job.Ready());
+  EXPECT_FALSE(PrintPlanSheet(job.Printer(), plan, result, [](int page, int) { return page < 2; }));
+  EXPECT_FALSE(job.Finish(false));
+  EXPECT_EQ(Contents(Path("plan.pdf")), whole);
+  EXPECT_EQ(Entries(), QStringList({"plan.pdf"}));
 }
 
 // A job that does not deliver leaves no half-written file, keeps the previous

@@ -146,6 +146,37 @@ TEST_F(ReportFileTest, AFailedFlushIsReportedByCloseAndTheFileIsClosed) {
   EXPECT_EQ(ReadAll("r.html"), std::string(10, 'x'));
 }
 
+// A disk full before the first byte of a page (here a file-size limit of
+// nothing, which fails the same way) would leave an empty page to be shown as
+// a blank report: the file goes, whether the failure comes at a write or at
+// the close, and the failure says so. A page that got further is kept.
+TEST_F(ReportFileTest, AFullDiskLeavesNoEmptyPage) {
+  struct Case {
+    size_t limit, size;
+    bool kept;
+  };
+  for (const Case c : {Case{0, 10, false}, Case{0, size_t(1) << 17, false},
+                       Case{10, size_t(1) << 17, true}, Case{10, 10, true}}) {
+    std::string told;
+    {
+      const testsupport::FileSizeLimit disk(c.limit);
+      ReportFile f;
+      try {
+        f.Open("tarvelo.html");
+        f.Write(std::string(c.size, 'x'));
+        f.Close();
+      } catch (const FileFailure& e) {
+        told = e.what();
+      }
+    }
+    EXPECT_EQ(Exists("tarvelo.html"), c.kept) << c.limit << " " << c.size;
+    if (c.limit >= c.size)
+      continue;
+    EXPECT_NE(told.find("Cannot write tarvelo.html: "), std::string::npos) << told;
+    EXPECT_EQ(told.find("(the empty file was removed)") != std::string::npos, !c.kept) << told;
+  }
+}
+
 TEST_F(ReportFileTest, DestructorClosesWithoutThrowing) {
   {
     ReportFile f;

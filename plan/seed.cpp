@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/plan/planseed.h"
+#include "plan/seed.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,12 +40,6 @@ Plan SeedPlan(const ScheduleInput& fields, char decimalSep, const Date& today) {
     e.amount = extra;
     plan.events.push_back(e);
   }
-  return plan;
-}
-
-Plan InDateOrder(Plan plan) {
-  std::stable_sort(plan.events.begin(), plan.events.end(),
-                   [](const PlanEvent& a, const PlanEvent& b) { return a.date < b.date; });
   return plan;
 }
 

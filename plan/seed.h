@@ -13,7 +13,4 @@ namespace tarvelo {
 // first payment. A text too large to hold becomes a value the plan refuses.
 Plan SeedPlan(const ScheduleInput& fields, char decimalSep, const Date& today);
 
-// The plan with its events in date order, those of one date in the order given.
-Plan InDateOrder(Plan plan);
-
 } // namespace tarvelo

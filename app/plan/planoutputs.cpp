@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/plan/planoutputs.h"
+
+#include <QPrinter>
+#include <QWidget>
+
+#include <functional>
+
+#include "app/desktop/commandguard.h"
+#include "app/desktop/platform.h"
+#include "app/desktop/printprogress.h"
+#include "calc/failure.h"
+#include "files/safefile.h"
+#include "print/comparesheet.h"
+#include "print/jobprinter.h"
+#include "print/plansheet.h"
+#include "report/comparecsv.h"
+#include "report/plancsv.h"
+
+namespace tarvelo {
+
+PlanOutputs::PlanOutputs(QWidget& window, const ShownPlan& shown, Platform& platform)
+    : QObject(&window), window_(window), shown_(shown), platform_(platform) {}
+
+bool PlanOutputs::HasSchedule(const QString& title) {
+  if (shown_.worked && !shown_.worked->run.rows.empty())
+    return true;
+  platform_.ShowError(&window_, title, tr("The plan has no schedule: %1").arg(shown_.planProblem));
+  return false;
+}
+
+bool PlanOutputs::HasComparison() {
+  if (shown_.comparison)
+    return true;
+  platform_.ShowError(&window_, tr("Comparison"),
+                      tr("There is no comparison to write: %1").arg(shown_.compareProblem));
+  return false;
+}
+
+void PlanOutputs::ExportSchedule() {
+  const QString title = tr("Export Schedule as CSV");
+  if (!HasSchedule(title))
+    return;
+  const std::optional<QString> file = platform_.GetCsvFileName(&window_, {});
+  if (!file)
+    return;
+  QString reason;
+  if (!WriteFileAtomically(*file, QByteArray::fromStdString(PlanCsv(shown_.worked->run)), &reason))
+    platform_.ShowError(&window_, title, FileFailureText(FileAction::Write, *file, reason));
+}
+
+void PlanOutputs::PrintSchedule() {
+  if (!HasSchedule(tr("Print")))
+    return;
+  QPrinter printer(QPrinter::HighResolution);
+  if (!platform_.ChoosePrinter(&window_, printer, 0))
+    return;
+  PrintProgress progress(window_, platform_.PrintProgressDelayMs());
+  const auto error = PrintAsJob(printer, [&](QPrinter& job) {
+    if (!PrintPlanSheet(job, shown_.document.Current().plan, shown_.worked->run,
+                        std::ref(progress)))
+      throw Failure("Cancelled"); // the job is dropped, and nothing is told
+  });
+  if (error && !progress.Cancelled())
+    platform_.ShowError(&window_, tr("Print"), *error);
+}
+
+void PlanOutputs::ExportComparison() {
+  if (!HasComparison())
+    return;
+  const std::optional<QString> file = platform_.GetCsvFileName(&window_, {});
+  if (!file)
+    return;
+  QString reason;
+  if (!WriteFileAtomically(
+          *file,
+          QByteArray::fromStdString(CompareCsv(shown_.document.Scenarios(), *shown_.comparison)),
+          &reason))
+    platform_.ShowError(&window_, tr("Export Comparison as CSV"),
+                        FileFailureText(FileAction::Write, *file, reason));
+}
+
+void PlanOutputs::PrintComparison() {
+  if (!HasComparison())
+    return;
+  QPrinter printer(QPrinter::HighResolution);
+  if (!platform_.ChoosePrinter(&window_, printer, 0))
+    return;
+  if (const auto error = PrintAsJob(printer, [this](QPrinter& job) {
+        PrintCompareSheet(job, shown_.document.Scenarios(), *shown_.comparison);
+      }))
+    platform_.ShowError(&window_, tr("Print"), *error);
+}
+
+} // namespace tarvelo

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+
+#include "plan/problem.h"
+
+namespace tarvelo {
+
+// A plan's problem in the user's language. What the calculation says itself
+// (a plan that cannot run, a bad event) stays in its words inside the sentence.
+QString ProblemText(const PlanProblem& problem);
+// The name of a field as the window shows it, from its key ("amount", "points").
+QString FieldText(const std::string& key);
+
+} // namespace tarvelo

@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Loan Tarvelo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The ISO 20022 CAMT.053 importer.
+#include <cstddef>
+#include <cstdint>
+
+#include "import/camtimport.h"
+#include "import_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  tarvelo::CheckImport(tarvelo::CamtImporter(), QByteArray(reinterpret_cast<const char*>(data),
+                                                           static_cast<qsizetype>(size)));
+  return 0;
+}
