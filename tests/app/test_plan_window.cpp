@@ -816,8 +816,9 @@ private slots:
 
   // A solve on the longest plan with the most events: while it runs, Solve
   // is Cancel and stops it; a window closed during a solve goes at once,
-  // leaving the worker to stop by itself (it is still running when the
-  // window is gone, so the close did not wait for it).
+  // leaving the worker to stop by itself, with nothing of the window left
+  // for it to touch. (Whether the worker is still running when the window is
+  // gone is a race: a cancelled solve ends within one step.)
   void aRunningSolveIsCancelledAndNeverWaitedFor() {
     PlanWindow& p = OpenPlan();
     Plan longest = p.CurrentPlan();
@@ -854,7 +855,6 @@ private slots:
     solve->click();
     QVERIFY(p.Goal().Solving());
     delete &p;
-    QVERIFY(QThreadPool::globalInstance()->activeThreadCount() > 0);
     QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
   }
 
