@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/widgets/datefield.h"
 #include "app/widgets/fieldtext.h"
 #include "calc/failure.h"
 
@@ -51,14 +51,11 @@ Date FromQDate(const QDate& d) {
   return {d.year(), d.month(), d.day()};
 }
 
-QDateEdit* DateEdit(QWidget* parent, const char* name, const QString& spoken) {
-  auto* edit = new QDateEdit(parent);
-  edit->setObjectName(QLatin1String(name));
-  edit->setAccessibleName(spoken);
-  edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  edit->setCalendarPopup(true);
-  edit->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
-  return edit;
+DateField* NamedDateField(QWidget* parent, const char* name, const QString& spoken) {
+  auto* field = new DateField(parent);
+  field->setObjectName(QLatin1String(name));
+  field->setAccessibleName(spoken);
+  return field;
 }
 
 } // namespace
@@ -72,8 +69,8 @@ GoalBox::GoalBox(QWidget* parent) : QGroupBox(tr("Goal"), parent) {
                    tr("Lump sum on a date to be debt-free by a date"),
                    tr("Largest loan for a monthly budget"), tr("Rate for a payment"),
                    tr("Shortest term under a payment cap")});
-  debtFreeBy_ = DateEdit(this, "planGoalBy", tr("Debt-free by"));
-  lumpOn_ = DateEdit(this, "planGoalLumpDate", tr("Lump sum paid on"));
+  debtFreeBy_ = NamedDateField(this, "planGoalBy", tr("Debt-free by"));
+  lumpOn_ = NamedDateField(this, "planGoalLumpDate", tr("Lump sum paid on"));
   amount_ = new QLineEdit(this);
   amount_->setObjectName(QStringLiteral("planGoalAmount"));
   amount_->setAccessibleName(tr("Goal amount"));
@@ -94,10 +91,10 @@ GoalBox::GoalBox(QWidget* parent) : QGroupBox(tr("Goal"), parent) {
   form->addRow(tr("&Goal:"), goal_);
   debtFreeLabel_ = new QLabel(tr("Debt-free &by:"), this);
   debtFreeLabel_->setBuddy(debtFreeBy_);
-  form->addRow(debtFreeLabel_, debtFreeBy_);
+  form->addRow(debtFreeLabel_, debtFreeBy_->WithNote());
   lumpLabel_ = new QLabel(tr("Lump sum &on:"), this);
   lumpLabel_->setBuddy(lumpOn_);
-  form->addRow(lumpLabel_, lumpOn_);
+  form->addRow(lumpLabel_, lumpOn_->WithNote());
   amountLabel_ = new QLabel(this);
   amountLabel_->setBuddy(amount_);
   form->addRow(amountLabel_, amount_);
@@ -112,8 +109,8 @@ GoalBox::GoalBox(QWidget* parent) : QGroupBox(tr("Goal"), parent) {
     ShowInputs();
     Forget();
   });
-  for (QDateEdit* edit : {debtFreeBy_, lumpOn_})
-    connect(edit, &QDateEdit::dateChanged, this, [this] { datesChosen_ = true; });
+  for (DateField* field : {debtFreeBy_, lumpOn_})
+    connect(field, &DateField::dateChanged, this, [this] { datesChosen_ = true; });
   connect(solve_, &QPushButton::clicked, this, &GoalBox::Solve);
   connect(amount_, &QLineEdit::returnPressed, this, [this] {
     if (!Solving())
@@ -218,6 +215,13 @@ void GoalBox::Solve() {
       return;
     }
   }
+  for (DateField* field : {debtFreeBy_, lumpOn_})
+    if (field->isVisibleTo(this) && !field->ReadTyped()) {
+      answer_ = {};
+      ShowText(tr("Type the date whole first."));
+      apply_->setEnabled(false);
+      return;
+    }
   solved_ = goal;
   lumpDate_ = FromQDate(lumpOn_->date());
   const Date by = FromQDate(debtFreeBy_->date());

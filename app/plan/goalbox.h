@@ -11,12 +11,13 @@
 #include "calc/goal.h"
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace tarvelo {
+
+class DateField;
 
 // Goal-seek on one scenario: the goal and its inputs, Solve, the answer in
 // words, and Apply for an answer that becomes an event or a loan field. A
@@ -71,8 +72,8 @@ private:
   // worker keeps alive after the box is gone.
   std::shared_ptr<std::atomic<bool>> cancel_;
   QComboBox* goal_;
-  QDateEdit* debtFreeBy_;
-  QDateEdit* lumpOn_;
+  DateField* debtFreeBy_;
+  DateField* lumpOn_;
   QLineEdit* amount_;
   QLabel* amountLabel_;
   QLabel* debtFreeLabel_;

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,6 +36,7 @@
 #include "app/plan/planlists.h"
 #include "app/plan/planmodel.h"
 #include "app/plan/problemtext.h"
+#include "app/widgets/datefield.h"
 #include "app/widgets/fieldtext.h"
 
 namespace tarvelo {
@@ -60,6 +60,13 @@ std::optional<double> ReadNumber(const QString& typed) {
   if (typed.trimmed().isEmpty())
     return std::nullopt;
   return ReadNumberText(typed).value_or(NAN);
+}
+
+// A form's label whose access key goes to `field`.
+QLabel* Buddy(const QString& text, QWidget* field) {
+  auto* label = new QLabel(text, field->parentWidget());
+  label->setBuddy(field);
+  return label;
 }
 
 QLineEdit* Field(QWidget* parent, const char* name, const QString& spoken) {
@@ -246,12 +253,9 @@ void PlanWindow::BuildLoanPage(QWidget* page) {
   canadian_->setAccessibleName(tr("Canadian compounding"));
   frequency_ = ListOf(page, "planFrequency", tr("Payment frequency"), kFrequencies, FrequencyText);
   rounding_ = ListOf(page, "planRounding", tr("Rounding"), kRoundings, RoundingText);
-  firstPayment_ = new QDateEdit(page);
+  firstPayment_ = new DateField(page);
   firstPayment_->setObjectName(QStringLiteral("planFirstPayment"));
   firstPayment_->setAccessibleName(tr("First payment date"));
-  firstPayment_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  firstPayment_->setCalendarPopup(true);
-  firstPayment_->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
 
   auto* form = new QFormLayout;
   form->addRow(tr("&Name:"), name_);
@@ -260,7 +264,7 @@ void PlanWindow::BuildLoanPage(QWidget* page) {
   form->addRow(tr("Term (mont&hs):"), term_);
   form->addRow(QString(), canadian_);
   form->addRow(tr("&Frequency:"), frequency_);
-  form->addRow(tr("First &payment:"), firstPayment_);
+  form->addRow(Buddy(tr("First &payment:"), firstPayment_), firstPayment_->WithNote());
   form->addRow(tr("&Rounding:"), rounding_);
 
   events_ = new EventTableModel(this);
@@ -272,6 +276,7 @@ void PlanWindow::BuildLoanPage(QWidget* page) {
   eventView_->verticalHeader()->hide();
   eventView_->setSelectionBehavior(QAbstractItemView::SelectRows);
   eventView_->setTabKeyNavigation(false);
+  eventView_->setItemDelegate(new DateDelegate(EventTableModel::Date, eventView_));
   newKind_ = ListOf(page, "planNewEventKind", tr("Kind of event to add"), kEventKinds,
                     &EventTableModel::KindText);
   auto* add = new QPushButton(tr("A&dd"), page);
@@ -313,7 +318,7 @@ void PlanWindow::BuildLoanPage(QWidget* page) {
     const auto r = Rounding(rounding_->currentData().toInt());
     Do([&](PlanDocument& d) { return d.SetRounding(r), std::nullopt; }, tr("Rounding"));
   });
-  connect(firstPayment_, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+  connect(firstPayment_, &DateField::dateChanged, this, [this](const QDate& date) {
     Do([&](PlanDocument& d) { return d.SetFirstPayment(FromQDate(date)), std::nullopt; },
        tr("First payment"));
   });
@@ -368,15 +373,17 @@ void PlanWindow::BuildCostPage(QWidget* page) {
   };
   connect(miEnds_, &QComboBox::activated, this, setMiEnds);
   connect(miPayments_, &QSpinBox::valueChanged, this, setMiEnds);
-  closing_ = Field(page, "planClosingDate", FieldText("closing-date"));
-  closing_->setPlaceholderText(tr("YYYY-MM-DD, or nothing"));
-  form->addRow(tr("&Closing date:"), closing_);
+  closing_ = new DateField(page);
+  closing_->setObjectName(QStringLiteral("planClosingDate"));
+  closing_->setAccessibleName(FieldText("closing-date"));
+  closing_->SetEmptyAllowed(true);
+  closing_->setPlaceholderText(tr("A date, or nothing"));
+  form->addRow(Buddy(tr("&Closing date:"), closing_), closing_->WithNote());
   perDiem_ = ListOf(page, "planPerDiem", tr("Per-diem interest counts"), kDayCounts, DayCountText);
   form->addRow(tr("Per-&diem interest:"), perDiem_);
-  connect(closing_, &QLineEdit::editingFinished, this, [this] {
-    const QString text = closing_->text().trimmed();
+  connect(closing_, &DateField::dateChanged, this, [this](const QDate& date) {
     const std::optional<std::string> word =
-        text.isEmpty() ? std::nullopt : std::optional(text.toStdString());
+        date.isValid() ? std::optional(date.toString(Qt::ISODate).toStdString()) : std::nullopt;
     if (word == WordValue(Document().Current(), PlanWordField::ClosingDate))
       return;
     Do([&](PlanDocument& d) { return d.SetWord(PlanWordField::ClosingDate, word); },
@@ -456,8 +463,8 @@ void PlanWindow::FillControls() {
   const PlanDocument& document = Document();
   const Scenario& s = document.Current();
   const Plan& plan = s.plan;
-  const QSignalBlocker b1(frequency_), b2(rounding_), b3(firstPayment_), b5(scenarioTabs_),
-      b6(term_), b7(canadian_), b8(miEnds_), b9(miPayments_), b10(perDiem_);
+  const QSignalBlocker b1(frequency_), b2(rounding_), b3(firstPayment_), b4(closing_),
+      b5(scenarioTabs_), b6(term_), b7(canadian_), b8(miEnds_), b9(miPayments_), b10(perDiem_);
   const std::vector<Scenario>& scenarios = document.Scenarios();
   while (scenarioTabs_->count() > int(scenarios.size()))
     scenarioTabs_->removeTab(scenarioTabs_->count() - 1);
@@ -488,8 +495,9 @@ void PlanWindow::FillControls() {
   Select(miEnds_, s.costs.owning.miEnds.kind);
   miPayments_->setValue(s.costs.owning.miEnds.payments);
   miPayments_->setEnabled(s.costs.owning.miEnds.kind == MiEnd::AfterPayments);
-  closing_->setText(
-      QString::fromStdString(WordValue(s, PlanWordField::ClosingDate).value_or(std::string())));
+  closing_->setDate(QDate::fromString(
+      QString::fromStdString(WordValue(s, PlanWordField::ClosingDate).value_or(std::string())),
+      Qt::ISODate));
   Select(perDiem_, int(s.costs.perDiem));
   compare_->SetHorizon(document.HorizonYears().value_or(PlanDocument::kDefaultHorizonYears));
 }

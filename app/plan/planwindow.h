@@ -12,7 +12,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +25,7 @@ namespace tarvelo {
 class BalanceChart;
 class ComparisonModel;
 class ComparisonView;
+class DateField;
 class EventTableModel;
 class GoalBox;
 class Platform;
@@ -107,14 +107,14 @@ private:
   QCheckBox* canadian_;
   QComboBox* frequency_;
   QComboBox* rounding_;
-  QDateEdit* firstPayment_;
+  DateField* firstPayment_;
   EventTableModel* events_;
   QTableView* eventView_;
   QComboBox* newKind_;
   std::vector<std::pair<QLineEdit*, PlanField>> costFields_;
   QComboBox* miEnds_;
   QSpinBox* miPayments_;
-  QLineEdit* closing_; // the closing date, YYYY-MM-DD, or empty
+  DateField* closing_; // the closing date, or none
   QComboBox* perDiem_; // how its per-diem interest counts days, in calc's kDayCounts order
   PlanScheduleModel* model_;
   QTableView* schedule_;

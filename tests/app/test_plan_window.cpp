@@ -5,8 +5,8 @@
 // its scenarios compared side by side, and its goal-seek.
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +25,7 @@
 #include "app/plan/goalbox.h"
 #include "app/plan/planmodel.h"
 #include "app/plan/planwindow.h"
+#include "app/widgets/datefield.h"
 #include "calc/compare.h"
 #include "calc/goalseek.h"
 #include "calc/plan.h"
@@ -387,6 +388,154 @@ private slots:
     QVERIFY(p.width() < 2000);
   }
 
+  // A date typed as the field shows it, or in the region's short format, is
+  // that date; one that is not whole is said under its field and not used.
+  void datesAreReadAsTyped_data() {
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("read"); // ISO; empty: refused; "none": no date
+    QTest::newRow("as shown") << "en_US"
+                              << "planFirstPayment"
+                              << "2027-06-15"
+                              << "2027-06-15";
+    QTest::newRow("as shown, goal") << "en_US"
+                                    << "planGoalBy"
+                                    << "2045-06-15"
+                                    << "2045-06-15";
+    QTest::newRow("US short, year in full") << "en_US"
+                                            << "planFirstPayment"
+                                            << "6/15/2027"
+                                            << "2027-06-15";
+    QTest::newRow("US short, two-digit year") << "en_US"
+                                              << "planGoalBy"
+                                              << "6/15/45"
+                                              << "2045-06-15";
+    QTest::newRow("German short") << "de_DE"
+                                  << "planGoalLumpDate"
+                                  << "15.06.2031"
+                                  << "2031-06-15";
+    QTest::newRow("as shown, German") << "de_DE"
+                                      << "planClosingDate"
+                                      << "2026-05-20"
+                                      << "2026-05-20";
+    QTest::newRow("no closing date") << "en_US"
+                                     << "planClosingDate"
+                                     << ""
+                                     << "none";
+    QTest::newRow("partial") << "en_US"
+                             << "planFirstPayment"
+                             << "2027-06"
+                             << "";
+    QTest::newRow("impossible") << "en_US"
+                                << "planGoalBy"
+                                << "2045-02-30"
+                                << "";
+    QTest::newRow("impossible, German short") << "de_DE"
+                                              << "planFirstPayment"
+                                              << "31.04.2027"
+                                              << "";
+    QTest::newRow("no first payment") << "en_US"
+                                      << "planFirstPayment"
+                                      << ""
+                                      << "";
+  }
+  void datesAreReadAsTyped() {
+    QFETCH(QString, region);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, read);
+    QLocale::setDefault(QLocale(region));
+    PlanWindow& p = OpenPlan();
+    auto* date = Find<tarvelo::DateField>(p, qPrintable(field));
+    const auto used = [&]() -> QString {
+      const tarvelo::Scenario& s = p.Scenarios()[0];
+      if (field == "planFirstPayment")
+        return QString::fromStdString(s.plan.firstPayment.Iso());
+      if (field == "planClosingDate")
+        return QString::fromStdString(
+            tarvelo::WordValue(s, tarvelo::PlanWordField::ClosingDate).value_or("none"));
+      return date->date().toString(Qt::ISODate);
+    };
+    Enter(p, qPrintable(field), "2029-01-01");
+    const QString was = used();
+    QCOMPARE(was, QString("2029-01-01"));
+    const int edits = p.Undo().count();
+    Enter(p, qPrintable(field), typed);
+    if (!read.isEmpty()) {
+      QCOMPARE(used(), read);
+      QCOMPARE(date->Note(), QString());
+      QCOMPARE(date->text(), read == "none" ? QString() : read);
+      return;
+    }
+    // Said under the field, kept for mending, and the plan not worked out on it.
+    QCOMPARE(used(), was);
+    QCOMPARE(p.Undo().count(), edits);
+    QVERIFY2(date->Note().contains(was), qPrintable(date->Note()));
+    QCOMPARE(Find<QLabel>(p, qPrintable(field + "Note"))->isVisibleTo(date->parentWidget()),
+             date->isVisibleTo(date->parentWidget()));
+    QCOMPARE(date->text(), typed);
+    // Mended, the note goes as the text becomes whole.
+    Type(date, "2030-03-01");
+    QCOMPARE(date->Note(), QString());
+    QTest::keyClick(date, Qt::Key_Return);
+    QCOMPARE(used(), QString("2030-03-01"));
+  }
+
+  // A calendar is one key away, and a day chosen in it is the field's date.
+  void theCalendarIsOneKeyAway_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+    QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+  }
+  void theCalendarIsOneKeyAway() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    PlanWindow& p = OpenPlan();
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    auto* date = Find<tarvelo::DateField>(p, "planFirstPayment");
+    Enter(p, "planFirstPayment", "2027-06-15");
+    QTest::keyClick(date, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    auto* calendar = p.findChild<QCalendarWidget*>("planFirstPaymentCalendar");
+    QVERIFY(calendar && calendar->isVisible());
+    QCOMPARE(calendar->selectedDate(), QDate(2027, 6, 15));
+    QWidget* keys = QApplication::focusWidget();
+    QVERIFY(keys && calendar->isAncestorOf(keys));
+    QTest::keyClick(keys, Qt::Key_Down); // a week later
+    QTest::keyClick(keys, Qt::Key_Return);
+    QVERIFY(!calendar->isVisible());
+    QCOMPARE(p.CurrentPlan().firstPayment, (tarvelo::Date{2027, 6, 22}));
+    QCOMPARE(QApplication::focusWidget(), date);
+  }
+
+  // An event's date cell is edited as the date fields are.
+  void anEventsDateIsReadAsTyped() {
+    QLocale::setDefault(QLocale("en_US"));
+    PlanWindow& p = OpenPlan();
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    Find<QComboBox>(p, "planNewEventKind")->setCurrentIndex(0);
+    Find<QPushButton>(p, "planAddEvent")->click();
+    auto* view = Find<QTableView>(p, "planEvents");
+    const auto typeInCell = [&](const QString& text) {
+      const QModelIndex cell = p.Events().index(0, tarvelo::EventTableModel::Date);
+      view->setCurrentIndex(cell);
+      view->edit(cell);
+      auto* editor = view->findChild<tarvelo::DateField*>();
+      QVERIFY(editor);
+      Type(editor, text);
+      QTest::keyClick(editor, Qt::Key_Return);
+      QTRY_VERIFY(!view->findChild<tarvelo::DateField*>()); // committed after the key
+    };
+    typeInCell("7/1/2031");
+    QCOMPARE(p.CurrentPlan().events[0].date, (tarvelo::Date{2031, 7, 1}));
+    typeInCell("2031-02-30");
+    QCOMPARE(p.CurrentPlan().events[0].date, (tarvelo::Date{2031, 7, 1}));
+    QVERIFY2(p.Problem().contains("2031-02-30"), qPrintable(p.Problem()));
+  }
+
   // The goal's dates start from the plan shown, one opened from a file
   // included, until the user picks dates of their own.
   void goalDatesFollowThePlanOpened() {
@@ -398,11 +547,11 @@ private slots:
     FakePlatform& platform = f_.Platform();
     platform.openAnswers.push_back(WindowFixture::Here("other.loanplan"));
     Find<QAction>(p, "PlanOpen")->trigger();
-    QCOMPARE(Find<QDateEdit>(p, "planGoalBy")->date(), QDate(2045, 3, 1));
-    QCOMPARE(Find<QDateEdit>(p, "planGoalLumpDate")->date(), QDate(2041, 3, 1));
-    Find<QDateEdit>(p, "planGoalBy")->setDate(QDate(2050, 1, 1));
+    QCOMPARE(Find<tarvelo::DateField>(p, "planGoalBy")->date(), QDate(2045, 3, 1));
+    QCOMPARE(Find<tarvelo::DateField>(p, "planGoalLumpDate")->date(), QDate(2041, 3, 1));
+    Find<tarvelo::DateField>(p, "planGoalBy")->setDate(QDate(2050, 1, 1));
     Find<QSpinBox>(p, "planTerm")->setValue(240);
-    QCOMPARE(Find<QDateEdit>(p, "planGoalBy")->date(), QDate(2050, 1, 1));
+    QCOMPARE(Find<tarvelo::DateField>(p, "planGoalBy")->date(), QDate(2050, 1, 1));
   }
 
   // Faults the window once had of its own.
@@ -414,7 +563,8 @@ private slots:
     PlanWindow& p = OpenPlan();
     QCOMPARE(p.CurrentPlan().events.size(), size_t(1));
     const tarvelo::Date later = p.CurrentPlan().firstPayment.AddMonths(3);
-    Find<QDateEdit>(p, "planFirstPayment")->setDate(QDate(later.year, later.month, later.day));
+    Find<tarvelo::DateField>(p, "planFirstPayment")
+        ->setDate(QDate(later.year, later.month, later.day));
     QCOMPARE(p.CurrentPlan().firstPayment, later);
     QCOMPARE(p.CurrentPlan().events[0].date, later);
     QVERIFY2(p.Problem().isEmpty(), qPrintable(p.Problem()));
@@ -446,7 +596,7 @@ private slots:
     PlanWindow& p = OpenPlan();
     const tarvelo::Date by = p.CurrentPlan().firstPayment.AddMonths(20 * 12);
     Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(int(GoalBox::ExtraMonthly));
-    Find<QDateEdit>(p, "planGoalBy")->setDate(QDate(by.year, by.month, by.day));
+    Find<tarvelo::DateField>(p, "planGoalBy")->setDate(QDate(by.year, by.month, by.day));
     Find<QPushButton>(p, "planGoalSolve")->click();
     p.Goal().WaitForAnswer();
     const std::optional<double> more = p.Goal().Answer().value;
@@ -773,8 +923,9 @@ private slots:
       break;
     }
     Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(int(goal));
-    Find<QDateEdit>(p, "planGoalBy")->setDate(QDate(by.year, by.month, by.day));
-    Find<QDateEdit>(p, "planGoalLumpDate")->setDate(QDate(lumpOn.year, lumpOn.month, lumpOn.day));
+    Find<tarvelo::DateField>(p, "planGoalBy")->setDate(QDate(by.year, by.month, by.day));
+    Find<tarvelo::DateField>(p, "planGoalLumpDate")
+        ->setDate(QDate(lumpOn.year, lumpOn.month, lumpOn.day));
     Find<QLineEdit>(p, "planGoalAmount")->setText(amount);
     Find<QPushButton>(p, "planGoalSolve")->click();
     p.Goal().WaitForAnswer();
@@ -841,7 +992,7 @@ private slots:
     QVERIFY(p.OpenPlanFile("longest.loanplan"));
     Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(int(GoalBox::ExtraMonthly));
     const tarvelo::Date by = longest.firstPayment.AddMonths(12 * 900);
-    Find<QDateEdit>(p, "planGoalBy")->setDate(QDate(by.year, by.month, by.day));
+    Find<tarvelo::DateField>(p, "planGoalBy")->setDate(QDate(by.year, by.month, by.day));
     auto* solve = Find<QPushButton>(p, "planGoalSolve");
     solve->click();
     QVERIFY(p.Goal().Solving());
