@@ -74,10 +74,10 @@ GoalBox::GoalBox(QWidget* parent) : QGroupBox(tr("Goal"), parent) {
   amount_ = new QLineEdit(this);
   amount_->setObjectName(QStringLiteral("planGoalAmount"));
   amount_->setAccessibleName(tr("Goal amount"));
-  solve_ = new QPushButton(tr("S&olve"), this);
+  solve_ = new QPushButton(tr("&Solve"), this);
   solve_->setObjectName(QStringLiteral("planGoalSolve"));
   solve_->setAccessibleName(tr("Solve the goal"));
-  apply_ = new QPushButton(tr("A&pply"), this);
+  apply_ = new QPushButton(tr("&Apply"), this);
   apply_->setObjectName(QStringLiteral("planGoalApply"));
   apply_->setAccessibleName(tr("Apply the answer"));
   apply_->setEnabled(false);
@@ -149,7 +149,7 @@ void GoalBox::Cancel() {
 }
 
 void GoalBox::ShowSolving(bool solving) {
-  solve_->setText(solving ? tr("&Cancel") : tr("S&olve"));
+  solve_->setText(solving ? tr("Ca&ncel") : tr("&Solve"));
   solve_->setAccessibleName(solving ? tr("Cancel the solve") : tr("Solve the goal"));
 }
 
@@ -173,7 +173,7 @@ void GoalBox::ShowInputs() {
   amountLabel_->setVisible(amount);
   amountLabel_->setText(goal == LargestLoan      ? tr("Monthly &budget:")
                         : goal == RateForPayment ? tr("Target &payment:")
-                                                 : tr("Payment &cap:"));
+                                                 : tr("Payment ca&p:"));
   amount_->setAccessibleName(amountLabel_->text().remove(QLatin1Char('&')).chopped(1));
 }
 

@@ -38,6 +38,7 @@
 #include "app/plan/problemtext.h"
 #include "app/widgets/datefield.h"
 #include "app/widgets/fieldtext.h"
+#include "app/widgets/menukey.h"
 
 namespace tarvelo {
 
@@ -67,6 +68,27 @@ QLabel* Buddy(const QString& text, QWidget* field) {
   auto* label = new QLabel(text, field->parentWidget());
   label->setBuddy(field);
   return label;
+}
+
+// The controls under `part` that Tab stops at, in the order they were made
+// (each page is made top to bottom); a control's own parts are not counted.
+void TabStops(QWidget* part, std::vector<QWidget*>& stops) {
+  if (part->focusPolicy() & Qt::TabFocus)
+    return stops.push_back(part);
+  for (QObject* child : part->children())
+    if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
+      TabStops(widget, stops);
+}
+
+// Tab goes through `parts` as they stand on the screen: without this a tab
+// page's fields, made before the tab bar that shows them, came after
+// everything made later (the schedule on the right).
+void TabInScreenOrder(std::initializer_list<QWidget*> parts) {
+  std::vector<QWidget*> stops;
+  for (QWidget* part : parts)
+    TabStops(part, stops);
+  for (size_t k = 1; k < stops.size(); ++k)
+    QWidget::setTabOrder(stops[k - 1], stops[k]);
 }
 
 QLineEdit* Field(QWidget* parent, const char* name, const QString& spoken) {
@@ -224,6 +246,11 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
     Do([&](PlanDocument& d) { return d.ApplyGoal({goal, date, {}, 0}, value); }, tr("Apply Goal"));
   });
 
+  TabInScreenOrder({scenarioTabs_, addScenario_, removeScenario_, inputs->tabBar(), loanPage,
+                    costPage, goalPage, totals_, problem_, views->tabBar(), schedulePage,
+                    compare_});
+  OpenOnF10(menuBar);
+
   // Enter in a field finishes the field: no button of the window is its default.
   for (QPushButton* button : findChildren<QPushButton*>())
     button->setAutoDefault(false);
@@ -252,10 +279,10 @@ void PlanWindow::BuildLoanPage(QWidget* page) {
   canadian_->setObjectName(QStringLiteral("planCanadian"));
   canadian_->setAccessibleName(tr("Canadian compounding"));
   frequency_ = ListOf(page, "planFrequency", tr("Payment frequency"), kFrequencies, FrequencyText);
-  rounding_ = ListOf(page, "planRounding", tr("Rounding"), kRoundings, RoundingText);
   firstPayment_ = new DateField(page);
   firstPayment_->setObjectName(QStringLiteral("planFirstPayment"));
   firstPayment_->setAccessibleName(tr("First payment date"));
+  rounding_ = ListOf(page, "planRounding", tr("Rounding"), kRoundings, RoundingText);
 
   auto* form = new QFormLayout;
   form->addRow(tr("&Name:"), name_);
@@ -263,7 +290,7 @@ void PlanWindow::BuildLoanPage(QWidget* page) {
   form->addRow(tr("Ra&te (%):"), rate_);
   form->addRow(tr("Term (mont&hs):"), term_);
   form->addRow(QString(), canadian_);
-  form->addRow(tr("&Frequency:"), frequency_);
+  form->addRow(tr("Fre&quency:"), frequency_);
   form->addRow(Buddy(tr("First &payment:"), firstPayment_), firstPayment_->WithNote());
   form->addRow(tr("&Rounding:"), rounding_);
 
@@ -279,6 +306,7 @@ void PlanWindow::BuildLoanPage(QWidget* page) {
   eventView_->setItemDelegate(new DateDelegate(EventTableModel::Date, eventView_));
   newKind_ = ListOf(page, "planNewEventKind", tr("Kind of event to add"), kEventKinds,
                     &EventTableModel::KindText);
+  auto* kindLabel = Buddy(tr("Ne&w event:"), newKind_);
   auto* add = new QPushButton(tr("A&dd"), page);
   add->setObjectName(QStringLiteral("planAddEvent"));
   add->setAccessibleName(tr("Add event"));
@@ -286,6 +314,7 @@ void PlanWindow::BuildLoanPage(QWidget* page) {
   remove->setObjectName(QStringLiteral("planRemoveEvent"));
   remove->setAccessibleName(tr("Remove event"));
   auto* eventButtons = new QHBoxLayout;
+  eventButtons->addWidget(kindLabel);
   eventButtons->addWidget(newKind_);
   eventButtons->addWidget(add);
   eventButtons->addWidget(remove);
@@ -337,21 +366,21 @@ void PlanWindow::BuildCostPage(QWidget* page) {
     const char* name;
     const char* label;
   } costs[] = {
-      {PlanField::Points, "planPoints", QT_TR_NOOP("Points (% of the loan):")},
-      {PlanField::Prepaid, "planPrepaid", QT_TR_NOOP("Prepaid finance charges:")},
-      {PlanField::Other, "planOtherCosts", QT_TR_NOOP("Other closing costs:")},
-      {PlanField::Tax, "planTax", QT_TR_NOOP("Property tax a year:")},
-      {PlanField::Insurance, "planInsurance", QT_TR_NOOP("Home insurance a year:")},
-      {PlanField::Hoa, "planHoa", QT_TR_NOOP("HOA dues a month:")},
-      {PlanField::Mi, "planMi", QT_TR_NOOP("Mortgage insurance a month:")},
-      {PlanField::MiRate, "planMiRate", QT_TR_NOOP("or its yearly rate (%):")},
-      {PlanField::HomePrice, "planHomePrice", QT_TR_NOOP("Home price (optional):")},
+      {PlanField::Points, "planPoints", QT_TR_NOOP("&Points (% of the loan):")},
+      {PlanField::Prepaid, "planPrepaid", QT_TR_NOOP("Prepaid finance char&ges:")},
+      {PlanField::Other, "planOtherCosts", QT_TR_NOOP("&Other closing costs:")},
+      {PlanField::Tax, "planTax", QT_TR_NOOP("Property &tax a year:")},
+      {PlanField::Insurance, "planInsurance", QT_TR_NOOP("Home i&nsurance a year:")},
+      {PlanField::Hoa, "planHoa", QT_TR_NOOP("&HOA dues a month:")},
+      {PlanField::Mi, "planMi", QT_TR_NOOP("&Mortgage insurance a month:")},
+      {PlanField::MiRate, "planMiRate", QT_TR_NOOP("or its yearly r&ate (%):")},
+      {PlanField::HomePrice, "planHomePrice", QT_TR_NOOP("Home p&rice (optional):")},
   };
   auto* form = new QFormLayout(page);
   for (const auto& c : costs) {
     QLineEdit* field = Field(page, c.name, FieldText(std::string(RuleOf(c.field).key)));
     costFields_.emplace_back(field, c.field);
-    form->addRow(tr(c.label), field);
+    form->addRow(Buddy(tr(c.label), field), field);
     connect(field, &QLineEdit::editingFinished, this,
             [this, field, which = c.field] { FieldEdited(field, which); });
   }
@@ -378,7 +407,7 @@ void PlanWindow::BuildCostPage(QWidget* page) {
   closing_->setAccessibleName(FieldText("closing-date"));
   closing_->SetEmptyAllowed(true);
   closing_->setPlaceholderText(tr("A date, or nothing"));
-  form->addRow(Buddy(tr("&Closing date:"), closing_), closing_->WithNote());
+  form->addRow(Buddy(tr("C&losing date:"), closing_), closing_->WithNote());
   perDiem_ = ListOf(page, "planPerDiem", tr("Per-diem interest counts"), kDayCounts, DayCountText);
   form->addRow(tr("Per-&diem interest:"), perDiem_);
   connect(closing_, &DateField::dateChanged, this, [this](const QDate& date) {
@@ -577,7 +606,17 @@ void PlanWindow::AddEvent() {
     e.amount = model_->Result().payment;
     break;
   }
-  Do([&](PlanDocument& d) { return d.AddEvent(e); }, tr("Add event"));
+  if (!Do([&](PlanDocument& d) { return d.AddEvent(e); }, tr("Add event")))
+    return;
+  // The keyboard goes on in the new event's first cell that is typed into.
+  const std::vector<PlanEvent>& now = CurrentPlan().events;
+  const auto added = std::find_if(now.rbegin(), now.rend(), [&](const PlanEvent& x) {
+    return x.kind == e.kind && x.date == e.date;
+  });
+  if (added == now.rend())
+    return;
+  eventView_->setCurrentIndex(events_->index(int(now.rend() - added) - 1, EventTableModel::Date));
+  eventView_->setFocus(Qt::OtherFocusReason);
 }
 
 void PlanWindow::RemoveEvent() {

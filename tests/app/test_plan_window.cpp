@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -118,6 +119,16 @@ class TestPlanWindow : public QObject {
     if (!plan)
       qFatal("no plan window");
     return *plan;
+  }
+
+  // The plan window shown and active, for keys that go by the active window.
+  PlanWindow& ShowPlan() {
+    PlanWindow& p = OpenPlan();
+    p.show();
+    QApplication::setActiveWindow(&p);
+    if (!QTest::qWaitForWindowActive(&p))
+      qWarning("plan window not active");
+    return p;
   }
 
 private slots:
@@ -534,6 +545,161 @@ private slots:
     typeInCell("2031-02-30");
     QCOMPARE(p.CurrentPlan().events[0].date, (tarvelo::Date{2031, 7, 1}));
     QVERIFY2(p.Problem().contains("2031-02-30"), qPrintable(p.Problem()));
+  }
+
+  // ------------------------------------------------------------ keyboard
+
+  // Alt+F and F10 open the File menu, from any field; Ctrl+Tab and
+  // Ctrl+Shift+Tab turn the input tabs from a date field too.
+  void menusAndTabsByKey_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("tab"); // the input tab shown after; -1: the File menu opens
+    QTest::newRow("Alt+F from the first payment")
+        << "planFirstPayment" << int(Qt::Key_F) << int(Qt::AltModifier) << -1;
+    QTest::newRow("F10 from the amount") << "planAmount" << int(Qt::Key_F10) << 0 << -1;
+    QTest::newRow("Ctrl+Tab from the first payment")
+        << "planFirstPayment" << int(Qt::Key_Tab) << int(Qt::ControlModifier) << 1;
+    QTest::newRow("Ctrl+Shift+Tab from the closing date")
+        << "planClosingDate" << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier)
+        << 0;
+    QTest::newRow("Ctrl+Tab from the goal's date")
+        << "planGoalBy" << int(Qt::Key_Tab) << int(Qt::ControlModifier) << 0;
+  }
+  void menusAndTabsByKey() {
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, tab);
+    PlanWindow& p = ShowPlan();
+    auto* inputs = Find<QTabWidget>(p, "planInputs");
+    QWidget* field = Find<QWidget>(p, qPrintable(from));
+    for (int page = 0; page < inputs->count(); ++page)
+      if (inputs->widget(page)->isAncestorOf(field))
+        inputs->setCurrentIndex(page);
+    field->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (tab >= 0) {
+      QCOMPARE(inputs->currentIndex(), tab);
+      return;
+    }
+    auto* file = qobject_cast<QMenu*>(Find<QAction>(p, "PlanOpen")->parent());
+    QVERIFY(file);
+    QTRY_VERIFY(file->isVisible());
+    QVERIFY(QApplication::focusWidget() != Find<QWidget>(p, "planFrequency"));
+    file->hide();
+  }
+
+  // Tab goes as the window reads: a tab's own fields, top to bottom, before
+  // the schedule on the right.
+  void tabFollowsTheScreen() {
+    PlanWindow& p = ShowPlan();
+    Find<QWidget>(p, "planScenarioName")->setFocus();
+    QStringList order;
+    for (int k = 0; k < 40 && !order.contains("planSchedule"); ++k) {
+      order << QApplication::focusWidget()->objectName();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const QStringList screen = {
+        "planScenarioName", "planAmount",       "planRate",     "planTerm",   "planCanadian",
+        "planFrequency",    "planFirstPayment", "planRounding", "planEvents", "planNewEventKind",
+        "planAddEvent",     "planRemoveEvent",  "planSchedule"};
+    qsizetype last = -1;
+    for (const QString& name : screen) {
+      const qsizetype at = order.indexOf(name);
+      QVERIFY2(at > last, qPrintable(name + " in " + order.join(' ')));
+      last = at;
+    }
+  }
+
+  // Each access key of an input tab reaches its field; no key is owned twice
+  // on a tab, the menu bar's included.
+  void accessKeysOfTheInputs_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<char>("key");
+    QTest::addColumn<QString>("field");
+    const auto row = [](int tab, char key, const char* field) {
+      QTest::addRow("tab %d Alt+%c", tab, key) << tab << key << QString(field);
+    };
+    row(0, 'Q', "planFrequency");
+    row(0, 'P', "planFirstPayment");
+    row(0, 'R', "planRounding");
+    row(0, 'W', "planNewEventKind");
+    row(1, 'P', "planPoints");
+    row(1, 'G', "planPrepaid");
+    row(1, 'O', "planOtherCosts");
+    row(1, 'T', "planTax");
+    row(1, 'N', "planInsurance");
+    row(1, 'H', "planHoa");
+    row(1, 'M', "planMi");
+    row(1, 'A', "planMiRate");
+    row(1, 'R', "planHomePrice");
+    row(1, 'W', "planMiEnds");
+    row(1, 'L', "planClosingDate");
+    row(1, 'D', "planPerDiem");
+    row(2, 'G', "planGoalKind");
+    row(2, 'B', "planGoalBy");
+  }
+  void accessKeysOfTheInputs() {
+    QFETCH(int, tab);
+    QFETCH(char, key);
+    QFETCH(QString, field);
+    PlanWindow& p = ShowPlan();
+    auto* inputs = Find<QTabWidget>(p, "planInputs");
+    inputs->setCurrentIndex(tab);
+    Find<QWidget>(p, "planScenarios")->setFocus();
+    QTest::keyClick(&p, Qt::Key(key), Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>(p, qPrintable(field)));
+    std::map<QChar, QString> owners;
+    for (QObject* o : p.findChildren<QObject*>()) {
+      QString caption;
+      if (auto* label = qobject_cast<QLabel*>(o); label && label->isVisible())
+        caption = label->text();
+      else if (auto* button = qobject_cast<QAbstractButton*>(o); button && button->isVisible())
+        caption = button->text();
+      else if (auto* item = qobject_cast<QAction*>(o);
+               item && item->parent() == p.findChild<QMenuBar*>())
+        caption = item->text();
+      const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+      if (mnemonic.isEmpty())
+        continue;
+      const QChar letter(mnemonic[0].key());
+      QVERIFY2(!owners.count(letter), qPrintable(owners[letter] + " and " + caption));
+      owners[letter] = caption;
+    }
+  }
+
+  // Add leaves the keyboard in the new event's date, so that it is typed
+  // next; the goal is solved and applied by its keys.
+  void eventsAndTheGoalByKeys() {
+    PlanWindow& p = ShowPlan();
+    Find<QWidget>(p, "planAmount")->setFocus();
+    QTest::keyClick(&p, Qt::Key_W, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>(p, "planNewEventKind"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // a rate change
+    QTest::keyClick(&p, Qt::Key_D, Qt::AltModifier); // a button's key clicks it after a moment
+    QTRY_COMPARE(p.CurrentPlan().events.size(), size_t(1));
+    QCOMPARE(p.CurrentPlan().events[0].kind, PlanEvent::Kind::RateChange);
+    auto* view = Find<QTableView>(p, "planEvents");
+    QTRY_COMPARE(QApplication::focusWidget(), view);
+    QCOMPARE(view->currentIndex(), p.Events().index(0, tarvelo::EventTableModel::Date));
+    QTest::keyClick(view, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(qobject_cast<tarvelo::DateField*>(editor));
+    Type(editor, "2030-04-01");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(p.CurrentPlan().events[0].date, (tarvelo::Date{2030, 4, 1}));
+
+    Find<QTabWidget>(p, "planInputs")->setCurrentIndex(2);
+    Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(int(GoalBox::RateForPayment));
+    Type(Find<QLineEdit>(p, "planGoalAmount"), "1100");
+    QTest::keyClick(&p, Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(p.Goal().Answer().value);
+    const double rate = *p.Goal().Answer().value;
+    QTest::keyClick(&p, Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(p.CurrentPlan().loan.annualRatePercent, rate);
   }
 
   // The goal's dates start from the plan shown, one opened from a file
