@@ -35,6 +35,7 @@
 #include "app/printcommands.h"
 #include "app/reportarea.h"
 #include "app/widgets/layout.h"
+#include "app/widgets/menukey.h"
 #include "app/widgets/stalepagebar.h"
 #include "app/worksheets/misreadline.h"
 #include "app/worksheets/readbackcue.h"
@@ -210,11 +211,11 @@ void MainWindow::BuildToolBar() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   scheduleModeButton_ =
-      new QRadioButton(QCoreApplication::translate("MainWindow", "Loan Tarvelo"), modes);
+      new QRadioButton(QCoreApplication::translate("MainWindow", "Lo&an Tarvelo"), modes);
   scheduleModeButton_->setObjectName(QLatin1String(names::kRadioTarvelo));
   scheduleModeButton_->setChecked(true);
   refinanceModeButton_ =
-      new QRadioButton(QCoreApplication::translate("MainWindow", "Should I Refinance?"), modes);
+      new QRadioButton(QCoreApplication::translate("MainWindow", "S&hould I Refinance?"), modes);
   refinanceModeButton_->setObjectName(QLatin1String(names::kRadioRefinance));
   column->addWidget(scheduleModeButton_);
   column->addWidget(refinanceModeButton_);
@@ -237,6 +238,7 @@ QAction* MainWindow::MenuItem(QMenu* menu, const char* name, const QString& capt
 void MainWindow::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QLatin1String(names::kMainMenu1));
+  tarvelo::OpenOnF10(bar);
   QMenu* file = bar->addMenu(QCoreApplication::translate("MainWindow", "&File"));
   file->setObjectName(QLatin1String(names::kFile1));
   newAction_ = MenuItem(file, names::kNew1, QCoreApplication::translate("MainWindow", "&New"));
@@ -295,9 +297,10 @@ void MainWindow::BuildMenu() {
                          QCoreApplication::translate("MainWindow", "Terms and Definitions"));
   questionsAction_ = command(names::kQA1, QCoreApplication::translate("MainWindow", "&Q && A"),
                              QCoreApplication::translate("MainWindow", "Questions and Answers"));
-  aboutAction_ =
-      command(names::kAbout1, QCoreApplication::translate("MainWindow", "&About Tarvelo"),
-              QCoreApplication::translate("MainWindow", "About Loan Tarvelo"));
+  // About gives its A to the "Loan Tarvelo" mode button, every other letter of
+  // which a refinance field or menu owns; it is reached by F10 and the arrows.
+  aboutAction_ = command(names::kAbout1, QCoreApplication::translate("MainWindow", "About Tarvelo"),
+                         QCoreApplication::translate("MainWindow", "About Loan Tarvelo"));
   questionsAction_->setShortcut(QKeySequence(Qt::Key_F1));
 
   // The toolbar's Calculate by key. Edit > Calculate Amortization always runs the

@@ -195,6 +195,23 @@ private slots:
                                                         : "nothing"));
   }
 
+  // The mode buttons have access keys of their own in both modes: every
+  // letter of "Loan Tarvelo" but A is owned by a refinance field or a menu, so
+  // About gave up its A. F10 opens the File menu from a field.
+  void modesAndMenusByKey() {
+    MainWindow& w = W();
+    QTRY_VERIFY(FocusIn(names::kTerm));
+    QTest::keyClick(&w, Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(Find<QRadioButton>(w, names::kRadioRefinance)->isChecked());
+    QVERIFY(Find<QWidget>(w, names::kOTerm)->isVisible());
+    QTest::keyClick(&w, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(Find<QRadioButton>(w, names::kRadioTarvelo)->isChecked());
+    QVERIFY(!Find<QWidget>(w, names::kOTerm)->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_VERIFY(Find<QMenu>(w, names::kFile1)->isVisible());
+    Find<QMenu>(w, names::kFile1)->hide();
+  }
+
   // A box's access key lands on its field even after the focus has been on
   // another control of the box (a Tab round leaves the box remembering it),
   // and what is typed next goes into that field.

@@ -229,8 +229,8 @@ private slots:
     row("ToolButton5", "Print", "Print an amorization report");
     row("ToolButton3", "Save", "Save the loan");
     row("ToolButton8", "Calculate", "Calculate the amortization (F9)");
-    row("radio_tarvelo", "Loan Tarvelo", "");
-    row("radio_refinance", "Should I Refinance?", "");
+    row("radio_tarvelo", "Lo&an Tarvelo", "");
+    row("radio_refinance", "S&hould I Refinance?", "");
     row("GroupBox1", "Te&rm of Loan", "");
     row("GroupBox2", "&Interest Rate", "");
     row("GroupBox3", "&Loan Amount", "");
@@ -310,7 +310,7 @@ private slots:
       return list;
     };
     QCOMPARE(texts(Find<QMenuBar>(w, names::kMainMenu1)->actions()),
-             (QStringList{"&File", "&Edit", "&View", "&T && D", "&Q && A", "&About Tarvelo"}));
+             (QStringList{"&File", "&Edit", "&View", "&T && D", "&Q && A", "About Tarvelo"}));
     QCOMPARE(texts(Find<QMenu>(w, names::kFile1)->actions()),
              (QStringList{"&New", "&Open", "&Save", "Save &As", "E&xport Schedule as CSV\u2026",
                           "Export C&hart\u2026", "&Print", "Recent P&lans", "&Exit"}));
