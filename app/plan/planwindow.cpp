@@ -39,6 +39,7 @@
 #include "app/widgets/datefield.h"
 #include "app/widgets/fieldtext.h"
 #include "app/widgets/menukey.h"
+#include "app/worksheets/misreadline.h"
 
 namespace tarvelo {
 
@@ -183,6 +184,17 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   problem_->setObjectName(QStringLiteral("planProblem"));
   problem_->setWordWrap(true);
   problem_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  told_ = new QLabel(this);
+  told_->setObjectName(QStringLiteral("planTold"));
+  told_->setWordWrap(true);
+  undoReading_ = new QPushButton(tr("&Undo"), this);
+  undoReading_->setObjectName(QStringLiteral("planUndoReading"));
+  undoReading_->setAccessibleName(tr("Undo that reading"));
+  undoReading_->hide();
+  connect(undoReading_, &QPushButton::clicked, this, [this] { history_->undo(); });
+  auto* toldRow = new QHBoxLayout;
+  toldRow->addWidget(told_, 1);
+  toldRow->addWidget(undoReading_);
   totals_ = new QLabel(this);
   totals_->setObjectName(QStringLiteral("planTotals"));
   totals_->setWordWrap(true);
@@ -215,6 +227,7 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   auto* left = new QVBoxLayout;
   left->addWidget(inputs, 1);
   left->addWidget(totals_);
+  left->addLayout(toldRow);
   left->addWidget(problem_);
   auto* columns = new QHBoxLayout;
   columns->addLayout(left, 2);
@@ -226,6 +239,8 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   resize(1100, 720);
 
   connect(history_, &PlanHistory::documentChanged, this, [this] {
+    ShowAndSay(told_, {}, {}); // a reading told is about the edit before
+    undoReading_->hide();
     FillControls();
     Recompute();
   });
@@ -247,8 +262,8 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   });
 
   TabInScreenOrder({scenarioTabs_, addScenario_, removeScenario_, inputs->tabBar(), loanPage,
-                    costPage, goalPage, totals_, problem_, views->tabBar(), schedulePage,
-                    compare_});
+                    costPage, goalPage, totals_, undoReading_, problem_, views->tabBar(),
+                    schedulePage, compare_});
   OpenOnF10(menuBar);
 
   // Enter in a field finishes the field: no button of the window is its default.
@@ -330,9 +345,8 @@ void PlanWindow::BuildLoanPage(QWidget* page) {
     const std::string name = name_->text().trimmed().toStdString();
     Do([&](PlanDocument& d) { return d.Rename(name); }, tr("Rename Scenario"));
   });
-  for (auto [field, which] : {std::pair{amount_, PlanField::Amount}, {rate_, PlanField::Rate}})
-    connect(field, &QLineEdit::editingFinished, this,
-            [this, field = field, which = which] { FieldEdited(field, which); });
+  WatchNumberField(amount_, PlanField::Amount);
+  WatchNumberField(rate_, PlanField::Rate);
   connect(term_, &QSpinBox::valueChanged, this, [this](int months) {
     Do([&](PlanDocument& d) { return d.SetNumber(PlanField::TermMonths, months); }, tr("Term"));
   });
@@ -381,8 +395,7 @@ void PlanWindow::BuildCostPage(QWidget* page) {
     QLineEdit* field = Field(page, c.name, FieldText(std::string(RuleOf(c.field).key)));
     costFields_.emplace_back(field, c.field);
     form->addRow(Buddy(tr(c.label), field), field);
-    connect(field, &QLineEdit::editingFinished, this,
-            [this, field, which = c.field] { FieldEdited(field, which); });
+    WatchNumberField(field, c.field);
   }
   miEnds_ = ListOf(page, "planMiEnds", tr("Mortgage insurance ends"), kMiEnds, MiEndText);
   miPayments_ = new QSpinBox(page);
@@ -441,13 +454,35 @@ QString PlanWindow::Totals() const {
   return totals_->text();
 }
 
-void PlanWindow::SetProblem(const QString& text) {
+void PlanWindow::ShowProblem() {
+  const bool several = shown_.document.Scenarios().size() >= size_t(kMinScenarios);
+  const QString text = !refused_.isEmpty()             ? refused_
+                       : !shown_.planProblem.isEmpty() ? shown_.planProblem
+                       : several                       ? shown_.compareProblem
+                                                       : QString();
   ShowAndSay(problem_, WithLongWordsShortened(text), tr("No problem"));
+}
+
+void PlanWindow::WatchNumberField(QLineEdit* field, PlanField which) {
+  connect(field, &QLineEdit::editingFinished, this,
+          [this, field, which] { FieldEdited(field, which); });
+  // A refusal goes once its field holds a number the field takes.
+  connect(field, &QLineEdit::textEdited, this, [this, field, which](const QString& text) {
+    if (field != refusedField_)
+      return;
+    const std::optional<double> value = ReadNumber(text);
+    if (value && std::isfinite(*value) && !CheckField(which, value)) {
+      refused_.clear();
+      refusedField_ = nullptr;
+      ShowProblem();
+    }
+  });
 }
 
 bool PlanWindow::Do(const std::function<PlanDocument::Refusal(PlanDocument&)>& edit,
                     const QString& what) {
   refused_.clear();
+  refusedField_ = nullptr;
   const PlanDocument::Refusal refusal = history_->Edit(edit, what);
   Edited(refusal);
   return !refusal;
@@ -482,10 +517,30 @@ void PlanWindow::RemoveScenario() {
 }
 
 void PlanWindow::FieldEdited(QLineEdit* field, PlanField which) {
-  const std::optional<double> value = ReadNumber(field->text());
-  if (value == FieldValue(Document().Current(), which))
+  const QString typed = field->text().trimmed();
+  std::optional<double> value = ReadNumber(typed);
+  QString told;
+  if (value && !std::isfinite(*value)) {
+    // What else the text most plausibly means, by the main window's rule:
+    // "6.5%" is 6.5, "300,000" under a decimal point 300000; it is used and told.
+    const ReadRule rule = RuleOf(which).whole ? ReadRule::Whole : ReadRule::Real;
+    const QChar point = QLocale().decimalPoint().front();
+    if (const auto meant = PlausibleNumber(typed, rule, char(point.unicode()))) {
+      value = ReadNumberText(*meant);
+      told = tr("%1 \u201c%2\u201d is read as %3.")
+                 .arg(field->accessibleName(), WithLongWordsShortened(typed, 20), *meant);
+    }
+  }
+  if (value == FieldValue(Document().Current(), which)) {
+    if (!told.isEmpty())
+      FillControls(); // the text shown as the number it is
     return;
-  Do([&](PlanDocument& d) { return d.SetNumber(which, value); }, field->accessibleName());
+  }
+  if (!Do([&](PlanDocument& d) { return d.SetNumber(which, value); }, field->accessibleName()))
+    refusedField_ = field;
+  else if (!told.isEmpty())
+    ShowAndSay(told_, told, {});
+  undoReading_->setVisible(!told_->text().isEmpty());
 }
 
 void PlanWindow::FillControls() {
@@ -543,7 +598,6 @@ void PlanWindow::Recompute() {
     shown_.compareProblem = ProblemText(*problem);
   else
     shown_.comparison = std::get<Comparison>(std::move(compared));
-  const bool several = shown_.document.Scenarios().size() >= size_t(kMinScenarios);
 
   if (shown_.worked) {
     const PlanResult& result = shown_.worked->run;
@@ -574,10 +628,7 @@ void PlanWindow::Recompute() {
   }
   chart_->Show(shown_.document.Current().plan, shown_.worked ? &shown_.worked->run : nullptr,
                shown_.worked ? &shown_.worked->plain : nullptr);
-  const QString compareProblem = several ? shown_.compareProblem : QString();
-  SetProblem(!refused_.isEmpty()             ? refused_
-             : !shown_.planProblem.isEmpty() ? shown_.planProblem
-                                             : compareProblem);
+  ShowProblem();
   compare_->Show(shown_.document.Scenarios(), shown_.comparison ? &*shown_.comparison : nullptr,
                  shown_.comparison ? tr("Cost if kept: what is paid at closing and until then, "
                                         "plus the balance still owed. Bold: the cheapest.")

@@ -89,14 +89,16 @@ private:
   void AddEvent();
   void RemoveEvent();
   void FieldEdited(QLineEdit* field, PlanField which);
-  void SetProblem(const QString& text);
+  void ShowProblem();
+  void WatchNumberField(QLineEdit* field, PlanField which);
 
   Platform& platform_;
   PlanHistory* history_;
   PlanFiles* files_;
   ShownPlan shown_;
   PlanOutputs* outputs_;
-  QString refused_; // why the last edit was refused, until the next edit
+  QString refused_; // why the last edit was refused, until the next edit or the field mended
+  QLineEdit* refusedField_ = nullptr;
   QTabBar* scenarioTabs_;
   QPushButton* addScenario_;
   QPushButton* removeScenario_;
@@ -118,6 +120,8 @@ private:
   QComboBox* perDiem_; // how its per-diem interest counts days, in calc's kDayCounts order
   PlanScheduleModel* model_;
   QTableView* schedule_;
+  QLabel* told_; // how a number typed otherwise was read, with its undo
+  QPushButton* undoReading_;
   QLabel* totals_;
   QLabel* problem_;
   std::unique_ptr<BalanceChart> chart_;

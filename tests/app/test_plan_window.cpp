@@ -298,10 +298,6 @@ private slots:
                                    << "planAmount"
                                    << "250000,5"
                                    << "250000,50" << 250000.5;
-    QTest::newRow("German grouped") << "de_DE"
-                                    << "planHoa"
-                                    << "87.125"
-                                    << "" << 0.0;
     QTest::newRow("French point") << "fr_FR"
                                   << "planHoa"
                                   << "87.5"
@@ -310,10 +306,10 @@ private slots:
                              << "planHoa"
                              << "87.125"
                              << "87.125" << 87.125;
-    QTest::newRow("US grouped") << "en_US"
-                                << "planHoa"
-                                << "87,125"
-                                << "" << 0.0;
+    QTest::newRow("German letters") << "de_DE"
+                                    << "planHoa"
+                                    << "87x"
+                                    << "" << 0.0;
   }
   void numberFieldsReadAndShowTheRegionsNumbers() {
     QFETCH(QString, region);
@@ -347,6 +343,76 @@ private slots:
       QVERIFY2(p.Problem().isEmpty(), qPrintable(p.Problem()));
     }
     QLocale::setDefault(before);
+  }
+
+  // A number typed otherwise is read by the main window's rule, used, and
+  // told with a one-click undo: a unit, or thousands grouped.
+  void numbersTypedOtherwiseAreReadAndTold_data() {
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::newRow("rate with a percent sign") << "en_US"
+                                              << "planRate"
+                                              << "6.5%" << 6.5;
+    QTest::newRow("German rate with a percent sign") << "de_DE"
+                                                     << "planRate"
+                                                     << "6,5 %" << 6.5;
+    QTest::newRow("US grouped amount") << "en_US"
+                                       << "planAmount"
+                                       << "300,000" << 300000.0;
+    QTest::newRow("US grouped dues") << "en_US"
+                                     << "planHoa"
+                                     << "87,125" << 87125.0;
+    QTest::newRow("German grouped amount") << "de_DE"
+                                           << "planAmount"
+                                           << "300.000" << 300000.0;
+    QTest::newRow("amount with a dollar sign") << "en_US"
+                                               << "planAmount"
+                                               << "$250000" << 250000.0;
+  }
+  void numbersTypedOtherwiseAreReadAndTold() {
+    QFETCH(QString, region);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QLocale::setDefault(QLocale(region));
+    PlanWindow& p = OpenPlan();
+    const auto current = [&] {
+      const tarvelo::Scenario& s = p.Scenarios()[0];
+      return field == "planHoa"    ? s.costs.owning.hoaPerMonth
+             : field == "planRate" ? s.plan.loan.annualRatePercent
+                                   : s.plan.loan.amount;
+    };
+    const double was = current();
+    Enter(p, qPrintable(field), typed);
+    QCOMPARE(current(), value);
+    QVERIFY2(p.Problem().isEmpty(), qPrintable(p.Problem()));
+    auto* told = Find<QLabel>(p, "planTold");
+    QVERIFY2(told->text().contains(typed) && told->text().contains("read as"),
+             qPrintable(told->text()));
+    QCOMPARE(told->accessibleName(), told->text());
+    auto* undo = Find<QPushButton>(p, "planUndoReading");
+    QVERIFY(undo->isVisibleTo(&p));
+    undo->click();
+    QCOMPARE(current(), was);
+    QVERIFY(told->text().isEmpty());
+    QVERIFY(!undo->isVisibleTo(&p));
+  }
+
+  // A refusal names the field's own range, and goes once the field is mended.
+  void anErrorLineNamesTheRangeAndGoesWhenMended() {
+    PlanWindow& p = OpenPlan();
+    Enter(p, "planRate", "250");
+    QVERIFY2(p.Problem().contains("100") && !p.Problem().contains("1000000"),
+             qPrintable(p.Problem()));
+    auto* rate = Find<QLineEdit>(p, "planRate");
+    Type(rate, "");
+    QVERIFY(!p.Problem().isEmpty()); // no rate yet
+    Type(rate, "7");
+    QVERIFY2(p.Problem().isEmpty(), qPrintable(p.Problem()));
+    QTest::keyClick(rate, Qt::Key_Return);
+    QCOMPARE(p.CurrentPlan().loan.annualRatePercent, 7.0);
   }
 
   // What a screen reader hears follows what is shown: a totals line blanked
