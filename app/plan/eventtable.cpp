@@ -2,6 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/plan/eventtable.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QStyle>
+
+#include <algorithm>
+
 #include "calc/failure.h"
 
 namespace tarvelo {
@@ -20,6 +26,18 @@ void EventTableModel::SetEvents(const std::vector<PlanEvent>& events) {
   beginResetModel();
   events_ = events;
   endResetModel();
+}
+
+void EventTableModel::SetMarked(std::vector<int> rows) {
+  if (rows == marked_)
+    return;
+  marked_ = std::move(rows);
+  if (!events_.empty())
+    emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+bool EventTableModel::Marked(int row) const {
+  return std::find(marked_.begin(), marked_.end(), row) != marked_.end();
 }
 
 QString EventTableModel::KindText(PlanEvent::Kind kind) {
@@ -70,10 +88,26 @@ int EventTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant EventTableModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= rowCount() ||
-      (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole))
+  if (!index.isValid() || index.row() >= rowCount())
     return {};
-  return Text(index.row(), index.column());
+  const bool marked = Marked(index.row());
+  const QString left = tr("Not in the schedule: it comes before the first payment");
+  switch (role) {
+  case Qt::DisplayRole:
+  case Qt::EditRole:
+    return Text(index.row(), index.column());
+  case Qt::AccessibleTextRole:
+    return marked && index.column() == Kind ? Text(index.row(), Kind) + QStringLiteral(". ") + left
+                                            : Text(index.row(), index.column());
+  case Qt::ToolTipRole:
+    return marked ? QVariant(left) : QVariant();
+  case Qt::DecorationRole:
+    return marked && index.column() == Kind
+               ? QVariant(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning))
+               : QVariant();
+  default:
+    return {};
+  }
 }
 
 bool EventTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {

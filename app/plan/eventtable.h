@@ -22,6 +22,10 @@ public:
   explicit EventTableModel(QObject* parent = nullptr);
 
   void SetEvents(const std::vector<PlanEvent>& events);
+  // Rows the schedule leaves out (dated before the first payment): marked
+  // with a warning sign and a sentence, until the next SetMarked.
+  void SetMarked(std::vector<int> rows);
+  bool Marked(int row) const;
   static QString KindText(PlanEvent::Kind kind);
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -38,6 +42,7 @@ signals:
 private:
   QString Text(int row, int column) const;
   std::vector<PlanEvent> events_;
+  std::vector<int> marked_;
 };
 
 } // namespace tarvelo

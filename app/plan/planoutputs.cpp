@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/plan/planoutputs.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QWidget>
 
 #include <functional>
@@ -20,8 +23,22 @@
 
 namespace tarvelo {
 
-PlanOutputs::PlanOutputs(QWidget& window, const ShownPlan& shown, Platform& platform)
-    : QObject(&window), window_(window), shown_(shown), platform_(platform) {}
+PlanOutputs::PlanOutputs(QWidget& window, const ShownPlan& shown, const QString& planFile,
+                         Platform& platform)
+    : QObject(&window), window_(window), shown_(shown), planFile_(planFile), platform_(platform) {}
+
+void PlanOutputs::NameTheJob(QPrinter& printer, const QString& suffix) const {
+  const QFileInfo file(planFile_);
+  const QString name = (planFile_.isEmpty() ? QString::fromStdString(shown_.document.Current().name)
+                                            : file.completeBaseName()) +
+                       suffix;
+  printer.setDocName(name);
+  // With no printer the dialog prints to a file: beside the plan's, not
+  // print.pdf in the home folder. A real printer stays the first choice.
+  if (QPrinterInfo::availablePrinters().isEmpty())
+    printer.setOutputFileName(
+        QDir(planFile_.isEmpty() ? QDir::homePath() : file.absolutePath()).filePath(name + ".pdf"));
+}
 
 bool PlanOutputs::HasSchedule(const QString& title) {
   if (shown_.worked && !shown_.worked->run.rows.empty())
@@ -54,6 +71,7 @@ void PlanOutputs::PrintSchedule() {
   if (!HasSchedule(tr("Print")))
     return;
   QPrinter printer(QPrinter::HighResolution);
+  NameTheJob(printer, {});
   if (!platform_.ChoosePrinter(&window_, printer, 0))
     return;
   PrintProgress progress(window_, platform_.PrintProgressDelayMs());
@@ -85,6 +103,7 @@ void PlanOutputs::PrintComparison() {
   if (!HasComparison())
     return;
   QPrinter printer(QPrinter::HighResolution);
+  NameTheJob(printer, tr("-comparison"));
   if (!platform_.ChoosePrinter(&window_, printer, 0))
     return;
   if (const auto error = PrintAsJob(printer, [this](QPrinter& job) {

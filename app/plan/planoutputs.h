@@ -9,6 +9,7 @@
 #include "calc/compare.h"
 #include "plan/plandocument.h"
 
+class QPrinter;
 class QWidget;
 
 namespace tarvelo {
@@ -29,7 +30,8 @@ struct ShownPlan {
 class PlanOutputs : public QObject {
   Q_OBJECT
 public:
-  PlanOutputs(QWidget& window, const ShownPlan& shown, Platform& platform);
+  // `planFile`: the plan's file, empty while it has none.
+  PlanOutputs(QWidget& window, const ShownPlan& shown, const QString& planFile, Platform& platform);
 
   void ExportSchedule();
   void PrintSchedule();
@@ -39,9 +41,12 @@ public:
 private:
   bool HasSchedule(const QString& title);
   bool HasComparison();
+  // The print dialog's first choice of name: `suffix` to the plan's name.
+  void NameTheJob(QPrinter& printer, const QString& suffix) const;
 
   QWidget& window_;
   const ShownPlan& shown_;
+  const QString& planFile_;
   Platform& platform_;
 };
 

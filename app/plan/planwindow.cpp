@@ -110,7 +110,7 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   setObjectName(QStringLiteral("PlanWindow"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   files_ = new PlanFiles(*this, *history_, platform_);
-  outputs_ = new PlanOutputs(*this, shown_, platform_);
+  outputs_ = new PlanOutputs(*this, shown_, files_->File(), platform_);
 
   auto* menuBar = new QMenuBar(this);
   QMenu* file = menuBar->addMenu(tr("&File"));
@@ -589,10 +589,30 @@ void PlanWindow::FillControls() {
 void PlanWindow::Recompute() {
   shown_ = ShownPlan{Document(), {}, {}, {}, {}};
   auto worked = shown_.document.Work();
-  if (auto* problem = std::get_if<PlanProblem>(&worked))
+  std::vector<int> early;
+  if (auto* problem = std::get_if<PlanProblem>(&worked)) {
     shown_.planProblem = ProblemText(*problem);
-  else
+    // Events dated before the first payment are marked on their rows, and
+    // the schedule is shown without them rather than not at all.
+    const Plan& plan = shown_.document.Current().plan;
+    Plan kept = plan;
+    kept.events.clear();
+    for (size_t k = 0; k < plan.events.size(); ++k) {
+      if (plan.firstPayment.IsValid() && plan.events[k].date < plan.firstPayment)
+        early.push_back(int(k));
+      else
+        kept.events.push_back(plan.events[k]);
+    }
+    if (!early.empty()) {
+      PlanDocument without = shown_.document;
+      without.ReplacePlan(kept);
+      if (auto rest = without.Work(); auto* w = std::get_if<PlanDocument::Worked>(&rest))
+        shown_.worked = std::move(*w);
+    }
+  } else {
     shown_.worked = std::get<PlanDocument::Worked>(std::move(worked));
+  }
+  events_->SetMarked(std::move(early));
   auto compared = shown_.document.Compare();
   if (auto* problem = std::get_if<PlanProblem>(&compared))
     shown_.compareProblem = ProblemText(*problem);

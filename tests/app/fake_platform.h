@@ -32,6 +32,7 @@ public:
   // none left: all pages.
   std::deque<std::pair<int, int>> pageRanges;
   QList<int> offeredPageCounts;                // what each print dialog offered
+  QStringList offeredPdfNames;                 // and the file it would print to
   std::function<void()> whilePrintDialogShows; // what happens meanwhile, if anything
   QStringList openProposed;                    // what each dialog proposed when shown
   QStringList saveProposed;
@@ -77,6 +78,7 @@ public:
   bool ChoosePrinter(QWidget*, QPrinter& printer, int pageCount) override {
     ++printDialogs;
     offeredPageCounts << pageCount;
+    offeredPdfNames << printer.outputFileName();
     if (whilePrintDialogShows)
       whilePrintDialogShows();
     const std::optional<QString> pdf = Next(printAnswers);

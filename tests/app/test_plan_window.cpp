@@ -275,6 +275,60 @@ private slots:
              qPrintable(platform.errors[2].message));
   }
 
+  // The caption names the plan's file, and printing offers the plan's name
+  // beside it (the test machine has no printer, so the dialog prints to a file).
+  void theCaptionAndThePrintoutNameTheFile() {
+    PlanWindow& p = OpenPlan();
+    FakePlatform& platform = f_.Platform();
+    QVERIFY(!p.windowTitle().contains("loanplan"));
+    platform.printAnswers.push_back(std::nullopt);
+    Find<QAction>(p, "PlanPrint")->trigger();
+    QCOMPARE(platform.offeredPdfNames.last(),
+             QDir::home().filePath(QString::fromStdString(p.Scenarios()[0].name) + ".pdf"));
+    QVERIFY(QDir().mkdir("plans"));
+    platform.saveAnswers.push_back(WindowFixture::Here("plans/house.loanplan"));
+    Find<QAction>(p, "PlanSave")->trigger();
+    QVERIFY2(p.windowTitle().startsWith("house.loanplan"), qPrintable(p.windowTitle()));
+    platform.printAnswers.push_back(std::nullopt);
+    Find<QAction>(p, "PlanPrint")->trigger();
+    QCOMPARE(platform.offeredPdfNames.last(), WindowFixture::Here("plans/house.pdf"));
+    Find<QPushButton>(p, "planAddScenario")->click();
+    platform.printAnswers.push_back(std::nullopt);
+    Find<QAction>(p, "PlanPrintComparison")->trigger();
+    QCOMPARE(platform.offeredPdfNames.last(), WindowFixture::Here("plans/house-comparison.pdf"));
+  }
+
+  // An event dated before the first payment is marked on its row; the
+  // schedule is the plan's without it, not empty.
+  void anEventBeforeTheFirstPaymentIsMarked() {
+    PlanWindow& p = OpenPlan();
+    Find<QComboBox>(p, "planNewEventKind")->setCurrentIndex(0);
+    Find<QPushButton>(p, "planAddEvent")->click();
+    Find<QPushButton>(p, "planAddEvent")->click();
+    const Plan two = p.CurrentPlan();
+    QCOMPARE(two.events.size(), size_t(2));
+    const tarvelo::Date early = two.firstPayment.AddMonths(-2);
+    EditEvent(p, 0, tarvelo::EventTableModel::Date, QString::fromStdString(early.Iso()));
+    QCOMPARE(p.CurrentPlan().events[0].date, early);
+    QVERIFY2(p.Problem().contains("before the first payment"), qPrintable(p.Problem()));
+    Plan without = p.CurrentPlan();
+    without.events.erase(without.events.begin());
+    QCOMPARE(tarvelo::PlanSummary(p.Schedule().Result()),
+             tarvelo::PlanSummary(tarvelo::RunPlan(without)));
+    const tarvelo::EventTableModel& events = p.Events();
+    const auto marked = [&](int row) {
+      return events.data(events.index(row, 0), Qt::DecorationRole).isValid() &&
+             events.data(events.index(row, 1), Qt::ToolTipRole)
+                 .toString()
+                 .contains("first payment");
+    };
+    QVERIFY(marked(0));
+    QVERIFY(!marked(1));
+    p.Undo().undo();
+    QVERIFY(p.Problem().isEmpty());
+    QVERIFY(!marked(0));
+  }
+
   // Under a region with a decimal comma a number typed is read as the
   // region reads it, shown back in it, and read again as the same number when
   // the field is left; a group separator is refused, never taken as a
