@@ -9,7 +9,8 @@ Starts PROGRAM in a scratch folder, finds its window on the accessibility bus,
 and checks: every field (in both modes) has a name no other field has and a
 description that says which loan it belongs to; the mode buttons and the
 At a Glance figures are there to be found; typing an amount is announced as a
-change of the monthly payment. Everything is bounded in time, and the program
+change of the monthly payment; in the plan window, a plan that fails is not
+heard with its old totals, and a goal's "Solving…" and answer are announced. Everything is bounded in time, and the program
 is ended whatever happens.
 """
 import os
@@ -37,6 +38,8 @@ FIELD_ROLES = {Atspi.Role.ENTRY, Atspi.Role.TEXT, Atspi.Role.PASSWORD_TEXT, Atsp
                Atspi.Role.COMBO_BOX, Atspi.Role.CHECK_BOX}
 # Which loan a field belongs to, as its description must begin.
 LOAN = re.compile(r"^(Loan|Original loan|New loan): \S")
+# The plan window's totals line, as it reads while the plan runs.
+TOTALS = re.compile(r"^Payment \S+, \d+ payments")
 
 failures = []
 
@@ -211,6 +214,7 @@ def run(process):
     payment = check_announcement(tree, schedule)
     if payment:
         check_glance(window, payment)
+    check_plan_window(app, window)
 
     refinance = by_name(tree, "Should I Refinance?", {Atspi.Role.RADIO_BUTTON})
     if refinance:
@@ -221,6 +225,81 @@ def run(process):
         shown = check_fields(read_tree(window), "refinance mode")
         if {n.name for n in shown} & {n.name for n in schedule}:
             fail("schedule fields still show in refinance mode")
+
+
+def plan_window(app):
+    for i in range(app.get_child_count()):
+        w = app.get_child_at_index(i)
+        if w is not None and "Loan Plan" in (w.get_name() or ""):
+            return w
+    return None
+
+
+def check_plan_window(app, window):
+    """The plan window, opened from View > Plan…: a plan that fails is heard
+    without the old figures, and a goal's "Solving…" and its answer are
+    announced."""
+    items = by_name(read_tree(window), "Plan\u2026", {Atspi.Role.MENU_ITEM})
+    if not items:
+        fail("no 'Plan…' menu item")
+        return
+    press(items[0].accessible)
+    plan = wait_for(lambda: plan_window(app), STEP_SECONDS)
+    if not plan:
+        fail("View > Plan… opens no plan window")
+        return
+    pump(1.0)
+    tree = read_tree(plan)
+    totals = [n for n in tree if n.role == Atspi.Role.LABEL and TOTALS.match(n.name)]
+    term = by_name(tree, "Term in months", {Atspi.Role.SPIN_BUTTON})
+    add = by_name(tree, "Add event", {Atspi.Role.PUSH_BUTTON})
+    if not totals or not term or not add:
+        fail("the plan window has no totals line, term or Add event button")
+        return
+    totals, term = totals[0].accessible, term[0].accessible
+    # A lump sum a year on, then a term of one month: the plan fails, as
+    # the lump sum comes after the payoff.
+    press(add[0].accessible)
+    pump(0.5)
+    Atspi.Value.set_current_value(term, 1)
+    if not wait_for(lambda: not TOTALS.match(totals.get_name()), STEP_SECONDS):
+        fail(f"a plan that fails still reads its old totals: '{totals.get_name()}'")
+    else:
+        print(f"failed plan: totals heard as '{totals.get_name()}'", flush=True)
+    Atspi.Value.set_current_value(term, 360)
+    if not wait_for(lambda: TOTALS.match(totals.get_name()), STEP_SECONDS):
+        fail(f"the plan mended reads no totals: '{totals.get_name()}'")
+
+    tabs = by_name(tree, "Goal", {Atspi.Role.PAGE_TAB})
+    solve = by_name(read_tree(plan), "Solve the goal", {Atspi.Role.PUSH_BUTTON})
+    answer = [n for n in read_tree(plan) if n.role == Atspi.Role.LABEL and n.name == "No answer yet"]
+    if not tabs or not solve or not answer:
+        fail("the plan window has no Goal tab, Solve button or answer line")
+        return
+    press(tabs[0].accessible)
+    pump(0.5)
+    answer = answer[0].accessible
+    heard = []
+
+    def on_event(event):
+        if event.source == answer:
+            heard.append(event.type)
+
+    # Qt sends a name change with no words on it, and a label has no text to
+    # change: two changes are "Solving…" and then the answer (the window
+    # test sees the first), and the name read after is the answer.
+    listener = Atspi.EventListener.new(on_event)
+    kind = "object:property-change:accessible-name"
+    listener.register(kind)
+    pump(0.5)
+    press(solve[0].accessible)
+    wait_for(lambda: len(heard) >= 2 and answer.get_name().startswith("Pay "), STEP_SECONDS)
+    listener.deregister(kind)
+    print(f"goal: {len(heard)} name changes heard, the answer read as '{answer.get_name()}'", flush=True)
+    if len(heard) < 2:
+        fail(f"'Solving…' and the answer were not both announced: {len(heard)} name change(s)")
+    if not answer.get_name().startswith("Pay "):
+        fail(f"the goal's answer is not heard: '{answer.get_name()}'")
 
 
 def glance_panel(window):
