@@ -65,6 +65,14 @@ void EditEvent(PlanWindow& p, int row, int column, const QString& text) {
   events.setData(events.index(row, column), text, Qt::EditRole);
 }
 
+// The figure the plan window's dues, rate or amount field sets.
+double Figure(const PlanWindow& p, const QString& field) {
+  const tarvelo::Scenario& s = p.Scenarios()[size_t(p.CurrentScenario())];
+  return field == "planHoa"    ? s.costs.owning.hoaPerMonth
+         : field == "planRate" ? s.plan.loan.annualRatePercent
+                               : s.plan.loan.amount;
+}
+
 // A plan as a file holds it alone: the plainest way to compare two plans.
 QByteArray PlanBytes(const Plan& plan) {
   return tarvelo::FormatPlanFile(tarvelo::PlanDocument(plan));
@@ -374,12 +382,7 @@ private slots:
     const QLocale before;
     QLocale::setDefault(QLocale(region));
     PlanWindow& p = OpenPlan();
-    const auto current = [&] {
-      const tarvelo::Scenario& s = p.Scenarios()[size_t(p.CurrentScenario())];
-      return field == "planHoa"    ? s.costs.owning.hoaPerMonth
-             : field == "planRate" ? s.plan.loan.annualRatePercent
-                                   : s.plan.loan.amount;
-    };
+    const auto current = [&] { return Figure(p, field); };
     const double was = current();
     auto* edit = Find<QLineEdit>(p, qPrintable(field));
     Enter(p, qPrintable(field), typed);
@@ -432,12 +435,7 @@ private slots:
     QFETCH(double, value);
     QLocale::setDefault(QLocale(region));
     PlanWindow& p = OpenPlan();
-    const auto current = [&] {
-      const tarvelo::Scenario& s = p.Scenarios()[0];
-      return field == "planHoa"    ? s.costs.owning.hoaPerMonth
-             : field == "planRate" ? s.plan.loan.annualRatePercent
-                                   : s.plan.loan.amount;
-    };
+    const auto current = [&] { return Figure(p, field); };
     const double was = current();
     Enter(p, qPrintable(field), typed);
     QCOMPARE(current(), value);
