@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QtConcurrent/QtConcurrentRun>
@@ -17,6 +18,7 @@
 
 #include "app/widgets/datefield.h"
 #include "app/widgets/fieldtext.h"
+#include "app/worksheets/misreadline.h"
 #include "calc/failure.h"
 
 namespace tarvelo {
@@ -205,8 +207,20 @@ void GoalBox::Solve() {
     return Cancel();
   const Goal goal = CurrentGoal();
   double amount = 0;
+  readAs_.clear();
   if (amount_->isVisibleTo(this)) {
-    const std::optional<double> typed = ReadNumberText(amount_->text());
+    std::optional<double> typed = ReadNumberText(amount_->text());
+    // The plan window's rule for a number typed otherwise ("$1,100"): used,
+    // shown in the field, and told with the answer.
+    const QString text = amount_->text().trimmed();
+    if (!typed && !text.isEmpty())
+      if (const auto meant = PlausibleNumber(text, ReadRule::Real,
+                                             char(QLocale().decimalPoint().front().unicode()))) {
+        typed = ReadNumberText(*meant);
+        readAs_ = tr("%1 \u201c%2\u201d is read as %3.")
+                      .arg(amount_->accessibleName(), WithLongWordsShortened(text, 20), *meant);
+        amount_->setText(*meant);
+      }
     amount = typed.value_or(0);
     if (amount <= 0 || amount > kMaxPlanAmount) {
       answer_ = {};
@@ -276,7 +290,7 @@ void GoalBox::ShowAnswer() {
       break;
     }
   }
-  ShowText(text);
+  ShowText(readAs_.isEmpty() ? text : readAs_ + QLatin1Char(' ') + text);
   // Nothing to apply when the goal is met already.
   apply_->setEnabled(answer_.value && (*answer_.value != 0 || solved_ == RateForPayment));
 }

@@ -65,6 +65,7 @@ private:
   GoalAnswer answer_;
   Goal solved_ = ExtraMonthly;
   Date lumpDate_;
+  QString readAs_;           // how an amount typed otherwise was read, told with the answer
   bool stale_ = false;       // the scenario changed while a solve ran
   bool datesChosen_ = false; // by the user; until then they follow the scenario
   QFutureWatcher<GoalAnswer> watcher_;

@@ -1304,6 +1304,27 @@ private slots:
     QVERIFY(!Find<QPushButton>(p, "planGoalApply")->isEnabled());
   }
 
+  // A goal amount typed otherwise is read by the same rule as the fields,
+  // and the answer says how it was read.
+  void goalAmountTypedOtherwiseIsReadAndTold() {
+    PlanWindow& p = OpenPlan();
+    Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(int(GoalBox::RateForPayment));
+    auto* amount = Find<QLineEdit>(p, "planGoalAmount");
+    const auto solve = [&](const QString& typed) {
+      Type(amount, typed);
+      Find<QPushButton>(p, "planGoalSolve")->click();
+      p.Goal().WaitForAnswer();
+      return p.Goal().Answer().value;
+    };
+    const std::optional<double> plain = solve("1100");
+    QVERIFY(plain);
+    QCOMPARE(solve("$1,100"), plain);
+    QCOMPARE(amount->text(), QString("1100"));
+    QVERIFY2(p.Goal().AnswerText().startsWith(
+                 QString::fromUtf8("Target payment \u201c$1,100\u201d is read as 1100.")),
+             qPrintable(p.Goal().AnswerText()));
+  }
+
   // ------------------------------------------------------------ files, menu, theme
 
   // A save without a suffix gets the plan files' own; the file becomes the
