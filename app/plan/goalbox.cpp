@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QtConcurrent/QtConcurrentRun>
@@ -16,9 +15,9 @@
 #include <cmath>
 #include <utility>
 
+#include "app/plan/problemtext.h"
 #include "app/widgets/datefield.h"
 #include "app/widgets/fieldtext.h"
-#include "app/worksheets/misreadline.h"
 #include "calc/failure.h"
 
 namespace tarvelo {
@@ -212,15 +211,11 @@ void GoalBox::Solve() {
     std::optional<double> typed = ReadNumberText(amount_->text());
     // The plan window's rule for a number typed otherwise ("$1,100"): used,
     // shown in the field, and told with the answer.
-    const QString text = amount_->text().trimmed();
-    if (!typed && !text.isEmpty())
-      if (const auto meant = PlausibleNumber(text, ReadRule::Real,
-                                             char(QLocale().decimalPoint().front().unicode()))) {
-        typed = ReadNumberText(*meant);
-        readAs_ = tr("%1 \u201c%2\u201d is read as %3.")
-                      .arg(amount_->accessibleName(), WithLongWordsShortened(text, 20), *meant);
-        amount_->setText(*meant);
-      }
+    if (const auto read = ReadTypedOtherwise(amount_->accessibleName(), amount_->text(), false)) {
+      typed = ReadNumberText(read->meant);
+      readAs_ = read->told;
+      amount_->setText(read->meant);
+    }
     amount = typed.value_or(0);
     if (amount <= 0 || amount > kMaxPlanAmount) {
       answer_ = {};

@@ -39,7 +39,6 @@
 #include "app/widgets/datefield.h"
 #include "app/widgets/fieldtext.h"
 #include "app/widgets/menukey.h"
-#include "app/worksheets/misreadline.h"
 
 namespace tarvelo {
 
@@ -523,12 +522,9 @@ void PlanWindow::FieldEdited(QLineEdit* field, PlanField which) {
   if (value && !std::isfinite(*value)) {
     // What else the text most plausibly means, by the main window's rule:
     // "6.5%" is 6.5, "300,000" under a decimal point 300000; it is used and told.
-    const ReadRule rule = RuleOf(which).whole ? ReadRule::Whole : ReadRule::Real;
-    const QChar point = QLocale().decimalPoint().front();
-    if (const auto meant = PlausibleNumber(typed, rule, char(point.unicode()))) {
-      value = ReadNumberText(*meant);
-      told = tr("%1 \u201c%2\u201d is read as %3.")
-                 .arg(field->accessibleName(), WithLongWordsShortened(typed, 20), *meant);
+    if (const auto read = ReadTypedOtherwise(field->accessibleName(), typed, RuleOf(which).whole)) {
+      value = ReadNumberText(read->meant);
+      told = read->told;
     }
   }
   if (value == FieldValue(Document().Current(), which)) {

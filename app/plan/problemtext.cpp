@@ -3,6 +3,10 @@
 #include "app/plan/problemtext.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+
+#include "app/widgets/fieldtext.h"
+#include "app/worksheets/misreadline.h"
 
 namespace tarvelo {
 
@@ -17,6 +21,21 @@ QString Arg(const PlanProblem& p, size_t i) {
 }
 
 } // namespace
+
+std::optional<ReadOtherwise> ReadTypedOtherwise(const QString& field, const QString& typed,
+                                                bool whole) {
+  const QString text = typed.trimmed();
+  if (text.isEmpty() || ReadNumberText(text))
+    return std::nullopt;
+  const char point = char(QLocale().decimalPoint().front().unicode());
+  const std::optional<QString> meant =
+      PlausibleNumber(text, whole ? ReadRule::Whole : ReadRule::Real, point);
+  if (!meant)
+    return std::nullopt;
+  return ReadOtherwise{
+      *meant,
+      Tr("%1 \u201c%2\u201d is read as %3.").arg(field, WithLongWordsShortened(text, 20), *meant)};
+}
 
 QString FieldText(const std::string& key) {
   static const struct {

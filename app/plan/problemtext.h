@@ -3,6 +3,8 @@
 #pragma once
 #include <QString>
 
+#include <optional>
+
 #include "plan/problem.h"
 
 namespace tarvelo {
@@ -12,5 +14,15 @@ namespace tarvelo {
 QString ProblemText(const PlanProblem& problem);
 // The name of a field as the window shows it, from its key ("amount", "points").
 QString FieldText(const std::string& key);
+
+// A number typed in a form the region does not read ("6.5%", "300,000"),
+// read by the main window's rule for what it most plausibly means: the text
+// of that number, and the sentence that tells the user, naming the field.
+struct ReadOtherwise {
+  QString meant;
+  QString told;
+};
+std::optional<ReadOtherwise> ReadTypedOtherwise(const QString& field, const QString& typed,
+                                                bool whole);
 
 } // namespace tarvelo
