@@ -42,10 +42,10 @@ TEST(SmallestMeetingTest, FindsTheFirstAndToldWhenNone) {
 // 761.78 is the form's 3.875 %, and the shortest term under it is 30 years.
 TEST(GoalSeekTest, TheSampleFormReadBackward) {
   const GoalAnswer rate = RateForPayment(DisclosureSampleLoan(), 761.78);
-  ASSERT_TRUE(rate.value) << rate.none;
+  ASSERT_TRUE(rate.value) << Sentence(rate.none);
   EXPECT_EQ(GoalLine("rate", rate, 3), "rate=3.875\n");
   const GoalAnswer term = TermForPaymentCap(DisclosureSampleLoan(), 761.78);
-  ASSERT_TRUE(term.value) << term.none;
+  ASSERT_TRUE(term.value) << Sentence(term.none);
   EXPECT_EQ(*term.value, 360);
   EXPECT_EQ(*TermForPaymentCap(DisclosureSampleLoan(), 761.78, true).value, 360);
   EXPECT_EQ(*TermForPaymentCap(DisclosureSampleLoan(), 761.77, true).value, 372);
@@ -55,7 +55,7 @@ TEST(GoalSeekTest, TheSampleFormReadBackward) {
   o.homePrice = 180000;
   o.taxPerYear = 206.13 * 12;
   const GoalAnswer most = LargestLoanFor(DisclosureSampleLoan(), o, 1050.26);
-  ASSERT_TRUE(most.value) << most.none;
+  ASSERT_TRUE(most.value) << Sentence(most.none);
   // The form's loan fits; the answer is the last cent that does.
   EXPECT_GE(*most.value, 162000);
   Plan p = DisclosureSampleLoan();
@@ -83,7 +83,7 @@ TEST_P(ExtraToPayOffByTest, SmallestToTheCent) {
   p.events = GetParam().events;
   const Date target = GetParam().target;
   const GoalAnswer a = ExtraToPayOffBy(p, target);
-  ASSERT_TRUE(a.value) << a.none;
+  ASSERT_TRUE(a.value) << Sentence(a.none);
   ASSERT_GT(*a.value, 0);
   const auto payoff = [&](double add) {
     Plan tried = p;
@@ -128,7 +128,7 @@ TEST(GoalSeekTest, LumpSumExactToTheCent) {
   const Plan p = DisclosureSampleLoan();
   const Date on{2020, 1, 1}, target{2033, 5, 1};
   const GoalAnswer a = LumpSumToPayOffBy(p, on, target);
-  ASSERT_TRUE(a.value) << a.none;
+  ASSERT_TRUE(a.value) << Sentence(a.none);
   const auto payoff = [&](double lump) {
     Plan tried = p;
     PlanEvent e;
@@ -146,7 +146,7 @@ TEST(GoalSeekTest, NoAnswerIsToldPlainly) {
   const Plan p = DisclosureSampleLoan();
   const GoalAnswer early = ExtraToPayOffBy(p, {2013, 5, 31});
   EXPECT_FALSE(early.value);
-  EXPECT_EQ(early.none, "No extra payment pays it off before the first payment date");
+  EXPECT_EQ(Sentence(early.none), "No extra payment pays it off before the first payment date");
   EXPECT_EQ(GoalLine("extra_monthly", early), "extra_monthly=none\n");
   // Already paid off by then: nothing extra is needed.
   EXPECT_EQ(ExtraToPayOffBy(p, {2043, 5, 1}).value, 0);
@@ -202,7 +202,7 @@ TEST_P(LargestLoanForTest, TheAnswerRunsAndFitsOrThereIsNone) {
     }
   };
   if (!a.value) {
-    EXPECT_FALSE(a.none.empty());
+    EXPECT_NE(a.none.kind, Fault::Kind::Said);
     EXPECT_EQ(GoalLine("max_amount", a), "max_amount=none\n");
     // No loan near what the budget would buy at the month's interest runs and fits.
     const double i = PlanPeriodicRate(c.rate, false, c.frequency);
@@ -289,9 +289,9 @@ TEST(GoalSeekTest, APlanFullOfEventsStillTakesTheGoalsOwn) {
     p.events.push_back(lump);
   }
   const GoalAnswer extra = ExtraToPayOffBy(p, {2033, 5, 1});
-  ASSERT_TRUE(extra.value) << extra.none;
+  ASSERT_TRUE(extra.value) << Sentence(extra.none);
   const GoalAnswer sum = LumpSumToPayOffBy(p, {2020, 1, 1}, {2033, 5, 1});
-  ASSERT_TRUE(sum.value) << sum.none;
+  ASSERT_TRUE(sum.value) << Sentence(sum.none);
   p.events.clear();
   EXPECT_EQ(ExtraToPayOffBy(p, {2033, 5, 1}).value, extra.value);
   EXPECT_EQ(LumpSumToPayOffBy(p, {2020, 1, 1}, {2033, 5, 1}).value, sum.value);

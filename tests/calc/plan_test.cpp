@@ -52,6 +52,7 @@ std::string Failing(const Plan& p) {
   try {
     RunPlan(p);
   } catch (const Failure& f) {
+    EXPECT_NE(f.fault().kind, Fault::Kind::Said) << f.what();
     return f.what();
   }
   return "(no failure)";

@@ -82,10 +82,10 @@ TEST(PlanDocument, RefusedEditsSayWhyAndChangeNothing) {
        {Kind::OutOfRange, {"mi-ends", "0", "60000"}}},
       {"closing date not a date",
        [](PlanDocument& d) { return d.SetWord(PlanWordField::ClosingDate, "2026-02-30"); },
-       {Kind::NotAWord, {"closing-date", "a date as YYYY-MM-DD"}}},
+       {Kind::NotADate, {"closing-date"}}},
       {"per-diem days unknown",
        [](PlanDocument& d) { return d.SetWord(PlanWordField::PerDiem, "actual/actual"); },
-       {Kind::NotAWord, {"per-diem", "one of actual/365, actual/360, 30/360"}}},
+       {Kind::NotOneOf, {"per-diem", "actual/365, actual/360, 30/360"}}},
       {"the only scenario",
        [](PlanDocument& d) { return d.RemoveScenario(); },
        {Kind::OnlyScenario, {}}},
@@ -240,11 +240,17 @@ TEST(PlanDocument, PlansThatCannotRunAreProblemsNamingTheScenario) {
   ASSERT_TRUE(std::holds_alternative<PlanProblem>(worked));
   EXPECT_EQ(std::get<PlanProblem>(worked).kind, Kind::PlanFailed);
   EXPECT_EQ(std::get<PlanProblem>(worked).args.at(0), "Plan");
+  // The cause is the calculation's kind with its arguments, for the window to word.
+  const Fault afterPayoff(Fault::Kind::EventAfterPayoff, {"lump", "2200-01-01", "2056-12-01"});
+  EXPECT_EQ(std::get<PlanProblem>(worked).cause, afterPayoff);
   const auto compared = d.Compare();
   ASSERT_TRUE(std::holds_alternative<PlanProblem>(compared));
   EXPECT_EQ(std::get<PlanProblem>(compared).kind, Kind::TooFewScenarios);
   ASSERT_FALSE(d.AddScenario());
-  EXPECT_EQ(std::get<PlanProblem>(d.Compare()).kind, Kind::CompareFailed);
+  const PlanProblem notCompared = std::get<PlanProblem>(d.Compare());
+  EXPECT_EQ(notCompared.kind, Kind::CompareFailed);
+  EXPECT_EQ(notCompared.cause.kind, afterPayoff.kind);
+  EXPECT_EQ(notCompared.cause.scenario, "Plan");
 }
 
 TEST(PlanDocument, MadeFromReadScenariosOnlyWithinTheRules) {
