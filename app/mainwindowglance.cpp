@@ -58,6 +58,7 @@ void MainWindow::ConnectGlance() {
   // changes (a keystroke and the fields it moves) makes one update, after
   // the keystroke has been handled.
   glanceTimer_ = new QTimer(this);
+  glanceTimer_->setObjectName(QStringLiteral("glanceTimer"));
   glanceTimer_->setSingleShot(true);
   glanceTimer_->setInterval(0);
   connect(glanceTimer_, &QTimer::timeout, this, &MainWindow::UpdateGlance);

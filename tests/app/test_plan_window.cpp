@@ -624,9 +624,13 @@ private slots:
                              "planGoalLumpDate",
                              "planGoalAmount",
                              "planGoalSolve",
-                             "planGoalApply"})
-      QVERIFY2(!Find<QWidget>(p, name)->accessibleName().isEmpty(), name);
-    QVERIFY(names.size() >= 8);
+                             "planGoalApply"}) {
+      const QWidget* control = Find<QWidget>(p, name);
+      QVERIFY2(!control->accessibleName().isEmpty(), name);
+      // Each one the keyboard reaches now is told apart from every other.
+      if (control->focusPolicy() != Qt::NoFocus && control->isVisibleTo(&p))
+        QVERIFY2(names.count(control->accessibleName()) == 1, name);
+    }
     const QStringList all = names;
     names.removeDuplicates();
     QCOMPARE(names.size(), all.size());

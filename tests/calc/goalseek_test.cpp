@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
+#include <ostream>
 #include <string>
 
 #include "calc/failure.h"
@@ -69,12 +71,18 @@ TEST(GoalSeekTest, TheSampleFormReadBackward) {
 }
 
 // The extra that pays off by a date is exact to the cent: it does, a cent
-// less does not.
+// less does not. Each case writes out by hand the plan's events with `add`
+// more paid with every payment.
 struct PayoffCase {
   std::string name;
   Date target;
   std::vector<PlanEvent> events;
+  std::function<std::vector<PlanEvent>(double add)> onTop;
 };
+
+void PrintTo(const PayoffCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ExtraToPayOffByTest : public ::testing::TestWithParam<PayoffCase> {};
 
@@ -87,30 +95,36 @@ TEST_P(ExtraToPayOffByTest, SmallestToTheCent) {
   ASSERT_GT(*a.value, 0);
   const auto payoff = [&](double add) {
     Plan tried = p;
-    tried.events.insert(tried.events.begin(), Extra(p.firstPayment, 0));
-    // The plan's own extras stay; the answer is paid on top of them.
-    for (PlanEvent& e : tried.events)
-      if (e.kind == PlanEvent::Kind::ExtraChange)
-        e.amount += add;
+    tried.events = GetParam().onTop(add);
     return RunPlanTolerant(tried).payoff;
   };
-  if (GetParam().events.empty()) {
-    EXPECT_LE(payoff(*a.value), target);
-    EXPECT_GT(payoff(*a.value - 0.01), target);
-  }
+  EXPECT_LE(payoff(*a.value), target);
+  EXPECT_GT(payoff(*a.value - 0.01), target);
   EXPECT_EQ(GoalLine("extra_monthly", a).rfind("extra_monthly=", 0), 0u);
 }
 
+// Only the answer, from the first payment.
+std::vector<PlanEvent> AddedAlone(double add) {
+  return {Extra({2013, 6, 1}, add)};
+}
+
 INSTANTIATE_TEST_SUITE_P(Targets, ExtraToPayOffByTest,
-                         ::testing::Values(PayoffCase{"TwentyYears", {2033, 5, 1}, {}},
-                                           PayoffCase{"TenYears", {2023, 5, 1}, {}},
-                                           PayoffCase{"OneYear", {2014, 5, 1}, {}},
+                         ::testing::Values(PayoffCase{"TwentyYears", {2033, 5, 1}, {}, AddedAlone},
+                                           PayoffCase{"TenYears", {2023, 5, 1}, {}, AddedAlone},
+                                           PayoffCase{"OneYear", {2014, 5, 1}, {}, AddedAlone},
                                            // Extras of its own that end, and a later event the
                                            // earlier payoff leaves behind.
                                            PayoffCase{"WithEvents",
                                                       {2030, 1, 1},
                                                       {Extra({2014, 1, 1}, 100, Date{2016, 1, 1}),
-                                                       Extra({2035, 1, 1}, 50)}}),
+                                                       Extra({2035, 1, 1}, 50)},
+                                                      [](double add) {
+                                                        return std::vector<PlanEvent>{
+                                                            Extra({2013, 6, 1}, add),
+                                                            Extra({2014, 1, 1}, 100 + add),
+                                                            Extra({2016, 1, 2}, add),
+                                                            Extra({2035, 1, 1}, 50 + add)};
+                                                      }}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(GoalSeekTest, ExtraOnTopOfExtrasThatEnd) {
