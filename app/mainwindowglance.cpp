@@ -121,7 +121,8 @@ void MainWindow::showGlance() {
 
 void MainWindow::exportChart() {
   tarvelo::Quietly([this] {
-    const std::optional<QString> name = platform_->GetChartFileName(this, chartDialogName_);
+    const std::optional<QString> name =
+        platform_->GetFileName(this, tarvelo::Platform::FileKind::Chart, chartDialogName_);
     if (!name)
       return;
     chartDialogName_ = *name;
