@@ -12,6 +12,7 @@
 
 using testsupport::Outcome;
 using testsupport::RunProgram;
+using testsupport::ScratchWorkingDir;
 
 class TestCommandLine : public QObject {
   Q_OBJECT
