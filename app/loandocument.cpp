@@ -105,7 +105,8 @@ bool LoanDocument::WriteLoanFile() {
 
 // A file that cannot be read changes nothing: neither the fields nor the name.
 bool LoanDocument::Open() {
-  const std::optional<QString> name = platform_.GetOpenFileName(&window_, openDialogName_);
+  const std::optional<QString> name =
+      platform_.GetFileName(&window_, Platform::FileKind::OpenLoan, openDialogName_);
   if (!name)
     return false;
   openDialogName_ = *name;
@@ -128,7 +129,8 @@ void LoanDocument::Save() {
 
 // Replacing the document's own file asks nothing; replacing another one asks.
 void LoanDocument::SaveAs() {
-  const std::optional<QString> name = platform_.GetSaveFileName(&window_, saveDialogName_);
+  const std::optional<QString> name =
+      platform_.GetFileName(&window_, Platform::FileKind::SaveLoan, saveDialogName_);
   if (!name)
     return;
   saveDialogName_ = *name;
@@ -142,7 +144,8 @@ void LoanDocument::SaveAs() {
 }
 
 std::optional<QString> LoanDocument::AskCsvFileName() {
-  const std::optional<QString> name = platform_.GetCsvFileName(&window_, csvDialogName_);
+  const std::optional<QString> name =
+      platform_.GetFileName(&window_, Platform::FileKind::Csv, csvDialogName_);
   if (name)
     csvDialogName_ = *name;
   return name;

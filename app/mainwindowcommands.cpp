@@ -51,10 +51,10 @@ std::vector<QWidget*> PageInputs(const QWidget& window, bool schedule) {
 }
 
 // Why a calculation stopped, for the message bar.
-QString StoppedBecause(const std::string& failure) {
-  if (failure == "Term too long")
+QString StoppedBecause(const tarvelo::Fault& failure) {
+  if (failure.kind == tarvelo::Fault::Kind::TermTooLong)
     return QCoreApplication::translate("MainWindow", "the term is over 1,000 years.");
-  return tarvelo::ErrorBoxMessage(QString::fromStdString(failure));
+  return tarvelo::ErrorBoxMessage(QString::fromStdString(Sentence(failure)));
 }
 
 QUrl HelpPage(const char* page) {
@@ -176,7 +176,7 @@ void MainWindow::CalcAmortization() {
           tarvelo::FillSchedule(result.grid, fields, sep);
         } catch (const tarvelo::Failure& failure) {
           result.fillFailed = true;
-          result.failure = failure.what();
+          result.failure = failure.fault();
           return;
         }
         if (!stillWanted())
@@ -202,10 +202,10 @@ void MainWindow::ShowCalculated(tarvelo::PageResult& result, bool schedule) {
                              QString::fromLocal8Bit(result.reason.c_str()));
   if (!result.pageWritten) {
     // Nothing else shows that Calculate did not get through.
-    if (!result.failure.empty())
+    if (result.failure)
       TellInMessageBar(
           (schedule ? tr("The schedule was not calculated: %1") : tr("The comparison stopped: %1"))
-              .arg(StoppedBecause(result.failure)));
+              .arg(StoppedBecause(*result.failure)));
     return;
   }
   ClearToldMessage();

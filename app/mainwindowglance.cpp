@@ -58,6 +58,7 @@ void MainWindow::ConnectGlance() {
   // changes (a keystroke and the fields it moves) makes one update, after
   // the keystroke has been handled.
   glanceTimer_ = new QTimer(this);
+  glanceTimer_->setObjectName(QStringLiteral("glanceTimer"));
   glanceTimer_->setSingleShot(true);
   glanceTimer_->setInterval(0);
   connect(glanceTimer_, &QTimer::timeout, this, &MainWindow::UpdateGlance);
@@ -120,7 +121,8 @@ void MainWindow::showGlance() {
 
 void MainWindow::exportChart() {
   tarvelo::Quietly([this] {
-    const std::optional<QString> name = platform_->GetChartFileName(this, chartDialogName_);
+    const std::optional<QString> name =
+        platform_->GetFileName(this, tarvelo::Platform::FileKind::Chart, chartDialogName_);
     if (!name)
       return;
     chartDialogName_ = *name;

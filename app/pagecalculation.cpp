@@ -49,7 +49,7 @@ void PageCalculation::Start(Job job, Done done, bool always) {
         result->reason = failure.Reason();
       } catch (const Failure& failure) {
         // ends quietly, as a command does; what was written stays
-        result->failure = failure.what();
+        result->failure = failure.fault();
       } catch (const std::exception& unexpected) {
         result->unexpected = unexpected.what();
       } catch (...) {

@@ -13,8 +13,10 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "calc/failure.h"
 #include "calc/grid.h"
 #include "report/viewer.h"
 
@@ -34,8 +36,8 @@ struct PageResult {
   std::shared_ptr<LoadedPage> page; // that file read back, ready to show (null: read it there)
   bool fileFailed = false;          // writing the page failed: told with file and reason
   std::string file, reason;
-  std::string failure;    // why the calculation stopped, when it did
-  std::string unexpected; // an exception no job expects, for the log
+  std::optional<Fault> failure; // why the calculation stopped, when it did
+  std::string unexpected;       // an exception no job expects, for the log
 };
 
 class PageCalculation : public QObject {

@@ -22,28 +22,12 @@ void StartupPlatform::AnswerNextOpen(const QString& fileName) {
   openAnswer_ = QDir::cleanPath(QDir::current().absoluteFilePath(fileName));
 }
 
-std::optional<QString> StartupPlatform::GetOpenFileName(QWidget* owner, const QString& current) {
-  if (openAnswer_)
+std::optional<QString> StartupPlatform::GetFileName(QWidget* owner, FileKind kind,
+                                                    const QString& current) {
+  if (kind == FileKind::OpenLoan && openAnswer_)
     return std::exchange(openAnswer_, std::nullopt);
-  return desktop_.GetOpenFileName(owner, current);
-}
-
-std::optional<QString> StartupPlatform::GetSaveFileName(QWidget* owner, const QString& current) {
   desktop_.SetSaveDialogTitle(SaveDialogTitle());
-  return desktop_.GetSaveFileName(owner, current);
-}
-
-std::optional<QString> StartupPlatform::GetCsvFileName(QWidget* owner, const QString& current) {
-  return desktop_.GetCsvFileName(owner, current);
-}
-
-std::optional<QString> StartupPlatform::GetChartFileName(QWidget* owner, const QString& current) {
-  return desktop_.GetChartFileName(owner, current);
-}
-
-std::optional<QString> StartupPlatform::GetPlanFileName(QWidget* owner, const QString& current,
-                                                        bool save) {
-  return desktop_.GetPlanFileName(owner, current, save);
+  return desktop_.GetFileName(owner, kind, current);
 }
 
 bool StartupPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) {

@@ -254,7 +254,7 @@ void BM_GoalSeekWorstPayoffBy(benchmark::State& state) {
     a = ExtraToPayOffBy(p, Date{3017, 1, 1});
     benchmark::DoNotOptimize(a);
   }
-  state.SetLabel(GoalLine("extra_monthly", a) + a.none);
+  state.SetLabel(GoalLine("extra_monthly", a) + Sentence(a.none));
 }
 BENCHMARK(BM_GoalSeekWorstPayoffBy)->Unit(benchmark::kMillisecond);
 
@@ -265,7 +265,7 @@ void BM_GoalSeekWorstLump(benchmark::State& state) {
     a = LumpSumToPayOffBy(p, Date{2027, 1, 1}, Date{3100, 1, 1});
     benchmark::DoNotOptimize(a);
   }
-  state.SetLabel(GoalLine("lump_sum", a) + a.none);
+  state.SetLabel(GoalLine("lump_sum", a) + Sentence(a.none));
 }
 BENCHMARK(BM_GoalSeekWorstLump)->Unit(benchmark::kMillisecond);
 

@@ -47,7 +47,9 @@ Date DueDate(const Plan& plan, int64_t index) {
 }
 
 std::optional<std::string> BookPlanProblem(const Plan& plan) {
-  return PlanInputProblem(plan);
+  if (const std::optional<Fault> problem = PlanInputProblem(plan))
+    return Sentence(*problem);
+  return std::nullopt;
 }
 
 Plan WhatIfFrom(const Book& book, const Date& date) {

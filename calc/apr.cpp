@@ -26,9 +26,9 @@ int64_t WholeMonthSteps(const Date& from, const Date& to, int step) {
 
 FirstPeriod FirstPeriodBetween(const Date& start, const Date& firstPayment, UnitPeriod unit) {
   if (!start.IsValid() || !firstPayment.IsValid() || firstPayment <= start)
-    throw Failure("The first payment must come after the start");
+    throw Failure(Fault::Kind::FirstPaymentNotAfterStart);
   if (unit.count < 1 || unit.count > 12)
-    throw Failure("Unit period out of range");
+    throw Failure(Fault::Kind::UnitPeriodOutOfRange);
   FirstPeriod first;
   if (unit.kind == UnitPeriod::Weeks) {
     const int64_t span = firstPayment.Days() - start.Days();
@@ -39,7 +39,7 @@ FirstPeriod FirstPeriodBetween(const Date& start, const Date& firstPayment, Unit
   }
   const int64_t whole = WholeMonthSteps(start, firstPayment, unit.count);
   if (whole > INT32_MAX)
-    throw Failure("Term too long");
+    throw Failure(Fault::Kind::TermTooLong);
   const Date oddEnd = firstPayment.AddMonths(-whole * unit.count);
   // The odd part: whole months again, then days, at 30 days a month.
   const int64_t oddMonths = WholeMonthSteps(start, oddEnd, 1);
@@ -95,37 +95,37 @@ Discounted Discount(const std::vector<AprPayment>& sorted, long double i) {
 double ActuarialApr(long double amountFinanced, const std::vector<AprPayment>& payments,
                     int unitPeriodsPerYear) {
   if (!(amountFinanced > 0) || !std::isfinite(amountFinanced))
-    throw Failure("Nothing is financed");
+    throw Failure(Fault::Kind::NothingFinanced);
   if (unitPeriodsPerYear < 1)
-    throw Failure("Unit period out of range");
+    throw Failure(Fault::Kind::UnitPeriodOutOfRange);
   std::vector<AprPayment> sorted;
   sorted.reserve(payments.size());
   for (const AprPayment& p : payments) {
     if (!std::isfinite(p.amount) || p.amount < 0 || p.periods < 0 || !(p.fraction >= 0) ||
         !(p.fraction < 1))
-      throw Failure("Payment out of range");
+      throw Failure(Fault::Kind::PaymentOutOfRange);
     if (p.amount > 0)
       sorted.push_back(p);
   }
   if (sorted.empty())
-    throw Failure("No payments");
+    throw Failure(Fault::Kind::NoPayments);
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const AprPayment& a, const AprPayment& b) { return a.periods < b.periods; });
   if (sorted.back().periods == 0 && sorted.back().fraction == 0)
-    throw Failure("No payment after the start");
+    throw Failure(Fault::Kind::NoPaymentAfterStart);
 
   // The discounted sum falls as the rate rises: bracket the root, then Newton
   // steps that fall back to halving whenever they leave the bracket.
   auto excess = [&](long double i) { return Discount(sorted, i).value - amountFinanced; };
   long double lo = -0.99L, hi = 0.01L;
   if (!(excess(lo) > 0))
-    throw Failure("No annual percentage rate");
+    throw Failure(Fault::Kind::NoApr);
   int grow = 0;
   while (excess(hi) > 0) {
     lo = hi;
     hi *= 2;
     if (++grow > 60)
-      throw Failure("No annual percentage rate");
+      throw Failure(Fault::Kind::NoApr);
   }
   // Newton from the middle of the bracket; a step that leaves it, or that
   // shrinks the error less than halving would, is a halving instead.
@@ -156,7 +156,7 @@ double ActuarialApr(long double amountFinanced, const std::vector<AprPayment>& p
 Disclosure Disclose(double loanAmount, const std::vector<double>& payments, double interest,
                     const UpfrontCosts& costs, int perYear, FirstPeriod first) {
   if (!(loanAmount > 0))
-    throw Failure("Nothing is financed");
+    throw Failure(Fault::Kind::NothingFinanced);
   const long double upfront = costs.FinanceCharges(loanAmount);
   Disclosure d;
   d.amountFinanced = Checked(loanAmount - upfront);

@@ -7,13 +7,13 @@
 namespace tarvelo {
 
 void ThrowOverflow() {
-  throw Failure("Floating point overflow");
+  throw Failure(Fault::Kind::Overflow);
 }
 void ThrowInvalid() {
-  throw Failure("Invalid floating point operation");
+  throw Failure(Fault::Kind::InvalidOperation);
 }
 void ThrowDivisionByZero() {
-  throw Failure("Floating point division by zero");
+  throw Failure(Fault::Kind::DivisionByZero);
 }
 
 double CheckedDiv(long double num, long double den) {

@@ -15,7 +15,7 @@ namespace {
 
 void CheckName(const std::string& name) {
   if (!IsScenarioName(name))
-    throw Failure("A scenario name must be 1 to 40 letters, digits, '-' or '_'");
+    throw Failure(Fault::Kind::ScenarioName);
 }
 
 // The scenario with its per-diem interest counted among its prepaid finance charges.
@@ -129,12 +129,12 @@ std::string Money(double v) {
 
 Comparison Compare(const std::vector<Scenario>& given, std::optional<int> pickedYears) {
   if (given.size() < size_t(kMinScenarios) || given.size() > size_t(kMaxScenarios))
-    throw Failure("Compare 2 to 4 scenarios");
+    throw Failure(Fault::Kind::ScenarioCount,
+                  {std::to_string(kMinScenarios), std::to_string(kMaxScenarios)});
   Comparison c;
   c.horizons = {5, 7, 10};
   if (pickedYears) {
-    if (*pickedYears < kMinHorizonYears || *pickedYears > kMaxHorizonYears)
-      throw Failure("The years a loan is kept must be from 1 to 1000");
+    CheckYearsKept(*pickedYears);
     if (std::find(c.horizons.begin(), c.horizons.end(), *pickedYears) == c.horizons.end())
       c.horizons.push_back(*pickedYears);
   }
@@ -143,14 +143,16 @@ Comparison Compare(const std::vector<Scenario>& given, std::optional<int> picked
     CheckName(given[k].name);
     for (size_t j = 0; j < k; ++j)
       if (given[j].name == given[k].name)
-        throw Failure("Two scenarios are named " + given[k].name);
+        throw Failure(Fault::Kind::ScenarioNamedTwice, {given[k].name});
     const std::string& name = given[k].name;
     try {
       PrepaidInterest prepaid;
       scenarios.push_back(WithClosing(given[k], prepaid));
       c.scenarios.push_back(Figures(scenarios.back(), prepaid, c.horizons));
     } catch (const Failure& e) {
-      throw Failure(name + ": " + e.what());
+      Fault fault = e.fault();
+      fault.scenario = name;
+      throw Failure(std::move(fault));
     }
   }
   for (size_t h = 0; h < c.horizons.size(); ++h) {

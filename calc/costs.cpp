@@ -7,6 +7,7 @@
 
 #include "calc/checked.h"
 #include "calc/failure.h"
+#include "calc/limits.h"
 #include "calc/names.h"
 
 namespace tarvelo {
@@ -69,7 +70,7 @@ PrepaidInterest PerDiemInterest(const Plan& plan, const ScenarioCosts& costs) {
   const Date& closing = *costs.closing;
   const Date& first = plan.firstPayment;
   if (!closing.IsValid() || !first.IsValid() || !(closing < first))
-    throw Failure("The closing date must come before the first payment");
+    throw Failure(Fault::Kind::ClosingNotBeforeFirstPayment);
   const Frequency f = plan.frequency;
   const int perYear = PaymentsPerYear(f);
   const Date periodStart = perYear == 12   ? first.AddMonths(-1)
@@ -78,7 +79,7 @@ PrepaidInterest PerDiemInterest(const Plan& plan, const ScenarioCosts& costs) {
   const bool thirty = costs.perDiem == DayCount::Thirty360;
   p.days = thirty ? Days30360(closing, periodStart) : periodStart.Days() - closing.Days();
   if (!(std::abs(p.days) <= 36600))
-    throw Failure("The closing date is more than a hundred years from the first payment");
+    throw Failure(Fault::Kind::ClosingTooFar);
   const int yearDays = costs.perDiem == DayCount::Actual365 ? 365 : 360;
   p.amount = static_cast<double>(RoundQuotient(
                  static_cast<__int128>(WholeCents(plan.loan.amount)) *
@@ -125,11 +126,11 @@ void CheckOwning(const OwnershipCosts& o) {
   for (double v : {o.taxPerYear, o.insurancePerYear, o.hoaPerMonth, o.miPerMonth, o.miRatePercent,
                    o.homePrice.value_or(0)})
     if (!(v >= 0 && v <= kMaxPlanAmount))
-      throw Failure("A cost is negative, too large or not a number");
+      throw Failure(Fault::Kind::CostOutOfRange);
   if (o.miRatePercent > 100)
-    throw Failure("The mortgage insurance rate must be from 0 to 100 percent");
+    throw Failure(Fault::Kind::MiRateOutOfRange);
   if (o.miEnds.kind == MiEnd::AfterPayments && o.miEnds.payments < 0)
-    throw Failure("Mortgage insurance cannot end after a negative number of payments");
+    throw Failure(Fault::Kind::MiEndsNegative);
 }
 
 // Per row of a run at `perYear` payments, of an amount due each month.
@@ -244,10 +245,15 @@ std::vector<CostRow> CostColumns(const Plan& plan, const PlanResult& run, const 
   return rows;
 }
 
+void CheckYearsKept(int years) {
+  if (years < kMinHorizonYears || years > kMaxHorizonYears)
+    throw Failure(Fault::Kind::YearsKeptOutOfRange,
+                  {std::to_string(kMinHorizonYears), std::to_string(kMaxHorizonYears)});
+}
+
 double CostIfKept(const Plan& plan, const PlanResult& run, const MiSchedule& mi,
                   const ScenarioCosts& costs, int years) {
-  if (years < 1 || years > 1000)
-    throw Failure("The years a loan is kept must be from 1 to 1000");
+  CheckYearsKept(years);
   const Date end = plan.firstPayment.AddMonths(int64_t(years) * 12);
   int64_t cents = std::llround(costs.UpfrontTotal(plan.loan.StartBalance(), plan.rounding) * 100);
   double balance = plan.loan.StartBalance();

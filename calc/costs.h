@@ -119,6 +119,10 @@ struct CostRow {
 std::vector<CostRow> CostColumns(const Plan& plan, const PlanResult& run, const MiSchedule& mi,
                                  const OwnershipCosts& owning);
 
+// Throws Failure unless `years` is a number of years a loan can be kept
+// (kMinHorizonYears to kMaxHorizonYears).
+void CheckYearsKept(int years);
+
 // The cost of keeping the loan `years` years: everything paid at closing,
 // then the payments, extras and mortgage insurance dated before the first
 // payment's date `years` years on, plus the balance still owed after them.

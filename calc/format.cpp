@@ -285,7 +285,7 @@ std::string FormatReal(std::string_view format, long double value, char decimalS
   if (d.type != 'f')
     BadFormat(format);
   if (!std::isfinite(value))
-    throw Failure("Invalid floating point operation");
+    throw Failure(Fault::Kind::InvalidOperation);
   const int prec = d.precision < 0 ? 2 : d.precision;
   // Exact zero has no sign to show, whatever its sign bit; anything below zero does.
   const bool negative = value < 0;

@@ -74,8 +74,8 @@ std::vector<PlanEvent> WithExtraAdded(const Plan& plan, double add) {
 
 namespace {
 
-GoalAnswer None(const char* why) {
-  return GoalAnswer{std::nullopt, why};
+GoalAnswer None(Fault::Kind why) {
+  return GoalAnswer{std::nullopt, Fault(why)};
 }
 GoalAnswer Found(double v) {
   return GoalAnswer{v, {}};
@@ -103,20 +103,20 @@ bool PaysOffBy(const Plan& plan, const Date& target, const std::atomic<bool>* ca
 // it looks for one that runs too.
 constexpr int64_t kSmallLoansSought = 1000;
 
-constexpr const char* kUnconfirmed = "The answer found did not hold when its loan was run";
-
-void CheckAmount(double v, const char* what) {
+// `subject` is a Fault's key.
+void CheckAmount(double v, const char* subject) {
   if (!(v > 0 && v <= kMaxPlanAmount))
-    throw Failure(std::string(what) + " must be more than 0 and at most 1000000000000.00");
+    throw Failure(Fault::Kind::GoalAmountOutOfRange,
+                  {subject, FormatReal("%0.2f", kMaxPlanAmount)});
 }
 
 } // namespace
 
 GoalAnswer ExtraToPayOffBy(const Plan& plan, const Date& target, const std::atomic<bool>* cancel) {
   if (!target.IsValid())
-    throw Failure("The date to be debt-free by is not a real day");
+    throw Failure(Fault::Kind::DebtFreeDateNotReal);
   if (target < plan.firstPayment)
-    return None("No extra payment pays it off before the first payment date");
+    return None(Fault::Kind::NoExtraBeforeFirstPayment);
   if (RunPlanTolerant(plan).payoff <= target)
     return Found(0);
   // Paying the whole balance with the first payment is always enough.
@@ -128,23 +128,23 @@ GoalAnswer ExtraToPayOffBy(const Plan& plan, const Date& target, const std::atom
   };
   const std::optional<int64_t> cents = SmallestMeeting(1, hi, meets);
   if (!cents)
-    return None("No extra payment pays it off by that date");
+    return None(Fault::Kind::NoExtraByDate);
   if (!meets(*cents))
-    return None(kUnconfirmed);
+    return None(Fault::Kind::Unconfirmed);
   return Found(static_cast<double>(*cents) / 100);
 }
 
 GoalAnswer LumpSumToPayOffBy(const Plan& plan, const Date& date, const Date& target,
                              const std::atomic<bool>* cancel) {
   if (!date.IsValid() || !target.IsValid())
-    throw Failure("The lump sum's date or the date to be debt-free by is not a real day");
+    throw Failure(Fault::Kind::GoalDatesNotReal);
   if (date < plan.firstPayment)
-    return None("A lump sum cannot be paid before the first payment date");
+    return None(Fault::Kind::LumpBeforeFirstPayment);
   const PlanResult base = RunPlanTolerant(plan);
   if (base.payoff <= target)
     return Found(0);
   if (date > target)
-    return None("No lump sum on that date pays it off by the date asked: it comes too late");
+    return None(Fault::Kind::LumpTooLate);
   // Enough: the balance before the lump sum's payment.
   double before = plan.loan.StartBalance();
   for (const PlanRow& r : base.rows) {
@@ -168,15 +168,15 @@ GoalAnswer LumpSumToPayOffBy(const Plan& plan, const Date& date, const Date& tar
   const std::optional<int64_t> cents =
       SmallestMeeting(1, std::max<int64_t>(1, std::llround(before * 100)), meets);
   if (!cents)
-    return None("No lump sum on that date pays it off by the date asked");
+    return None(Fault::Kind::NoLumpByDate);
   if (!meets(*cents))
-    return None(kUnconfirmed);
+    return None(Fault::Kind::Unconfirmed);
   return Found(static_cast<double>(*cents) / 100);
 }
 
 GoalAnswer LargestLoanFor(const Plan& plan, const OwnershipCosts& owning, double budget,
                           const std::atomic<bool>* cancel) {
-  CheckAmount(budget, "The budget");
+  CheckAmount(budget, "budget");
   Plan tried = OriginalPlan(plan);
   tried.loan.balance.reset();
   // The true monthly cost of a loan of `cents`; none when its plan cannot run
@@ -194,17 +194,17 @@ GoalAnswer LargestLoanFor(const Plan& plan, const OwnershipCosts& owning, double
     return TrueMonthlyCost(tried, run, mi, owning);
   };
   tried.loan.amount = 1000;
-  if (std::optional<std::string> problem = PlanInputProblem(tried))
-    throw Failure(*problem);
+  if (std::optional<Fault> problem = PlanInputProblem(tried))
+    throw Failure(std::move(*problem));
   if (owning.EscrowMonthly() >= budget)
-    return None("No loan fits that budget: the costs beside the loan take all of it");
+    return None(Fault::Kind::CostsTakeBudget);
   // Loans too small for their payment to cover the interest cannot run; nor,
   // at some rates and terms, can any. Find one that runs, then the smallest.
   int64_t runs = kMaxCents;
   while (runs >= 1 && !cost(runs))
     runs /= 10;
   if (runs < 1)
-    return None("No loan at this rate and term can be repaid");
+    return None(Fault::Kind::NoLoanRepaid);
   const int64_t smallest =
       *SmallestMeeting(1, runs, [&](int64_t c) { return cost(c).has_value(); });
   if (*cost(smallest) > budget) {
@@ -213,7 +213,7 @@ GoalAnswer LargestLoanFor(const Plan& plan, const OwnershipCosts& owning, double
     for (int64_t c = smallest - 1; c >= std::max<int64_t>(1, smallest - kSmallLoansSought); --c)
       if (const std::optional<double> k = cost(c); k && *k <= budget)
         return Found(static_cast<double>(c) / 100);
-    return None("No loan fits that budget: even the smallest loan that can be repaid costs more");
+    return None(Fault::Kind::SmallestLoanCostsMore);
   }
   // The largest amount that fits is one below the smallest above it that does not.
   const auto over = [&](int64_t cents) {
@@ -223,12 +223,12 @@ GoalAnswer LargestLoanFor(const Plan& plan, const OwnershipCosts& owning, double
   const std::optional<int64_t> first = SmallestMeeting(smallest, kMaxCents, over);
   const int64_t answer = first ? *first - 1 : kMaxCents;
   if (over(answer))
-    return None(kUnconfirmed);
+    return None(Fault::Kind::Unconfirmed);
   return Found(static_cast<double>(answer) / 100);
 }
 
 GoalAnswer RateForPayment(const Plan& plan, double payment, const std::atomic<bool>* cancel) {
-  CheckAmount(payment, "The payment");
+  CheckAmount(payment, "payment");
   Plan tried = OriginalPlan(plan);
   // None where the rounded payment no longer covers the interest: no answer
   // lies at or above such a rate.
@@ -241,30 +241,30 @@ GoalAnswer RateForPayment(const Plan& plan, double payment, const std::atomic<bo
       return std::nullopt;
     }
   };
-  if (std::optional<std::string> problem = PlanInputProblem(tried))
-    throw Failure(*problem);
+  if (std::optional<Fault> problem = PlanInputProblem(tried))
+    throw Failure(std::move(*problem));
   const std::optional<double> atZero = paymentAt(0);
   if (!atZero || *atZero > payment)
-    return None("No rate gives a payment that low: even at 0 % it is higher");
+    return None(Fault::Kind::NoRateThatLow);
   const int64_t top = static_cast<int64_t>(kMaxPlanRatePercent * 1000);
   const std::optional<int64_t> over = SmallestMeeting(0, top, [&](int64_t k) {
     const std::optional<double> p = paymentAt(k);
     return !p || *p > payment;
   });
   if (!over || !paymentAt(*over))
-    return None("No rate up to 100 % gives a payment that high");
+    return None(Fault::Kind::NoRateThatHigh);
   const std::optional<double> at = paymentAt(*over - 1);
   if (!at || *at > payment)
-    return None(kUnconfirmed);
+    return None(Fault::Kind::Unconfirmed);
   return Found(static_cast<double>(*over - 1) / 1000);
 }
 
 GoalAnswer TermForPaymentCap(const Plan& plan, double cap, bool wholeYears,
                              const std::atomic<bool>* cancel) {
-  CheckAmount(cap, "The payment cap");
+  CheckAmount(cap, "payment-cap");
   Plan tried = OriginalPlan(plan);
-  if (std::optional<std::string> problem = PlanInputProblem(tried))
-    throw Failure(*problem);
+  if (std::optional<Fault> problem = PlanInputProblem(tried))
+    throw Failure(std::move(*problem));
   const int step = wholeYears ? 12 : 1;
   const auto set = [&](int64_t units) {
     tried.loan.termMonths = static_cast<int32_t>(units * step);
@@ -286,12 +286,12 @@ GoalAnswer TermForPaymentCap(const Plan& plan, double cap, bool wholeYears,
     set(*units);
     try {
       if (RunPlan(tried).payment > cap)
-        return None(kUnconfirmed);
+        return None(Fault::Kind::Unconfirmed);
       return Found(static_cast<double>(*units * step));
     } catch (const Failure&) {
     }
   }
-  return None("No term repays the loan with a payment under that cap");
+  return None(Fault::Kind::NoTermUnderCap);
 }
 
 std::string GoalLine(const std::string& key, const GoalAnswer& answer, int decimals) {

@@ -15,17 +15,16 @@
 
 namespace tarvelo {
 
-// What a goal-seek found: the value, or why there is none (one English
-// sentence, the same for every input so that it can be looked up to translate).
+// What a goal-seek found: the value, or why there is none.
 struct GoalAnswer {
   std::optional<double> value;
-  std::string none;
+  Fault none;
 };
 
 // Thrown by a goal-seek whose `cancel` flag was raised while it ran.
 class GoalCancelled : public Failure {
 public:
-  GoalCancelled() : Failure("The goal-seek was cancelled") {}
+  GoalCancelled() : Failure(Fault::Kind::Cancelled) {}
 };
 
 // The smallest whole number in [lo, hi] for which `meets` holds, given that

@@ -62,7 +62,7 @@ Annuity AnnuityFactor(long double rate, int32_t periods, int timing) {
 long double Payment(long double rate, int32_t periods, long double presentValue,
                     long double futureValue, int timing) {
   if (!(rate > -1))
-    throw Failure("Payment"); // NaN included
+    throw Failure(Fault::Kind::NoPayment); // NaN included
   const Annuity a = AnnuityFactor(rate, periods, timing);
   if (a.G > 1e16L)
     return Finite(-presentValue * rate / (1 + timing * rate));

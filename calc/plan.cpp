@@ -18,22 +18,23 @@ namespace tarvelo {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& message) {
-  throw Failure(message);
+[[noreturn]] void Fail(Fault::Kind kind, std::vector<std::string> args = {}) {
+  throw Failure(kind, std::move(args));
 }
 
-std::string_view KindName(PlanEvent::Kind kind) {
+// The event's key in a Fault.
+std::string EventKey(PlanEvent::Kind kind) {
   switch (kind) {
   case PlanEvent::Kind::LumpSum:
-    return "lump sum";
+    return "lump";
   case PlanEvent::Kind::RateChange:
-    return "rate change";
+    return "rate";
   case PlanEvent::Kind::ExtraChange:
-    return "extra payment change";
+    return "extra";
   case PlanEvent::Kind::PaymentChange:
-    return "payment change";
+    return "payment";
   }
-  return "event";
+  return {};
 }
 
 // "5.25%": up to four decimals, no trailing zeros.
@@ -267,17 +268,15 @@ Date PlanPaymentDate(const Date& first, Frequency frequency, int64_t index) {
 }
 
 PlanEvent ParsePlanEvent(PlanEvent::Kind kind, std::string_view text) {
-  const std::string quoted = "'" + std::string(text) + "'";
+  const std::string key = EventKey(kind);
   const size_t eq = text.find('=');
   if (eq == std::string_view::npos)
-    Fail("The " + std::string(KindName(kind)) + " " + quoted +
-         " is not DATE=VALUE (DATE as YYYY-MM-DD)");
+    Fail(Fault::Kind::EventNotDateValue, {key, std::string(text)});
   PlanEvent e;
   e.kind = kind;
   const std::optional<Date> date = ParseIsoDate(text.substr(0, eq));
   if (!date)
-    Fail("The " + std::string(KindName(kind)) + " " + quoted +
-         " has no date as YYYY-MM-DD before '='");
+    Fail(Fault::Kind::EventNoDate, {key, std::string(text)});
   e.date = *date;
   std::string_view value = text.substr(eq + 1), option;
   if (const size_t colon = value.find(':'); colon != std::string_view::npos) {
@@ -289,11 +288,9 @@ PlanEvent ParsePlanEvent(PlanEvent::Kind kind, std::string_view text) {
                      value.find('.') == value.rfind('.') && value != ".";
   const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), e.amount);
   if (!plain || ec != std::errc() || end != value.data() + value.size() || !std::isfinite(e.amount))
-    Fail("The " + std::string(KindName(kind)) + " " + quoted +
-         " has no plain number after '=' (such as 1500.00)");
-  const auto badOption = [&](std::string_view allowed) {
-    Fail("The " + std::string(KindName(kind)) + " " + quoted + " has an unknown option '" +
-         std::string(option) + "' (" + std::string(allowed) + ")");
+    Fail(Fault::Kind::EventNoNumber, {key, std::string(text)});
+  const auto badOption = [&] {
+    Fail(Fault::Kind::EventUnknownOption, {key, std::string(text), std::string(option)});
   };
   const bool hasOption = value.size() + eq + 1 < text.size();
   switch (kind) {
@@ -303,7 +300,7 @@ PlanEvent ParsePlanEvent(PlanEvent::Kind kind, std::string_view text) {
     else if (option == "lower")
       e.keepPayment = false;
     else
-      badOption("shorten or lower");
+      badOption();
     break;
   case PlanEvent::Kind::RateChange:
     if (!hasOption)
@@ -311,88 +308,87 @@ PlanEvent ParsePlanEvent(PlanEvent::Kind kind, std::string_view text) {
     else if (option == "keep-payment")
       e.keepPayment = true;
     else
-      badOption("keep-payment");
+      badOption();
     break;
   case PlanEvent::Kind::ExtraChange:
     if (hasOption) {
       e.until = ParseIsoDate(option);
       if (!e.until)
-        badOption("its last date as YYYY-MM-DD");
+        badOption();
     }
     break;
   case PlanEvent::Kind::PaymentChange:
     if (hasOption)
-      badOption("none");
+      badOption();
     break;
   }
   return e;
 }
 
-std::optional<std::string> PlanInputProblem(const Plan& plan) {
+std::optional<Fault> PlanInputProblem(const Plan& plan) {
   const PlanLoan& loan = plan.loan;
-  const std::string maxAmount = FormatReal("%0.2f", kMaxPlanAmount);
-  const auto amountProblem = [&](double v, const std::string& what,
-                                 bool zeroAllowed) -> std::optional<std::string> {
+  using Kind = Fault::Kind;
+  const auto amountProblem = [](double v, const std::string& subject, const std::string& date,
+                                bool zeroAllowed) -> std::optional<Fault> {
     if (!std::isfinite(v))
-      return what + " is not a number";
+      return Fault{Kind::NotANumber, {subject, date}};
     if (v < 0 || (!zeroAllowed && v == 0))
-      return what + (zeroAllowed ? " cannot be negative" : " must be more than 0");
+      return Fault{zeroAllowed ? Kind::Negative : Kind::NotAboveZero, {subject, date}};
     if (v > kMaxPlanAmount)
-      return what + " is too large: at most " + maxAmount;
+      return Fault{Kind::TooLarge, {subject, date, FormatReal("%0.2f", kMaxPlanAmount)}};
     return std::nullopt;
   };
-  const auto rateProblem = [&](double v, const std::string& what) -> std::optional<std::string> {
+  const auto rateProblem = [](double v, const std::string& subject,
+                              const std::string& date) -> std::optional<Fault> {
     if (!(v >= 0 && v <= kMaxPlanRatePercent))
-      return what + " must be from 0 to 100 percent";
+      return Fault{Kind::RateOutOfRange, {subject, date}};
     return std::nullopt;
   };
-  if (auto p = amountProblem(loan.amount, "The loan amount", false))
+  if (auto p = amountProblem(loan.amount, "amount", {}, false))
     return p;
   if (loan.balance)
-    if (auto p = amountProblem(*loan.balance, "The current balance", false))
+    if (auto p = amountProblem(*loan.balance, "balance", {}, false))
       return p;
-  if (auto p = rateProblem(loan.annualRatePercent, "The rate"))
+  if (auto p = rateProblem(loan.annualRatePercent, "rate", {}))
     return p;
   if (loan.termMonths < 1)
-    return "The term must be at least 1 month";
+    return Fault{Kind::TermTooShort};
   if (loan.termMonths > kMaxPlanTermMonths)
-    return "The term is too long: at most " + std::to_string(kMaxPlanTermMonths) +
-           " months (1000 years)";
+    return Fault{Kind::PlanTermTooLong,
+                 {std::to_string(kMaxPlanTermMonths), std::to_string(kMaxPlanTermMonths / 12)}};
   if (!plan.firstPayment.IsValid())
-    return "The first payment date is missing or not a real day";
+    return Fault{Kind::NoFirstPayment};
   if (plan.events.size() > size_t(kMaxPlanEvents))
-    return "A plan holds at most " + std::to_string(kMaxPlanEvents) + " events";
+    return Fault{Kind::TooManyEvents, {std::to_string(kMaxPlanEvents)}};
   const PlanEvent* previous = nullptr;
   for (const PlanEvent& e : plan.events) {
-    const std::string name(KindName(e.kind));
+    const std::string key = EventKey(e.kind);
     if (!e.date.IsValid())
-      return "A " + name + " has no date or one that is not a real day";
-    const std::string what = "The " + name + " on " + e.date.Iso();
+      return Fault{Kind::EventNoRealDay, {key}};
+    const std::string date = e.date.Iso();
     if (e.date < plan.firstPayment)
-      return what + " comes before the first payment on " + plan.firstPayment.Iso();
+      return Fault{Kind::EventBeforeFirstPayment, {key, date, plan.firstPayment.Iso()}};
     if (previous && e.date < previous->date)
-      return what + " is out of order: it is listed after the " +
-             std::string(KindName(previous->kind)) + " on " + previous->date.Iso() +
-             " (events go in date order)";
+      return Fault{Kind::EventOutOfOrder,
+                   {key, date, EventKey(previous->kind), previous->date.Iso()}};
     previous = &e;
-    std::optional<std::string> p;
+    std::optional<Fault> p;
     switch (e.kind) {
     case PlanEvent::Kind::LumpSum:
-      p = amountProblem(e.amount, what, false);
+      p = amountProblem(e.amount, "lump", date, false);
       break;
     case PlanEvent::Kind::RateChange:
-      p = rateProblem(e.amount, "The new rate on " + e.date.Iso());
+      p = rateProblem(e.amount, "new-rate", date);
       break;
     case PlanEvent::Kind::PaymentChange:
-      p = amountProblem(e.amount, "The new payment on " + e.date.Iso(), false);
+      p = amountProblem(e.amount, "new-payment", date, false);
       break;
     case PlanEvent::Kind::ExtraChange:
-      p = amountProblem(e.amount, "The extra payment from " + e.date.Iso(), true);
+      p = amountProblem(e.amount, "extra", date, true);
       if (!p && e.until && !e.until->IsValid())
-        p = "The extra payment from " + e.date.Iso() + " ends on no real day";
+        p = Fault{Kind::ExtraEndsNoRealDay, {date}};
       if (!p && e.until && *e.until < e.date)
-        p = "The extra payment from " + e.date.Iso() + " ends on " + e.until->Iso() +
-            ", before it starts";
+        p = Fault{Kind::ExtraEndsBeforeStart, {date, e.until->Iso()}};
       break;
     }
     if (p)
@@ -442,8 +438,7 @@ void PlainLoan(const Plan& plan, PlanResult& r) {
       const double rate =
           PlanPeriodicRate(loan.annualRatePercent, loan.canadian, Frequency::Monthly);
       if (CheckedDouble(startBalance * rate) >= plainPayment)
-        Fail("The monthly payment of " + PlanMoney(plainPayment) +
-             " never repays the current balance");
+        Fail(Fault::Kind::PlainNeverRepays, {PlanMoney(plainPayment)});
       const NoExtraRun run = InterestWithoutExtra(startBalance, plainPayment, rate);
       r.monthsWithout = run.months;
       r.paidWithout = CheckedDouble(startBalance + run.interest);
@@ -463,8 +458,8 @@ void PlainLoan(const Plan& plan, PlanResult& r) {
 }
 
 PlanResult Run(const Plan& plan, bool laterEventsLeftOut) {
-  if (std::optional<std::string> problem = PlanInputProblem(plan))
-    Fail(*problem);
+  if (std::optional<Fault> problem = PlanInputProblem(plan))
+    throw Failure(std::move(*problem));
   const PlanLoan& loan = plan.loan;
   const Frequency freq = plan.frequency;
   const Money money{plan.rounding};
@@ -504,7 +499,8 @@ PlanResult Run(const Plan& plan, bool laterEventsLeftOut) {
   double balance = money.In(startBalance);
   double extra = 0;
   std::optional<Date> extraUntil;
-  std::string cause = "The payment of ";
+  // What the payment that never repays is: [cause, new rate, its date].
+  std::vector<std::string> cause = {"payment", "", ""};
   Total paid, principal, interest, extras;
   size_t next = 0; // the first event not yet applied
   r.rows.reserve(
@@ -520,10 +516,10 @@ PlanResult Run(const Plan& plan, bool laterEventsLeftOut) {
 
   for (int64_t row = 1;; ++row) {
     if (row > kMaxPlanRows)
-      Fail("The plan runs past " + std::to_string(kMaxPlanRows) + " payments");
+      Fail(Fault::Kind::TooManyPayments, {std::to_string(kMaxPlanRows)});
     const Date date = PlanPaymentDate(plan.firstPayment, freq, row - 1);
     if (!date.IsValid())
-      Fail("The plan runs past the year 9999");
+      Fail(Fault::Kind::PastYear9999);
 
     double lump = 0;
     int64_t lowerOver = 0; // periods left after this row when a lump sum lowers the payment
@@ -546,8 +542,7 @@ PlanResult Run(const Plan& plan, bool laterEventsLeftOut) {
         i = RunRate(ratePercent, loan.canadian, freq);
         if (e.keepPayment) {
           lastScheduled = 0;
-          cause = "At the new rate of " + Percent(ratePercent) + " from " + e.date.Iso() +
-                  " the payment of ";
+          cause = {"new-rate", Percent(ratePercent), e.date.Iso()};
         } else {
           payment = newPayment(periods);
           lastScheduled = row + periods - 1;
@@ -561,7 +556,7 @@ PlanResult Run(const Plan& plan, bool laterEventsLeftOut) {
       case PlanEvent::Kind::PaymentChange:
         payment = money.In(e.amount);
         lastScheduled = 0;
-        cause = "The new payment of ";
+        cause = {"new-payment", "", ""};
         break;
       }
     }
@@ -623,24 +618,21 @@ PlanResult Run(const Plan& plan, bool laterEventsLeftOut) {
     const int64_t row = static_cast<int64_t>(r.rows.size()) + 1;
     const Date date = PlanPaymentDate(plan.firstPayment, freq, row - 1);
     const double periodInterest = money.Interest(balance, i);
-    std::string message = cause + PlanMoney(money.Dollars(payment));
-    if (extra > 0)
-      message += " with an extra " + PlanMoney(money.Dollars(extra));
-    message += " never repays the loan: the interest due on " + date.Iso() + " alone is " +
-               PlanMoney(money.Dollars(periodInterest));
+    std::vector<std::string> args = cause;
+    args.push_back(PlanMoney(money.Dollars(payment)));
+    args.push_back(extra > 0 ? PlanMoney(money.Dollars(extra)) : "");
+    args.push_back(date.Iso());
+    args.push_back(PlanMoney(money.Dollars(periodInterest)));
     const int64_t left = termPeriods - (row - 1);
     const double needed = left >= 1 ? newPayment(left) : 0;
-    if (needed > periodInterest)
-      message += "; a payment of " + PlanMoney(money.Dollars(needed)) + " would repay it by " +
-                 PlanPaymentDate(plan.firstPayment, freq, termPeriods - 1).Iso();
-    else
-      message += "; a payment must be more than that";
-    Fail(message);
+    const bool repays = needed > periodInterest;
+    args.push_back(repays ? PlanMoney(money.Dollars(needed)) : "");
+    args.push_back(repays ? PlanPaymentDate(plan.firstPayment, freq, termPeriods - 1).Iso() : "");
+    Fail(Fault::Kind::NeverRepays, std::move(args));
   }
   if (next < plan.events.size() && !laterEventsLeftOut) {
     const PlanEvent& e = plan.events[next];
-    Fail("The " + std::string(KindName(e.kind)) + " on " + e.date.Iso() +
-         " comes after the loan is paid off on " + r.rows.back().date.Iso());
+    Fail(Fault::Kind::EventAfterPayoff, {EventKey(e.kind), e.date.Iso(), r.rows.back().date.Iso()});
   }
 
   r.payments = static_cast<int32_t>(r.rows.size());

@@ -9,13 +9,14 @@
 
 #include "calc/cents.h"
 #include "calc/date.h"
+#include "calc/failure.h"
 
 namespace tarvelo {
 
 // A dated loan plan: a loan, a first payment date, a payment frequency and
 // events at dates (lump sums, rate changes, changes of the recurring extra or
-// of the payment itself). Plain C++; every failure is a Failure whose message
-// is one English sentence fit to show as it stands.
+// of the payment itself). Plain C++; every failure is a Failure whose fault
+// tells what is wrong.
 //
 // Conventions (the README's "Plans" section says the same):
 // - The periodic rate for n payments a year: a US-style loan's nominal annual
@@ -155,7 +156,7 @@ Date PlanPaymentDate(const Date& first, Frequency frequency, int64_t index);
 PlanEvent ParsePlanEvent(PlanEvent::Kind kind, std::string_view text);
 
 // The faults that can be told without running the plan: nothing when none.
-std::optional<std::string> PlanInputProblem(const Plan& plan);
+std::optional<Fault> PlanInputProblem(const Plan& plan);
 
 // Runs the plan. Throws Failure for any input fault (PlanInputProblem's, an
 // event after the payoff, a payment that never repays, a plan past

@@ -100,7 +100,7 @@ int64_t ScheduleMonths(const ScheduleInput& in) {
   // In 64 bits: a huge negative term means no months, not a wrapped count.
   const int64_t months = int64_t(ParseWhole(in.term)) * 12;
   if (months > kMaxScheduleMonths)
-    throw Failure("Term too long");
+    throw Failure(Fault::Kind::TermTooLong);
   return months;
 }
 

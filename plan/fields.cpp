@@ -173,7 +173,7 @@ std::optional<PlanProblem> SetWord(Scenario& scenario, PlanWordField field,
     }
     const std::optional<Date> date = ParseIsoDate(*word);
     if (!date)
-      return PlanProblem{PlanProblem::Kind::NotAWord, {"closing-date", "a date as YYYY-MM-DD"}};
+      return PlanProblem{PlanProblem::Kind::NotADate, {"closing-date"}};
     costs.closing = *date;
     return std::nullopt;
   }
@@ -182,7 +182,7 @@ std::optional<PlanProblem> SetWord(Scenario& scenario, PlanWordField field,
     std::string words;
     for (DayCount each : kDayCounts)
       words += (words.empty() ? "" : ", ") + std::string(DayCountName(each));
-    return PlanProblem{PlanProblem::Kind::NotAWord, {"per-diem", "one of " + words}};
+    return PlanProblem{PlanProblem::Kind::NotOneOf, {"per-diem", words}};
   }
   costs.perDiem = *count;
   return std::nullopt;

@@ -17,8 +17,8 @@ bool HasOwningCosts(const OwnershipCosts& o) {
   return o.taxPerYear || o.insurancePerYear || o.hoaPerMonth || o.miPerMonth || o.miRatePercent;
 }
 
-PlanProblem Problem(Kind kind, std::vector<std::string> args = {}) {
-  return {kind, std::move(args)};
+PlanProblem Problem(Kind kind, std::vector<std::string> args = {}, Fault cause = {}) {
+  return {kind, std::move(args), std::move(cause)};
 }
 
 } // namespace
@@ -231,7 +231,7 @@ std::variant<PlanDocument::Worked, PlanProblem> PlanDocument::Work() const {
     }
     return w;
   } catch (const Failure& failure) {
-    return Problem(Kind::PlanFailed, {s.name, failure.what()});
+    return Problem(Kind::PlanFailed, {s.name}, failure.fault());
   }
 }
 
@@ -241,7 +241,7 @@ std::variant<Comparison, PlanProblem> PlanDocument::Compare() const {
   try {
     return tarvelo::Compare(scenarios_, horizon_);
   } catch (const Failure& failure) {
-    return Problem(Kind::CompareFailed, {failure.what()});
+    return Problem(Kind::CompareFailed, {}, failure.fault());
   }
 }
 
@@ -249,7 +249,7 @@ std::variant<GoalAnswer, PlanProblem> PlanDocument::Solve(const GoalQuestion& qu
   try {
     return SolveGoal(Current().plan, Current().costs.owning, question);
   } catch (const Failure& failure) {
-    return Problem(Kind::GoalFailed, {failure.what()});
+    return Problem(Kind::GoalFailed, {}, failure.fault());
   }
 }
 

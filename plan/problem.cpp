@@ -28,16 +28,17 @@ std::string Describe(const PlanProblem& problem) {
     return arg(0) + " must be above 0";
   case Kind::NotWhole:
     return arg(0) + " must be a whole number";
-  case Kind::NotAWord:
-    return arg(0) + " is not " + arg(1);
+  case Kind::NotADate:
+    return arg(0) + " is not a date as YYYY-MM-DD";
+  case Kind::NotOneOf:
+    return arg(0) + " is not one of " + arg(1);
   case Kind::NoSuchEvent:
     return "there is no event " + arg(0);
   case Kind::BadEvent:
+  case Kind::PlanFailed:
   case Kind::CompareFailed:
   case Kind::GoalFailed:
-    return arg(0);
-  case Kind::PlanFailed:
-    return arg(1);
+    return Sentence(problem.cause);
   }
   return {};
 }

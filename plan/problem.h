@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "calc/failure.h"
 
 namespace tarvelo {
 
@@ -21,15 +24,21 @@ struct PlanProblem {
     OutOfRange,        // [field key, least, most]
     NotAboveZero,      // [field key]
     NotWhole,          // [field key]
-    NotAWord,          // [field key, what it takes, in English]
+    NotADate,          // [field key]
+    NotOneOf,          // [field key, the words it takes]
     NoSuchEvent,       // [index]
-    BadEvent,          // [what is wrong, in the calculation's words]
-    PlanFailed,        // [scenario, what is wrong, in the calculation's words]
-    CompareFailed,     // [what is wrong, in the calculation's words]
-    GoalFailed,        // [what is wrong, in the calculation's words]
+    BadEvent,          // the cause
+    PlanFailed,        // [scenario], the cause
+    CompareFailed,     // the cause
+    GoalFailed,        // the cause
   };
-  Kind kind;
+  PlanProblem() = default;
+  PlanProblem(Kind kind, std::vector<std::string> args = {}, Fault cause = {})
+      : kind(kind), args(std::move(args)), cause(std::move(cause)) {}
+
+  Kind kind = Kind::ScenarioName;
   std::vector<std::string> args;
+  Fault cause; // what the calculation found wrong, for the last four
 
   bool operator==(const PlanProblem&) const = default;
 };

@@ -129,8 +129,8 @@ Plan ReadPlan(const QJsonObject& root) {
       e.until = DateField(o, "until");
     p.events.push_back(e);
   }
-  if (const std::optional<std::string> problem = PlanInputProblem(p))
-    throw Damage{QString::fromStdString(*problem)};
+  if (const std::optional<Fault> problem = PlanInputProblem(p))
+    throw Damage{QString::fromStdString(Sentence(*problem))};
   return p;
 }
 
@@ -268,8 +268,8 @@ QJsonObject PlanObject(const Plan& plan) {
 
 std::optional<QString> DocumentProblem(const PlanDocument& document) {
   for (const Scenario& s : document.Scenarios())
-    if (const std::optional<std::string> problem = PlanInputProblem(s.plan))
-      return QString::fromStdString(*problem);
+    if (const std::optional<Fault> problem = PlanInputProblem(s.plan))
+      return QString::fromStdString(Sentence(*problem));
   return std::nullopt;
 }
 

@@ -518,12 +518,13 @@ void BookWindow::openBook() {
         (choice == Platform::SaveChoice::Save && !saveBook()))
       return;
   }
-  if (const std::optional<QString> file = platform_.GetBookFileName(this, file_, false))
+  if (const std::optional<QString> file =
+          platform_.GetFileName(this, Platform::FileKind::OpenBook, file_))
     OpenBookFile(*file);
 }
 
 bool BookWindow::saveBook() {
-  std::optional<QString> file = platform_.GetBookFileName(this, file_, true);
+  std::optional<QString> file = platform_.GetFileName(this, Platform::FileKind::SaveBook, file_);
   if (!file)
     return false;
   if (!file->endsWith(QLatin1String(".loanbook"), Qt::CaseInsensitive) &&

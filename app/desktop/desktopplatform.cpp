@@ -69,17 +69,7 @@ std::optional<QString> RunExportDialog(QFileDialog& dialog, const QString& title
   return dialog.selectedFiles().first();
 }
 
-} // namespace
-
-std::optional<QString> DesktopPlatform::GetOpenFileName(QWidget* owner, const QString& current) {
-  return RunFileDialog(owner, current, false);
-}
-
-std::optional<QString> DesktopPlatform::GetSaveFileName(QWidget* owner, const QString& current) {
-  return RunFileDialog(owner, current, true, SaveDialogTitle());
-}
-
-std::optional<QString> DesktopPlatform::GetCsvFileName(QWidget* owner, const QString& current) {
+std::optional<QString> CsvFileName(QWidget* owner, const QString& current) {
   QFileDialog dialog(owner);
   dialog.setDefaultSuffix(QStringLiteral("csv"));
   dialog.setNameFilters({QCoreApplication::translate("Platform", "CSV files (*.csv)"),
@@ -87,6 +77,8 @@ std::optional<QString> DesktopPlatform::GetCsvFileName(QWidget* owner, const QSt
   return RunExportDialog(dialog, QCoreApplication::translate("Platform", "Export Schedule as CSV"),
                          current);
 }
+
+} // namespace
 
 void SetUpChartDialog(QFileDialog& dialog, const QString& current) {
   const QStringList filters = {QCoreApplication::translate("Platform", "PNG picture (*.png)"),
@@ -101,13 +93,13 @@ void SetUpChartDialog(QFileDialog& dialog, const QString& current) {
                    });
 }
 
-std::optional<QString> DesktopPlatform::GetChartFileName(QWidget* owner, const QString& current) {
+namespace {
+
+std::optional<QString> ChartFileName(QWidget* owner, const QString& current) {
   QFileDialog dialog(owner);
   SetUpChartDialog(dialog, current);
   return RunExportDialog(dialog, QCoreApplication::translate("Platform", "Export Chart"), current);
 }
-
-namespace {
 
 // The open or save dialog of one kind of our own files.
 std::optional<QString> RunFileDialog(QWidget* owner, const QString& current, bool save,
@@ -130,22 +122,41 @@ std::optional<QString> RunFileDialog(QWidget* owner, const QString& current, boo
   return dialog.selectedFiles().first();
 }
 
-} // namespace
-
-std::optional<QString> DesktopPlatform::GetPlanFileName(QWidget* owner, const QString& current,
-                                                        bool save) {
+std::optional<QString> PlanFileName(QWidget* owner, const QString& current, bool save) {
   return RunFileDialog(owner, current, save,
                        QCoreApplication::translate("Platform", "Loan plans (*.loanplan)"),
                        "loanplan", QCoreApplication::translate("Platform", "Save Plan"),
                        QCoreApplication::translate("Platform", "Open Plan"));
 }
 
-std::optional<QString> DesktopPlatform::GetBookFileName(QWidget* owner, const QString& current,
-                                                        bool save) {
+std::optional<QString> BookFileName(QWidget* owner, const QString& current, bool save) {
   return RunFileDialog(owner, current, save,
                        QCoreApplication::translate("Platform", "Loan books (*.loanbook)"),
                        "loanbook", QCoreApplication::translate("Platform", "Save Loan Book"),
                        QCoreApplication::translate("Platform", "Open Loan Book"));
+}
+
+} // namespace
+
+std::optional<QString> DesktopPlatform::GetFileName(QWidget* owner, FileKind kind,
+                                                    const QString& current) {
+  switch (kind) {
+  case FileKind::OpenLoan:
+    return RunFileDialog(owner, current, false);
+  case FileKind::SaveLoan:
+    return RunFileDialog(owner, current, true, SaveDialogTitle());
+  case FileKind::Csv:
+    return CsvFileName(owner, current);
+  case FileKind::Chart:
+    return ChartFileName(owner, current);
+  case FileKind::OpenPlan:
+  case FileKind::SavePlan:
+    return PlanFileName(owner, current, kind == FileKind::SavePlan);
+  case FileKind::OpenBook:
+  case FileKind::SaveBook:
+    return BookFileName(owner, current, kind == FileKind::SaveBook);
+  }
+  return std::nullopt;
 }
 
 bool DesktopPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) {

@@ -17,26 +17,20 @@ class Platform {
 public:
   virtual ~Platform() = default;
 
-  // The open dialog, proposing `current`; nothing when the user cancels. A name
-  // of a file that does not exist is accepted.
-  virtual std::optional<QString> GetOpenFileName(QWidget* owner, const QString& current) = 0;
-  // The save dialog, proposing `current`; never asks before overwriting.
-  virtual std::optional<QString> GetSaveFileName(QWidget* owner, const QString& current) = 0;
-  // The save dialog of the schedule's CSV export, proposing `current`; asks
-  // before overwriting. Nothing when the user cancels.
-  virtual std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) = 0;
-  // The save dialog of the chart export (PNG or SVG pictures), proposing
-  // `current`; asks before overwriting. Nothing when the user cancels.
-  virtual std::optional<QString> GetChartFileName(QWidget* owner, const QString& current) = 0;
-  // The open or save dialog of plan files (*.loanplan), proposing `current`;
-  // the save dialog never asks before overwriting. Nothing when the user cancels.
-  virtual std::optional<QString> GetPlanFileName(QWidget* owner, const QString& current,
-                                                 bool save) = 0;
-  // The open or save dialog of loan books (*.loanbook), as the plan files'.
-  virtual std::optional<QString> GetBookFileName(QWidget* owner, const QString& current,
-                                                 bool save) {
-    return GetPlanFileName(owner, current, save);
-  }
+  // What a file dialog is for.
+  enum class FileKind {
+    OpenLoan, // a loan file; a name of a file that does not exist is accepted
+    SaveLoan, // never asks before overwriting; titled SaveDialogTitle() when set
+    Csv,      // the schedule's CSV export; asks before overwriting
+    Chart,    // the chart export (PNG or SVG pictures); asks before overwriting
+    OpenPlan, // plan files (*.loanplan); the save dialog never asks before overwriting
+    SavePlan,
+    OpenBook, // loan books (*.loanbook), as the plan files
+    SaveBook,
+  };
+  // The file dialog of `kind`, proposing `current`; nothing when the user cancels.
+  virtual std::optional<QString> GetFileName(QWidget* owner, FileKind kind,
+                                             const QString& current) = 0;
   // The print dialog; false when the user cancels. A `pageCount` above 0 is
   // the document's number of pages, offered as the range to print from; the
   // range chosen is left in the printer (QPrinter::PageRange).

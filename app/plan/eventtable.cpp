@@ -124,7 +124,7 @@ bool EventTableModel::setData(const QModelIndex& index, const QVariant& value, i
     emit eventEdited(index.row(), e);
     return true;
   } catch (const Failure& failure) {
-    emit eventRefused({PlanProblem::Kind::BadEvent, {failure.what()}});
+    emit eventRefused({PlanProblem::Kind::BadEvent, {}, failure.fault()});
     return false;
   }
 }

@@ -24,27 +24,6 @@ namespace tarvelo {
 
 namespace {
 
-// The sentences calc/goalseek.cpp answers with when there is no answer, for
-// the translation tools to find; they are looked up by their English text.
-[[maybe_unused]] constexpr const char* kNoAnswers[] = {
-    QT_TRANSLATE_NOOP("GoalBox", "No extra payment pays it off before the first payment date"),
-    QT_TRANSLATE_NOOP("GoalBox", "No extra payment pays it off by that date"),
-    QT_TRANSLATE_NOOP("GoalBox", "A lump sum cannot be paid before the first payment date"),
-    QT_TRANSLATE_NOOP("GoalBox",
-                      "No lump sum on that date pays it off by the date asked: it comes too late"),
-    QT_TRANSLATE_NOOP("GoalBox", "No lump sum on that date pays it off by the date asked"),
-    QT_TRANSLATE_NOOP("GoalBox",
-                      "No loan fits that budget: the costs beside the loan take all of it"),
-    QT_TRANSLATE_NOOP("GoalBox", "No rate gives a payment that low: even at 0 % it is higher"),
-    QT_TRANSLATE_NOOP("GoalBox", "No rate up to 100 % gives a payment that high"),
-    QT_TRANSLATE_NOOP("GoalBox", "No term repays the loan with a payment under that cap"),
-    QT_TRANSLATE_NOOP("GoalBox", "No loan at this rate and term can be repaid"),
-    QT_TRANSLATE_NOOP(
-        "GoalBox",
-        "No loan fits that budget: even the smallest loan that can be repaid costs more"),
-    QT_TRANSLATE_NOOP("GoalBox", "The answer found did not hold when its loan was run"),
-};
-
 QDate ToQDate(const Date& d) {
   return QDate(d.year, d.month, d.day);
 }
@@ -244,7 +223,7 @@ void GoalBox::Solve() {
         try {
           return SolveGoal(s.plan, s.costs.owning, question, cancel.get());
         } catch (const Failure& failure) {
-          return GoalAnswer{std::nullopt, failure.what()};
+          return GoalAnswer{std::nullopt, failure.fault()};
         }
       }));
 }
@@ -263,7 +242,7 @@ QString GoalBox::AnswerText() const {
 void GoalBox::ShowAnswer() {
   QString text;
   if (!answer_.value) {
-    text = QCoreApplication::translate("GoalBox", answer_.none.c_str());
+    text = FaultText(answer_.none);
   } else {
     const double v = *answer_.value;
     const QString money = QString::fromStdString(PlanMoney(v));

@@ -49,12 +49,14 @@ bool PlanFiles::Open(const QString& file) {
 }
 
 void PlanFiles::OpenChosen() {
-  if (const std::optional<QString> file = platform_.GetPlanFileName(&window_, file_, false))
+  if (const std::optional<QString> file =
+          platform_.GetFileName(&window_, Platform::FileKind::OpenPlan, file_))
     Open(*file);
 }
 
 bool PlanFiles::Save() {
-  const std::optional<QString> chosen = platform_.GetPlanFileName(&window_, file_, true);
+  const std::optional<QString> chosen =
+      platform_.GetFileName(&window_, Platform::FileKind::SavePlan, file_);
   if (!chosen)
     return false;
   // A name typed without a suffix is still found by the file type's pattern.

@@ -59,7 +59,7 @@ void PlanOutputs::ExportSchedule() {
   const QString title = tr("Export Schedule as CSV");
   if (!HasSchedule(title))
     return;
-  const std::optional<QString> file = platform_.GetCsvFileName(&window_, {});
+  const std::optional<QString> file = platform_.GetFileName(&window_, Platform::FileKind::Csv, {});
   if (!file)
     return;
   QString reason;
@@ -87,7 +87,7 @@ void PlanOutputs::PrintSchedule() {
 void PlanOutputs::ExportComparison() {
   if (!HasComparison())
     return;
-  const std::optional<QString> file = platform_.GetCsvFileName(&window_, {});
+  const std::optional<QString> file = platform_.GetFileName(&window_, Platform::FileKind::Csv, {});
   if (!file)
     return;
   QString reason;

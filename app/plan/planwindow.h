@@ -39,6 +39,9 @@ class PlanScheduleModel;
 // and without the plan; the comparison of the scenarios; and goal-seek. Every
 // edit goes through the document's rules and its undo history, and the
 // figures are worked out again. It never changes the loan it was seeded with.
+// Its files, outputs, undo history, events table, comparison and goal box are
+// classes of their own; it lays them out and shows the document worked out.
+// Closing it with unsaved work asks first; Escape does not close it.
 class PlanWindow : public QDialog {
   Q_OBJECT
 public:
@@ -65,10 +68,11 @@ public:
   void AddScenario();    // a copy of the current one
   void RemoveScenario(); // the current one, while others remain
 
-  // Reads `file` as the plan (an undoable edit); false, once told, when it cannot.
+  // Reads `file`: its scenarios, the one shown and the horizon replace the
+  // window's (an undoable edit); false, once told, when it cannot.
   bool OpenPlanFile(const QString& file);
-  // Asks to save unsaved work; true when none is left to lose (the window
-  // closed when the user discarded it).
+  // Asks Save / Discard / Cancel about unsaved work; true when none is left to
+  // lose (the window closed when the user discarded it).
   bool SettleUnsaved();
 
 signals:
@@ -117,7 +121,7 @@ private:
   QComboBox* miEnds_;
   QSpinBox* miPayments_;
   DateField* closing_; // the closing date, or none
-  QComboBox* perDiem_; // how its per-diem interest counts days, in calc's kDayCounts order
+  QComboBox* perDiem_; // how its per-diem interest counts days, the DayCount in each item's data
   PlanScheduleModel* model_;
   QTableView* schedule_;
   QLabel* told_; // how a number typed otherwise was read, with its undo

@@ -9,9 +9,11 @@
 
 namespace tarvelo {
 
-// A plan's problem in the user's language. What the calculation says itself
-// (a plan that cannot run, a bad event) stays in its words inside the sentence.
+// A plan's problem in the user's language, the calculation's cause included.
 QString ProblemText(const PlanProblem& problem);
+// What the calculation found wrong, in the user's language (a fault told in
+// English only stays so).
+QString FaultText(const Fault& fault);
 // The name of a field as the window shows it, from its key ("amount", "points").
 QString FieldText(const std::string& key);
 

@@ -165,12 +165,12 @@ void RunGoal(const PlanDocument& document, const GoalQuestion& goal, std::ostrea
   auto solved = document.Solve(goal);
   GoalAnswer answer;
   if (const auto* problem = std::get_if<PlanProblem>(&solved))
-    answer = {std::nullopt, Describe(*problem)};
+    answer = {std::nullopt, problem->cause};
   else
     answer = std::get<GoalAnswer>(std::move(solved));
   out << GoalLine(std::string(GoalKey(goal.kind)), answer, GoalDecimals(goal.kind));
   if (!answer.value)
-    err << "tarvelo: goal: " << answer.none << std::endl;
+    err << "tarvelo: goal: " << Sentence(answer.none) << std::endl;
 }
 
 void RunPlanStep(MainWindow& w, ScriptedPlan& scripted, const Step& step, std::ostream& out,

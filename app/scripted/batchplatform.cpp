@@ -34,23 +34,7 @@ std::optional<QString> BatchPlatform::TakeAnswer() {
   return std::exchange(answer_, std::nullopt);
 }
 
-std::optional<QString> BatchPlatform::GetOpenFileName(QWidget*, const QString&) {
-  return TakeAnswer();
-}
-
-std::optional<QString> BatchPlatform::GetSaveFileName(QWidget*, const QString&) {
-  return TakeAnswer();
-}
-
-std::optional<QString> BatchPlatform::GetCsvFileName(QWidget*, const QString&) {
-  return TakeAnswer();
-}
-
-std::optional<QString> BatchPlatform::GetChartFileName(QWidget*, const QString&) {
-  return TakeAnswer();
-}
-
-std::optional<QString> BatchPlatform::GetPlanFileName(QWidget*, const QString&, bool) {
+std::optional<QString> BatchPlatform::GetFileName(QWidget*, FileKind, const QString&) {
   return TakeAnswer();
 }
 

@@ -26,12 +26,8 @@ public:
   void AnswerNextDialog(const QString& fileName);
   void ForgetAnswer();
 
-  std::optional<QString> GetOpenFileName(QWidget* owner, const QString& current) override;
-  std::optional<QString> GetSaveFileName(QWidget* owner, const QString& current) override;
-  std::optional<QString> GetCsvFileName(QWidget* owner, const QString& current) override;
-  std::optional<QString> GetChartFileName(QWidget* owner, const QString& current) override;
-  std::optional<QString> GetPlanFileName(QWidget* owner, const QString& current,
-                                         bool save) override;
+  std::optional<QString> GetFileName(QWidget* owner, FileKind kind,
+                                     const QString& current) override;
   bool ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) override;
   bool ConfirmReplace(QWidget* owner, const QString& file) override;
   bool OpenUrl(const QUrl& url) override;

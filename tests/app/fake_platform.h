@@ -53,27 +53,32 @@ public:
   int printDialogs = 0;
   int progressDelayMs = 500; // how long a print job runs before its progress shows
 
-  std::optional<QString> GetOpenFileName(QWidget*, const QString& current) override {
-    openProposed << current;
-    return Next(openAnswers);
-  }
-  std::optional<QString> GetSaveFileName(QWidget*, const QString& current) override {
-    saveProposed << current;
-    saveTitles << SaveDialogTitle();
-    return Next(saveAnswers);
-  }
-  std::optional<QString> GetCsvFileName(QWidget*, const QString& current) override {
-    csvProposed << current;
-    return Next(csvAnswers);
-  }
-  std::optional<QString> GetChartFileName(QWidget*, const QString& current) override {
-    chartProposed << current;
-    return Next(chartAnswers);
-  }
-  // Plan files take their answers from the open and save queues.
-  std::optional<QString> GetPlanFileName(QWidget*, const QString& current, bool save) override {
-    (save ? planSaveProposed : planOpenProposed) << current;
-    return Next(save ? saveAnswers : openAnswers);
+  // Plan and book files take their answers from the open and save queues.
+  std::optional<QString> GetFileName(QWidget*, FileKind kind, const QString& current) override {
+    switch (kind) {
+    case FileKind::OpenLoan:
+      openProposed << current;
+      return Next(openAnswers);
+    case FileKind::SaveLoan:
+      saveProposed << current;
+      saveTitles << SaveDialogTitle();
+      return Next(saveAnswers);
+    case FileKind::Csv:
+      csvProposed << current;
+      return Next(csvAnswers);
+    case FileKind::Chart:
+      chartProposed << current;
+      return Next(chartAnswers);
+    case FileKind::OpenPlan:
+    case FileKind::OpenBook:
+      planOpenProposed << current;
+      return Next(openAnswers);
+    case FileKind::SavePlan:
+    case FileKind::SaveBook:
+      planSaveProposed << current;
+      return Next(saveAnswers);
+    }
+    return std::nullopt;
   }
   bool ChoosePrinter(QWidget*, QPrinter& printer, int pageCount) override {
     ++printDialogs;

@@ -668,53 +668,6 @@ private slots:
     QCOMPARE(outcome.status, 0);
   }
 
-  void commandLineErrorsStopBeforeAnything_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QByteArray>("message");
-    auto row = [](const char* name, QStringList arguments, const char* message) {
-      QTest::newRow(name) << arguments << QByteArray(message);
-    };
-    row("unknown option", {"--batch", "--calculate", "--bogus"}, "unknown option '--bogus'");
-    row("unknown field", {"--batch", "--set", "Amount=5"}, "--set: unknown field 'Amount'");
-    row("unknown field to get", {"--batch", "--calculate", "--get", "payment"},
-        "--get: unknown field 'payment'");
-    row("set on a check box", {"--batch", "--set", "canadian=on"},
-        "--set: 'canadian' is not a field that is typed into");
-    row("set on the hidden length", {"--batch", "--set", "n_length=5"},
-        "--set: 'n_length' is not a field that is typed into");
-    row("check on an edit box", {"--batch", "--check", "amount=on"},
-        "--check: 'amount' is not a check box");
-    row("bad check state", {"--batch", "--check", "canadian=yes"},
-        "--check: 'yes' is not one of on, off");
-    row("choose from an edit box", {"--batch", "--choose", "amount=5"},
-        "--choose: 'amount' is not a field with a list");
-    row("no equals sign", {"--batch", "--set", "amount"}, "--set: 'amount' is not FIELD=TEXT");
-    row("bad mode", {"--batch", "--mode", "Refinance"},
-        "--mode: 'Refinance' is not one of schedule, refinance");
-    row("bad view", {"--batch", "--view", "short"}, "--view: 'short' is not one of full, summary");
-    row("chart of another type", {"--batch", "--export-chart", "charts.jpg"},
-        "--export-chart: 'charts.jpg' does not end in .png or .svg");
-    row("missing at the end", {"--batch", "--calculate", "--export-csv"},
-        "--export-csv: missing argument");
-    row("option instead of a file", {"--batch", "--save", "--new"}, "--save: missing argument");
-    row("empty file name", {"--batch", "--open", ""}, "--open: missing argument");
-    row("read back a check box", {"--batch", "--readback", "canadian"},
-        "--readback: 'canadian' is not a field read as a number");
-    row("read back the payment", {"--batch", "--readback", "paymentTxt"},
-        "--readback: 'paymentTxt' is not a field read as a number");
-    row("two loan files", {"a.mtg", "b.mtg"}, "only one loan file can be opened");
-    row("batch not first", {"a.mtg", "--batch"}, "--batch must come first");
-  }
-  void commandLineErrorsStopBeforeAnything() {
-    QFETCH(QStringList, arguments);
-    QFETCH(QByteArray, message);
-    const Outcome outcome = RunProgram(arguments, dir_->Path());
-    QCOMPARE(outcome.status, tarvelo::kExitUsage);
-    QCOMPARE(outcome.err, "tarvelo: " + message + " (see tarvelo --help)\n");
-    QCOMPARE(outcome.out, QByteArray());
-    QCOMPARE(QDir(dir_->Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
-  }
-
   // A file name whose bytes are not text in the system's encoding cannot be
   // named exactly once decoded (every bad byte becomes the same character),
   // so the run refuses it before anything runs and writes nothing; a name

@@ -231,43 +231,6 @@ private slots:
     QCOMPARE(o.out, "6\n");
     QVERIFY(!QFile::exists("b.loanbook"));
   }
-
-  void badBookStepsStopBeforeAnything_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QByteArray>("message");
-    const auto row = [](const char* name, const QStringList& arguments, const char* message) {
-      QTest::newRow(name) << arguments << QByteArray(message);
-    };
-    row("pay on no day", {"--pay", "2025-02-30=5"}, "--pay: '2025-02-30' is not a date YYYY-MM-DD");
-    row("pay with a comma", {"--pay", "2025-02-01=1,000"},
-        "--pay: '1,000' is not an amount from 0 to 1000000000000 with '.' and at most two "
-        "decimals");
-    row("pay a third of a cent", {"--pay", "2025-02-01=1.333"},
-        "--pay: '1.333' is not an amount from 0 to 1000000000000 with '.' and at most two "
-        "decimals");
-    row("pay twice extra", {"--pay", "2025-02-01=5:extra=1:extra=2"},
-        "--pay: 'extra' is given twice");
-    row("pay nothing", {"--pay", "2025-02-01=0"}, "--pay: '2025-02-01=0' pays nothing");
-    row("recast with an unknown key", {"--recast", "2025-02-01=5:cost=1"},
-        "--recast: 'cost' is not one of the keys here");
-    row("statement without a balance", {"--statement", "2025-02-01:interest=5"},
-        "--statement: '2025-02-01:interest=5' gives no balance=");
-    row("unknown term", {"--book-terms", "rate=5"},
-        "--book-terms: 'rate' is not one of note-date, first-due, accrual, grace, order, "
-        "escrow, late-fee");
-    row("too much grace", {"--book-terms", "grace=91"},
-        "--book-terms: '91' is not a whole number of days from 0 to 90");
-    row("now on no day", {"--now", "soon"}, "--now: 'soon' is not a date YYYY-MM-DD");
-    row("csv without a file", {"--book-csv"}, "--book-csv: missing argument");
-  }
-  void badBookStepsStopBeforeAnything() {
-    QFETCH(QStringList, arguments);
-    QFETCH(QByteArray, message);
-    const Outcome outcome = RunProgram(QStringList{"--batch"} + arguments, dir_->Path());
-    QCOMPARE(outcome.status, tarvelo::kExitUsage);
-    QCOMPARE(outcome.err, "tarvelo: " + message + " (see tarvelo --help)\n");
-    QCOMPARE(outcome.out, QByteArray());
-  }
 };
 
 QTEST_MAIN(TestBookBatch)

@@ -210,7 +210,9 @@ private slots:
     PressCalculate(w);
     QTest::mouseClick(Find<QRadioButton>(w, "radio_refinance"), Qt::LeftButton);
     QVERIFY(!w.Calculating());
-    QTest::qWait(50);
+    // Every job has ended and whatever it handed back has been delivered.
+    w.Calculation().Wait();
+    QCoreApplication::processEvents();
     QCOMPARE(Viewer().LoadedFile(), QString("refi.html"));
     QVERIFY(w.AmortizationGrid().Cell(1, 2 + 8000).empty()); // the long fill never arrived
   }

@@ -19,6 +19,7 @@
 #include "calc/format.h"
 #include "calc/goalseek.h"
 #include "pdftext.h"
+#include "plans.h"
 #include "report/comparecsv.h"
 #include "scratchdir.h"
 #include "scriptedrun.h"
@@ -32,33 +33,14 @@ using tarvelo::Scenario;
 
 Q_DECLARE_METATYPE(std::vector<tarvelo::Scenario>)
 
+using testsupport::Day;
+using testsupport::MakeEvent;
+using testsupport::MakePlan;
 using testsupport::Outcome;
 using testsupport::RunInProcess;
 using testsupport::RunProgram;
 
 namespace {
-
-Date Day(const char* iso) {
-  return *tarvelo::ParseIsoDate(iso);
-}
-
-Plan MakePlan(double amount, double rate, int termMonths, const char* first) {
-  Plan p;
-  p.loan.amount = amount;
-  p.loan.annualRatePercent = rate;
-  p.loan.termMonths = termMonths;
-  p.firstPayment = Day(first);
-  return p;
-}
-
-PlanEvent Event(PlanEvent::Kind kind, const char* date, double amount, bool keepPayment = true) {
-  PlanEvent e;
-  e.kind = kind;
-  e.date = Day(date);
-  e.amount = amount;
-  e.keepPayment = keepPayment;
-  return e;
-}
 
 QByteArray SummaryOf(const std::vector<Scenario>& scenarios) {
   return QByteArray::fromStdString(tarvelo::CompareSummary(tarvelo::Compare(scenarios)));
@@ -140,10 +122,10 @@ private slots:
       Scenario asked80 = auto78;
       asked80.name = "asked80";
       asked80.costs.owning.miEnds.kind = MiEnd::Request80;
-      asked80.plan.events = {Event(PlanEvent::Kind::ExtraChange, "2027-06-01", 300)};
+      asked80.plan.events = {MakeEvent(PlanEvent::Kind::ExtraChange, "2027-06-01", 300)};
       Scenario lump = asked80;
       lump.name = "lump";
-      lump.plan.events.push_back(Event(PlanEvent::Kind::LumpSum, "2030-01-01", 20000, false));
+      lump.plan.events.push_back(MakeEvent(PlanEvent::Kind::LumpSum, "2030-01-01", 20000, false));
       lump.costs.owning.miEnds.kind = MiEnd::Never;
       QTest::newRow("insurance rules, events stay with their scenario")
           << kLoan + QStringList{"--plan-costs", "mi=95",
@@ -164,7 +146,7 @@ private slots:
       // The first --scenario seeds the plan from the worksheet (its extra
       // paid from the first payment), and steps after it change it alone.
       Scenario one{"one", MakePlan(150000, 4.5, 180, "2027-03-01"), {}};
-      one.plan.events = {Event(PlanEvent::Kind::ExtraChange, "2027-03-01", 100)};
+      one.plan.events = {MakeEvent(PlanEvent::Kind::ExtraChange, "2027-03-01", 100)};
       Scenario two = one;
       two.name = "two";
       two.plan.frequency = Frequency::Biweekly;
@@ -337,7 +319,7 @@ private slots:
                tarvelo::GoalLine("term_months", tarvelo::TermForPaymentCap(kPlan, 1500), 0));
     {
       Plan withExtra = kPlan;
-      withExtra.events = {Event(PlanEvent::Kind::ExtraChange, "2027-01-01", 500)};
+      withExtra.events = {MakeEvent(PlanEvent::Kind::ExtraChange, "2027-01-01", 500)};
       QTest::newRow("the newest scenario's events")
           << kLoan +
                  QStringList{"--scenario",     "a",      "--scenario",          "b", "--plan-extra",
@@ -443,86 +425,6 @@ private slots:
     QVERIFY2(outcome.err.startsWith(start), outcome.err.constData());
     QCOMPARE(outcome.err.count('\n'), 1);
     QCOMPARE(outcome.out, QByteArray("30\n"));
-  }
-
-  // ------------------------------------------------------------ bad command lines
-
-  void badStepsStopBeforeAnything_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QByteArray>("message");
-    const auto row = [](const char* name, const QStringList& arguments, const char* message) {
-      QTest::newRow(name) << arguments << QByteArray(message);
-    };
-    row("cost without a value", {"--plan-costs", "points"},
-        "--plan-costs: 'points' is not KEY=VALUE");
-    row("unknown cost", {"--plan-costs", "fees=100"},
-        "--plan-costs: unknown cost 'fees' (points, prepaid, other, tax, insurance, hoa, mi, "
-        "mi-rate, home-price, mi-ends, closing-date, per-diem)");
-    row("closing on no day", {"--plan-costs", "closing-date=2027-02-30"},
-        "--plan-costs: 'closing-date=2027-02-30' has no date as YYYY-MM-DD after '='");
-    row("unknown day count", {"--plan-costs", "per-diem=actual/366"},
-        "--plan-costs: 'per-diem=actual/366' counts days neither actual/365, actual/360 nor "
-        "30/360");
-    row("negative cost", {"--plan-costs", "tax=-5"},
-        "--plan-costs: 'tax=-5' has no plain number from 0 to 1000000000000 after '='");
-    row("grouped cost", {"--plan-costs", "tax=1,200"},
-        "--plan-costs: 'tax=1,200' has no plain number from 0 to 1000000000000 after '='");
-    row("points above 100", {"--plan-costs", "points=100.5"},
-        "--plan-costs: 'points=100.5' has no plain number from 0 to 100 after '='");
-    row("empty cost", {"--plan-costs", "hoa="},
-        "--plan-costs: 'hoa=' has no plain number from 0 to 1000000000000 after '='");
-    row("unknown insurance end", {"--plan-costs", "mi-ends=sometimes"},
-        "--plan-costs: 'mi-ends=sometimes' does not end insurance at 78, 80, never or a number "
-        "of payments");
-    row("loan rate above 100", {"--plan-loan", "rate=101"},
-        "--plan-loan: 'rate=101' has no plain number from 0 to 100 after '='");
-    row("term of no months", {"--plan-loan", "term-months=0"},
-        "--plan-loan: 'term-months=0' has no whole number from 1 to 12000 after '='");
-    row("term in part months", {"--plan-loan", "term-months=12.5"},
-        "--plan-loan: 'term-months=12.5' has no whole number from 1 to 12000 after '='");
-    row("canadian neither on nor off", {"--plan-loan", "canadian=yes"},
-        "--plan-loan: 'canadian=yes' is not canadian=on|off");
-    row("unknown loan term", {"--plan-loan", "years=30"},
-        "--plan-loan: unknown loan term 'years' (amount, balance, rate, term-months, canadian)");
-    row("name with a blank", {"--scenario", "offer a"},
-        "--scenario: 'offer a' is not a name of 1 to 40 letters, digits, '-' or '_'");
-    row("name with a dot", {"--scenario", "a.b"},
-        "--scenario: 'a.b' is not a name of 1 to 40 letters, digits, '-' or '_'");
-    row("name not ASCII", {"--scenario", "offre-é"},
-        "--scenario: 'offre-é' is not a name of 1 to 40 letters, digits, '-' or '_'");
-    row("name too long", {"--scenario", QString(41, 'x')},
-        "--scenario: 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx' is not a name of 1 to 40 "
-        "letters, digits, '-' or '_'");
-    row("name twice", {"--scenario", "a", "--scenario", "b", "--scenario", "a"},
-        "--scenario: 'a' names a scenario already");
-    row("a fifth scenario",
-        {"--scenario", "a", "--scenario", "b", "--scenario", "c", "--scenario", "d", "--scenario",
-         "e"},
-        "--scenario: at most 4 scenarios");
-    row("unknown goal", {"--goal", "speed=5"},
-        "--goal: unknown goal 'speed' (payoff-by, lump, budget, payment or payment-cap)");
-    row("goal without a value", {"--goal", "budget"},
-        "--goal: 'budget' is not KIND=VALUE (payoff-by, lump, budget, payment or payment-cap)");
-    row("payoff on no such day", {"--goal", "payoff-by=2040-02-30"},
-        "--goal: 'payoff-by=2040-02-30' has no date as YYYY-MM-DD after '='");
-    row("lump without its target", {"--goal", "lump=2030-01-01"},
-        "--goal: 'lump=2030-01-01' is not lump=DATE@TARGET (dates as YYYY-MM-DD)");
-    row("budget of nothing", {"--goal", "budget=0"},
-        "--goal: 'budget=0' has no plain number above 0 after '='");
-    row("payment not a number", {"--goal", "payment=lots"},
-        "--goal: 'payment=lots' has no plain number above 0 after '='");
-    row("missing file", {"--scenario", "a", "--compare-pdf"}, "--compare-pdf: missing argument");
-    row("bad step after good ones", {"--scenario", "a", "--compare-summary", "--scenario", "a b"},
-        "--scenario: 'a b' is not a name of 1 to 40 letters, digits, '-' or '_'");
-  }
-  void badStepsStopBeforeAnything() {
-    QFETCH(QStringList, arguments);
-    QFETCH(QByteArray, message);
-    const Outcome outcome = RunProgram(QStringList{"--batch"} + arguments, dir_->Path());
-    QCOMPARE(outcome.status, tarvelo::kExitUsage);
-    QCOMPARE(outcome.err, "tarvelo: " + message + " (see tarvelo --help)\n");
-    QCOMPARE(outcome.out, QByteArray());
-    QCOMPARE(QDir(dir_->Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
   }
 };
 

@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -318,7 +319,9 @@ private slots:
       Find<QAction>(w, names::kGlance1)->trigger();
     QVERIFY(!Panel(w)->isVisible());
     Type(Find<QLineEdit>(w, names::kAmount), "5000");
-    QTest::qWait(20);
+    // The update the keystroke asked for has come and gone, and left the panel be.
+    const auto* update = Find<QTimer>(w, "glanceTimer");
+    QTRY_VERIFY(!update->isActive());
     QCOMPARE(Line(Shown(w), "mode"), QStringLiteral("none"));
     if (tabs)
       Tabs(w)->setCurrentIndex(1);

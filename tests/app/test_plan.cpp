@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,6 +20,7 @@
 #include "calc/plan.h"
 #include "pdftext.h"
 #include "planfile/planfile.h"
+#include "plans.h"
 #include "report/plancsv.h"
 #include "scratchdir.h"
 #include "scriptedrun.h"
@@ -31,36 +33,14 @@ using tarvelo::Rounding;
 
 Q_DECLARE_METATYPE(tarvelo::Plan)
 
+using testsupport::Day;
+using testsupport::MakeEvent;
+using testsupport::MakePlan;
 using testsupport::Outcome;
 using testsupport::RunInProcess;
 using testsupport::RunProgram;
 
 namespace {
-
-Date Day(const char* iso) {
-  return *tarvelo::ParseIsoDate(iso);
-}
-
-Plan MakePlan(double amount, double rate, int termMonths, const char* first,
-              Frequency frequency = Frequency::Monthly, bool canadian = false) {
-  Plan p;
-  p.loan.amount = amount;
-  p.loan.annualRatePercent = rate;
-  p.loan.termMonths = termMonths;
-  p.loan.canadian = canadian;
-  p.firstPayment = Day(first);
-  p.frequency = frequency;
-  return p;
-}
-
-PlanEvent Event(PlanEvent::Kind kind, const char* date, double amount, bool keepPayment = true) {
-  PlanEvent e;
-  e.kind = kind;
-  e.date = Day(date);
-  e.amount = amount;
-  e.keepPayment = keepPayment;
-  return e;
-}
 
 QByteArray SummaryOf(const Plan& plan) {
   return QByteArray::fromStdString(tarvelo::PlanSummary(tarvelo::RunPlan(plan)));
@@ -106,10 +86,10 @@ private slots:
     {
       // Given out of date order: they run in date order.
       Plan p = MakePlan(200000, 6, 360, "2027-01-01");
-      p.events = {Event(PlanEvent::Kind::ExtraChange, "2028-01-01", 150),
-                  Event(PlanEvent::Kind::LumpSum, "2030-06-01", 10000, false),
-                  Event(PlanEvent::Kind::RateChange, "2032-01-01", 7.25, true),
-                  Event(PlanEvent::Kind::PaymentChange, "2035-01-01", 2500)};
+      p.events = {MakeEvent(PlanEvent::Kind::ExtraChange, "2028-01-01", 150),
+                  MakeEvent(PlanEvent::Kind::LumpSum, "2030-06-01", 10000, false),
+                  MakeEvent(PlanEvent::Kind::RateChange, "2032-01-01", 7.25, true),
+                  MakeEvent(PlanEvent::Kind::PaymentChange, "2035-01-01", 2500)};
       QTest::newRow("every event, out of order")
           << kLoan + start + QStringList{"--plan-payment", "2035-01-01=2500",
                                          "--plan-rate",    "2032-01-01=7.25:keep-payment",
@@ -122,7 +102,7 @@ private slots:
       // balance of its own makes a loan partly paid.
       Plan p = MakePlan(250000, 5, 300, "2027-03-31");
       p.loan.balance = 180000;
-      p.events = {Event(PlanEvent::Kind::ExtraChange, "2027-03-31", 75)};
+      p.events = {MakeEvent(PlanEvent::Kind::ExtraChange, "2027-03-31", 75)};
       QTest::newRow("worksheet extra and balance")
           << QStringList{"--set", "term=25",         "--set",        "rate=5",
                          "--set", "amount=250000",   "--set",        "currBalance=180000",
@@ -173,7 +153,7 @@ private slots:
       // At 100 % the worked-out payment is raised a cent until it repays,
       // and a lump sum that repays the loan is a plan, not a refusal.
       Plan p = MakePlan(200000, 100, 360, "2027-01-01");
-      p.events = {Event(PlanEvent::Kind::LumpSum, "2027-01-01", 199000)};
+      p.events = {MakeEvent(PlanEvent::Kind::LumpSum, "2027-01-01", 199000)};
       QTest::newRow("a hundred percent with a lump sum")
           << QStringList{"--set",       "term=30",          "--set",        "rate=100",
                          "--set",       "amount=200000",    "--plan-start", "2027-01-01",
@@ -226,12 +206,13 @@ private slots:
     QVERIFY(outcome.out.contains("\ntotal_interest="));
   }
 
-  void withoutAStartTheFirstPaymentIsNextMonthsFirstDay() {
+  // Which month follows today is the plan document's test; here, that the
+  // run seeds a first payment on the first of a month.
+  void withoutAStartTheFirstPaymentIsAMonthsFirstDay() {
     const Outcome outcome = RunInProcess(kLoan + QStringList{"--plan-summary"});
-    const QDate next = QDate::currentDate().addMonths(1);
-    const QByteArray expected =
-        "first_payment=" + QDate(next.year(), next.month(), 1).toString(Qt::ISODate).toLatin1();
-    QVERIFY2(outcome.out.contains(expected + '\n'), outcome.out.constData());
+    QCOMPARE(outcome.err, QByteArray());
+    const QRegularExpression first(QStringLiteral("(^|\n)first_payment=\\d{4}-\\d{2}-01\n"));
+    QVERIFY2(QString::fromUtf8(outcome.out).contains(first), outcome.out.constData());
   }
 
   // ------------------------------------------------------------ failures during the run
@@ -290,7 +271,7 @@ private slots:
 
   void csvIsThePlansScheduleByteForByte() {
     Plan p = MakePlan(200000, 6, 360, "2027-01-31");
-    p.events = {Event(PlanEvent::Kind::LumpSum, "2029-02-28", 20000)};
+    p.events = {MakeEvent(PlanEvent::Kind::LumpSum, "2029-02-28", 20000)};
     const Outcome outcome =
         RunInProcess(kLoan + QStringList{"--plan-start", "2027-01-31", "--plan-lump",
                                          "2029-02-28=20000", "--plan-csv", "plan.csv"});
@@ -305,8 +286,8 @@ private slots:
     QCOMPARE(outcome.err, QByteArray());
     const Plan plan = [] {
       Plan p = MakePlan(200000, 6, 360, "2027-01-01");
-      p.events = {Event(PlanEvent::Kind::LumpSum, "2030-06-01", 10000, false),
-                  Event(PlanEvent::Kind::RateChange, "2032-01-01", 5.5, false)};
+      p.events = {MakeEvent(PlanEvent::Kind::LumpSum, "2030-06-01", 10000, false),
+                  MakeEvent(PlanEvent::Kind::RateChange, "2032-01-01", 5.5, false)};
       return p;
     }();
     const tarvelo::PlanResult result = tarvelo::RunPlan(plan);
@@ -326,51 +307,6 @@ private slots:
                              QString::fromStdString(last.date.Iso()) + ' ' +
                              QString::fromStdString(tarvelo::PlanMoney(last.payment));
     QVERIFY2(pages.back().join('\n').contains(lastLine), qPrintable(lastLine));
-  }
-
-  // ------------------------------------------------------------ bad command lines
-
-  void badPlanStepsStopBeforeAnything_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QByteArray>("message");
-    const auto row = [](const char* name, const QStringList& arguments, const char* message) {
-      QTest::newRow(name) << arguments << QByteArray(message);
-    };
-    row("no such day", {"--plan-start", "2027-02-30"},
-        "--plan-start: '2027-02-30' is not a date YYYY-MM-DD");
-    row("not a date", {"--plan-start", "01/02/2027"},
-        "--plan-start: '01/02/2027' is not a date YYYY-MM-DD");
-    row("unknown frequency", {"--plan-frequency", "fortnightly"},
-        "--plan-frequency: 'fortnightly' is not one of monthly, semi-monthly, biweekly, weekly, "
-        "accelerated-biweekly, accelerated-weekly, biweekly-from-monthly, weekly-from-monthly");
-    row("unknown rounding", {"--plan-rounding", "bank"},
-        "--plan-rounding: 'bank' is not one of lender, lender-half-even, lender-down, exact");
-    row("lump without a value", {"--plan-lump", "2030-06-01"},
-        "--plan-lump: The lump sum '2030-06-01' is not DATE=VALUE (DATE as YYYY-MM-DD)");
-    row("lump on a bad date", {"--plan-lump", "2030-13-01=5000"},
-        "--plan-lump: The lump sum '2030-13-01=5000' has no date as YYYY-MM-DD before '='");
-    row("lump with a comma", {"--plan-lump", "2030-06-01=5,000"},
-        "--plan-lump: The lump sum '2030-06-01=5,000' has no plain number after '=' (such as "
-        "1500.00)");
-    row("lump with an unknown option", {"--plan-lump", "2030-06-01=5000:never"},
-        "--plan-lump: The lump sum '2030-06-01=5000:never' has an unknown option 'never' "
-        "(shorten or lower)");
-    row("negative payment", {"--plan-payment", "2030-06-01=-5"},
-        "--plan-payment: The payment change '2030-06-01=-5' has no plain number after '=' (such "
-        "as 1500.00)");
-    row("missing file", {"--plan-summary", "--plan-csv"}, "--plan-csv: missing argument");
-    row("bad step after good ones",
-        {"--set", "amount=1000", "--plan-summary", "--plan-start", "tomorrow"},
-        "--plan-start: 'tomorrow' is not a date YYYY-MM-DD");
-  }
-  void badPlanStepsStopBeforeAnything() {
-    QFETCH(QStringList, arguments);
-    QFETCH(QByteArray, message);
-    const Outcome outcome = RunProgram(QStringList{"--batch"} + arguments, dir_->Path());
-    QCOMPARE(outcome.status, tarvelo::kExitUsage);
-    QCOMPARE(outcome.err, "tarvelo: " + message + " (see tarvelo --help)\n");
-    QCOMPARE(outcome.out, QByteArray());
-    QCOMPARE(QDir(dir_->Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
   }
 };
 

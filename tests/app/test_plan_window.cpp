@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QThreadPool>
+#include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -26,6 +27,7 @@
 #include "app/plan/goalbox.h"
 #include "app/plan/planmodel.h"
 #include "app/plan/planwindow.h"
+#include "app/plan/problemtext.h"
 #include "app/widgets/datefield.h"
 #include "calc/compare.h"
 #include "calc/goalseek.h"
@@ -97,6 +99,17 @@ QString CostsText(const tarvelo::ScenarioCosts& c) {
 QString Money(double v) {
   return QString::fromStdString(tarvelo::PlanMoney(v));
 }
+
+// Stands in for a translation (German, say): every text it is asked for comes
+// back in capitals, so that any lower-case word left in a sentence shown is
+// one that never went through a translation.
+class CapitalsTranslator : public QTranslator {
+public:
+  QString translate(const char*, const char* source, const char*, int) const override {
+    return QString::fromUtf8(source).toUpper();
+  }
+  bool isEmpty() const override { return false; }
+};
 
 // WCAG's contrast ratio of two colours, 1 to 21.
 double Contrast(const QColor& a, const QColor& b) {
@@ -212,6 +225,63 @@ private slots:
     p.Edit(broken, "after the payoff");
     QVERIFY(!p.Problem().isEmpty());
     QCOMPARE(p.Schedule().rowCount(), 0);
+  }
+
+  // What the calculation finds wrong reaches the window as a kind with its
+  // arguments, worded by the window: nothing of it stays in English.
+  void calculationFailuresAreWordedInTheUsersLanguage_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<bool>("keepPayment");
+    QTest::newRow("a new payment that never repays")
+        << int(PlanEvent::Kind::PaymentChange) << "2030-01-01" << 100.0 << false;
+    QTest::newRow("a new rate that never repays")
+        << int(PlanEvent::Kind::RateChange) << "2030-01-01" << 100.0 << true;
+    QTest::newRow("an extra that never repays")
+        << int(PlanEvent::Kind::ExtraChange) << "2030-01-01" << 5.0 << false;
+    QTest::newRow("a lump sum after the payoff")
+        << int(PlanEvent::Kind::LumpSum) << "2200-01-01" << 1000.0 << true;
+  }
+  void calculationFailuresAreWordedInTheUsersLanguage() {
+    QFETCH(int, kind);
+    QFETCH(QString, date);
+    QFETCH(double, amount);
+    QFETCH(bool, keepPayment);
+    CapitalsTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    PlanWindow& p = OpenPlan();
+    Plan broken = p.CurrentPlan();
+    if (kind == int(PlanEvent::Kind::ExtraChange))
+      broken.events.push_back({PlanEvent::Kind::PaymentChange, {2030, 1, 1}, 100, true, {}});
+    broken.events.push_back({PlanEvent::Kind(kind), *tarvelo::ParseIsoDate(date.toStdString()),
+                             amount, keepPayment, std::nullopt});
+    p.Edit(broken, "broken");
+    // The scenario's own name is the user's, and stays as typed.
+    const QString told = p.Problem().remove(QStringLiteral("Plan"));
+    QVERIFY2(!told.isEmpty(), "no problem told");
+    QVERIFY2(told == told.toUpper(), qPrintable(told));
+  }
+
+  // A goal without an answer, and the comparison's failure, are worded by the window too.
+  void goalAndComparisonFailuresAreWordedInTheUsersLanguage() {
+    CapitalsTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    PlanWindow& p = OpenPlan();
+    Find<QComboBox>(p, "planGoalKind")->setCurrentIndex(int(GoalBox::RateForPayment));
+    Find<QLineEdit>(p, "planGoalAmount")->setText("100");
+    Find<QPushButton>(p, "planGoalSolve")->click();
+    p.Goal().WaitForAnswer();
+    QVERIFY(!p.Goal().Answer().value);
+    const QString answer = p.Goal().AnswerText();
+    QVERIFY2(!answer.isEmpty() && answer == answer.toUpper(), qPrintable(answer));
+
+    p.AddScenario();
+    Enter(p, "planClosingDate", "2200-01-01");
+    const QString told =
+        p.Problem().remove(QStringLiteral("Offer2")).remove(QStringLiteral("Plan"));
+    QVERIFY2(told.contains(QStringLiteral("CLOSING")), qPrintable(told));
+    QVERIFY2(told == told.toUpper(), qPrintable(told));
   }
 
   void yearsFoldAndThePayoffIsHighlighted() {
@@ -988,9 +1058,13 @@ private slots:
                              "planGoalLumpDate",
                              "planGoalAmount",
                              "planGoalSolve",
-                             "planGoalApply"})
-      QVERIFY2(!Find<QWidget>(p, name)->accessibleName().isEmpty(), name);
-    QVERIFY(names.size() >= 8);
+                             "planGoalApply"}) {
+      const QWidget* control = Find<QWidget>(p, name);
+      QVERIFY2(!control->accessibleName().isEmpty(), name);
+      // Each one the keyboard reaches now is told apart from every other.
+      if (control->focusPolicy() != Qt::NoFocus && control->isVisibleTo(&p))
+        QVERIFY2(names.count(control->accessibleName()) == 1, name);
+    }
     const QStringList all = names;
     names.removeDuplicates();
     QCOMPARE(names.size(), all.size());
@@ -1216,7 +1290,7 @@ private slots:
     QCOMPARE(p.Goal().Answer().value.has_value(), expected.value.has_value());
     auto* apply = Find<QPushButton>(p, "planGoalApply");
     if (!expected.value) {
-      QCOMPARE(p.Goal().AnswerText(), QString::fromStdString(expected.none));
+      QCOMPARE(p.Goal().AnswerText(), tarvelo::FaultText(expected.none));
       QVERIFY(!apply->isEnabled());
       return;
     }

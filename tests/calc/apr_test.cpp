@@ -154,8 +154,15 @@ TEST(DisclosureTest, PointsAndFeesRaiseTheRateAboveTheNoteRate) {
   EXPECT_EQ(FormatReal("%.3f", d.tip), "115.838");
   EXPECT_GT(d.apr, 6.1);
   EXPECT_LT(d.apr, 6.2);
-  // The stream discounted at the APR gives back the amount financed.
-  EXPECT_NEAR(ActuarialApr(d.amountFinanced, RegularPayments(1199.10, 360), 12), d.apr, 1e-12);
+  // Appendix J's equation, summed term by term: the payments discounted at
+  // the APR come to the amount financed.
+  const long double i = d.apr / 1200;
+  long double present = 0, discount = 1;
+  for (int k = 1; k <= 360; ++k) {
+    discount /= 1 + i;
+    present += 1199.10L * discount;
+  }
+  EXPECT_NEAR(static_cast<double>(present), d.amountFinanced, 0.005);
 }
 
 } // namespace

@@ -11,9 +11,12 @@
 
 #include "calc/arm.h"
 #include "calc/failure.h"
+#include "tests/support/plans.h"
 
 namespace tarvelo {
 namespace {
+
+using testsupport::MakePlan;
 
 Date D(const char* iso) {
   return *ParseIsoDate(iso);
@@ -21,15 +24,6 @@ Date D(const char* iso) {
 
 int64_t R(double percent) {
   return RateUnits(percent);
-}
-
-Plan Loan(double amount, double rate, int32_t months) {
-  Plan p;
-  p.loan.amount = amount;
-  p.loan.annualRatePercent = rate;
-  p.loan.termMonths = months;
-  p.firstPayment = D("2027-01-01");
-  return p;
 }
 
 // The handbook's note below: margin 2.25 %, 2 % caps, 5 % over the initial rate at most.
@@ -46,7 +40,7 @@ ArmTerms HandbookTerms() {
 // 1-year index + 2.25 % margin, 2 % caps, 8 % maximum. The rate goes
 // 3 → 5 → 7 → 8 % and the monthly payment 910.66, 1,122.64, 1,349.95, 1,467.45.
 TEST(ArmWorstCase, ConsumerHandbookExample) {
-  const Plan plan = Loan(216000, 3, 360);
+  const Plan plan = MakePlan(216000, 3, 360);
   const ArmTerms t = HandbookTerms();
   const std::vector<ArmChange> changes = ArmRates(plan, t, {});
   ASSERT_EQ(changes.size(), 25u); // years 6 to 30
@@ -94,7 +88,7 @@ TEST_P(ArmIndex, FirstAdjustment) {
   t.lifetimeCap = R(c.lifetime);
   t.firstChangeMonths = 12;
   const std::vector<ArmChange> out =
-      ArmRates(Loan(100000, 5, 24), t, {{D("2026-06-01"), R(c.index)}});
+      ArmRates(MakePlan(100000, 5, 24), t, {{D("2026-06-01"), R(c.index)}});
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].rate, R(c.expect)) << c.what;
 }
@@ -122,7 +116,7 @@ TEST(ArmPath, EachAdjustmentTakesTheLatestIndexBeforeIt) {
   t.firstChangeMonths = 12;
   t.everyMonths = 6;
   t.initialCap = t.periodicCap = R(1);
-  const Plan plan = Loan(100000, 4, 36);
+  const Plan plan = MakePlan(100000, 4, 36);
   const std::vector<ArmChange> out = ArmRates(
       plan, t, {{D("2027-06-01"), R(3)}, {D("2028-01-01"), R(5)}, {D("2028-07-02"), R(0.5)}});
   // Adjustments on 2028-01-01, 2028-07-01, 2029-01-01, 2029-07-01: the index
@@ -135,7 +129,7 @@ TEST(ArmPath, EachAdjustmentTakesTheLatestIndexBeforeIt) {
 }
 
 TEST(ArmPath, RefusesWhatCannotBeWorked) {
-  const Plan plan = Loan(100000, 4, 120);
+  const Plan plan = MakePlan(100000, 4, 120);
   ArmTerms t;
   EXPECT_THROW(ArmRates(plan, t, {{D("2040-01-01"), R(3)}}),
                Failure); // none before the first change
@@ -165,7 +159,7 @@ TEST(ArmPath, RandomNotesAgainstExactDecimal) {
     t.floor = thousandths(gen) * 100'000 / 4;
     t.firstChangeMonths = 1 + static_cast<int32_t>(gen() % 60);
     t.everyMonths = 1 + static_cast<int32_t>(gen() % 24);
-    Plan plan = Loan(100000, static_cast<double>(thousandths(gen)) / 1000, 120);
+    Plan plan = MakePlan(100000, static_cast<double>(thousandths(gen)) / 1000, 120);
     std::vector<IndexValue> path;
     for (int m = 0; m < 120; m += 1 + static_cast<int>(gen() % 9))
       path.push_back({plan.firstPayment.AddMonths(m), thousandths(gen) * 100'000});
@@ -212,7 +206,7 @@ TEST(ArmPath, RandomNotesAgainstExactDecimal) {
 // from the published payments; the last payment settles what the cent
 // rounding left (2.75 less here).
 TEST(ArmDisclosure, IndexAtConsummationForTheWholeTerm) {
-  const Plan plan = Loan(216000, 3, 360);
+  const Plan plan = MakePlan(216000, 3, 360);
   const ArmTerms t = HandbookTerms();
   const Disclosure d = ArmDisclosure(plan, t, R(2.75), {});
   std::vector<AprPayment> stream = RegularPayments(910.66, 60);

@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
+#include <ostream>
 #include <string>
 
 #include "calc/failure.h"
@@ -42,10 +44,10 @@ TEST(SmallestMeetingTest, FindsTheFirstAndToldWhenNone) {
 // 761.78 is the form's 3.875 %, and the shortest term under it is 30 years.
 TEST(GoalSeekTest, TheSampleFormReadBackward) {
   const GoalAnswer rate = RateForPayment(DisclosureSampleLoan(), 761.78);
-  ASSERT_TRUE(rate.value) << rate.none;
+  ASSERT_TRUE(rate.value) << Sentence(rate.none);
   EXPECT_EQ(GoalLine("rate", rate, 3), "rate=3.875\n");
   const GoalAnswer term = TermForPaymentCap(DisclosureSampleLoan(), 761.78);
-  ASSERT_TRUE(term.value) << term.none;
+  ASSERT_TRUE(term.value) << Sentence(term.none);
   EXPECT_EQ(*term.value, 360);
   EXPECT_EQ(*TermForPaymentCap(DisclosureSampleLoan(), 761.78, true).value, 360);
   EXPECT_EQ(*TermForPaymentCap(DisclosureSampleLoan(), 761.77, true).value, 372);
@@ -55,7 +57,7 @@ TEST(GoalSeekTest, TheSampleFormReadBackward) {
   o.homePrice = 180000;
   o.taxPerYear = 206.13 * 12;
   const GoalAnswer most = LargestLoanFor(DisclosureSampleLoan(), o, 1050.26);
-  ASSERT_TRUE(most.value) << most.none;
+  ASSERT_TRUE(most.value) << Sentence(most.none);
   // The form's loan fits; the answer is the last cent that does.
   EXPECT_GE(*most.value, 162000);
   Plan p = DisclosureSampleLoan();
@@ -69,12 +71,18 @@ TEST(GoalSeekTest, TheSampleFormReadBackward) {
 }
 
 // The extra that pays off by a date is exact to the cent: it does, a cent
-// less does not.
+// less does not. Each case writes out by hand the plan's events with `add`
+// more paid with every payment.
 struct PayoffCase {
   std::string name;
   Date target;
   std::vector<PlanEvent> events;
+  std::function<std::vector<PlanEvent>(double add)> onTop;
 };
+
+void PrintTo(const PayoffCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ExtraToPayOffByTest : public ::testing::TestWithParam<PayoffCase> {};
 
@@ -83,34 +91,40 @@ TEST_P(ExtraToPayOffByTest, SmallestToTheCent) {
   p.events = GetParam().events;
   const Date target = GetParam().target;
   const GoalAnswer a = ExtraToPayOffBy(p, target);
-  ASSERT_TRUE(a.value) << a.none;
+  ASSERT_TRUE(a.value) << Sentence(a.none);
   ASSERT_GT(*a.value, 0);
   const auto payoff = [&](double add) {
     Plan tried = p;
-    tried.events.insert(tried.events.begin(), Extra(p.firstPayment, 0));
-    // The plan's own extras stay; the answer is paid on top of them.
-    for (PlanEvent& e : tried.events)
-      if (e.kind == PlanEvent::Kind::ExtraChange)
-        e.amount += add;
+    tried.events = GetParam().onTop(add);
     return RunPlanTolerant(tried).payoff;
   };
-  if (GetParam().events.empty()) {
-    EXPECT_LE(payoff(*a.value), target);
-    EXPECT_GT(payoff(*a.value - 0.01), target);
-  }
+  EXPECT_LE(payoff(*a.value), target);
+  EXPECT_GT(payoff(*a.value - 0.01), target);
   EXPECT_EQ(GoalLine("extra_monthly", a).rfind("extra_monthly=", 0), 0u);
 }
 
+// Only the answer, from the first payment.
+std::vector<PlanEvent> AddedAlone(double add) {
+  return {Extra({2013, 6, 1}, add)};
+}
+
 INSTANTIATE_TEST_SUITE_P(Targets, ExtraToPayOffByTest,
-                         ::testing::Values(PayoffCase{"TwentyYears", {2033, 5, 1}, {}},
-                                           PayoffCase{"TenYears", {2023, 5, 1}, {}},
-                                           PayoffCase{"OneYear", {2014, 5, 1}, {}},
+                         ::testing::Values(PayoffCase{"TwentyYears", {2033, 5, 1}, {}, AddedAlone},
+                                           PayoffCase{"TenYears", {2023, 5, 1}, {}, AddedAlone},
+                                           PayoffCase{"OneYear", {2014, 5, 1}, {}, AddedAlone},
                                            // Extras of its own that end, and a later event the
                                            // earlier payoff leaves behind.
                                            PayoffCase{"WithEvents",
                                                       {2030, 1, 1},
                                                       {Extra({2014, 1, 1}, 100, Date{2016, 1, 1}),
-                                                       Extra({2035, 1, 1}, 50)}}),
+                                                       Extra({2035, 1, 1}, 50)},
+                                                      [](double add) {
+                                                        return std::vector<PlanEvent>{
+                                                            Extra({2013, 6, 1}, add),
+                                                            Extra({2014, 1, 1}, 100 + add),
+                                                            Extra({2016, 1, 2}, add),
+                                                            Extra({2035, 1, 1}, 50 + add)};
+                                                      }}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(GoalSeekTest, ExtraOnTopOfExtrasThatEnd) {
@@ -128,7 +142,7 @@ TEST(GoalSeekTest, LumpSumExactToTheCent) {
   const Plan p = DisclosureSampleLoan();
   const Date on{2020, 1, 1}, target{2033, 5, 1};
   const GoalAnswer a = LumpSumToPayOffBy(p, on, target);
-  ASSERT_TRUE(a.value) << a.none;
+  ASSERT_TRUE(a.value) << Sentence(a.none);
   const auto payoff = [&](double lump) {
     Plan tried = p;
     PlanEvent e;
@@ -146,7 +160,7 @@ TEST(GoalSeekTest, NoAnswerIsToldPlainly) {
   const Plan p = DisclosureSampleLoan();
   const GoalAnswer early = ExtraToPayOffBy(p, {2013, 5, 31});
   EXPECT_FALSE(early.value);
-  EXPECT_EQ(early.none, "No extra payment pays it off before the first payment date");
+  EXPECT_EQ(Sentence(early.none), "No extra payment pays it off before the first payment date");
   EXPECT_EQ(GoalLine("extra_monthly", early), "extra_monthly=none\n");
   // Already paid off by then: nothing extra is needed.
   EXPECT_EQ(ExtraToPayOffBy(p, {2043, 5, 1}).value, 0);
@@ -202,7 +216,7 @@ TEST_P(LargestLoanForTest, TheAnswerRunsAndFitsOrThereIsNone) {
     }
   };
   if (!a.value) {
-    EXPECT_FALSE(a.none.empty());
+    EXPECT_NE(a.none.kind, Fault::Kind::Said);
     EXPECT_EQ(GoalLine("max_amount", a), "max_amount=none\n");
     // No loan near what the budget would buy at the month's interest runs and fits.
     const double i = PlanPeriodicRate(c.rate, false, c.frequency);
@@ -289,9 +303,9 @@ TEST(GoalSeekTest, APlanFullOfEventsStillTakesTheGoalsOwn) {
     p.events.push_back(lump);
   }
   const GoalAnswer extra = ExtraToPayOffBy(p, {2033, 5, 1});
-  ASSERT_TRUE(extra.value) << extra.none;
+  ASSERT_TRUE(extra.value) << Sentence(extra.none);
   const GoalAnswer sum = LumpSumToPayOffBy(p, {2020, 1, 1}, {2033, 5, 1});
-  ASSERT_TRUE(sum.value) << sum.none;
+  ASSERT_TRUE(sum.value) << Sentence(sum.none);
   p.events.clear();
   EXPECT_EQ(ExtraToPayOffBy(p, {2033, 5, 1}).value, extra.value);
   EXPECT_EQ(LumpSumToPayOffBy(p, {2020, 1, 1}, {2033, 5, 1}).value, sum.value);

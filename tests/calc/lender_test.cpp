@@ -19,24 +19,15 @@
 #include "calc/format.h"
 #include "calc/goalseek.h"
 #include "calc/plan.h"
+#include "tests/support/plans.h"
 
 namespace tarvelo {
 namespace {
 
+using testsupport::MakePlan;
+
 Date D(const char* iso) {
   return *ParseIsoDate(iso);
-}
-
-Plan Loan(double amount, double rate, int32_t months, Frequency f = Frequency::Monthly,
-          Rounding r = Rounding::Lender, const char* first = "2027-01-01") {
-  Plan p;
-  p.loan.amount = amount;
-  p.loan.annualRatePercent = rate;
-  p.loan.termMonths = months;
-  p.firstPayment = D(first);
-  p.frequency = f;
-  p.rounding = r;
-  return p;
 }
 
 int64_t C(double dollars) {
@@ -57,7 +48,7 @@ class HalfCentTies : public ::testing::TestWithParam<TieCase> {};
 
 TEST_P(HalfCentTies, SettleByTheRule) {
   const TieCase& c = GetParam();
-  Plan p = Loan(150000, 4.241, 360, Frequency::Monthly, c.rule);
+  Plan p = MakePlan(150000, 4.241, 360, "2027-01-01", Frequency::Monthly, false, c.rule);
   EXPECT_EQ(PlanMoney(RunPlan(p).rows[0].interest), c.interest);
   OwnershipCosts o;
   o.miRatePercent = 1.162;
@@ -75,22 +66,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HalfCentTies, ZeroRatePaymentIsTheDecimalQuotient) {
   // 828,457.62 / 12 = 69,038.135.
-  EXPECT_EQ(PlanMoney(RunPlan(Loan(828457.62, 0, 12)).payment), "69038.14");
-  EXPECT_EQ(
-      PlanMoney(
-          RunPlan(Loan(828457.62, 0, 12, Frequency::Monthly, Rounding::LenderHalfEven)).payment),
-      "69038.14"); // 3 is odd: the half goes up to the even 4
-  EXPECT_EQ(
-      PlanMoney(RunPlan(Loan(828457.62, 0, 12, Frequency::Monthly, Rounding::LenderDown)).payment),
-      "69038.13");
+  EXPECT_EQ(PlanMoney(RunPlan(MakePlan(828457.62, 0, 12)).payment), "69038.14");
+  EXPECT_EQ(PlanMoney(RunPlan(MakePlan(828457.62, 0, 12, "2027-01-01", Frequency::Monthly, false,
+                                       Rounding::LenderHalfEven))
+                          .payment),
+            "69038.14"); // 3 is odd: the half goes up to the even 4
+  EXPECT_EQ(PlanMoney(RunPlan(MakePlan(828457.62, 0, 12, "2027-01-01", Frequency::Monthly, false,
+                                       Rounding::LenderDown))
+                          .payment),
+            "69038.13");
 }
 
 TEST(HalfCentTies, AmountFinancedAfterPointsAgreesWithTheTotals) {
   // Points in cents leave 1,887,112.74 financed; the total paid and the cost
   // if kept ten years add the same cents for a loan repaid within them.
-  Scenario a{"a", Loan(1925625.25, 6, 96), {}};
+  Scenario a{"a", MakePlan(1925625.25, 6, 96), {}};
   a.costs.upfront.pointsPercent = 2;
-  Scenario b{"b", Loan(1925625.25, 6.5, 96), {}};
+  Scenario b{"b", MakePlan(1925625.25, 6.5, 96), {}};
   const Comparison c = Compare({a, b});
   EXPECT_EQ(PlanMoney(c.scenarios[0].disclosure.amountFinanced), "1887112.74");
   for (const ScenarioFigures& f : c.scenarios)
@@ -161,7 +153,7 @@ TEST(LenderRows, RandomLoansEqualExactDecimal) {
     const double rate = static_cast<double>(rng() % 15'000'000) / 1'000'000; // six decimals
     const int32_t months = 12 * static_cast<int32_t>(1 + rng() % 40);
     const Frequency f = kFrequencies[rng() % std::size(kFrequencies)];
-    const Plan p = Loan(amount, rate, months, f, rules[n % 3]);
+    const Plan p = MakePlan(amount, rate, months, "2027-01-01", f, false, rules[n % 3]);
     SCOPED_TRACE(FormatReal("%.2f", amount) + " at " + FormatReal("%.6f", rate) + " over " +
                  std::to_string(months) + " " + std::string(FrequencyName(f)) + " " +
                  std::string(RoundingName(p.rounding)));
@@ -188,8 +180,8 @@ TEST(LenderRows, BuiltHalfCentTiesEqualExactDecimal) {
     inverse = (inverse % 1'200'000 + 1'200'000) % 1'200'000;
     const int64_t b = 600'000 * inverse % 1'200'000 + 1'200'000 * int64_t(1 + rng() % 100);
     const Rounding rule = ties % 2 ? Rounding::Lender : Rounding::LenderHalfEven;
-    const Plan p = Loan(static_cast<double>(b) / 100, static_cast<double>(r) / 1000, 360,
-                        Frequency::Monthly, rule);
+    const Plan p = MakePlan(static_cast<double>(b) / 100, static_cast<double>(r) / 1000, 360,
+                            "2027-01-01", Frequency::Monthly, false, rule);
     SCOPED_TRACE(std::to_string(b) + " cents at " + std::to_string(r) + " thousandths");
     ExpectRowsExact(p);
     ++ties;
@@ -213,15 +205,16 @@ long double SummedAnnuity(long double amount, long double i, int64_t n) {
 TEST(Annuity, ToTheCentAtAnyRate) {
   // 2,000,000 at 0.0732 % over 40 years pays 4,228.09 (the first-order
   // approximation said 4,228.69); weekly at 0.317 %, 1,023.82 in 2,080 payments.
-  EXPECT_EQ(PlanMoney(RunPlan(Loan(2000000, 0.0732, 480)).payment), "4228.09");
-  const PlanResult weekly = RunPlan(Loan(2000000, 0.317, 480, Frequency::Weekly));
+  EXPECT_EQ(PlanMoney(RunPlan(MakePlan(2000000, 0.0732, 480)).payment), "4228.09");
+  const PlanResult weekly = RunPlan(MakePlan(2000000, 0.317, 480, "2027-01-01", Frequency::Weekly));
   EXPECT_EQ(PlanMoney(weekly.payment), "1023.82");
   EXPECT_EQ(weekly.payments, 2080);
   for (double rate : {0.0001, 0.0007, 0.003, 0.0731, 0.0733, 0.317, 0.3172, 0.7, 3.0}) {
     for (Frequency f : {Frequency::Monthly, Frequency::SemiMonthly, Frequency::Weekly}) {
       // Exact rounding pays the same annuity, unrounded.
-      const PlanResult exact = RunPlan(Loan(2000000, rate, 480, f, Rounding::Exact));
-      const PlanResult r = RunPlan(Loan(2000000, rate, 480, f));
+      const PlanResult exact =
+          RunPlan(MakePlan(2000000, rate, 480, "2027-01-01", f, false, Rounding::Exact));
+      const PlanResult r = RunPlan(MakePlan(2000000, rate, 480, "2027-01-01", f));
       EXPECT_LE(std::fabs(exact.payment - r.payment), 0.005 + 1e-9) << rate;
       const long double want =
           SummedAnnuity(2000000, rate / 100.0L / PaymentsPerYear(f), r.payments);
@@ -234,15 +227,17 @@ TEST(Annuity, MonotoneInTheRate) {
   double previous = 0;
   for (int k = 0; k <= 2000; ++k) {
     const double rate = k * 0.0005; // across the field's 0.0061 % a month switch
-    const double payment = RunPlan(Loan(2000000, rate, 480, Frequency::Weekly)).payment;
+    const double payment =
+        RunPlan(MakePlan(2000000, rate, 480, "2027-01-01", Frequency::Weekly)).payment;
     ASSERT_GE(payment, previous) << rate;
     previous = payment;
   }
 }
 
 TEST(Annuity, GoalFindsTheLowRate) {
-  const GoalAnswer a = RateForPayment(Loan(2000000, 1, 480, Frequency::Weekly), 1023.82);
-  ASSERT_TRUE(a.value) << a.none;
+  const GoalAnswer a =
+      RateForPayment(MakePlan(2000000, 1, 480, "2027-01-01", Frequency::Weekly), 1023.82);
+  ASSERT_TRUE(a.value) << Sentence(a.none);
   EXPECT_EQ(FormatReal("%.3f", *a.value), "0.317");
 }
 
@@ -251,18 +246,18 @@ TEST(Annuity, GoalFindsTheLowRate) {
 TEST(Limits, PaymentRoundedUpUntilItRepays) {
   // At 100 % the annuity rounds to 16,666.67, the month's interest itself;
   // one cent more repays. 12,000 months at 1 to 6 % round the same way.
-  const PlanResult hundred = RunPlan(Loan(200000, 100, 360));
+  const PlanResult hundred = RunPlan(MakePlan(200000, 100, 360));
   EXPECT_EQ(PlanMoney(hundred.payment), "16666.68");
   EXPECT_EQ(hundred.rows.back().balance, 0);
   for (double rate : {1.0, 2.5, 6.0}) {
-    const PlanResult r = RunPlan(Loan(200000, rate, 12000));
+    const PlanResult r = RunPlan(MakePlan(200000, rate, 12000));
     EXPECT_GT(r.payment, r.rows[0].interest) << rate;
     EXPECT_LE(r.payments, 12000) << rate;
   }
 }
 
 TEST(Limits, LumpSumAtAHundredPercentRepays) {
-  Plan p = Loan(200000, 100, 360);
+  Plan p = MakePlan(200000, 100, 360);
   PlanEvent lump;
   lump.date = D("2027-01-01");
   lump.amount = 199000;
@@ -276,7 +271,7 @@ TEST(Limits, PlainLoanThatCannotRunIsNotAvailable) {
   // A balance above the amount: the plain loan's payment, worked out on the
   // amount, never repays it; the plan's extra does.
   for (Rounding rule : {Rounding::Lender, Rounding::Exact}) {
-    Plan p = Loan(100000, 6, 360, Frequency::Monthly, rule);
+    Plan p = MakePlan(100000, 6, 360, "2027-01-01", Frequency::Monthly, false, rule);
     p.loan.balance = 120000;
     PlanEvent extra;
     extra.kind = PlanEvent::Kind::ExtraChange;
@@ -316,7 +311,7 @@ TEST(FromMonthly, SharesOfTheDisclosedMonthlyPayment) {
         Case{500000, 5, 300, true, Frequency::Weekly, "2908.02", "670.02"},
         Case{410001, 6.5, 360, false, Frequency::AcceleratedBiweekly, "2591.49", "1295.75"},
         Case{410003, 6.5, 360, false, Frequency::AcceleratedWeekly, "2591.50", "647.88"}}) {
-    Plan p = Loan(c.amount, c.rate, c.months, c.f);
+    Plan p = MakePlan(c.amount, c.rate, c.months, "2027-01-01", c.f);
     p.loan.canadian = c.canadian;
     Plan monthly = p;
     monthly.frequency = Frequency::Monthly;
@@ -331,7 +326,7 @@ TEST(LowerAndSavings, LowerReamortisesWithinTheTerm) {
   // With an extra and a kept-payment rise to 9 %, the present course never
   // ends on the payment alone; a lowering lump sum re-amortises over the
   // rest of the term (1,525.76), not over an endless course (1,400.91).
-  Plan p = Loan(200000, 6, 360);
+  Plan p = MakePlan(200000, 6, 360);
   PlanEvent extra, rise, lump;
   extra.kind = PlanEvent::Kind::ExtraChange;
   extra.date = D("2027-01-01");
@@ -351,8 +346,9 @@ TEST(LowerAndSavings, LowerReamortisesWithinTheTerm) {
 
 TEST(LowerAndSavings, SameTermAtAnotherFrequencySavesNoMonth) {
   for (Frequency f : {Frequency::SemiMonthly, Frequency::Biweekly, Frequency::Weekly})
-    EXPECT_GE(RunPlan(Loan(300000, 6, 360, f)).monthsSaved, 0) << FrequencyName(f);
-  EXPECT_EQ(RunPlan(Loan(300000, 6, 360, Frequency::SemiMonthly)).monthsSaved, 0);
+    EXPECT_GE(RunPlan(MakePlan(300000, 6, 360, "2027-01-01", f)).monthsSaved, 0)
+        << FrequencyName(f);
+  EXPECT_EQ(RunPlan(MakePlan(300000, 6, 360, "2027-01-01", Frequency::SemiMonthly)).monthsSaved, 0);
 }
 
 // ------------------------------------------- insurance after a rate change
@@ -361,7 +357,7 @@ TEST(Insurance, EndsByTheScheduleInEffect) {
   // 360,000 on a 400,000 home at 6 % rising to 9 % in 2028: the 78 %
   // balance of the schedule re-worked at 9 % falls on 2038-05-01 (the first
   // schedule's: 2035-07-01).
-  Plan p = Loan(360000, 6, 360);
+  Plan p = MakePlan(360000, 6, 360);
   OwnershipCosts o;
   o.miRatePercent = 0.5;
   o.homePrice = 400000;
@@ -406,16 +402,13 @@ TEST(PerDiem, ConventionsWorkedByHand) {
     ScenarioCosts costs;
     costs.closing = D(c.closing);
     costs.perDiem = c.count;
-    const PrepaidInterest p = PerDiemInterest(
-        Loan(100000, 6, 360, Frequency::Monthly, Rounding::Lender, "2027-03-01"), costs);
+    const PrepaidInterest p = PerDiemInterest(MakePlan(100000, 6, 360, "2027-03-01"), costs);
     EXPECT_EQ(PlanMoney(p.amount), c.amount) << c.closing << " " << DayCountName(c.count);
     EXPECT_EQ(p.days, c.days) << c.closing;
   }
   ScenarioCosts late;
   late.closing = D("2027-03-01");
-  EXPECT_THROW(PerDiemInterest(
-                   Loan(100000, 6, 360, Frequency::Monthly, Rounding::Lender, "2027-03-01"), late),
-               Failure);
+  EXPECT_THROW(PerDiemInterest(MakePlan(100000, 6, 360, "2027-03-01"), late), Failure);
   for (DayCount d : kDayCounts)
     EXPECT_EQ(ParseDayCount(DayCountName(d)), d);
 }
@@ -438,8 +431,7 @@ TEST(PerDiem, AppendixJOddFirstPeriods) {
         Case{Frequency::Weekly, "1978-03-20", "1978-04-21", 500, 17.60, 30, "14.96"}}) {
     ScenarioCosts costs;
     costs.closing = D(c.closing);
-    const PrepaidInterest p =
-        PerDiemInterest(Loan(c.advance, 10, 36, c.f, Rounding::Lender, c.first), costs);
+    const PrepaidInterest p = PerDiemInterest(MakePlan(c.advance, 10, 36, c.first, c.f), costs);
     const double apr =
         ActuarialApr(c.advance, RegularPayments(c.payment, c.count, p.first), PaymentsPerYear(c.f));
     EXPECT_EQ(FormatReal("%.2f", apr), c.apr) << c.closing;
@@ -447,7 +439,7 @@ TEST(PerDiem, AppendixJOddFirstPeriods) {
 }
 
 TEST(PerDiem, ComparisonCountsItAsAPrepaidFinanceCharge) {
-  Scenario a{"a", Loan(100000, 6, 360, Frequency::Monthly, Rounding::Lender, "2027-03-01"), {}};
+  Scenario a{"a", MakePlan(100000, 6, 360, "2027-03-01"), {}};
   Scenario b = a;
   b.name = "b";
   b.costs.closing = D("2027-01-02");

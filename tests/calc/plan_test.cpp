@@ -18,73 +18,31 @@
 #include "calc/payment.h"
 #include "calc/schedule.h"
 #include "tests/calc/loans.h"
+#include "tests/support/plans.h"
 
 namespace tarvelo {
 namespace {
+
+using testsupport::MakeEvent;
+using testsupport::MakePlan;
+
+// The first payment of most plans here.
+constexpr const char* kFirst = "2026-02-01";
 
 Date D(const char* iso) {
   return *ParseIsoDate(iso);
 }
 
-Plan MakePlan(double amount, double rate, int32_t months, bool canadian = false,
-              Frequency f = Frequency::Monthly, Rounding r = Rounding::Lender) {
-  Plan p;
-  p.loan.amount = amount;
-  p.loan.annualRatePercent = rate;
-  p.loan.termMonths = months;
-  p.loan.canadian = canadian;
-  p.firstPayment = D("2026-02-01");
-  p.frequency = f;
-  p.rounding = r;
-  return p;
-}
-
-PlanEvent Event(PlanEvent::Kind kind, const char* date, double amount, bool keepPayment = true) {
-  PlanEvent e;
-  e.kind = kind;
-  e.date = D(date);
-  e.amount = amount;
-  e.keepPayment = keepPayment;
-  return e;
-}
-
+// The sentence a scripted run prints; the failure is a kind the window words
+// in the user's language, never English alone.
 std::string Failing(const Plan& p) {
   try {
     RunPlan(p);
   } catch (const Failure& f) {
+    EXPECT_NE(f.fault().kind, Fault::Kind::Said) << f.what();
     return f.what();
   }
   return "(no failure)";
-}
-
-// ------------------------------------------------------------------ dates
-
-TEST(PlanDate, CivilArithmetic) {
-  EXPECT_EQ(D("1970-01-01").Days(), 0);
-  EXPECT_EQ(D("2000-03-01").Days() - D("2000-02-28").Days(), 2); // 2000 is a leap year
-  EXPECT_EQ(D("1900-03-01").Days() - D("1900-02-28").Days(), 1); // 1900 is not
-  for (const char* iso : {"0001-01-01", "1969-12-31", "2024-02-29", "9999-12-31"})
-    EXPECT_EQ(Date::FromDays(D(iso).Days()).Iso(), iso);
-  EXPECT_EQ(D("2024-12-25").AddDays(7).Iso(), "2025-01-01");
-}
-
-TEST(PlanDate, MonthsClampToTheMonthEnd) {
-  EXPECT_EQ(D("2024-01-31").AddMonths(1).Iso(), "2024-02-29");
-  EXPECT_EQ(D("2025-01-31").AddMonths(1).Iso(), "2025-02-28");
-  EXPECT_EQ(D("2025-01-31").AddMonths(2).Iso(),
-            "2025-03-31"); // from the first date, not the clamped one
-  EXPECT_EQ(D("2025-03-31").AddMonths(-1).Iso(), "2025-02-28");
-  EXPECT_EQ(D("2025-11-15").AddMonths(14).Iso(), "2027-01-15");
-  EXPECT_EQ(MonthsUntil(D("2025-01-31"), D("2025-02-28")), 1);
-  EXPECT_EQ(MonthsUntil(D("2025-01-15"), D("2025-03-16")), 3);
-  EXPECT_EQ(MonthsUntil(D("2025-01-15"), D("2025-01-15")), 0);
-}
-
-TEST(PlanDate, OnlyStrictIsoDatesOfRealDays) {
-  for (const char* bad : {"", "2025-02-29", "2025-13-01", "2025-00-10", "2025-1-01", "2025/01/01",
-                          "0000-01-01", "20250101", "2025-01-01 ", "+025-01-01", "2025-04-31"})
-    EXPECT_FALSE(ParseIsoDate(bad)) << bad;
-  EXPECT_TRUE(ParseIsoDate("2024-02-29"));
 }
 
 TEST(PlanDate, PaymentDatesOfEachFrequency) {
@@ -110,13 +68,13 @@ TEST(PlanDate, PaymentDatesOfEachFrequency) {
     for (size_t i = 0; i < c.dates.size(); ++i)
       EXPECT_EQ(PlanPaymentDate(D(c.first), c.f, static_cast<int64_t>(i)).Iso(), c.dates[i])
           << FrequencyName(c.f) << " " << i;
-  // The rows carry the same dates.
-  Plan p = MakePlan(10000, 5, 12, false, Frequency::SemiMonthly);
-  p.firstPayment = D("2024-01-31");
-  const PlanResult r = RunPlan(p);
+  // The rows carry those dates, the 31st kept where the month has one.
+  const PlanResult r = RunPlan(MakePlan(10000, 5, 12, "2024-01-31", Frequency::SemiMonthly));
   ASSERT_EQ(r.payments, 24);
-  for (const PlanRow& row : r.rows)
-    EXPECT_EQ(row.date, PlanPaymentDate(p.firstPayment, p.frequency, row.number - 1));
+  const char* rows[] = {"2024-01-31", "2024-02-15", "2024-02-29", "2024-03-15", "2024-03-31",
+                        "2024-04-15", "2024-04-30", "2024-05-15", "2024-05-31"};
+  for (size_t k = 0; k < std::size(rows); ++k)
+    EXPECT_EQ(r.rows[k].date.Iso(), rows[k]) << k;
   EXPECT_EQ(r.payoff.Iso(), "2025-01-15");
 }
 
@@ -160,13 +118,13 @@ TEST_P(PlanMatchesTheSchedule, TotalsWithoutAndSavings) {
   const int payoff = std::stoi(grid.Cell(1, totals));
   ASSERT_GT(payoff, 0);
 
-  Plan p = MakePlan(std::stod(c.amount), std::stod(c.rate), c.years * 12, c.canadian,
-                    Frequency::Monthly, Rounding::Exact);
+  Plan p = MakePlan(std::stod(c.amount), std::stod(c.rate), c.years * 12, kFirst,
+                    Frequency::Monthly, c.canadian, Rounding::Exact);
   p.loan.balance = ParseWhole(c.balance);
   if (c.extraMonthly > 0)
-    p.events.push_back(Event(PlanEvent::Kind::ExtraChange, "2026-02-01", c.extraMonthly));
+    p.events.push_back(MakeEvent(PlanEvent::Kind::ExtraChange, "2026-02-01", c.extraMonthly));
   for (int m = 12; c.extraAnnual > 0 && m <= payoff; m += 12) {
-    PlanEvent e = Event(PlanEvent::Kind::LumpSum, "2026-02-01", c.extraAnnual);
+    PlanEvent e = MakeEvent(PlanEvent::Kind::LumpSum, "2026-02-01", c.extraAnnual);
     e.date = p.firstPayment.AddMonths(m - 1);
     p.events.push_back(e);
   }
@@ -217,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
 // leaving 163,453.85.
 TEST(PlanPublished, CfpbFixedRateMonthly) {
   for (Rounding rounding : {Rounding::Exact, Rounding::Lender}) {
-    const PlanResult r = RunPlan(MakePlan(180000, 4.25, 360, false, Frequency::Monthly, rounding));
+    const PlanResult r =
+        RunPlan(MakePlan(180000, 4.25, 360, kFirst, Frequency::Monthly, false, rounding));
     EXPECT_EQ(PlanMoney(r.payment), "885.49");
     EXPECT_EQ(r.payments, 360);
     double interest = 0, principal = 0;
@@ -245,22 +204,24 @@ TEST(PlanPublished, CfpbFixedRateMonthly) {
 // eFunda halves the payment before rounding, as exact rounding does; a lender
 // halves the disclosed 1,841.03 and charges 920.515 as 920.52.
 TEST(PlanPublished, EfundaCanadianSemiAnnualAndAcceleratedBiweekly) {
-  const PlanResult monthly = RunPlan(MakePlan(200000, 7.5, 180, true));
+  const PlanResult monthly = RunPlan(MakePlan(200000, 7.5, 180, kFirst, Frequency::Monthly, true));
   EXPECT_EQ(PlanMoney(monthly.payment), "1841.03");
   EXPECT_EQ(monthly.payments, 180);
   EXPECT_NEAR(monthly.totalPaid, 331384.92, 1.0);
   EXPECT_NEAR(monthly.totalInterest, 131384.92, 1.0);
 
-  const PlanResult biweekly = RunPlan(MakePlan(200000, 7.5, 180, true, Frequency::Biweekly));
+  const PlanResult biweekly =
+      RunPlan(MakePlan(200000, 7.5, 180, kFirst, Frequency::Biweekly, true));
   EXPECT_EQ(PlanMoney(biweekly.payment), "848.30");
   EXPECT_EQ(biweekly.payments, 390);
   EXPECT_NEAR(biweekly.totalPaid, 330837.55, 1.0);
 
   EXPECT_EQ(
-      PlanMoney(RunPlan(MakePlan(200000, 7.5, 180, true, Frequency::AcceleratedBiweekly)).payment),
+      PlanMoney(RunPlan(MakePlan(200000, 7.5, 180, kFirst, Frequency::AcceleratedBiweekly, true))
+                    .payment),
       "920.52");
-  const PlanResult accelerated =
-      RunPlan(MakePlan(200000, 7.5, 180, true, Frequency::AcceleratedBiweekly, Rounding::Exact));
+  const PlanResult accelerated = RunPlan(
+      MakePlan(200000, 7.5, 180, kFirst, Frequency::AcceleratedBiweekly, true, Rounding::Exact));
   EXPECT_EQ(PlanMoney(accelerated.payment), "920.51");
   EXPECT_NEAR(accelerated.totalPaid, 311242.27, 1.0);
   EXPECT_EQ((accelerated.payoff.Days() - accelerated.firstPayment.Days() + 14) / 365,
@@ -277,8 +238,9 @@ TEST(PlanPublished, EfundaCanadianSemiAnnualAndAcceleratedBiweekly) {
 TEST(PlanPublished, LumpSumWithRecast) {
   const double i = 0.005;
   const double p300 = static_cast<double>(Payment(i, 300, -300000, 0, 0));
-  Plan p = MakePlan((300000 + p300) / (1 + i), 6, 301, false, Frequency::Monthly, Rounding::Exact);
-  p.events.push_back(Event(PlanEvent::Kind::LumpSum, "2026-02-01", 50000, false));
+  Plan p = MakePlan((300000 + p300) / (1 + i), 6, 301, kFirst, Frequency::Monthly, false,
+                    Rounding::Exact);
+  p.events.push_back(MakeEvent(PlanEvent::Kind::LumpSum, "2026-02-01", 50000, false));
   const PlanResult r = RunPlan(p);
   EXPECT_EQ(PlanMoney(r.payment), "1932.90");
   ASSERT_EQ(r.payments, 301); // the payoff date stays
@@ -299,8 +261,8 @@ TEST(PlanPublished, LumpSumWithRecast) {
 // ------------------------------------------------------------- the events
 
 TEST(PlanEvents, RateChangeRecomputesOverTheSameDatesOrKeepsThePayment) {
-  Plan p = MakePlan(300000, 5, 300, true);
-  p.events.push_back(Event(PlanEvent::Kind::RateChange, "2031-01-15", 6.5, false));
+  Plan p = MakePlan(300000, 5, 300, kFirst, Frequency::Monthly, true);
+  p.events.push_back(MakeEvent(PlanEvent::Kind::RateChange, "2031-01-15", 6.5, false));
   const PlanResult renewed = RunPlan(p);
   EXPECT_EQ(renewed.payments, 300);
   const PlanRow& first = renewed.rows[60]; // 2031-02-01
@@ -320,8 +282,8 @@ TEST(PlanEvents, RateChangeRecomputesOverTheSameDatesOrKeepsThePayment) {
 }
 
 TEST(PlanEvents, ExtraPaymentsFromAndToADate) {
-  Plan p = MakePlan(100000, 6, 120);
-  PlanEvent extra = Event(PlanEvent::Kind::ExtraChange, "2027-02-01", 200);
+  Plan p = MakePlan(100000, 6, 120, kFirst);
+  PlanEvent extra = MakeEvent(PlanEvent::Kind::ExtraChange, "2027-02-01", 200);
   extra.until = D("2028-01-01");
   p.events.push_back(extra);
   const PlanResult r = RunPlan(p);
@@ -335,9 +297,9 @@ TEST(PlanEvents, ExtraPaymentsFromAndToADate) {
 }
 
 TEST(PlanEvents, PaymentChangeAndLumpSumPayingOff) {
-  Plan p = MakePlan(50000, 4, 120);
-  p.events.push_back(Event(PlanEvent::Kind::PaymentChange, "2027-01-20", 1000));
-  p.events.push_back(Event(PlanEvent::Kind::LumpSum, "2028-02-01", 1e6));
+  Plan p = MakePlan(50000, 4, 120, kFirst);
+  p.events.push_back(MakeEvent(PlanEvent::Kind::PaymentChange, "2027-01-20", 1000));
+  p.events.push_back(MakeEvent(PlanEvent::Kind::LumpSum, "2028-02-01", 1e6));
   const PlanResult r = RunPlan(p);
   EXPECT_EQ(r.rows[12].payment, 1000); // 2027-02-01, the first payment on or after the change
   EXPECT_EQ(r.payoff.Iso(), "2028-02-01");
@@ -353,15 +315,15 @@ TEST(PlanLender, CentsEveryRowAndAFinalPaymentOfWhatIsOwed) {
        {Frequency::Monthly, Frequency::SemiMonthly, Frequency::Biweekly, Frequency::Weekly,
         Frequency::AcceleratedBiweekly, Frequency::AcceleratedWeekly})
     for (bool canadian : {false, true})
-      plans.push_back(MakePlan(333333.33, 7.77, 300, canadian, f));
-  Plan busy = MakePlan(250000, 5.25, 360);
+      plans.push_back(MakePlan(333333.33, 7.77, 300, kFirst, f, canadian));
+  Plan busy = MakePlan(250000, 5.25, 360, kFirst);
   busy.loan.balance = 249000.01;
-  busy.events = {Event(PlanEvent::Kind::LumpSum, "2027-03-01", 12345.67, false),
-                 Event(PlanEvent::Kind::RateChange, "2029-01-01", 6.125, false),
-                 Event(PlanEvent::Kind::ExtraChange, "2030-01-01", 77.77),
-                 Event(PlanEvent::Kind::RateChange, "2031-01-01", 4.5, true),
-                 Event(PlanEvent::Kind::PaymentChange, "2035-06-01", 2500.01),
-                 Event(PlanEvent::Kind::LumpSum, "2036-01-01", 5000, true)};
+  busy.events = {MakeEvent(PlanEvent::Kind::LumpSum, "2027-03-01", 12345.67, false),
+                 MakeEvent(PlanEvent::Kind::RateChange, "2029-01-01", 6.125, false),
+                 MakeEvent(PlanEvent::Kind::ExtraChange, "2030-01-01", 77.77),
+                 MakeEvent(PlanEvent::Kind::RateChange, "2031-01-01", 4.5, true),
+                 MakeEvent(PlanEvent::Kind::PaymentChange, "2035-06-01", 2500.01),
+                 MakeEvent(PlanEvent::Kind::LumpSum, "2036-01-01", 5000, true)};
   plans.push_back(busy);
   const auto cents = [](double v) { return std::llround(v * 100); };
   for (const Plan& p : plans) {
@@ -391,7 +353,7 @@ TEST(PlanLender, ANewLoanEndsOnItsTermWhateverTheCentsLeft) {
   // 1841.03 pays a little less than the exact payment: the last one settles it.
   for (Frequency f :
        {Frequency::Monthly, Frequency::SemiMonthly, Frequency::Biweekly, Frequency::Weekly}) {
-    const PlanResult r = RunPlan(MakePlan(200000, 7.5, 180, true, f));
+    const PlanResult r = RunPlan(MakePlan(200000, 7.5, 180, kFirst, f, true));
     EXPECT_EQ(r.payments, 180 * PaymentsPerYear(f) / 12) << FrequencyName(f);
     EXPECT_NEAR(r.rows.back().payment, r.payment, 2.0);
   }
@@ -412,12 +374,12 @@ void PrintTo(const BadCase& c, std::ostream* os) {
 class PlanRefuses : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(PlanRefuses, WithAClearMessage) {
-  Plan p = MakePlan(200000, 6, 360);
+  Plan p = MakePlan(200000, 6, 360, kFirst);
   GetParam().change(p);
   EXPECT_EQ(Failing(p), GetParam().message);
-  const std::optional<std::string> early = PlanInputProblem(p);
+  const std::optional<Fault> early = PlanInputProblem(p);
   if (early) {
-    EXPECT_EQ(*early, GetParam().message);
+    EXPECT_EQ(Sentence(*early), GetParam().message);
   }
 }
 
@@ -444,50 +406,56 @@ INSTANTIATE_TEST_SUITE_P(
                 "The term is too long: at most 12000 months (1000 years)"},
         BadCase{"NoFirstDate", [](Plan& p) { p.firstPayment = Date{}; },
                 "The first payment date is missing or not a real day"},
-        BadCase{"EventBeforeFirstPayment",
-                [](Plan& p) { p.events = {Event(PlanEvent::Kind::LumpSum, "2026-01-31", 100)}; },
-                "The lump sum on 2026-01-31 comes before the first payment on 2026-02-01"},
+        BadCase{
+            "EventBeforeFirstPayment",
+            [](Plan& p) { p.events = {MakeEvent(PlanEvent::Kind::LumpSum, "2026-01-31", 100)}; },
+            "The lump sum on 2026-01-31 comes before the first payment on 2026-02-01"},
         BadCase{"EventsOutOfOrder",
                 [](Plan& p) {
-                  p.events = {Event(PlanEvent::Kind::LumpSum, "2030-01-01", 100),
-                              Event(PlanEvent::Kind::RateChange, "2029-01-01", 5)};
+                  p.events = {MakeEvent(PlanEvent::Kind::LumpSum, "2030-01-01", 100),
+                              MakeEvent(PlanEvent::Kind::RateChange, "2029-01-01", 5)};
                 },
                 "The rate change on 2029-01-01 is out of order: it is listed after the lump sum on "
                 "2030-01-01 "
                 "(events go in date order)"},
         BadCase{"NoLumpSum",
-                [](Plan& p) { p.events = {Event(PlanEvent::Kind::LumpSum, "2030-01-01", 0)}; },
+                [](Plan& p) { p.events = {MakeEvent(PlanEvent::Kind::LumpSum, "2030-01-01", 0)}; },
                 "The lump sum on 2030-01-01 must be more than 0"},
-        BadCase{"NegativeExtra",
-                [](Plan& p) { p.events = {Event(PlanEvent::Kind::ExtraChange, "2030-01-01", -1)}; },
-                "The extra payment from 2030-01-01 cannot be negative"},
+        BadCase{
+            "NegativeExtra",
+            [](Plan& p) { p.events = {MakeEvent(PlanEvent::Kind::ExtraChange, "2030-01-01", -1)}; },
+            "The extra payment from 2030-01-01 cannot be negative"},
         BadCase{"ExtraEndsBeforeItStarts",
                 [](Plan& p) {
-                  p.events = {Event(PlanEvent::Kind::ExtraChange, "2030-01-01", 10)};
+                  p.events = {MakeEvent(PlanEvent::Kind::ExtraChange, "2030-01-01", 10)};
                   p.events[0].until = D("2029-12-31");
                 },
                 "The extra payment from 2030-01-01 ends on 2029-12-31, before it starts"},
         BadCase{"TooManyEvents",
                 [](Plan& p) {
-                  p.events.assign(1001, Event(PlanEvent::Kind::ExtraChange, "2030-01-01", 1));
+                  p.events.assign(1001, MakeEvent(PlanEvent::Kind::ExtraChange, "2030-01-01", 1));
                 },
                 "A plan holds at most 1000 events"},
-        BadCase{"EventAfterPayoff",
-                [](Plan& p) { p.events = {Event(PlanEvent::Kind::LumpSum, "2056-01-02", 100)}; },
-                "The lump sum on 2056-01-02 comes after the loan is paid off on 2056-01-01"},
+        BadCase{
+            "EventAfterPayoff",
+            [](Plan& p) { p.events = {MakeEvent(PlanEvent::Kind::LumpSum, "2056-01-02", 100)}; },
+            "The lump sum on 2056-01-02 comes after the loan is paid off on 2056-01-01"},
         BadCase{
             "RateChangeNeverRepays",
-            [](Plan& p) { p.events = {Event(PlanEvent::Kind::RateChange, "2036-01-01", 9, true)}; },
+            [](Plan& p) {
+              p.events = {MakeEvent(PlanEvent::Kind::RateChange, "2036-01-01", 9, true)};
+            },
             "At the new rate of 9% from 2036-01-01 the payment of 1199.10 never repays the loan: "
             "the "
             "interest due on 2036-01-01 alone is 1257.99; a payment of 1506.89 would repay it by "
             "2056-01-01"},
-        BadCase{
-            "PaymentChangeNeverRepays",
-            [](Plan& p) { p.events = {Event(PlanEvent::Kind::PaymentChange, "2026-03-01", 900)}; },
-            "The new payment of 900.00 never repays the loan: the interest due on 2026-03-01 "
-            "alone is "
-            "999.00; a payment of 1199.10 would repay it by 2056-01-01"},
+        BadCase{"PaymentChangeNeverRepays",
+                [](Plan& p) {
+                  p.events = {MakeEvent(PlanEvent::Kind::PaymentChange, "2026-03-01", 900)};
+                },
+                "The new payment of 900.00 never repays the loan: the interest due on 2026-03-01 "
+                "alone is "
+                "999.00; a payment of 1199.10 would repay it by 2056-01-01"},
         BadCase{
             "BalanceAboveWhatThePaymentRepays", [](Plan& p) { p.loan.balance = 300000; },
             "The payment of 1199.10 never repays the loan: the interest due on 2026-02-01 alone is "
@@ -503,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
                   p.loan.termMonths = 12000;
                   p.loan.annualRatePercent = 0;
                   p.frequency = Frequency::Weekly;
-                  p.events = {Event(PlanEvent::Kind::PaymentChange, "2027-01-01", 1)};
+                  p.events = {MakeEvent(PlanEvent::Kind::PaymentChange, "2027-01-01", 1)};
                 },
                 "The plan runs past 60000 payments"}),
     [](const auto& info) { return info.param.name; });
@@ -557,8 +525,8 @@ TEST(PlanParse, NamesRoundTrip) {
 }
 
 TEST(PlanSummary, NameValueLines) {
-  Plan p = MakePlan(180000, 4.25, 360);
-  p.events = {Event(PlanEvent::Kind::ExtraChange, "2026-02-01", 100)};
+  Plan p = MakePlan(180000, 4.25, 360, kFirst);
+  p.events = {MakeEvent(PlanEvent::Kind::ExtraChange, "2026-02-01", 100)};
   const PlanResult r = RunPlan(p);
   const std::string expected = "payment=885.49\npayments=" + std::to_string(r.payments) +
                                "\nfirst_payment=2026-02-01\npayoff_date=" + r.payoff.Iso() +

@@ -34,11 +34,7 @@ namespace {
 // A desktop that opens nothing and says nothing; it checks what it is given.
 class NoDesktop : public Platform {
 public:
-  std::optional<QString> GetOpenFileName(QWidget*, const QString&) override { return {}; }
-  std::optional<QString> GetSaveFileName(QWidget*, const QString&) override { return {}; }
-  std::optional<QString> GetCsvFileName(QWidget*, const QString&) override { return {}; }
-  std::optional<QString> GetChartFileName(QWidget*, const QString&) override { return {}; }
-  std::optional<QString> GetPlanFileName(QWidget*, const QString&, bool) override { return {}; }
+  std::optional<QString> GetFileName(QWidget*, FileKind, const QString&) override { return {}; }
   bool ChoosePrinter(QWidget*, QPrinter&, int) override { return false; }
   bool ConfirmReplace(QWidget*, const QString&) override { return false; }
   bool OpenUrl(const QUrl& url) override {

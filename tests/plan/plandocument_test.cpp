@@ -8,20 +8,13 @@
 #include <functional>
 
 #include "plan/seed.h"
+#include "tests/support/plans.h"
 
 namespace tarvelo {
 namespace {
 
 using Kind = PlanProblem::Kind;
-
-Plan Loan30() {
-  Plan p;
-  p.loan.amount = 200000;
-  p.loan.annualRatePercent = 6;
-  p.loan.termMonths = 360;
-  p.firstPayment = *ParseIsoDate("2027-01-01");
-  return p;
-}
+using testsupport::MakePlan;
 
 PlanEvent Extra(const char* date, double amount, std::optional<Date> until = std::nullopt) {
   return {PlanEvent::Kind::ExtraChange, *ParseIsoDate(date), amount, true, until};
@@ -82,10 +75,10 @@ TEST(PlanDocument, RefusedEditsSayWhyAndChangeNothing) {
        {Kind::OutOfRange, {"mi-ends", "0", "60000"}}},
       {"closing date not a date",
        [](PlanDocument& d) { return d.SetWord(PlanWordField::ClosingDate, "2026-02-30"); },
-       {Kind::NotAWord, {"closing-date", "a date as YYYY-MM-DD"}}},
+       {Kind::NotADate, {"closing-date"}}},
       {"per-diem days unknown",
        [](PlanDocument& d) { return d.SetWord(PlanWordField::PerDiem, "actual/actual"); },
-       {Kind::NotAWord, {"per-diem", "one of actual/365, actual/360, 30/360"}}},
+       {Kind::NotOneOf, {"per-diem", "actual/365, actual/360, 30/360"}}},
       {"the only scenario",
        [](PlanDocument& d) { return d.RemoveScenario(); },
        {Kind::OnlyScenario, {}}},
@@ -101,7 +94,7 @@ TEST(PlanDocument, RefusedEditsSayWhyAndChangeNothing) {
        {Kind::TooManyScenarios, {"4"}}},
   };
   for (const Case& c : cases) {
-    PlanDocument d(Loan30());
+    PlanDocument d(MakePlan(200000, 6, 360));
     PlanDocument before = d;
     // The "fifth scenario" case makes three first: compare after those.
     if (std::string(c.name) == "a fifth scenario") {
@@ -124,7 +117,7 @@ TEST(PlanDocument, RefusedEditsSayWhyAndChangeNothing) {
 }
 
 TEST(PlanDocument, EditsWithinTheRulesAreMade) {
-  PlanDocument d(Loan30());
+  PlanDocument d(MakePlan(200000, 6, 360));
   EXPECT_FALSE(d.SetNumber(PlanField::Rate, 0));     // a loan without interest
   EXPECT_FALSE(d.SetNumber(PlanField::Points, 100)); // the edges are in
   EXPECT_FALSE(d.SetNumber(PlanField::HomePrice, 350000));
@@ -141,7 +134,7 @@ TEST(PlanDocument, EditsWithinTheRulesAreMade) {
 // their own number on, and
 // edits then reach only the one shown.
 TEST(PlanDocument, ScenariosAreCopiesEditedApart) {
-  PlanDocument d(Loan30());
+  PlanDocument d(MakePlan(200000, 6, 360));
   ASSERT_FALSE(d.SetNumber(PlanField::Prepaid, 1200));
   ASSERT_FALSE(d.AddScenario());
   ASSERT_FALSE(d.Rename("Offer3"));
@@ -156,6 +149,23 @@ TEST(PlanDocument, ScenariosAreCopiesEditedApart) {
   EXPECT_EQ(d.CurrentIndex(), 1);
   EXPECT_EQ(d.Current().name, "Offer4");
   EXPECT_TRUE(d.Choose(2));
+}
+
+// A plan seeded without a first payment makes it the first of next month,
+// whatever day of the month it is and across the year's end.
+TEST(PlanDocument, SeededFirstPaymentIsNextMonthsFirstDay) {
+  ScheduleInput fields;
+  fields.term = "30";
+  fields.rate = "6";
+  fields.amount = "200000";
+  const struct {
+    Date today, first;
+  } cases[] = {{{2026, 12, 17}, {2027, 1, 1}},
+               {{2026, 1, 31}, {2026, 2, 1}},
+               {{2026, 2, 1}, {2026, 3, 1}},
+               {{2028, 2, 29}, {2028, 3, 1}}};
+  for (const auto& c : cases)
+    EXPECT_EQ(SeedPlan(fields, '.', c.today).firstPayment, c.first) << c.today.Iso();
 }
 
 // The worksheet's extra is seeded on the first payment: it is the extra paid
@@ -184,7 +194,7 @@ TEST(PlanDocument, AnExtraFromTheFirstPaymentMovesWithIt) {
 // extras; applying it gives a plan paid off by the date asked, and no later
 // than a cent less would.
 TEST(PlanDocument, AnExtraGoalAppliesOnTopOfThePlansExtras) {
-  Plan plan = Loan30();
+  Plan plan = MakePlan(200000, 6, 360);
   plan.events = {Extra("2027-01-01", 100, Date{2031, 12, 1}), Extra("2035-01-01", 250)};
   PlanDocument d(plan);
   const GoalQuestion question{GoalKind::ExtraToPayOffBy, {}, {2045, 1, 1}, 0};
@@ -215,7 +225,7 @@ TEST(PlanDocument, OtherGoalsBecomeTheLoansFigures) {
        [](const Plan& p) { return p.events.empty() ? 0 : p.events[0].amount; }},
   };
   for (const Case& c : cases) {
-    Plan plan = Loan30();
+    Plan plan = MakePlan(200000, 6, 360);
     plan.loan.balance = 150000;
     PlanDocument d(plan);
     ASSERT_FALSE(d.ApplyGoal({c.kind, {2030, 6, 1}, {2045, 1, 1}, 0}, c.answer));
@@ -223,7 +233,7 @@ TEST(PlanDocument, OtherGoalsBecomeTheLoansFigures) {
   }
   // The largest loan is a new loan: no balance of an older one.
   PlanDocument d([] {
-    Plan p = Loan30();
+    Plan p = MakePlan(200000, 6, 360);
     p.loan.balance = 150000;
     return p;
   }());
@@ -233,22 +243,28 @@ TEST(PlanDocument, OtherGoalsBecomeTheLoansFigures) {
 
 // What cannot be worked out is a kind naming the scenario, not a throw.
 TEST(PlanDocument, PlansThatCannotRunAreProblemsNamingTheScenario) {
-  Plan plan = Loan30();
+  Plan plan = MakePlan(200000, 6, 360);
   plan.events = {{PlanEvent::Kind::LumpSum, {2200, 1, 1}, 1000, true, std::nullopt}};
   PlanDocument d(plan);
   const auto worked = d.Work();
   ASSERT_TRUE(std::holds_alternative<PlanProblem>(worked));
   EXPECT_EQ(std::get<PlanProblem>(worked).kind, Kind::PlanFailed);
   EXPECT_EQ(std::get<PlanProblem>(worked).args.at(0), "Plan");
+  // The cause is the calculation's kind with its arguments, for the window to word.
+  const Fault afterPayoff(Fault::Kind::EventAfterPayoff, {"lump", "2200-01-01", "2056-12-01"});
+  EXPECT_EQ(std::get<PlanProblem>(worked).cause, afterPayoff);
   const auto compared = d.Compare();
   ASSERT_TRUE(std::holds_alternative<PlanProblem>(compared));
   EXPECT_EQ(std::get<PlanProblem>(compared).kind, Kind::TooFewScenarios);
   ASSERT_FALSE(d.AddScenario());
-  EXPECT_EQ(std::get<PlanProblem>(d.Compare()).kind, Kind::CompareFailed);
+  const PlanProblem notCompared = std::get<PlanProblem>(d.Compare());
+  EXPECT_EQ(notCompared.kind, Kind::CompareFailed);
+  EXPECT_EQ(notCompared.cause.kind, afterPayoff.kind);
+  EXPECT_EQ(notCompared.cause.scenario, "Plan");
 }
 
 TEST(PlanDocument, MadeFromReadScenariosOnlyWithinTheRules) {
-  Scenario a{"a", Loan30(), {}};
+  Scenario a{"a", MakePlan(200000, 6, 360), {}};
   Scenario b = a;
   EXPECT_TRUE(PlanDocument::Make({a, b}, 0, std::nullopt) == std::nullopt); // one name twice
   b.name = "b";
@@ -267,7 +283,7 @@ TEST(PlanDocument, MadeFromReadScenariosOnlyWithinTheRules) {
 // A loan partly paid: the disclosure, the costs paid at closing and the cost
 // if kept are all worked out on the loan the payments repay, its balance.
 TEST(PlanDocument, OffersCountTheirCostsOnTheBalanceTheyRepay) {
-  Plan plan = Loan30();
+  Plan plan = MakePlan(200000, 6, 360);
   plan.loan.balance = 150000;
   PlanDocument d(plan);
   ASSERT_FALSE(d.SetNumber(PlanField::Points, 2));
