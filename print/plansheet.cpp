@@ -26,9 +26,9 @@ QString Tr(const char* text) {
   return QCoreApplication::translate("tarvelo::PlanSheet", text);
 }
 
-QString EventLine(const PlanEvent& e) {
+QString EventLine(const PlanEvent& e, const FigureText& text) {
   const QString date = Text(e.date.Iso());
-  const QString amount = Text(PlanMoney(e.amount));
+  const QString amount = text.Money(e.amount);
   switch (e.kind) {
   case PlanEvent::Kind::LumpSum:
     return (e.keepPayment ? Tr("%1: lump sum %2, payment kept")
@@ -37,7 +37,7 @@ QString EventLine(const PlanEvent& e) {
   case PlanEvent::Kind::RateChange:
     return (e.keepPayment ? Tr("%1: rate %2%, payment kept")
                           : Tr("%1: rate %2%, payment recomputed"))
-        .arg(date, QString::number(e.amount, 'g', 10));
+        .arg(date, text.Number(e.amount, -1));
   case PlanEvent::Kind::ExtraChange:
     if (e.until)
       return Tr("%1: extra %2 per payment until %3").arg(date, amount, Text(e.until->Iso()));
@@ -50,12 +50,12 @@ QString EventLine(const PlanEvent& e) {
 
 } // namespace
 
-QStringList PlanInputLines(const Plan& plan) {
+QStringList PlanInputLines(const Plan& plan, const FigureText& text) {
   const PlanLoan& loan = plan.loan;
   QStringList lines;
   lines << Tr("Loan amount %1, balance %2, rate %3% (%4), term %5 months")
-               .arg(Text(PlanMoney(loan.amount)), Text(PlanMoney(loan.StartBalance())),
-                    QString::number(loan.annualRatePercent, 'g', 10),
+               .arg(text.Money(loan.amount), text.Money(loan.StartBalance()),
+                    text.Number(loan.annualRatePercent, -1),
                     loan.canadian ? Tr("Canadian") : Tr("US"), QString::number(loan.termMonths));
   lines << Tr("First payment %1, %2, %3 rounding")
                .arg(Text(plan.firstPayment.Iso()), Text(std::string(FrequencyName(plan.frequency))),
@@ -63,12 +63,12 @@ QStringList PlanInputLines(const Plan& plan) {
   if (plan.events.empty())
     lines << Tr("No events");
   for (const PlanEvent& e : plan.events)
-    lines << EventLine(e);
+    lines << EventLine(e, text);
   return lines;
 }
 
 bool PrintPlanSheet(QPagedPaintDevice& device, const Plan& plan, const PlanResult& result,
-                    const SheetProgress& progress) {
+                    const SheetProgress& progress, const FigureText& text) {
   QPainter painter;
   if (!painter.begin(&device))
     throw Failure("The plan cannot be printed: the printer could not be started");
@@ -92,7 +92,7 @@ bool PrintPlanSheet(QPagedPaintDevice& device, const Plan& plan, const PlanResul
       painter.drawText((int(i) + 1) * column - gap - metrics.horizontalAdvance(cells[i]),
                        y + ascent, cells[i]);
   };
-  const QStringList inputs = PlanInputLines(plan);
+  const QStringList inputs = PlanInputLines(plan, text);
   const int rowsPerPage = std::max(1, page.height() / line - 1);
   const int pageCount =
       1 + int((qsizetype(inputs.size()) + 3 + qsizetype(result.rows.size())) / rowsPerPage);
@@ -134,9 +134,9 @@ bool PrintPlanSheet(QPagedPaintDevice& device, const Plan& plan, const PlanResul
       drawRow(y, headings);
       y += line;
     }
-    drawRow(y, {QString::number(row.number), Text(row.date.Iso()), Text(PlanMoney(row.payment)),
-                Text(PlanMoney(row.extra)), Text(PlanMoney(row.interest)),
-                Text(PlanMoney(row.principal)), Text(PlanMoney(row.balance))});
+    drawRow(y, {text.Number(row.number, 0), Text(row.date.Iso()), text.Money(row.payment),
+                text.Money(row.extra), text.Money(row.interest), text.Money(row.principal),
+                text.Money(row.balance)});
     y += line;
   }
   if (!painter.end())

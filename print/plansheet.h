@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "calc/plan.h"
+#include "print/figuretext.h"
 #include "print/sheets.h"
 
 class QPagedPaintDevice;
@@ -12,7 +13,7 @@ namespace tarvelo {
 
 // The lines that head a printed plan: the loan, the first payment, the
 // frequency, the rounding, then one line per event.
-QStringList PlanInputLines(const Plan& plan);
+QStringList PlanInputLines(const Plan& plan, const FigureText& text = {});
 
 // Draws a plan's dated schedule on `device` (a printer or a PDF writer that is
 // not painting yet): its inputs and events at the top of the first page, the
@@ -20,6 +21,6 @@ QStringList PlanInputLines(const Plan& plan);
 // Failure when the device cannot be painted on. `progress` is told of every
 // page begun; when it returns false the drawing stops and false is returned.
 bool PrintPlanSheet(QPagedPaintDevice& device, const Plan& plan, const PlanResult& result,
-                    const SheetProgress& progress = {});
+                    const SheetProgress& progress = {}, const FigureText& text = {});
 
 } // namespace tarvelo

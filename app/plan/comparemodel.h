@@ -4,6 +4,7 @@
 #include <QAbstractTableModel>
 
 #include "calc/compare.h"
+#include "print/figuretext.h"
 
 namespace tarvelo {
 
@@ -12,31 +13,15 @@ namespace tarvelo {
 class ComparisonModel : public QAbstractTableModel {
   Q_OBJECT
 public:
-  enum Line {
-    Payment,
-    MonthlyCost,
-    Apr,
-    FinanceCharge,
-    AmountFinanced,
-    TotalOfPayments,
-    TotalInterestPercentage,
-    TotalInterest,
-    TotalPaid,
-    Payoff,
-    MiEnds,
-    PrepaidInterest, // per-diem interest from the closing date
-    OddDays,
-    Payback,
-    FirstHorizon // then one line per horizon
-  };
-
   explicit ComparisonModel(QObject* parent = nullptr);
 
   void SetComparison(Comparison comparison);
   void Clear();
   const Comparison& Figures() const { return comparison_; }
-  // The line of the horizon `years`, or -1.
-  int HorizonLine(int years) const;
+  // The line of the figure `key` ("apr", "cost_at_5y"), or -1.
+  int LineOf(const std::string& key) const;
+  // How cells write their figures (plainly until set).
+  void SetFigureText(FigureText text);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -48,6 +33,8 @@ private:
   bool Cheapest(int line, int column) const;
 
   Comparison comparison_;
+  std::vector<CompareLine> lines_;
+  FigureText text_;
 };
 
 } // namespace tarvelo

@@ -615,18 +615,25 @@ private slots:
         const tarvelo::ScenarioFigures& f = expected.scenarios[size_t(k)];
         QCOMPARE(m.headerData(k, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QString::fromStdString(f.name));
-        QCOMPARE(Cell(m, ComparisonModel::Payment, k), Money(f.payment));
-        QCOMPARE(Cell(m, ComparisonModel::MonthlyCost, k), Money(f.monthlyCost));
-        QVERIFY(
-            Cell(m, ComparisonModel::Apr, k).startsWith(QString::number(f.disclosure.apr, 'f', 3)));
-        QCOMPARE(Cell(m, ComparisonModel::FinanceCharge, k), Money(f.disclosure.financeCharge));
-        QCOMPARE(Cell(m, ComparisonModel::AmountFinanced, k), Money(f.disclosure.amountFinanced));
-        QCOMPARE(Cell(m, ComparisonModel::TotalPaid, k), Money(f.totalPaid));
-        QVERIFY(Cell(m, ComparisonModel::TotalInterestPercentage, k)
-                    .startsWith(QString::number(f.disclosure.tip, 'f', 3)));
-        QCOMPARE(Cell(m, ComparisonModel::Payoff, k), QString::fromStdString(f.payoff.Iso()));
+        const auto cell = [&](const char* key) { return Cell(m, m.LineOf(key), k); };
+        QCOMPARE(cell("payment"), Money(f.payment));
+        QCOMPARE(cell("monthly_cost"), Money(f.monthlyCost));
+        QCOMPARE(cell("apr"), QString::number(f.disclosure.apr, 'f', 3) + " %");
+        QCOMPARE(cell("finance_charge"), Money(f.disclosure.financeCharge));
+        QCOMPARE(cell("amount_financed"), Money(f.disclosure.amountFinanced));
+        QCOMPARE(cell("total_paid"), Money(f.totalPaid));
+        QCOMPARE(cell("tip"), QString::number(f.disclosure.tip, 'f', 3) + " %");
+        QCOMPARE(cell("payoff_date"), QString::fromStdString(f.payoff.Iso()));
+        QCOMPARE(cell("prepaid_interest"), QString("no closing date"));
+        // Every figure a scripted run prints has its line.
+        for (const QString& printed : QString::fromStdString(tarvelo::CompareSummary(expected))
+                                          .split('\n', Qt::SkipEmptyParts)) {
+          const QString key = printed.section('=', 0, 0).section('.', 1);
+          if (!printed.startsWith("cheapest_at_"))
+            QVERIFY2(m.LineOf(key.toStdString()) >= 0, qPrintable(printed));
+        }
         for (size_t h = 0; h < expected.horizons.size(); ++h) {
-          const int line = m.HorizonLine(expected.horizons[h]);
+          const int line = m.LineOf("cost_at_" + std::to_string(expected.horizons[h]) + "y");
           QVERIFY(line >= 0);
           const bool cheapest = expected.cheapest[h] == k;
           const QString text = Cell(m, line, k);
@@ -635,7 +642,7 @@ private slots:
           QCOMPARE(m.data(m.index(line, k), Qt::FontRole).value<QFont>().bold(), cheapest);
         }
       }
-      QVERIFY(m.HorizonLine(12) >= 0);
+      QVERIFY(m.LineOf("cost_at_12y") >= 0);
     };
     check(1); // 5.5 % with a point beats 6 % over five years
     Enter(p, "planRate", "7");
