@@ -34,12 +34,6 @@ void ComparisonModel::Clear() {
   endResetModel();
 }
 
-void ComparisonModel::SetFigureText(FigureText text) {
-  text_ = std::move(text);
-  if (rowCount() && columnCount())
-    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-}
-
 int ComparisonModel::LineOf(const std::string& key) const {
   for (size_t k = 0; k < lines_.size(); ++k)
     if (lines_[k].Key(comparison_) == key)

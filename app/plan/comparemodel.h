@@ -3,8 +3,8 @@
 #pragma once
 #include <QAbstractTableModel>
 
+#include "app/plan/regionfigures.h"
 #include "calc/compare.h"
-#include "print/figuretext.h"
 
 namespace tarvelo {
 
@@ -20,8 +20,6 @@ public:
   const Comparison& Figures() const { return comparison_; }
   // The line of the figure `key` ("apr", "cost_at_5y"), or -1.
   int LineOf(const std::string& key) const;
-  // How cells write their figures (plainly until set).
-  void SetFigureText(FigureText text);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -34,7 +32,7 @@ private:
 
   Comparison comparison_;
   std::vector<CompareLine> lines_;
-  FigureText text_;
+  FigureText text_ = RegionFigures();
 };
 
 } // namespace tarvelo

@@ -73,6 +73,11 @@ QVariant EventTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount() ||
       (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole))
     return {};
+  // Shown the region's way; edited plainly, as the event is read.
+  const PlanEvent& e = events_[size_t(index.row())];
+  if (role != Qt::EditRole && index.column() == Value)
+    return e.kind == PlanEvent::Kind::RateChange ? figures_.Number(e.amount, 3)
+                                                 : figures_.Money(e.amount);
   return Text(index.row(), index.column());
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 #include <QAbstractTableModel>
 
+#include "app/plan/regionfigures.h"
+
 #include <vector>
 
 #include "calc/plan.h"
@@ -38,6 +40,7 @@ signals:
 private:
   QString Text(int row, int column) const;
   std::vector<PlanEvent> events_;
+  FigureText figures_ = RegionFigures();
 };
 
 } // namespace tarvelo

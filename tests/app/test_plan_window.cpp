@@ -5,6 +5,9 @@
 // its scenarios compared side by side, and its goal-seek.
 #include <QAction>
 #include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -20,12 +23,15 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include "app/desktop/regional.h"
+#include "app/glance/glancechart.h"
 #include "app/plan/comparemodel.h"
 #include "app/plan/eventtable.h"
 #include "app/plan/goalbox.h"
 #include "app/plan/planmodel.h"
 #include "app/plan/planwindow.h"
 #include "calc/compare.h"
+#include "calc/format.h"
 #include "calc/goalseek.h"
 #include "calc/plan.h"
 #include "find.h"
@@ -84,8 +90,22 @@ QString CostsText(const tarvelo::ScenarioCosts& c) {
   return values.join(' ');
 }
 
+// Money as the main window's panel writes it in the region.
 QString Money(double v) {
-  return QString::fromStdString(tarvelo::PlanMoney(v));
+  return tarvelo::PanelMoney(v, tarvelo::DecimalSeparator(QLocale()), QLocale());
+}
+
+// The region for one test, the one before restored however the test ends.
+struct Region {
+  QLocale before;
+  explicit Region(const QLocale& region) { QLocale::setDefault(region); }
+  ~Region() { QLocale::setDefault(before); }
+};
+
+QStringList AxisLabels(QWidget& window, const char* chart, Qt::Orientation orientation) {
+  const auto axes = Find<QChartView>(window, chart)->chart()->axes(orientation);
+  auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QCategoryAxis*>(axes.first());
+  return axis ? axis->categoriesLabels() : QStringList{"no such axis"};
 }
 
 // WCAG's contrast ratio of two colours, 1 to 21.
@@ -134,7 +154,7 @@ private slots:
     const tarvelo::PlanResult expected = tarvelo::RunPlan(plan);
     QCOMPARE(p.Schedule().Result().payments, expected.payments);
     QCOMPARE(tarvelo::PlanSummary(p.Schedule().Result()), tarvelo::PlanSummary(expected));
-    QVERIFY(p.Totals().contains(QString::fromStdString(tarvelo::PlanMoney(expected.payment))));
+    QVERIFY(p.Totals().contains(Money(expected.payment)));
     // A subtotal line for each calendar year the payments fall in.
     QSet<int> years;
     for (const tarvelo::PlanRow& row : expected.rows)
@@ -560,6 +580,45 @@ private slots:
     const QStringList all = names;
     names.removeDuplicates();
     QCOMPARE(names.size(), all.size());
+  }
+
+  // A German region: every figure of the window, its charts' axes and its
+  // printouts are written the German way, money as the main window's panel
+  // writes it; the CSV stays plain. 200,000 at 6 % over 30 years pays 1,199.10.
+  void figuresFollowTheRegion() {
+    const Region german(QLocale(QLocale::German, QLocale::Germany));
+    PlanWindow& p = OpenPlan();
+    QVERIFY2(p.Totals().startsWith("Payment $ 1.199,10, 360 payments"), qPrintable(p.Totals()));
+    const tarvelo::PlanScheduleModel& schedule = p.Schedule();
+    QCOMPARE(schedule.data(schedule.index(1, tarvelo::PlanScheduleModel::Payment), Qt::DisplayRole)
+                 .toString(),
+             QString("$ 1.199,10"));
+    QCOMPARE(AxisLabels(p, "planChart", Qt::Vertical),
+             QStringList({"0", "50.000", "100.000", "150.000", "200.000"}));
+    for (const QString& year : AxisLabels(p, "planChart", Qt::Horizontal))
+      QVERIFY2(year.size() == 4 && year.toInt() >= 2020, qPrintable(year));
+
+    FakePlatform& platform = f_.Platform();
+    platform.printAnswers.push_back(WindowFixture::Here("plan.pdf"));
+    Find<QAction>(p, "PlanPrint")->trigger();
+    const QString sheet = testsupport::PdfText("plan.pdf");
+    QVERIFY2(sheet.contains("$ 200.000,00") && sheet.contains("$ 1.199,10"),
+             qPrintable(sheet.left(600)));
+    QVERIFY(!sheet.contains("1199.10"));
+    platform.csvAnswers.push_back(WindowFixture::Here("plan.csv"));
+    Find<QAction>(p, "PlanExportCsv")->trigger();
+    QCOMPARE(FileBytes("plan.csv"), QByteArray::fromStdString(tarvelo::PlanCsv(schedule.Result())));
+
+    Find<QPushButton>(p, "planAddScenario")->click();
+    Enter(p, "planRate", "5,5");
+    const ComparisonModel& m = p.ComparisonTable();
+    const tarvelo::Comparison c = tarvelo::Compare(p.Scenarios(), 10);
+    QCOMPARE(Cell(m, m.LineOf("payment"), 0), QString("$ 1.199,10"));
+    QCOMPARE(Cell(m, m.LineOf("apr"), 1), QString::fromStdString(tarvelo::FormatReal(
+                                              "%0.3f", c.scenarios[1].disclosure.apr, ',')) +
+                                              " %");
+    QCOMPARE(AxisLabels(p, "planCompareBalance", Qt::Vertical),
+             QStringList({"0", "50.000", "100.000", "150.000", "200.000"}));
   }
 
   // ------------------------------------------------------------ scenarios
