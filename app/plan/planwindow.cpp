@@ -37,6 +37,7 @@
 #include "app/plan/planlists.h"
 #include "app/plan/planmodel.h"
 #include "app/plan/problemtext.h"
+#include "app/plan/regionfigures.h"
 #include "app/widgets/fieldtext.h"
 
 namespace tarvelo {
@@ -507,11 +508,12 @@ void PlanWindow::Recompute() {
   else
     shown_.comparison = std::get<Comparison>(std::move(compared));
   const bool several = shown_.document.Scenarios().size() >= size_t(kMinScenarios);
+  const FigureText figures = RegionFigures(locale());
 
   if (shown_.worked) {
     const PlanResult& result = shown_.worked->run;
     const MiSchedule& mi = shown_.worked->mi;
-    const auto money = [](double v) { return QString::fromStdString(PlanMoney(v)); };
+    const auto money = [&figures](double v) { return figures.Money(v); };
     QString totals =
         result.withoutKnown
             ? tr("Payment %1, %2 payments, paid off %3 (without the plan %4).\n"
@@ -536,7 +538,7 @@ void PlanWindow::Recompute() {
     model_->SetResult({});
   }
   chart_->Show(shown_.document.Current().plan, shown_.worked ? &shown_.worked->run : nullptr,
-               shown_.worked ? &shown_.worked->plain : nullptr);
+               shown_.worked ? &shown_.worked->plain : nullptr, figures);
   const QString compareProblem = several ? shown_.compareProblem : QString();
   SetProblem(!refused_.isEmpty()             ? refused_
              : !shown_.planProblem.isEmpty() ? shown_.planProblem
