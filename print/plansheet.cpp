@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "calc/failure.h"
 
@@ -48,7 +49,71 @@ QString EventLine(const PlanEvent& e, const FigureText& text) {
   return date;
 }
 
+// The changes of the payment told one by one up to here, then counted.
+constexpr int kChangesTold = 6;
+
 } // namespace
+
+QStringList PlanAnswerLines(const PlanResult& r, const MiSchedule& mi, const FigureText& text) {
+  const QString payoff = Text(r.payoff.Iso());
+  QStringList lines;
+  lines << (r.withoutKnown ? QCoreApplication::translate(
+                                 "tarvelo::PlanAnswer",
+                                 "Payment %1, %2 payments, paid off %3 (without the plan %4).")
+                                 .arg(text.Money(r.payment), QString::number(r.payments), payoff,
+                                      Text(r.payoffWithout.Iso()))
+                           : QCoreApplication::translate("tarvelo::PlanAnswer",
+                                                         "Payment %1, %2 payments, paid off %3.")
+                                 .arg(text.Money(r.payment), QString::number(r.payments), payoff));
+  // The payment after each change; the last payment, which only settles the
+  // balance, is no change.
+  QStringList changes;
+  int more = 0;
+  for (size_t k = 1; k + 1 < r.rows.size(); ++k)
+    if (std::abs(r.rows[k].payment - r.rows[k - 1].payment) >= 0.005) {
+      if (changes.size() < kChangesTold)
+        changes << QCoreApplication::translate("tarvelo::PlanAnswer", "From %1 the payment is %2.")
+                       .arg(Text(r.rows[k].date.Iso()), text.Money(r.rows[k].payment));
+      else
+        ++more;
+    }
+  if (more)
+    changes << QCoreApplication::translate("tarvelo::PlanAnswer", "It changes %n more time(s).",
+                                           nullptr, more);
+  if (!changes.isEmpty())
+    lines << changes.join(QLatin1Char(' '));
+  if (!r.withoutKnown) {
+    lines << QCoreApplication::translate("tarvelo::PlanAnswer",
+                                         "Interest %1; without the plan the loan never repays, so "
+                                         "no saving is shown.")
+                 .arg(text.Money(r.totalInterest));
+  } else {
+    QString effect =
+        (r.interestSaved > -0.005
+             ? QCoreApplication::translate("tarvelo::PlanAnswer",
+                                           "Interest %1 (without the plan %2): %3 saved.")
+             : QCoreApplication::translate("tarvelo::PlanAnswer",
+                                           "Interest %1 (without the plan %2): the plan costs %3 "
+                                           "more."))
+            .arg(text.Money(r.totalInterest), text.Money(r.interestWithout),
+                 text.Money(std::abs(r.interestSaved)));
+    if (r.monthsSaved > 0)
+      effect += QLatin1Char(' ') +
+                QCoreApplication::translate("tarvelo::PlanAnswer", "Paid off %1 months sooner.")
+                    .arg(r.monthsSaved);
+    else if (r.monthsSaved < 0)
+      effect += QLatin1Char(' ') +
+                QCoreApplication::translate("tarvelo::PlanAnswer", "Paid off %1 months later.")
+                    .arg(-r.monthsSaved);
+    lines << effect;
+  }
+  if (mi.lastRow)
+    lines << QCoreApplication::translate("tarvelo::PlanAnswer",
+                                         "Mortgage insurance ends with payment %1 on %2.")
+                 .arg(mi.lastRow)
+                 .arg(Text(mi.ends.Iso()));
+  return lines;
+}
 
 QStringList PlanInputLines(const Plan& plan, const FigureText& text) {
   const PlanLoan& loan = plan.loan;
@@ -68,7 +133,7 @@ QStringList PlanInputLines(const Plan& plan, const FigureText& text) {
 }
 
 bool PrintPlanSheet(QPagedPaintDevice& device, const Plan& plan, const PlanResult& result,
-                    const SheetProgress& progress, const FigureText& text) {
+                    const MiSchedule& mi, const SheetProgress& progress, const FigureText& text) {
   QPainter painter;
   if (!painter.begin(&device))
     throw Failure("The plan cannot be printed: the printer could not be started");
@@ -92,10 +157,14 @@ bool PrintPlanSheet(QPagedPaintDevice& device, const Plan& plan, const PlanResul
       painter.drawText((int(i) + 1) * column - gap - metrics.horizontalAdvance(cells[i]),
                        y + ascent, cells[i]);
   };
+  const QStringList answer = PlanAnswerLines(result, mi, text);
   const QStringList inputs = PlanInputLines(plan, text);
+  const int years =
+      result.rows.empty() ? 0 : result.rows.back().date.year - result.rows.front().date.year + 1;
   const int rowsPerPage = std::max(1, page.height() / line - 1);
-  const int pageCount =
-      1 + int((qsizetype(inputs.size()) + 3 + qsizetype(result.rows.size())) / rowsPerPage);
+  const int pageCount = 1 + int((2 * qsizetype(answer.size()) + qsizetype(inputs.size()) + 4 +
+                                 qsizetype(result.rows.size()) + years) /
+                                rowsPerPage);
   int pageNumber = 1;
   const auto newPage = [&] {
     if (!device.newPage())
@@ -110,6 +179,14 @@ bool PrintPlanSheet(QPagedPaintDevice& device, const Plan& plan, const PlanResul
   int y = 0;
   painter.drawText(0, y + ascent, Tr("Loan plan"));
   y += 2 * line;
+  // The answer first, each sentence wrapped to the page.
+  for (const QString& sentence : answer) {
+    const QRect box = metrics.boundingRect(QRect(0, 0, width, page.height()),
+                                           Qt::TextWordWrap | Qt::AlignLeft, sentence);
+    painter.drawText(QRect(0, y, width, box.height()), Qt::TextWordWrap | Qt::AlignLeft, sentence);
+    y += box.height();
+  }
+  y += line;
   for (const QString& text : inputs) {
     if (y + 3 * line > page.height()) {
       if (!newPage()) {
@@ -124,20 +201,43 @@ bool PrintPlanSheet(QPagedPaintDevice& device, const Plan& plan, const PlanResul
   y += line;
   drawRow(y, headings);
   y += line;
-  for (const PlanRow& row : result.rows) {
-    if (y + line > page.height()) {
-      if (!newPage()) {
-        painter.end();
-        return false;
-      }
-      y = 0;
-      drawRow(y, headings);
-      y += line;
+  // Room for one more line, on a new page under the headings when full.
+  const auto room = [&] {
+    if (y + line <= page.height())
+      return true;
+    if (!newPage())
+      return false;
+    y = 0;
+    drawRow(y, headings);
+    y += line;
+    return true;
+  };
+  double payment = 0, extra = 0, interest = 0, principal = 0;
+  for (size_t k = 0; k < result.rows.size(); ++k) {
+    const PlanRow& row = result.rows[k];
+    if (!room()) {
+      painter.end();
+      return false;
     }
     drawRow(y, {text.Number(row.number, 0), Text(row.date.Iso()), text.Money(row.payment),
                 text.Money(row.extra), text.Money(row.interest), text.Money(row.principal),
                 text.Money(row.balance)});
     y += line;
+    payment += row.payment;
+    extra += row.extra;
+    interest += row.interest;
+    principal += row.principal;
+    if (k + 1 < result.rows.size() && result.rows[k + 1].date.year == row.date.year)
+      continue;
+    // The year's subtotal.
+    if (!room()) {
+      painter.end();
+      return false;
+    }
+    drawRow(y, {QString(), Tr("Year %1").arg(row.date.year), text.Money(payment), text.Money(extra),
+                text.Money(interest), text.Money(principal), text.Money(row.balance)});
+    y += line;
+    payment = extra = interest = principal = 0;
   }
   if (!painter.end())
     throw Failure("The plan cannot be printed: the printer failed");
