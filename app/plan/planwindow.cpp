@@ -39,6 +39,7 @@
 #include "app/plan/problemtext.h"
 #include "app/plan/regionfigures.h"
 #include "app/widgets/fieldtext.h"
+#include "print/plansheet.h"
 
 namespace tarvelo {
 
@@ -513,24 +514,7 @@ void PlanWindow::Recompute() {
   if (shown_.worked) {
     const PlanResult& result = shown_.worked->run;
     const MiSchedule& mi = shown_.worked->mi;
-    const auto money = [&figures](double v) { return figures.Money(v); };
-    QString totals =
-        result.withoutKnown
-            ? tr("Payment %1, %2 payments, paid off %3 (without the plan %4).\n"
-                 "Interest %5 (without the plan %6): %7 saved, %8 months sooner.")
-                  .arg(money(result.payment), QString::number(result.payments),
-                       QString::fromStdString(result.payoff.Iso()),
-                       QString::fromStdString(result.payoffWithout.Iso()),
-                       money(result.totalInterest), money(result.interestWithout),
-                       money(result.interestSaved), QString::number(result.monthsSaved))
-            : tr("Payment %1, %2 payments, paid off %3.\n"
-                 "Interest %4; without the plan the loan never repays, so no saving is shown.")
-                  .arg(money(result.payment), QString::number(result.payments),
-                       QString::fromStdString(result.payoff.Iso()), money(result.totalInterest));
-    if (mi.lastRow)
-      totals += QLatin1Char('\n') + tr("Mortgage insurance ends with payment %1 on %2.")
-                                        .arg(mi.lastRow)
-                                        .arg(QString::fromStdString(mi.ends.Iso()));
+    const QString totals = PlanAnswerLines(result, mi, figures).join(QLatin1Char('\n'));
     ShowAndSay(totals_, totals, tr("No totals"));
     model_->SetResult(result, shown_.worked->costColumns, mi.lastRow);
   } else {
