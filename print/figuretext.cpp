@@ -47,7 +47,8 @@ QString FigureText::Label(const CompareLine& line, const Comparison& c) {
 
 QString FigureText::Cell(const CompareLine& line, const Comparison& c, size_t scenario) const {
   const std::optional<FigureValue> value = line.Value(c, scenario);
-  if (!value)
+  // Nothing to pay back is none, not "0 months".
+  if (!value || (line.figure->unit == FigureUnit::Months && value->number == 0))
     return QCoreApplication::translate("tarvelo::CompareFigures", line.figure->missing);
   switch (line.figure->unit) {
   case FigureUnit::Money:

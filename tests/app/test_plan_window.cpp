@@ -621,6 +621,42 @@ private slots:
              QStringList({"0", "50.000", "100.000", "150.000", "200.000"}));
   }
 
+  // Figures that need a word: the rounding shown is named; a new rate
+  // change does nothing until its rate is typed, and a rise then reads as a
+  // cost, not a negative saving; points that pay nothing back read "none".
+  void figuresThatNeedAWord() {
+    PlanWindow& p = OpenPlan();
+    QVERIFY2(p.Totals().contains("Figures rounded: As lenders do (to the cent, half away from "
+                                 "zero)."),
+             qPrintable(p.Totals()));
+    const QString plain = p.Totals();
+    auto* kind = Find<QComboBox>(p, "planNewEventKind");
+    kind->setCurrentIndex(kind->findData(int(tarvelo::PlanEvent::Kind::RateChange)));
+    Find<QPushButton>(p, "planAddEvent")->click();
+    QCOMPARE(p.CurrentPlan().events.size(), size_t(1));
+    QCOMPARE(p.Totals(), plain);
+    QVERIFY2(p.Totals().contains(": $ 0.00 saved."), qPrintable(p.Totals()));
+    EditEvent(p, 0, tarvelo::EventTableModel::Value, "8");
+    const tarvelo::PlanResult risen = tarvelo::RunPlan(p.CurrentPlan());
+    QVERIFY(risen.interestSaved < 0);
+    QVERIFY2(p.Totals().contains(": the plan costs " + Money(-risen.interestSaved) + " more."),
+             qPrintable(p.Totals()));
+    QVERIFY(!p.Totals().contains("-$") && !p.Totals().contains("$ -"));
+
+    Find<QPushButton>(p, "planAddScenario")->click();
+    const ComparisonModel& m = p.ComparisonTable();
+    QCOMPARE(Cell(m, m.LineOf("payback_months"), 1), QString("none"));
+    Enter(p, "planRate", "5");
+    Enter(p, "planPoints", "1");
+    const tarvelo::Comparison c = tarvelo::Compare(p.Scenarios(), 10);
+    QVERIFY(c.scenarios[1].paybackMonths && *c.scenarios[1].paybackMonths > 0);
+    QCOMPARE(Cell(m, m.LineOf("payback_months"), 1),
+             QString("%1 month(s)").arg(*c.scenarios[1].paybackMonths));
+    QVERIFY(Find<QLabel>(p, "planCompareNote")
+                ->text()
+                .contains("Points pay back counts only the lower monthly cost"));
+  }
+
   // ------------------------------------------------------------ scenarios
 
   // The comparison leaves the window as CSV and as a printout of the figures
