@@ -514,7 +514,15 @@ void PlanWindow::Recompute() {
   if (shown_.worked) {
     const PlanResult& result = shown_.worked->run;
     const MiSchedule& mi = shown_.worked->mi;
-    const QString totals = PlanAnswerLines(result, mi, figures).join(QLatin1Char('\n'));
+    const Rounding rounding = shown_.document.Current().plan.rounding;
+    const QString totals =
+        (PlanAnswerLines(result, mi, figures)
+         << (rounding == Rounding::Exact
+                 ? tr("Figures worked exactly, as the main window works them.")
+                 : tr("Figures rounded: %1. The main window works exactly, so its totals can "
+                      "differ by a few cents.")
+                       .arg(RoundingText(rounding))))
+            .join(QLatin1Char('\n'));
     ShowAndSay(totals_, totals, tr("No totals"));
     model_->SetResult(result, shown_.worked->costColumns, mi.lastRow);
   } else {
@@ -529,7 +537,10 @@ void PlanWindow::Recompute() {
                                              : compareProblem);
   compare_->Show(shown_.document.Scenarios(), shown_.comparison ? &*shown_.comparison : nullptr,
                  shown_.comparison ? tr("Cost if kept: what is paid at closing and until then, "
-                                        "plus the balance still owed. Bold: the cheapest.")
+                                        "plus the balance still owed. Bold: the cheapest. Points "
+                                        "pay back counts only the lower monthly cost; cost if "
+                                        "kept also counts the lower balance, so both can be "
+                                        "right.")
                                    : shown_.compareProblem);
   goal_->SetScenario(shown_.document.Current());
 }
@@ -540,19 +551,23 @@ void PlanWindow::AddEvent() {
   e.kind = PlanEvent::Kind(newKind_->currentData().toInt());
   e.date =
       plan.events.empty() ? plan.firstPayment.AddMonths(12) : plan.events.back().date.AddMonths(12);
+  // A new rate or payment is the one in effect then: no effect until typed.
+  const std::vector<PlanRow>& rows = model_->Result().rows;
+  const auto then = std::find_if(rows.begin(), rows.end(),
+                                 [&e](const PlanRow& row) { return !(row.date < e.date); });
   switch (e.kind) {
   case PlanEvent::Kind::LumpSum:
     e.amount = 1000;
     break;
   case PlanEvent::Kind::RateChange:
-    e.amount = plan.loan.annualRatePercent;
+    e.amount = then != rows.end() ? then->ratePercent : plan.loan.annualRatePercent;
     e.keepPayment = false;
     break;
   case PlanEvent::Kind::ExtraChange:
     e.amount = 100;
     break;
   case PlanEvent::Kind::PaymentChange:
-    e.amount = model_->Result().payment;
+    e.amount = then != rows.end() ? then->payment : model_->Result().payment;
     break;
   }
   Do([&](PlanDocument& d) { return d.AddEvent(e); }, tr("Add event"));
