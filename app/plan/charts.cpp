@@ -95,6 +95,8 @@ QChartView* ChartView(QWidget* parent, const char* name, const QString& title,
                       const QString& spoken) {
   auto* chart = new QChart;
   chart->setTitle(title);
+  // Below the plot the legend has the chart's width for the scenarios' names.
+  chart->legend()->setAlignment(Qt::AlignBottom);
   if (parent->palette().color(QPalette::Window).lightness() < 128)
     chart->setTheme(QChart::ChartThemeDark);
   auto* view = new QChartView(chart, parent);

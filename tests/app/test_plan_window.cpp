@@ -10,6 +10,8 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +22,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QThreadPool>
+#include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -125,6 +128,55 @@ double Contrast(const QColor& a, const QColor& b) {
 class TestPlanWindow : public QObject {
   Q_OBJECT
   WindowFixture f_;
+
+  static void Languages() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("German") << QString("de");
+    QTest::newRow("French") << QString("fr");
+  }
+  // The window's texts and the region of a language, for one test.
+  struct Language {
+    Region region;
+    QTranslator translator;
+    explicit Language(const QString& language)
+        : region(language.isEmpty() ? QLocale() : QLocale(language)) {
+      if (language.isEmpty())
+        return;
+      if (!translator.load("tarvelo_" + language, TARVELO_TRANSLATIONS_DIR))
+        qFatal("no translations for %s", qPrintable(language));
+      QCoreApplication::installTranslator(&translator);
+    }
+    ~Language() { QCoreApplication::removeTranslator(&translator); }
+  };
+  static QString ScreenshotName(const QString& stage, const QString& language) {
+    QDir().mkpath(TARVELO_SCREENSHOT_DIR);
+    return QStringLiteral(TARVELO_SCREENSHOT_DIR "/") + stage +
+           (language.isEmpty() ? QString() : "-" + language) + ".png";
+  }
+  static void CheckNothingCut(QWidget& window) {
+    for (QLabel* label : window.findChildren<QLabel*>())
+      if (label->isVisible() && !label->wordWrap() && !label->text().isEmpty())
+        QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+    for (QTableView* table : window.findChildren<QTableView*>()) {
+      if (!table->isVisible())
+        continue;
+      QHeaderView* header = table->horizontalHeader();
+      for (int k = 0; k < header->count(); ++k) {
+        const QString heading = table->model()->headerData(k, Qt::Horizontal).toString();
+        QVERIFY2(header->sectionSize(k) >=
+                     QFontMetrics(header->font()).horizontalAdvance(heading) + 4,
+                 qPrintable(table->objectName() + ": " + heading));
+      }
+      if (table->verticalHeader()->isVisible())
+        for (int k = 0; k < table->model()->rowCount(); ++k) {
+          const QString heading = table->model()->headerData(k, Qt::Vertical).toString();
+          QVERIFY2(table->verticalHeader()->width() >=
+                       QFontMetrics(header->font()).horizontalAdvance(heading) + 4,
+                   qPrintable(table->objectName() + ": " + heading));
+        }
+    }
+  }
 
   // The worksheet's loan typed in, then View > Plan….
   PlanWindow& OpenPlan() {
@@ -1063,37 +1115,46 @@ private slots:
     }
   }
 
+  // Pictures of the plan window and its comparison in English, German and
+  // French, with the region's numbers; nothing cut: the tables' headings fit
+  // their columns and no one-line label is narrower than its text.
+  void screenshotOfTheComparison_data() { Languages(); }
   void screenshotOfTheComparison() {
+    QFETCH(QString, language);
+    const Language in(language);
     PlanWindow& p = OpenPlan();
     Enter(p, "planTax", "3000");
     Enter(p, "planInsurance", "1200");
     Enter(p, "planMi", "95");
     Find<QPushButton>(p, "planAddScenario")->click();
     Enter(p, "planScenarioName", "Lower-rate");
-    Enter(p, "planRate", "5.625");
-    Enter(p, "planPoints", "1.5");
+    Enter(p, "planRate", QLocale().toString(5.625));
+    Enter(p, "planPoints", QLocale().toString(1.5));
     Find<QPushButton>(p, "planAddScenario")->click();
     Enter(p, "planScenarioName", "Fifteen-years");
     Find<QSpinBox>(p, "planTerm")->setValue(180);
-    Enter(p, "planRate", "5.25");
+    Enter(p, "planRate", QLocale().toString(5.25));
     Find<QTabWidget>(p, "planViews")->setCurrentIndex(1);
     Find<QTabWidget>(p, "planInputs")->setCurrentIndex(1);
     QVERIFY2(p.Problem().isEmpty(), qPrintable(p.Problem()));
     p.resize(1280, 860);
     p.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p));
-    QDir().mkpath(TARVELO_SCREENSHOT_DIR);
-    QVERIFY(p.grab().save(QStringLiteral(TARVELO_SCREENSHOT_DIR "/compare-window.png")));
+    CheckNothingCut(p);
+    QVERIFY(p.grab().save(ScreenshotName("compare-window", language)));
   }
 
+  void screenshot_data() { Languages(); }
   void screenshot() {
+    QFETCH(QString, language);
+    const Language in(language);
     PlanWindow& p = OpenPlan();
     Find<QComboBox>(p, "planNewEventKind")->setCurrentIndex(0);
     Find<QPushButton>(p, "planAddEvent")->click();
     p.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p));
-    QDir().mkpath(TARVELO_SCREENSHOT_DIR);
-    QVERIFY(p.grab().save(QStringLiteral(TARVELO_SCREENSHOT_DIR "/plan-window.png")));
+    CheckNothingCut(p);
+    QVERIFY(p.grab().save(ScreenshotName("plan-window", language)));
   }
 };
 
