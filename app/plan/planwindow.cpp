@@ -167,6 +167,7 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   schedule_->setAccessibleName(tr("Dated schedule"));
   schedule_->setAccessibleDescription(tr("Enter on a year's line folds or unfolds it"));
   schedule_->setModel(model_);
+  FitColumnsToContents(schedule_);
   schedule_->verticalHeader()->hide();
   schedule_->setSelectionBehavior(QAbstractItemView::SelectRows);
   schedule_->setTabKeyNavigation(false);
@@ -270,6 +271,7 @@ void PlanWindow::BuildLoanPage(QWidget* page) {
   eventView_->setObjectName(QStringLiteral("planEvents"));
   eventView_->setAccessibleName(tr("Events"));
   eventView_->setModel(events_);
+  FitColumnsToContents(eventView_);
   eventView_->horizontalHeader()->setStretchLastSection(true);
   eventView_->verticalHeader()->hide();
   eventView_->setSelectionBehavior(QAbstractItemView::SelectRows);
