@@ -74,7 +74,9 @@ void SetAxes(QChart* chart, double first, double last, double top, const FigureT
   }
   SetTicks(x, NiceTicks(std::floor(first), std::ceil(last), 6, 1),
            [](double year) { return QString::number(std::llround(year)); });
-  const AxisTicks money = NiceTicks(0, top, 5, 1);
+  // Few steps up: a label would be elided on a short chart where ticks stand
+  // closer than a line of text.
+  const AxisTicks money = NiceTicks(0, top, 3, 1);
   SetTicks(y, money, [&](double v) { return text.Number(v, StepDecimals(money.step, 2)); });
 }
 

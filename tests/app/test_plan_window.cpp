@@ -645,8 +645,7 @@ private slots:
     QCOMPARE(schedule.data(schedule.index(1, tarvelo::PlanScheduleModel::Payment), Qt::DisplayRole)
                  .toString(),
              QString("$ 1.199,10"));
-    QCOMPARE(AxisLabels(p, "planChart", Qt::Vertical),
-             QStringList({"0", "50.000", "100.000", "150.000", "200.000"}));
+    QCOMPARE(AxisLabels(p, "planChart", Qt::Vertical), QStringList({"0", "100.000", "200.000"}));
     for (const QString& year : AxisLabels(p, "planChart", Qt::Horizontal))
       QVERIFY2(year.size() == 4 && year.toInt() >= 2020, qPrintable(year));
 
@@ -670,7 +669,7 @@ private slots:
                                               "%0.3f", c.scenarios[1].disclosure.apr, ',')) +
                                               " %");
     QCOMPARE(AxisLabels(p, "planCompareBalance", Qt::Vertical),
-             QStringList({"0", "50.000", "100.000", "150.000", "200.000"}));
+             QStringList({"0", "100.000", "200.000"}));
   }
 
   // Figures that need a word: the rounding shown is named; a new rate
