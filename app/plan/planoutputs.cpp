@@ -60,8 +60,7 @@ void PlanOutputs::PrintSchedule() {
   PrintProgress progress(window_, platform_.PrintProgressDelayMs());
   const auto error = PrintAsJob(printer, [&](QPrinter& job) {
     if (!PrintPlanSheet(job, shown_.document.Current().plan, shown_.worked->run, shown_.worked->mi,
-                        std::ref(progress),
-                        RegionFigures(window_.locale())))
+                        std::ref(progress), RegionFigures(window_.locale())))
       throw Failure("Cancelled"); // the job is dropped, and nothing is told
   });
   if (error && !progress.Cancelled())
