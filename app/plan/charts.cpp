@@ -9,6 +9,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QXYSeries>
 
 #include <cmath>
 #include <functional>
@@ -90,7 +91,9 @@ void ClearAxes(QChart* chart) {
 void ShowLegendOf(QChart* chart) {
   for (QAbstractSeries* series : chart->series())
     for (QLegendMarker* marker : chart->legend()->markers(series))
-      marker->setVisible(series->isVisible() && !series->name().isEmpty());
+      marker->setVisible(
+          series->isVisible() && !series->name().isEmpty() &&
+          !(qobject_cast<QXYSeries*>(series) && qobject_cast<QXYSeries*>(series)->count() == 0));
 }
 
 QChartView* ChartView(QWidget* parent, const char* name, const QString& title,

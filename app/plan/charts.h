@@ -27,7 +27,8 @@ QList<QPointF> Thinned(const QList<QPointF>& points);
 // writes it; no labels at all when there is nothing to show.
 void SetAxes(QChart* chart, double first, double last, double top, const FigureText& text);
 void ClearAxes(QChart* chart);
-// A legend entry for each series shown that has a name, and none for the others.
+// A legend entry for each series shown that has a name and points, and none
+// for the others.
 void ShowLegendOf(QChart* chart);
 // A chart that follows the palette (dark on a dark theme), not in the tab chain.
 QChartView* ChartView(QWidget* parent, const char* name, const QString& title,

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -670,6 +672,27 @@ private slots:
                                               " %");
     QCOMPARE(AxisLabels(p, "planCompareBalance", Qt::Vertical),
              QStringList({"0", "100.000", "200.000"}));
+    // One legend entry a scenario, by its name, and one for the crossovers
+    // only when there are some.
+    Find<QTabWidget>(p, "planViews")->setCurrentIndex(1);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    for (const char* chart : {"planCompareBalance", "planCompareCost"}) {
+      QStringList legend;
+      QChart* drawn = Find<QChartView>(p, chart)->chart();
+      for (QLegendMarker* marker : drawn->legend()->markers())
+        if (marker->isVisible())
+          legend << marker->label();
+      QStringList expected;
+      for (const tarvelo::Scenario& s : p.Scenarios())
+        expected << QString::fromStdString(s.name);
+      const auto what = QString(chart) == "planCompareBalance" ? tarvelo::Crossover::Balance
+                                                               : tarvelo::Crossover::CumulativeCost;
+      if (std::any_of(c.crossovers.begin(), c.crossovers.end(),
+                      [&](const tarvelo::Crossover& x) { return x.what == what; }))
+        expected << "Crossover";
+      QCOMPARE(legend, expected);
+    }
   }
 
   // Figures that need a word: the rounding shown is named; a new rate
