@@ -27,21 +27,20 @@ QString Text(const std::string& s) {
   return QString::fromStdString(s);
 }
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("tarvelo::CompareSheet", text);
-}
-
 // The costs beside the loan: what is paid upfront, then what owning costs.
 QStringList CostsLines(const ScenarioCosts& costs, double loanAmount, const FigureText& text) {
   const UpfrontCosts& up = costs.upfront;
   const OwnershipCosts& own = costs.owning;
   const QString mi =
       own.miPerMonth > 0 || own.miRatePercent > 0
-          ? Tr("mortgage insurance %1 a month").arg(text.Money(own.MiMonthly(loanAmount)))
-          : Tr("no mortgage insurance");
-  return {Tr("Points %1%, prepaid %2, other closing costs %3")
+          ? QCoreApplication::translate("tarvelo::CompareSheet", "mortgage insurance %1 a month")
+                .arg(text.Money(own.MiMonthly(loanAmount)))
+          : QCoreApplication::translate("tarvelo::CompareSheet", "no mortgage insurance");
+  return {QCoreApplication::translate("tarvelo::CompareSheet",
+                                      "Points %1%, prepaid %2, other closing costs %3")
               .arg(text.Number(up.pointsPercent, 3), text.Money(up.prepaid), text.Money(up.other)),
-          Tr("Tax %1 and home insurance %2 a year, dues %3 a month, %4")
+          QCoreApplication::translate("tarvelo::CompareSheet",
+                                      "Tax %1 and home insurance %2 a year, dues %3 a month, %4")
               .arg(text.Money(own.taxPerYear), text.Money(own.insurancePerYear),
                    text.Money(own.hoaPerMonth), mi)};
 }
@@ -72,7 +71,7 @@ void DrawBalanceChart(QPainter& painter, const QRect& box, const std::vector<Sce
   };
   const auto y = [&](double balance) { return plot.bottom() - balance / top * plot.height(); };
   painter.drawText(QRect(box.left(), box.top(), box.width(), line), Qt::AlignLeft,
-                   Tr("Balance owed"));
+                   QCoreApplication::translate("tarvelo::CompareSheet", "Balance owed"));
   painter.drawLine(plot.bottomLeft(), plot.bottomRight());
   painter.drawLine(plot.bottomLeft(), plot.topLeft());
   painter.drawText(QRect(box.left(), plot.top() - line / 2, labelWidth, line), Qt::AlignLeft,
@@ -145,7 +144,8 @@ void DrawSheet(QPainter& painter, QPagedPaintDevice& device, const std::vector<S
   int y = 0;
   const auto heading = [&] {
     painter.drawText(QRect(0, 0, width, line), Qt::AlignLeft,
-                     Tr("Comparing offers: %1").arg(names.join(QStringLiteral(", "))));
+                     QCoreApplication::translate("tarvelo::CompareSheet", "Comparing offers: %1")
+                         .arg(names.join(QStringLiteral(", "))));
     y = 2 * line;
   };
   // Room for `lines` more lines, on a new page when this one is full.
@@ -192,8 +192,10 @@ void DrawSheet(QPainter& painter, QPagedPaintDevice& device, const std::vector<S
     y += line;
   }
   room(1);
-  painter.drawText(QRect(0, y, width, line), Qt::AlignLeft,
-                   Tr("* the cheapest if the loan is kept that many years"));
+  painter.drawText(
+      QRect(0, y, width, line), Qt::AlignLeft,
+      QCoreApplication::translate("tarvelo::CompareSheet",
+                                  "* the cheapest if the loan is kept that many years"));
   y += 2 * line;
 
   const int chartHeight = std::max(10 * line, page.height() / 3);

@@ -23,28 +23,30 @@ QString Text(const std::string& s) {
   return QString::fromStdString(s);
 }
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("tarvelo::PlanSheet", text);
-}
-
 QString EventLine(const PlanEvent& e, const FigureText& text) {
   const QString date = Text(e.date.Iso());
   const QString amount = text.Money(e.amount);
   switch (e.kind) {
   case PlanEvent::Kind::LumpSum:
-    return (e.keepPayment ? Tr("%1: lump sum %2, payment kept")
-                          : Tr("%1: lump sum %2, payment lowered"))
+    return (e.keepPayment
+                ? QCoreApplication::translate("tarvelo::PlanSheet", "%1: lump sum %2, payment kept")
+                : QCoreApplication::translate("tarvelo::PlanSheet",
+                                              "%1: lump sum %2, payment lowered"))
         .arg(date, amount);
   case PlanEvent::Kind::RateChange:
-    return (e.keepPayment ? Tr("%1: rate %2%, payment kept")
-                          : Tr("%1: rate %2%, payment recomputed"))
+    return (e.keepPayment
+                ? QCoreApplication::translate("tarvelo::PlanSheet", "%1: rate %2%, payment kept")
+                : QCoreApplication::translate("tarvelo::PlanSheet",
+                                              "%1: rate %2%, payment recomputed"))
         .arg(date, text.Number(e.amount, -1));
   case PlanEvent::Kind::ExtraChange:
     if (e.until)
-      return Tr("%1: extra %2 per payment until %3").arg(date, amount, Text(e.until->Iso()));
-    return Tr("%1: extra %2 per payment").arg(date, amount);
+      return QCoreApplication::translate("tarvelo::PlanSheet", "%1: extra %2 per payment until %3")
+          .arg(date, amount, Text(e.until->Iso()));
+    return QCoreApplication::translate("tarvelo::PlanSheet", "%1: extra %2 per payment")
+        .arg(date, amount);
   case PlanEvent::Kind::PaymentChange:
-    return Tr("%1: payment %2").arg(date, amount);
+    return QCoreApplication::translate("tarvelo::PlanSheet", "%1: payment %2").arg(date, amount);
   }
   return date;
 }
@@ -118,15 +120,18 @@ QStringList PlanAnswerLines(const PlanResult& r, const MiSchedule& mi, const Fig
 QStringList PlanInputLines(const Plan& plan, const FigureText& text) {
   const PlanLoan& loan = plan.loan;
   QStringList lines;
-  lines << Tr("Loan amount %1, balance %2, rate %3% (%4), term %5 months")
+  lines << QCoreApplication::translate("tarvelo::PlanSheet",
+                                       "Loan amount %1, balance %2, rate %3% (%4), term %5 months")
                .arg(text.Money(loan.amount), text.Money(loan.StartBalance()),
                     text.Number(loan.annualRatePercent, -1),
-                    loan.canadian ? Tr("Canadian") : Tr("US"), QString::number(loan.termMonths));
-  lines << Tr("First payment %1, %2, %3 rounding")
+                    loan.canadian ? QCoreApplication::translate("tarvelo::PlanSheet", "Canadian")
+                                  : QCoreApplication::translate("tarvelo::PlanSheet", "US"),
+                    QString::number(loan.termMonths));
+  lines << QCoreApplication::translate("tarvelo::PlanSheet", "First payment %1, %2, %3 rounding")
                .arg(Text(plan.firstPayment.Iso()), Text(std::string(FrequencyName(plan.frequency))),
                     Text(std::string(RoundingName(plan.rounding))));
   if (plan.events.empty())
-    lines << Tr("No events");
+    lines << QCoreApplication::translate("tarvelo::PlanSheet", "No events");
   for (const PlanEvent& e : plan.events)
     lines << EventLine(e, text);
   return lines;
@@ -145,9 +150,14 @@ bool PrintPlanSheet(QPagedPaintDevice& device, const Plan& plan, const PlanResul
   const int ascent = metrics.ascent();
   const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
   const int width = page.width();
-  const std::array<QString, 7> headings = {Tr("Payment Number"), Tr("Date"),     Tr("Payment"),
-                                           Tr("Extra"),          Tr("Interest"), Tr("Principal"),
-                                           Tr("Balance")};
+  const std::array<QString, 7> headings = {
+      QCoreApplication::translate("tarvelo::PlanSheet", "Payment Number"),
+      QCoreApplication::translate("tarvelo::PlanSheet", "Date"),
+      QCoreApplication::translate("tarvelo::PlanSheet", "Payment"),
+      QCoreApplication::translate("tarvelo::PlanSheet", "Extra"),
+      QCoreApplication::translate("tarvelo::PlanSheet", "Interest"),
+      QCoreApplication::translate("tarvelo::PlanSheet", "Principal"),
+      QCoreApplication::translate("tarvelo::PlanSheet", "Balance")};
   const int column = width / int(headings.size());
   const int gap = metrics.averageCharWidth();
   // Right-aligned on the baseline: laying each cell out in a rectangle cost
@@ -177,7 +187,7 @@ bool PrintPlanSheet(QPagedPaintDevice& device, const Plan& plan, const PlanResul
     return false;
   }
   int y = 0;
-  painter.drawText(0, y + ascent, Tr("Loan plan"));
+  painter.drawText(0, y + ascent, QCoreApplication::translate("tarvelo::PlanSheet", "Loan plan"));
   y += 2 * line;
   // The answer first, each sentence wrapped to the page.
   for (const QString& sentence : answer) {
@@ -234,8 +244,10 @@ bool PrintPlanSheet(QPagedPaintDevice& device, const Plan& plan, const PlanResul
       painter.end();
       return false;
     }
-    drawRow(y, {QString(), Tr("Year %1").arg(row.date.year), text.Money(payment), text.Money(extra),
-                text.Money(interest), text.Money(principal), text.Money(row.balance)});
+    drawRow(y, {QString(),
+                QCoreApplication::translate("tarvelo::PlanSheet", "Year %1").arg(row.date.year),
+                text.Money(payment), text.Money(extra), text.Money(interest), text.Money(principal),
+                text.Money(row.balance)});
     y += line;
     payment = extra = interest = principal = 0;
   }
