@@ -13,6 +13,7 @@
 
 #include "app/desktop/desktopplatform.h"
 #include "app/plan/comparemodel.h"
+#include "app/plan/eventtable.h"
 #include "app/plan/planmodel.h"
 #include "app/plan/planwindow.h"
 #include "calc/plan.h"
@@ -40,10 +41,11 @@ void BM_PlanWindowLiveUpdate(benchmark::State& state) {
   tarvelo::PlanWindow window(ThirtyYearsTwentyEvents(), tarvelo::TheDesktopPlatform());
   window.show();
   QApplication::processEvents();
-  auto* table = window.findChild<QTableWidget*>(QStringLiteral("planEvents"));
+  tarvelo::EventTableModel& events = window.Events();
   int i = 0;
   for (auto _ : state) {
-    table->item(1, 2)->setText(QString::number(2000 + (++i % 2)));
+    events.setData(events.index(1, tarvelo::EventTableModel::Value),
+                   QString::number(2000 + (++i % 2)), Qt::EditRole);
     QApplication::processEvents();
     benchmark::DoNotOptimize(window.Schedule().rowCount());
   }
@@ -54,8 +56,10 @@ BENCHMARK(BM_PlanWindowLiveUpdate)->Unit(benchmark::kMillisecond);
 
 // Four 30-year scenarios with 20 events each and costs, the comparison in
 // sight; one edit (the current scenario's rate, as typed) to the updated
-// table and charts.
+// table and charts. With Arg 1, to the last chart painted: the window is
+// painted whole before the clock stops.
 void BM_CompareWindowLiveUpdate(benchmark::State& state) {
+  const bool painted = state.range(0) == 1;
   tarvelo::PlanWindow window(ThirtyYearsTwentyEvents(), tarvelo::TheDesktopPlatform());
   auto* tax = window.findChild<QLineEdit*>(QStringLiteral("planTax"));
   auto* mi = window.findChild<QLineEdit*>(QStringLiteral("planMi"));
@@ -74,12 +78,18 @@ void BM_CompareWindowLiveUpdate(benchmark::State& state) {
     rate->setText(QString::number(6 + (++i % 2) * 0.25));
     emit rate->editingFinished();
     QApplication::processEvents();
+    if (painted)
+      window.repaint();
     benchmark::DoNotOptimize(window.ComparisonTable().rowCount());
   }
   if (window.Scenarios().size() != 4 || window.ComparisonTable().columnCount() != 4)
     state.SkipWithError("the four scenarios were not compared");
 }
-BENCHMARK(BM_CompareWindowLiveUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompareWindowLiveUpdate)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("painted")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

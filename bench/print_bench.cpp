@@ -26,7 +26,7 @@ void BM_PlanPdfLongest(benchmark::State& state) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("plan.pdf")));
-    PrintPlanSheet(printer, p, result, [&](int page, int) {
+    PrintPlanSheet(printer, p, result, {}, [&](int page, int) {
       pages = page;
       return true;
     });

@@ -120,11 +120,6 @@ void FindCrossovers(const std::vector<Scenario>& in, Comparison& c) {
   }
 }
 
-std::string Money(double v) {
-  std::string s = FormatReal("%0.2f", v);
-  return s == "-0.00" ? "0.00" : s;
-}
-
 } // namespace
 
 Comparison Compare(const std::vector<Scenario>& given, std::optional<int> pickedYears) {
@@ -176,32 +171,148 @@ Comparison Compare(const std::vector<Scenario>& given, std::optional<int> picked
   return c;
 }
 
+namespace {
+
+// Marks a text for the window's translations; here it stays English.
+#define QT_TRANSLATE_NOOP(context, text) text
+
+using Value = std::optional<FigureValue>;
+
+Value Number(double v) {
+  return FigureValue{v, {}};
+}
+
+const CompareFigure kFigures[] = {
+    {"payment", QT_TRANSLATE_NOOP("tarvelo::CompareFigures", "Payment"), FigureUnit::Money,
+     [](const ScenarioFigures& f, size_t) { return Number(f.payment); }},
+    {"monthly_cost", QT_TRANSLATE_NOOP("tarvelo::CompareFigures", "True monthly cost"),
+     FigureUnit::Money, [](const ScenarioFigures& f, size_t) { return Number(f.monthlyCost); }},
+    {"apr", QT_TRANSLATE_NOOP("tarvelo::CompareFigures", "APR"), FigureUnit::Percent,
+     [](const ScenarioFigures& f, size_t) { return Number(f.disclosure.apr); }},
+    {"finance_charge", QT_TRANSLATE_NOOP("tarvelo::CompareFigures", "Finance charge"),
+     FigureUnit::Money,
+     [](const ScenarioFigures& f, size_t) { return Number(f.disclosure.financeCharge); }},
+    {"amount_financed", QT_TRANSLATE_NOOP("tarvelo::CompareFigures", "Amount financed"),
+     FigureUnit::Money,
+     [](const ScenarioFigures& f, size_t) { return Number(f.disclosure.amountFinanced); }},
+    {"total_of_payments", QT_TRANSLATE_NOOP("tarvelo::CompareFigures", "Total of payments"),
+     FigureUnit::Money,
+     [](const ScenarioFigures& f, size_t) { return Number(f.disclosure.totalOfPayments); }},
+    {"tip", QT_TRANSLATE_NOOP("tarvelo::CompareFigures", "Total interest percentage"),
+     FigureUnit::Percent,
+     [](const ScenarioFigures& f, size_t) { return Number(f.disclosure.tip); }},
+    {"total_interest", QT_TRANSLATE_NOOP("tarvelo::CompareFigures", "Total interest"),
+     FigureUnit::Money, [](const ScenarioFigures& f, size_t) { return Number(f.totalInterest); }},
+    {"total_paid", QT_TRANSLATE_NOOP("tarvelo::CompareFigures", "Total paid"), FigureUnit::Money,
+     [](const ScenarioFigures& f, size_t) { return Number(f.totalPaid); }},
+    {"payoff_date", QT_TRANSLATE_NOOP("tarvelo::CompareFigures", "Payoff date"), FigureUnit::Date,
+     [](const ScenarioFigures& f, size_t) {
+       return Value(FigureValue{0, f.payoff});
+     }},
+    {"mi_ends", QT_TRANSLATE_NOOP("tarvelo::CompareFigures", "Mortgage insurance last paid"),
+     FigureUnit::Date,
+     [](const ScenarioFigures& f, size_t) {
+       return f.mi.lastRow > 0 ? Value(FigureValue{0, f.mi.ends}) : Value();
+     },
+     QT_TRANSLATE_NOOP("tarvelo::CompareFigures", "none"), true},
+    {"cost_at_", QT_TRANSLATE_NOOP("tarvelo::CompareFigures", "Cost if kept %n year(s)"),
+     FigureUnit::Money,
+     [](const ScenarioFigures& f, size_t h) { return Number(f.costIfKept.at(h)); }, "", false,
+     true},
+    {"payback_months", QT_TRANSLATE_NOOP("tarvelo::CompareFigures", "Points pay back after"),
+     FigureUnit::Months,
+     [](const ScenarioFigures& f, size_t) {
+       return f.paybackMonths ? Number(double(*f.paybackMonths)) : Value();
+     },
+     QT_TRANSLATE_NOOP("tarvelo::CompareFigures", "none")},
+    {"prepaid_interest", QT_TRANSLATE_NOOP("tarvelo::CompareFigures", "Interest due at closing"),
+     FigureUnit::Money,
+     [](const ScenarioFigures& f, size_t) {
+       return f.closes ? Number(f.prepaidInterest.amount) : Value();
+     },
+     QT_TRANSLATE_NOOP("tarvelo::CompareFigures", "no closing date")},
+    {"odd_days", QT_TRANSLATE_NOOP("tarvelo::CompareFigures", "Days of interest due at closing"),
+     FigureUnit::Days,
+     [](const ScenarioFigures& f, size_t) {
+       return f.closes ? Number(double(f.prepaidInterest.days)) : Value();
+     },
+     QT_TRANSLATE_NOOP("tarvelo::CompareFigures", "no closing date")},
+};
+
+#undef QT_TRANSLATE_NOOP
+
+} // namespace
+
+std::string CompareLine::Key(const Comparison& c) const {
+  return figure->perHorizon ? figure->key + std::to_string(c.horizons.at(horizon)) + "y"
+                            : figure->key;
+}
+
+std::string CompareLine::PlainLabel(const Comparison& c) const {
+  std::string label = figure->label;
+  if (const size_t n = label.find("%n"); n != std::string::npos)
+    label.replace(n, 2, std::to_string(c.horizons.at(horizon)));
+  if (const size_t s = label.find("(s)"); s != std::string::npos)
+    label.replace(s, 3, "s");
+  switch (figure->unit) {
+  case FigureUnit::Percent:
+    return label + " (%)";
+  case FigureUnit::Months:
+    return label + " (months)";
+  case FigureUnit::Days:
+    return label + " (days)";
+  case FigureUnit::Money:
+  case FigureUnit::Date:
+    break;
+  }
+  return label;
+}
+
+std::optional<FigureValue> CompareLine::Value(const Comparison& c, size_t scenario) const {
+  return figure->value(c.scenarios.at(scenario), horizon);
+}
+
+std::vector<CompareLine> CompareLines(const Comparison& c) {
+  std::vector<CompareLine> lines;
+  for (const CompareFigure& figure : kFigures) {
+    if (!figure.perHorizon)
+      lines.push_back({&figure});
+    for (size_t h = 0; figure.perHorizon && h < c.horizons.size(); ++h)
+      lines.push_back({&figure, h});
+  }
+  return lines;
+}
+
+std::string PlainFigure(FigureUnit unit, const FigureValue& v) {
+  switch (unit) {
+  case FigureUnit::Money:
+    return PlanMoney(v.number);
+  case FigureUnit::Percent:
+    return FormatReal("%0.3f", v.number);
+  case FigureUnit::Date:
+    return v.date.Iso();
+  case FigureUnit::Months:
+  case FigureUnit::Days:
+    break;
+  }
+  return std::to_string(std::llround(v.number));
+}
+
 std::string CompareSummary(const Comparison& c) {
   std::string out;
-  for (const ScenarioFigures& f : c.scenarios) {
-    const auto line = [&](const std::string& key, const std::string& value) {
-      out.append(f.name).append(".").append(key).append("=").append(value).append("\n");
-    };
-    line("payment", Money(f.payment));
-    line("monthly_cost", Money(f.monthlyCost));
-    line("apr", FormatReal("%0.3f", f.disclosure.apr));
-    line("finance_charge", Money(f.disclosure.financeCharge));
-    line("amount_financed", Money(f.disclosure.amountFinanced));
-    line("total_of_payments", Money(f.disclosure.totalOfPayments));
-    line("tip", FormatReal("%0.3f", f.disclosure.tip));
-    line("total_interest", Money(f.totalInterest));
-    line("total_paid", Money(f.totalPaid));
-    line("payoff_date", f.payoff.Iso());
-    line("mi_ends", f.mi.lastRow > 0 ? f.mi.ends.Iso() : "none");
-    for (size_t h = 0; h < c.horizons.size(); ++h)
-      line("cost_at_" + std::to_string(c.horizons[h]) + "y", Money(f.costIfKept[h]));
-    if (f.paybackMonths)
-      line("payback_months", std::to_string(*f.paybackMonths));
-    if (f.closes) {
-      line("prepaid_interest", Money(f.prepaidInterest.amount));
-      line("odd_days", std::to_string(f.prepaidInterest.days));
+  const std::vector<CompareLine> lines = CompareLines(c);
+  for (size_t k = 0; k < c.scenarios.size(); ++k)
+    for (const CompareLine& line : lines) {
+      const std::optional<FigureValue> value = line.Value(c, k);
+      if (!value && !line.figure->scriptedWhenMissing)
+        continue;
+      out.append(c.scenarios[k].name)
+          .append(".")
+          .append(line.Key(c))
+          .append("=")
+          .append(value ? PlainFigure(line.figure->unit, *value) : line.figure->missing)
+          .append("\n");
     }
-  }
   for (size_t h = 0; h < c.horizons.size(); ++h)
     out.append("cheapest_at_")
         .append(std::to_string(c.horizons[h]))

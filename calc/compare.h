@@ -66,6 +66,52 @@ struct Comparison {
 // beside 5, 7 and 10. Throws Failure naming the scenario at fault.
 Comparison Compare(const std::vector<Scenario>& scenarios, std::optional<int> pickedYears = {});
 
+// How a figure of the comparison is written: money with two decimals,
+// percentages with three, a date, or a count of months or days.
+enum class FigureUnit { Money, Percent, Date, Months, Days };
+
+// A figure of one scenario: `number` or, for a date, `date`.
+struct FigureValue {
+  double number = 0;
+  Date date;
+};
+
+// One figure of the comparison, as the scripted summary, the window's table,
+// the printed sheet and the CSV all show it, in this order.
+struct CompareFigure {
+  const char* key;   // of the scripted lines; one a horizon adds "<years>y"
+  const char* label; // in English, unit apart; the window translates it
+  FigureUnit unit;
+  // Of one scenario, at horizon `h` for a cost if kept; none where it has none.
+  std::optional<FigureValue> (*value)(const ScenarioFigures& f, size_t h);
+  // Said where a scenario has no such figure; the scripted line is then left
+  // out unless `scriptedWhenMissing`.
+  const char* missing = "";
+  bool scriptedWhenMissing = false;
+  bool perHorizon = false;
+};
+
+// One line of the comparison: a figure, and for a cost if kept its horizon.
+struct CompareLine {
+  const CompareFigure* figure;
+  size_t horizon = 0; // into Comparison::horizons
+
+  // "cost_at_5y", "payment".
+  std::string Key(const Comparison& c) const;
+  // The label as a file heads it: "APR (%)", "Cost if kept 5 years".
+  std::string PlainLabel(const Comparison& c) const;
+  // None where the scenario has no such figure.
+  std::optional<FigureValue> Value(const Comparison& c, size_t scenario) const;
+};
+
+// Every line of `c`, in order: the figures, one line per horizon for a cost
+// if kept.
+std::vector<CompareLine> CompareLines(const Comparison& c);
+
+// A figure as files and scripted runs write it: "1234.56", "6.500",
+// "2050-01-01", "13".
+std::string PlainFigure(FigureUnit unit, const FigureValue& value);
+
 // The scripted summary, "NAME.key=value" lines per scenario (payment,
 // monthly_cost, apr, finance_charge, amount_financed, total_of_payments, tip,
 // total_interest, total_paid, payoff_date, mi_ends, cost_at_Ny per horizon,

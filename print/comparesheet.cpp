@@ -16,6 +16,7 @@
 
 #include "calc/failure.h"
 #include "calc/format.h"
+#include "print/figuretext.h"
 #include "print/plansheet.h"
 
 namespace tarvelo {
@@ -26,29 +27,22 @@ QString Text(const std::string& s) {
   return QString::fromStdString(s);
 }
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("tarvelo::CompareSheet", text);
-}
-
-QString Money(double v) {
-  return Text(PlanMoney(v));
-}
-
-QString Percent(double v) {
-  return Text(FormatReal("%0.3f", v));
-}
-
 // The costs beside the loan: what is paid upfront, then what owning costs.
-QStringList CostsLines(const ScenarioCosts& costs, double loanAmount) {
+QStringList CostsLines(const ScenarioCosts& costs, double loanAmount, const FigureText& text) {
   const UpfrontCosts& up = costs.upfront;
   const OwnershipCosts& own = costs.owning;
-  const QString mi = own.miPerMonth > 0 || own.miRatePercent > 0
-                         ? Tr("mortgage insurance %1 a month").arg(Money(own.MiMonthly(loanAmount)))
-                         : Tr("no mortgage insurance");
-  return {Tr("Points %1%, prepaid %2, other closing costs %3")
-              .arg(Percent(up.pointsPercent), Money(up.prepaid), Money(up.other)),
-          Tr("Tax %1 and home insurance %2 a year, dues %3 a month, %4")
-              .arg(Money(own.taxPerYear), Money(own.insurancePerYear), Money(own.hoaPerMonth), mi)};
+  const QString mi =
+      own.miPerMonth > 0 || own.miRatePercent > 0
+          ? QCoreApplication::translate("tarvelo::CompareSheet", "mortgage insurance %1 a month")
+                .arg(text.Money(own.MiMonthly(loanAmount)))
+          : QCoreApplication::translate("tarvelo::CompareSheet", "no mortgage insurance");
+  return {QCoreApplication::translate("tarvelo::CompareSheet",
+                                      "Points %1%, prepaid %2, other closing costs %3")
+              .arg(text.Number(up.pointsPercent, 3), text.Money(up.prepaid), text.Money(up.other)),
+          QCoreApplication::translate("tarvelo::CompareSheet",
+                                      "Tax %1 and home insurance %2 a year, dues %3 a month, %4")
+              .arg(text.Money(own.taxPerYear), text.Money(own.insurancePerYear),
+                   text.Money(own.hoaPerMonth), mi)};
 }
 
 const std::array<QColor, 4> kColours = {QColor(0x1f, 0x4e, 0x9c), QColor(0xb2, 0x22, 0x22),
@@ -58,7 +52,7 @@ const std::array<Qt::PenStyle, 4> kStyles = {Qt::SolidLine, Qt::DashLine, Qt::Do
 
 // The scenarios' balances from the earliest first payment to the last payoff.
 void DrawBalanceChart(QPainter& painter, const QRect& box, const std::vector<Scenario>& scenarios,
-                      const Comparison& c, const QFontMetrics& metrics) {
+                      const Comparison& c, const QFontMetrics& metrics, const FigureText& text) {
   const int line = metrics.lineSpacing();
   int64_t first = scenarios[0].plan.firstPayment.Days(), last = c.scenarios[0].payoff.Days();
   double top = 0;
@@ -69,7 +63,7 @@ void DrawBalanceChart(QPainter& painter, const QRect& box, const std::vector<Sce
   }
   if (last <= first || top <= 0)
     return;
-  const int labelWidth = metrics.horizontalAdvance(Money(top)) + metrics.averageCharWidth();
+  const int labelWidth = metrics.horizontalAdvance(text.Money(top)) + metrics.averageCharWidth();
   const QRect plot(box.left() + labelWidth, box.top() + 2 * line, box.width() - labelWidth,
                    box.height() - 4 * line);
   const auto x = [&](int64_t days) {
@@ -77,11 +71,11 @@ void DrawBalanceChart(QPainter& painter, const QRect& box, const std::vector<Sce
   };
   const auto y = [&](double balance) { return plot.bottom() - balance / top * plot.height(); };
   painter.drawText(QRect(box.left(), box.top(), box.width(), line), Qt::AlignLeft,
-                   Tr("Balance owed"));
+                   QCoreApplication::translate("tarvelo::CompareSheet", "Balance owed"));
   painter.drawLine(plot.bottomLeft(), plot.bottomRight());
   painter.drawLine(plot.bottomLeft(), plot.topLeft());
   painter.drawText(QRect(box.left(), plot.top() - line / 2, labelWidth, line), Qt::AlignLeft,
-                   Money(top));
+                   text.Money(top));
   painter.drawText(QRect(box.left(), plot.bottom() - line / 2, labelWidth, line), Qt::AlignLeft,
                    QStringLiteral("0"));
   const int firstYear = Date::FromDays(first).year, lastYear = Date::FromDays(last).year;
@@ -126,7 +120,7 @@ void DrawBalanceChart(QPainter& painter, const QRect& box, const std::vector<Sce
 namespace {
 
 void DrawSheet(QPainter& painter, QPagedPaintDevice& device, const std::vector<Scenario>& scenarios,
-               const Comparison& c) {
+               const Comparison& c, const FigureText& text) {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPointSizeF(9);
   painter.setFont(font);
@@ -150,7 +144,8 @@ void DrawSheet(QPainter& painter, QPagedPaintDevice& device, const std::vector<S
   int y = 0;
   const auto heading = [&] {
     painter.drawText(QRect(0, 0, width, line), Qt::AlignLeft,
-                     Tr("Comparing offers: %1").arg(names.join(QStringLiteral(", "))));
+                     QCoreApplication::translate("tarvelo::CompareSheet", "Comparing offers: %1")
+                         .arg(names.join(QStringLiteral(", "))));
     y = 2 * line;
   };
   // Room for `lines` more lines, on a new page when this one is full.
@@ -166,51 +161,27 @@ void DrawSheet(QPainter& painter, QPagedPaintDevice& device, const std::vector<S
     room(3);
     painter.drawText(QRect(0, y, width, line), Qt::AlignLeft, names[int(k)]);
     y += line;
-    QStringList lines = PlanInputLines(scenarios[k].plan);
-    lines << CostsLines(scenarios[k].costs, scenarios[k].plan.loan.amount);
-    for (const QString& text : lines) {
+    QStringList lines = PlanInputLines(scenarios[k].plan, text);
+    lines << CostsLines(scenarios[k].costs, scenarios[k].plan.loan.amount, text);
+    for (const QString& input : lines) {
       room(1);
-      painter.drawText(QRect(metrics.averageCharWidth() * 2, y, width, line), Qt::AlignLeft, text);
+      painter.drawText(QRect(metrics.averageCharWidth() * 2, y, width, line), Qt::AlignLeft, input);
       y += line;
     }
     y += line / 2;
   }
 
   // The table, its column heads again on a page of its own.
-  const auto each = [&](const std::function<QString(const ScenarioFigures&)>& cell) {
+  std::vector<std::pair<QString, QStringList>> rows;
+  for (const CompareLine& figure : CompareLines(c)) {
     QStringList cells;
-    for (const ScenarioFigures& f : c.scenarios)
-      cells << cell(f);
-    return cells;
-  };
-  std::vector<std::pair<QString, QStringList>> rows = {
-      {Tr("Payment"), each([](const auto& f) { return Money(f.payment); })},
-      {Tr("True monthly cost"), each([](const auto& f) { return Money(f.monthlyCost); })},
-      {Tr("APR (%)"), each([](const auto& f) { return Percent(f.disclosure.apr); })},
-      {Tr("Finance charge"), each([](const auto& f) { return Money(f.disclosure.financeCharge); })},
-      {Tr("Amount financed"),
-       each([](const auto& f) { return Money(f.disclosure.amountFinanced); })},
-      {Tr("Total of payments"),
-       each([](const auto& f) { return Money(f.disclosure.totalOfPayments); })},
-      {Tr("Total interest percentage (%)"),
-       each([](const auto& f) { return Percent(f.disclosure.tip); })},
-      {Tr("Total interest"), each([](const auto& f) { return Money(f.totalInterest); })},
-      {Tr("Total paid"), each([](const auto& f) { return Money(f.totalPaid); })},
-      {Tr("Payoff date"), each([](const auto& f) { return Text(f.payoff.Iso()); })},
-      {Tr("Mortgage insurance last paid"),
-       each([](const auto& f) { return f.mi.lastRow > 0 ? Text(f.mi.ends.Iso()) : Tr("none"); })},
-  };
-  for (size_t h = 0; h < c.horizons.size(); ++h) {
-    QStringList cells;
-    for (size_t k = 0; k < n; ++k)
-      cells << Money(c.scenarios[k].costIfKept[h]) +
-                   (h < c.cheapest.size() && size_t(c.cheapest[h]) == k ? QStringLiteral(" *")
-                                                                        : QStringLiteral("  "));
-    rows.emplace_back(Tr("Cost if kept %1 years").arg(c.horizons[h]), cells);
+    for (size_t k = 0; k < n; ++k) {
+      const bool cheapest = figure.figure->perHorizon && figure.horizon < c.cheapest.size() &&
+                            size_t(c.cheapest[figure.horizon]) == k;
+      cells << text.Cell(figure, c, k) + (cheapest ? QStringLiteral(" *") : QStringLiteral("  "));
+    }
+    rows.emplace_back(FigureText::Label(figure, c), cells);
   }
-  rows.emplace_back(Tr("Points pay back after (months)"), each([](const auto& f) {
-                      return f.paybackMonths ? QString::number(*f.paybackMonths) : QString();
-                    }));
   room(int(rows.size()) + 4);
   y += line;
   drawRow(y, QString(), names);
@@ -221,26 +192,28 @@ void DrawSheet(QPainter& painter, QPagedPaintDevice& device, const std::vector<S
     y += line;
   }
   room(1);
-  painter.drawText(QRect(0, y, width, line), Qt::AlignLeft,
-                   Tr("* the cheapest if the loan is kept that many years"));
+  painter.drawText(
+      QRect(0, y, width, line), Qt::AlignLeft,
+      QCoreApplication::translate("tarvelo::CompareSheet",
+                                  "* the cheapest if the loan is kept that many years"));
   y += 2 * line;
 
   const int chartHeight = std::max(10 * line, page.height() / 3);
   room(chartHeight / line + 1);
-  DrawBalanceChart(painter, QRect(0, y, width, chartHeight), scenarios, c, metrics);
+  DrawBalanceChart(painter, QRect(0, y, width, chartHeight), scenarios, c, metrics, text);
 }
 
 } // namespace
 
 void PrintCompareSheet(QPagedPaintDevice& device, const std::vector<Scenario>& scenarios,
-                       const Comparison& c) {
+                       const Comparison& c, const FigureText& text) {
   if (scenarios.size() != c.scenarios.size() || c.scenarios.empty())
     throw Failure("The comparison cannot be printed: its scenarios do not match");
   QPainter painter;
   if (!painter.begin(&device))
     throw Failure("The comparison cannot be printed: the printer could not be started");
   try {
-    DrawSheet(painter, device, scenarios, c);
+    DrawSheet(painter, device, scenarios, c, text);
   } catch (const Failure&) {
     painter.end();
     throw;

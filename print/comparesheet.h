@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/compare.h"
+#include "print/figuretext.h"
 
 class QPagedPaintDevice;
 
@@ -14,8 +15,9 @@ namespace tarvelo {
 // scenario (the cheapest for each horizon marked), and a chart of the
 // scenarios' balances over one another; the title and the scenarios' names
 // head every page. `scenarios` are the ones `comparison` was worked out from.
-// Throws Failure when the device cannot be painted on.
+// Figures are written as `text` writes them. Throws Failure when the device
+// cannot be painted on.
 void PrintCompareSheet(QPagedPaintDevice& device, const std::vector<Scenario>& scenarios,
-                       const Comparison& comparison);
+                       const Comparison& comparison, const FigureText& text = {});
 
 } // namespace tarvelo

@@ -102,25 +102,11 @@ std::string CompareCsv(const std::vector<Scenario>& scenarios, const Comparison&
        [&](size_t k) { return own(k).homePrice ? money(*own(k).homePrice) : std::string(); });
   line("Mortgage insurance ends", [&](size_t k) { return MiEndText(own(k).miEnds); });
 
-  const auto fig = [&](size_t k) -> const ScenarioFigures& { return c.scenarios[k]; };
-  line("Payment", [&](size_t k) { return money(fig(k).payment); });
-  line("True monthly cost", [&](size_t k) { return money(fig(k).monthlyCost); });
-  line("APR (%)", [&](size_t k) { return Percent(fig(k).disclosure.apr); });
-  line("Finance charge", [&](size_t k) { return money(fig(k).disclosure.financeCharge); });
-  line("Amount financed", [&](size_t k) { return money(fig(k).disclosure.amountFinanced); });
-  line("Total of payments", [&](size_t k) { return money(fig(k).disclosure.totalOfPayments); });
-  line("Total interest percentage (%)", [&](size_t k) { return Percent(fig(k).disclosure.tip); });
-  line("Total interest", [&](size_t k) { return money(fig(k).totalInterest); });
-  line("Total paid", [&](size_t k) { return money(fig(k).totalPaid); });
-  line("Payoff date", [&](size_t k) { return fig(k).payoff.Iso(); });
-  line("Mortgage insurance last paid",
-       [&](size_t k) { return fig(k).mi.lastRow > 0 ? fig(k).mi.ends.Iso() : std::string(); });
-  for (size_t h = 0; h < c.horizons.size(); ++h)
-    line("Cost if kept " + std::to_string(c.horizons[h]) + " years",
-         [&](size_t k) { return money(fig(k).costIfKept[h]); });
-  line("Points pay back after (months)", [&](size_t k) {
-    return fig(k).paybackMonths ? std::to_string(*fig(k).paybackMonths) : std::string();
-  });
+  for (const CompareLine& figure : CompareLines(c))
+    line(figure.PlainLabel(c), [&](size_t k) {
+      const std::optional<FigureValue> value = figure.Value(c, k);
+      return value ? PlainFigure(figure.figure->unit, *value) : std::string();
+    });
   for (size_t h = 0; h < c.horizons.size() && h < c.cheapest.size(); ++h)
     line("Cheapest if kept " + std::to_string(c.horizons[h]) + " years",
          [&](size_t k) { return std::string(size_t(c.cheapest[h]) == k ? "yes" : ""); });

@@ -11,9 +11,8 @@ namespace tarvelo {
 // A comparison as CSV, as the other exports write it (RFC 4180, UTF-8 without
 // a byte-order mark, CR LF line ends): a heading line "Scenario" and the
 // names, then one line per item with one column per scenario: first the
-// inputs (loan, dates, events, costs), then the table (payment, true monthly
-// cost, APR and the disclosure figures, totals, payoff, the cost if kept per
-// horizon, the points' payback and the cheapest per horizon marked "yes").
+// inputs (loan, dates, events, costs), then the comparison's lines
+// (CompareLines) and the cheapest per horizon marked "yes").
 // Amounts as plain numbers with '.' and two decimals, percentages with three;
 // an empty cell where a scenario has no such figure. `scenarios` are the ones
 // `comparison` was worked out from.

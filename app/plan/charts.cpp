@@ -2,13 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/plan/charts.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
-#include <QValueAxis>
+#include <QXYSeries>
 
 #include <cmath>
+#include <functional>
+
+#include "calc/axisticks.h"
 
 namespace tarvelo {
 
@@ -17,15 +23,27 @@ namespace {
 // A chart a few hundred pixels wide shows no more than this many points of a line.
 constexpr qsizetype kChartPoints = 150;
 
-// 1, 2, 2.5 or 5 times a power of ten, at least `v`.
-double NiceCeiling(double v) {
-  if (!(v > 0))
-    return 1;
-  const double power = std::pow(10.0, std::floor(std::log10(v)));
-  for (double step : {1.0, 2.0, 2.5, 5.0, 10.0})
-    if (step * power >= v)
-      return step * power;
-  return 10 * power;
+// Ticks at `every` step from `low` to `high`, labelled by `label`; an axis
+// whose ticks are the same is left alone, so that its labels need not be laid
+// out again at every edit.
+void SetTicks(QCategoryAxis* axis, const AxisTicks& ticks,
+              const std::function<QString(double)>& label) {
+  QStringList labels;
+  for (int i = 0; i <= ticks.Intervals(); ++i)
+    labels << label(ticks.low + i * ticks.step);
+  if (axis->categoriesLabels() == labels && axis->min() == ticks.low && axis->max() == ticks.high)
+    return;
+  for (const QString& old : axis->categoriesLabels())
+    axis->remove(old);
+  axis->setStartValue(ticks.low);
+  for (int i = 0; i < labels.size(); ++i)
+    axis->append(labels[i], ticks.low + i * ticks.step);
+  axis->setRange(ticks.low, ticks.high);
+}
+
+QCategoryAxis* Axis(QChart* chart, Qt::Orientation orientation) {
+  const auto axes = chart->axes(orientation);
+  return axes.isEmpty() ? nullptr : qobject_cast<QCategoryAxis*>(axes.first());
 }
 
 } // namespace
@@ -46,24 +64,44 @@ QList<QPointF> Thinned(const QList<QPointF>& points) {
   return kept;
 }
 
-void SetAxes(QChart* chart, double first, double last, double top) {
-  const auto x = chart->axes(Qt::Horizontal);
-  const auto y = chart->axes(Qt::Vertical);
-  auto* xAxis = x.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(x.first());
-  auto* yAxis = y.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(y.first());
-  if (xAxis && last > first) {
-    const double from = std::floor(first), to = std::ceil(last);
-    if (xAxis->min() != from || xAxis->max() != to)
-      xAxis->setRange(from, to);
+void SetAxes(QChart* chart, double first, double last, double top, const FigureText& text) {
+  QCategoryAxis* x = Axis(chart, Qt::Horizontal);
+  QCategoryAxis* y = Axis(chart, Qt::Vertical);
+  if (!x || !y)
+    return;
+  if (!(last > first) || !(top > 0)) {
+    ClearAxes(chart);
+    return;
   }
-  if (yAxis && yAxis->max() != NiceCeiling(top))
-    yAxis->setRange(0, NiceCeiling(top));
+  SetTicks(x, NiceTicks(std::floor(first), std::ceil(last), 6, 1),
+           [](double year) { return QString::number(std::llround(year)); });
+  // Few steps up: a label would be elided on a short chart where ticks stand
+  // closer than a line of text.
+  const AxisTicks money = NiceTicks(0, top, 3, 1);
+  SetTicks(y, money, [&](double v) { return text.Number(v, StepDecimals(money.step, 2)); });
+}
+
+void ClearAxes(QChart* chart) {
+  for (QAbstractAxis* axis : chart->axes())
+    if (auto* categories = qobject_cast<QCategoryAxis*>(axis))
+      for (const QString& old : categories->categoriesLabels())
+        categories->remove(old);
+}
+
+void ShowLegendOf(QChart* chart) {
+  for (QAbstractSeries* series : chart->series())
+    for (QLegendMarker* marker : chart->legend()->markers(series))
+      marker->setVisible(
+          series->isVisible() && !series->name().isEmpty() &&
+          !(qobject_cast<QXYSeries*>(series) && qobject_cast<QXYSeries*>(series)->count() == 0));
 }
 
 QChartView* ChartView(QWidget* parent, const char* name, const QString& title,
                       const QString& spoken) {
   auto* chart = new QChart;
   chart->setTitle(title);
+  // Below the plot the legend has the chart's width for the scenarios' names.
+  chart->legend()->setAlignment(Qt::AlignBottom);
   if (parent->palette().color(QPalette::Window).lightness() < 128)
     chart->setTheme(QChart::ChartThemeDark);
   auto* view = new QChartView(chart, parent);
@@ -75,10 +113,10 @@ QChartView* ChartView(QWidget* parent, const char* name, const QString& title,
 }
 
 void AddAxes(QChart* chart) {
-  auto* x = new QValueAxis;
-  x->setLabelFormat(QStringLiteral("%d"));
-  auto* y = new QValueAxis;
-  y->setLabelFormat(QStringLiteral("%.0f"));
+  auto* x = new QCategoryAxis;
+  auto* y = new QCategoryAxis;
+  for (QCategoryAxis* axis : {x, y})
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   for (QAbstractSeries* series : chart->series()) {
@@ -100,11 +138,14 @@ BalanceChart::BalanceChart(QWidget* parent)
   AddAxes(view_->chart());
 }
 
-void BalanceChart::Show(const Plan& plan, const PlanResult* run, const PlanResult* plain) {
+void BalanceChart::Show(const Plan& plan, const PlanResult* run, const PlanResult* plain,
+                        const FigureText& text) {
   withPlan_->clear();
   withoutPlan_->clear();
-  if (!run || !plain)
+  if (!run || !plain) {
+    ClearAxes(view_->chart());
     return;
+  }
   const auto points = [&plan](const PlanResult& r) {
     QList<QPointF> list;
     list.reserve(qsizetype(r.rows.size()) + 1);
@@ -119,7 +160,7 @@ void BalanceChart::Show(const Plan& plan, const PlanResult* run, const PlanResul
           plain->rows.empty()
               ? ChartYears(run->payoff)
               : std::max(ChartYears(plain->rows.back().date), ChartYears(run->payoff)),
-          plan.loan.StartBalance());
+          plan.loan.StartBalance(), text);
 }
 
 } // namespace tarvelo

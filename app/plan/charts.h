@@ -7,6 +7,7 @@
 
 #include "calc/date.h"
 #include "calc/plan.h"
+#include "print/figuretext.h"
 
 class QChart;
 class QChartView;
@@ -22,9 +23,13 @@ double ChartYears(const Date& d);
 // At most a chart's worth of points: drawing every payment of a long plan
 // would cost the live update its frame.
 QList<QPointF> Thinned(const QList<QPointF>& points);
-// Whole years across, a round top: an edit that moves a line a little leaves
-// the axes as they are, and their labels need not be laid out again.
-void SetAxes(QChart* chart, double first, double last, double top);
+// Years across and money up in 1-2-5 steps, the money written as `text`
+// writes it; no labels at all when there is nothing to show.
+void SetAxes(QChart* chart, double first, double last, double top, const FigureText& text);
+void ClearAxes(QChart* chart);
+// A legend entry for each series shown that has a name and points, and none
+// for the others.
+void ShowLegendOf(QChart* chart);
 // A chart that follows the palette (dark on a dark theme), not in the tab chain.
 QChartView* ChartView(QWidget* parent, const char* name, const QString& title,
                       const QString& spoken);
@@ -37,7 +42,8 @@ public:
   explicit BalanceChart(QWidget* parent);
   QChartView* View() const { return view_; }
   // Empty when `run` is null.
-  void Show(const Plan& plan, const PlanResult* run, const PlanResult* plain);
+  void Show(const Plan& plan, const PlanResult* run, const PlanResult* plain,
+            const FigureText& text);
 
 private:
   QChartView* view_;

@@ -3,6 +3,7 @@
 #pragma once
 #include <QAbstractTableModel>
 
+#include "app/plan/regionfigures.h"
 #include "calc/compare.h"
 
 namespace tarvelo {
@@ -12,31 +13,13 @@ namespace tarvelo {
 class ComparisonModel : public QAbstractTableModel {
   Q_OBJECT
 public:
-  enum Line {
-    Payment,
-    MonthlyCost,
-    Apr,
-    FinanceCharge,
-    AmountFinanced,
-    TotalOfPayments,
-    TotalInterestPercentage,
-    TotalInterest,
-    TotalPaid,
-    Payoff,
-    MiEnds,
-    PrepaidInterest, // per-diem interest from the closing date
-    OddDays,
-    Payback,
-    FirstHorizon // then one line per horizon
-  };
-
   explicit ComparisonModel(QObject* parent = nullptr);
 
   void SetComparison(Comparison comparison);
   void Clear();
   const Comparison& Figures() const { return comparison_; }
-  // The line of the horizon `years`, or -1.
-  int HorizonLine(int years) const;
+  // The line of the figure `key` ("apr", "cost_at_5y"), or -1.
+  int LineOf(const std::string& key) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -48,6 +31,8 @@ private:
   bool Cheapest(int line, int column) const;
 
   Comparison comparison_;
+  std::vector<CompareLine> lines_;
+  FigureText text_ = RegionFigures();
 };
 
 } // namespace tarvelo

@@ -18,6 +18,7 @@
 
 #include "app/plan/charts.h"
 #include "app/plan/comparemodel.h"
+#include "app/plan/regionfigures.h"
 #include "calc/limits.h"
 #include "plan/plandocument.h"
 
@@ -101,6 +102,10 @@ void ComparisonView::Show(const std::vector<Scenario>& scenarios, const Comparis
   note_->setText(note);
   if (!comparison) {
     model_->Clear();
+    for (QChartView* view : {balanceChart_, costChart_}) {
+      ClearAxes(view->chart());
+      ShowLegendOf(view->chart());
+    }
     return;
   }
   Draw(scenarios, *comparison);
@@ -152,8 +157,11 @@ void ComparisonView::Draw(const std::vector<Scenario>& scenarios, const Comparis
     else
       costCrossings_->append(ChartYears(x.date), cumulative[size_t(x.ahead)][r]);
   }
-  SetAxes(balanceChart_->chart(), first, last, topBalance);
-  SetAxes(costChart_->chart(), first, last, topCost);
+  const FigureText figures = RegionFigures(locale());
+  SetAxes(balanceChart_->chart(), first, last, topBalance, figures);
+  SetAxes(costChart_->chart(), first, last, topCost, figures);
+  ShowLegendOf(balanceChart_->chart());
+  ShowLegendOf(costChart_->chart());
 }
 
 } // namespace tarvelo

@@ -94,8 +94,14 @@ QVariant EventTableModel::data(const QModelIndex& index, int role) const {
   const QString left = tr("Not in the schedule: it comes before the first payment");
   switch (role) {
   case Qt::DisplayRole:
-  case Qt::EditRole:
+  case Qt::EditRole: {
+    // Shown the region's way; edited plainly, as the event is read.
+    const PlanEvent& e = events_[size_t(index.row())];
+    if (role != Qt::EditRole && index.column() == Value)
+      return e.kind == PlanEvent::Kind::RateChange ? figures_.Number(e.amount, 3)
+                                                   : figures_.Money(e.amount);
     return Text(index.row(), index.column());
+  }
   case Qt::AccessibleTextRole:
     return marked && index.column() == Kind ? Text(index.row(), Kind) + QStringLiteral(". ") + left
                                             : Text(index.row(), index.column());

@@ -3,6 +3,8 @@
 #pragma once
 #include <QAbstractTableModel>
 
+#include "app/plan/regionfigures.h"
+
 #include <vector>
 
 #include "calc/plan.h"
@@ -43,6 +45,7 @@ private:
   QString Text(int row, int column) const;
   std::vector<PlanEvent> events_;
   std::vector<int> marked_;
+  FigureText figures_ = RegionFigures();
 };
 
 } // namespace tarvelo

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "app/plan/problemtext.h"
+#include "app/plan/regionfigures.h"
 #include "app/widgets/datefield.h"
 #include "app/widgets/fieldtext.h"
 #include "calc/failure.h"
@@ -245,7 +246,8 @@ void GoalBox::ShowAnswer() {
     text = FaultText(answer_.none);
   } else {
     const double v = *answer_.value;
-    const QString money = QString::fromStdString(PlanMoney(v));
+    const FigureText figures = RegionFigures(locale());
+    const QString money = figures.Money(v);
     switch (solved_) {
     case ExtraMonthly:
       text = tr("Pay %1 more with every payment.").arg(money);
@@ -257,7 +259,7 @@ void GoalBox::ShowAnswer() {
       text = tr("The largest loan that fits the budget is %1.").arg(money);
       break;
     case RateForPayment:
-      text = tr("At %1 % the payment meets the target.").arg(v, 0, 'f', 3);
+      text = tr("At %1 % the payment meets the target.").arg(figures.Number(v, 3));
       break;
     case TermUnderCap:
       text = tr("A term of %n month(s) keeps the payment under the cap.", nullptr, int(v));

@@ -8,14 +8,6 @@
 
 namespace tarvelo {
 
-namespace {
-
-QString Money(double value) {
-  return QString::fromStdString(PlanMoney(value));
-}
-
-} // namespace
-
 PlanScheduleModel::PlanScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void PlanScheduleModel::SetResult(PlanResult result, std::vector<CostRow> costs,
@@ -128,15 +120,15 @@ QVariant PlanScheduleModel::data(const QModelIndex& index, int role) const {
     case Date:
       return tr("%n payment(s)", nullptr, y.count);
     case Payment:
-      return Money(y.payment);
+      return figures_.Money(y.payment);
     case Extra:
-      return Money(y.extra);
+      return figures_.Money(y.extra);
     case Interest:
-      return Money(y.interest);
+      return figures_.Money(y.interest);
     case Principal:
-      return Money(y.principal);
+      return figures_.Money(y.principal);
     case Balance:
-      return Money(result_.rows[size_t(y.first + y.count - 1)].balance);
+      return figures_.Money(result_.rows[size_t(y.first + y.count - 1)].balance);
     default:
       return CostCell(y.costs, index.column(), false);
     }
@@ -148,15 +140,15 @@ QVariant PlanScheduleModel::data(const QModelIndex& index, int role) const {
   case Date:
     return QString::fromStdString(row.date.Iso());
   case Payment:
-    return Money(row.payment);
+    return figures_.Money(row.payment);
   case Extra:
-    return Money(row.extra);
+    return figures_.Money(row.extra);
   case Interest:
-    return Money(row.interest);
+    return figures_.Money(row.interest);
   case Principal:
-    return Money(row.principal);
+    return figures_.Money(row.principal);
   case Balance:
-    return Money(row.balance);
+    return figures_.Money(row.balance);
   default:
     return costs_.empty()
                ? QVariant()
@@ -170,15 +162,15 @@ QVariant PlanScheduleModel::CostCell(const CostRow& costs, int column, bool miEn
   switch (column) {
   case MortgageInsurance:
     // The month insurance ends is marked in words, not by colour alone.
-    return miEnds ? tr("%1 (last)").arg(Money(costs.mi)) : Money(costs.mi);
+    return miEnds ? tr("%1 (last)").arg(figures_.Money(costs.mi)) : figures_.Money(costs.mi);
   case Tax:
-    return Money(costs.tax);
+    return figures_.Money(costs.tax);
   case HomeInsurance:
-    return Money(costs.insurance);
+    return figures_.Money(costs.insurance);
   case Hoa:
-    return Money(costs.hoa);
+    return figures_.Money(costs.hoa);
   case TotalCost:
-    return Money(costs.total);
+    return figures_.Money(costs.total);
   default:
     return {};
   }

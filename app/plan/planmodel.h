@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "app/plan/regionfigures.h"
 #include "calc/costs.h"
 #include "calc/plan.h"
 
@@ -74,6 +75,7 @@ private:
   std::vector<Year> years_;
   std::vector<Line> lines_;
   QSet<int> folded_; // calendar years
+  FigureText figures_ = RegionFigures();
 };
 
 } // namespace tarvelo

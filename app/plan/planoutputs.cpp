@@ -13,6 +13,7 @@
 #include "app/desktop/commandguard.h"
 #include "app/desktop/platform.h"
 #include "app/desktop/printprogress.h"
+#include "app/plan/regionfigures.h"
 #include "calc/failure.h"
 #include "files/safefile.h"
 #include "print/comparesheet.h"
@@ -76,8 +77,8 @@ void PlanOutputs::PrintSchedule() {
     return;
   PrintProgress progress(window_, platform_.PrintProgressDelayMs());
   const auto error = PrintAsJob(printer, [&](QPrinter& job) {
-    if (!PrintPlanSheet(job, shown_.document.Current().plan, shown_.worked->run,
-                        std::ref(progress)))
+    if (!PrintPlanSheet(job, shown_.document.Current().plan, shown_.worked->run, shown_.worked->mi,
+                        std::ref(progress), RegionFigures(window_.locale())))
       throw Failure("Cancelled"); // the job is dropped, and nothing is told
   });
   if (error && !progress.Cancelled())
@@ -107,7 +108,8 @@ void PlanOutputs::PrintComparison() {
   if (!platform_.ChoosePrinter(&window_, printer, 0))
     return;
   if (const auto error = PrintAsJob(printer, [this](QPrinter& job) {
-        PrintCompareSheet(job, shown_.document.Scenarios(), *shown_.comparison);
+        PrintCompareSheet(job, shown_.document.Scenarios(), *shown_.comparison,
+                          RegionFigures(window_.locale()));
       }))
     platform_.ShowError(&window_, tr("Print"), *error);
 }

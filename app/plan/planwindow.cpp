@@ -36,9 +36,11 @@
 #include "app/plan/planlists.h"
 #include "app/plan/planmodel.h"
 #include "app/plan/problemtext.h"
+#include "app/plan/regionfigures.h"
 #include "app/widgets/datefield.h"
 #include "app/widgets/fieldtext.h"
 #include "app/widgets/menukey.h"
+#include "print/plansheet.h"
 
 namespace tarvelo {
 
@@ -205,6 +207,7 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   schedule_->setAccessibleName(tr("Dated schedule"));
   schedule_->setAccessibleDescription(tr("Enter on a year's line folds or unfolds it"));
   schedule_->setModel(model_);
+  FitColumnsToContents(schedule_);
   schedule_->verticalHeader()->hide();
   schedule_->setSelectionBehavior(QAbstractItemView::SelectRows);
   schedule_->setTabKeyNavigation(false);
@@ -313,6 +316,7 @@ void PlanWindow::BuildLoanPage(QWidget* page) {
   eventView_->setObjectName(QStringLiteral("planEvents"));
   eventView_->setAccessibleName(tr("Events"));
   eventView_->setModel(events_);
+  FitColumnsToContents(eventView_);
   eventView_->horizontalHeader()->setStretchLastSection(true);
   eventView_->verticalHeader()->hide();
   eventView_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -614,28 +618,20 @@ void PlanWindow::Recompute() {
     shown_.compareProblem = ProblemText(*problem);
   else
     shown_.comparison = std::get<Comparison>(std::move(compared));
+  const FigureText figures = RegionFigures(locale());
 
   if (shown_.worked) {
     const PlanResult& result = shown_.worked->run;
     const MiSchedule& mi = shown_.worked->mi;
-    const auto money = [](double v) { return QString::fromStdString(PlanMoney(v)); };
-    QString totals =
-        result.withoutKnown
-            ? tr("Payment %1, %2 payments, paid off %3 (without the plan %4).\n"
-                 "Interest %5 (without the plan %6): %7 saved, %8 months sooner.")
-                  .arg(money(result.payment), QString::number(result.payments),
-                       QString::fromStdString(result.payoff.Iso()),
-                       QString::fromStdString(result.payoffWithout.Iso()),
-                       money(result.totalInterest), money(result.interestWithout),
-                       money(result.interestSaved), QString::number(result.monthsSaved))
-            : tr("Payment %1, %2 payments, paid off %3.\n"
-                 "Interest %4; without the plan the loan never repays, so no saving is shown.")
-                  .arg(money(result.payment), QString::number(result.payments),
-                       QString::fromStdString(result.payoff.Iso()), money(result.totalInterest));
-    if (mi.lastRow)
-      totals += QLatin1Char('\n') + tr("Mortgage insurance ends with payment %1 on %2.")
-                                        .arg(mi.lastRow)
-                                        .arg(QString::fromStdString(mi.ends.Iso()));
+    const Rounding rounding = shown_.document.Current().plan.rounding;
+    const QString totals =
+        (PlanAnswerLines(result, mi, figures)
+         << (rounding == Rounding::Exact
+                 ? tr("Figures worked exactly, as the main window works them.")
+                 : tr("Figures rounded: %1. The main window works exactly, so its totals can "
+                      "differ by a few cents.")
+                       .arg(RoundingText(rounding))))
+            .join(QLatin1Char('\n'));
     ShowAndSay(totals_, totals, tr("No totals"));
     model_->SetResult(result, shown_.worked->costColumns, mi.lastRow);
   } else {
@@ -643,11 +639,14 @@ void PlanWindow::Recompute() {
     model_->SetResult({});
   }
   chart_->Show(shown_.document.Current().plan, shown_.worked ? &shown_.worked->run : nullptr,
-               shown_.worked ? &shown_.worked->plain : nullptr);
+               shown_.worked ? &shown_.worked->plain : nullptr, figures);
   ShowProblem();
   compare_->Show(shown_.document.Scenarios(), shown_.comparison ? &*shown_.comparison : nullptr,
                  shown_.comparison ? tr("Cost if kept: what is paid at closing and until then, "
-                                        "plus the balance still owed. Bold: the cheapest.")
+                                        "plus the balance still owed. Bold: the cheapest. Points "
+                                        "pay back counts only the lower monthly cost; cost if "
+                                        "kept also counts the lower balance, so both can be "
+                                        "right.")
                                    : shown_.compareProblem);
   goal_->SetScenario(shown_.document.Current());
 }
@@ -658,19 +657,23 @@ void PlanWindow::AddEvent() {
   e.kind = PlanEvent::Kind(newKind_->currentData().toInt());
   e.date =
       plan.events.empty() ? plan.firstPayment.AddMonths(12) : plan.events.back().date.AddMonths(12);
+  // A new rate or payment is the one in effect then: no effect until typed.
+  const std::vector<PlanRow>& rows = model_->Result().rows;
+  const auto then = std::find_if(rows.begin(), rows.end(),
+                                 [&e](const PlanRow& row) { return !(row.date < e.date); });
   switch (e.kind) {
   case PlanEvent::Kind::LumpSum:
     e.amount = 1000;
     break;
   case PlanEvent::Kind::RateChange:
-    e.amount = plan.loan.annualRatePercent;
+    e.amount = then != rows.end() ? then->ratePercent : plan.loan.annualRatePercent;
     e.keepPayment = false;
     break;
   case PlanEvent::Kind::ExtraChange:
     e.amount = 100;
     break;
   case PlanEvent::Kind::PaymentChange:
-    e.amount = model_->Result().payment;
+    e.amount = then != rows.end() ? then->payment : model_->Result().payment;
     break;
   }
   if (!Do([&](PlanDocument& d) { return d.AddEvent(e); }, tr("Add event")))

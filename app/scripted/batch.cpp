@@ -234,7 +234,7 @@ void RunPlanStep(MainWindow& w, ScriptedPlan& scripted, const Step& step, std::o
   case StepKind::PlanPdf:
     if (const auto worked = Worked(document, err)) {
       if (const auto error = PrintPdfFile(file, [&](QPrinter& printer) {
-            PrintPlanSheet(printer, document.Current().plan, worked->run);
+            PrintPlanSheet(printer, document.Current().plan, worked->run, worked->mi);
           }))
         tell(step.value + QStringLiteral(": ") + *error);
     }

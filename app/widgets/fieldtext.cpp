@@ -3,7 +3,9 @@
 #include "app/widgets/fieldtext.h"
 
 #include <QAccessible>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableView>
 
 #include <cmath>
 
@@ -76,6 +78,12 @@ void ShowAndSay(QLabel* label, const QString& text, const QString& silent) {
     QAccessibleEvent event(label, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
   }
+}
+
+void FitColumnsToContents(QTableView* table) {
+  QHeaderView* header = table->horizontalHeader();
+  header->setResizeContentsPrecision(0);
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 } // namespace tarvelo

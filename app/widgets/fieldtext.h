@@ -7,6 +7,7 @@
 #include <optional>
 
 class QLabel;
+class QTableView;
 
 namespace tarvelo {
 
@@ -29,5 +30,10 @@ QString WithLongWordsShortened(const QString& text, int longest = 60);
 // A label's text as shown and as a screen reader hears it, changed together
 // and announced; `silent` is the name while the text is empty.
 void ShowAndSay(QLabel* label, const QString& text, const QString& silent);
+
+// Columns as wide as their headings and the rows in view need, so that no
+// heading is cut in a longer language; measured over the rows shown only,
+// so that a long schedule costs no more than a short one.
+void FitColumnsToContents(QTableView* table);
 
 } // namespace tarvelo

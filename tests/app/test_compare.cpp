@@ -271,7 +271,7 @@ private slots:
              qPrintable(first));
     QVERIFY(first.contains("Points 1.500%, prepaid 1500.00, other closing costs 3000.00"));
     const tarvelo::Comparison c = tarvelo::Compare(TwoOffers());
-    const QString apr = QString("APR (%) %1 %2")
+    const QString apr = QString("APR %1 % %2 %")
                             .arg(QString::fromStdString(
                                      tarvelo::FormatReal("%0.3f", c.scenarios[0].disclosure.apr)),
                                  QString::fromStdString(

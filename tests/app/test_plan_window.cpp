@@ -6,8 +6,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +30,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include "app/desktop/regional.h"
+#include "app/glance/glancechart.h"
 #include "app/plan/comparemodel.h"
 #include "app/plan/eventtable.h"
 #include "app/plan/goalbox.h"
@@ -30,6 +40,7 @@
 #include "app/plan/problemtext.h"
 #include "app/widgets/datefield.h"
 #include "calc/compare.h"
+#include "calc/format.h"
 #include "calc/goalseek.h"
 #include "calc/plan.h"
 #include "find.h"
@@ -96,8 +107,22 @@ QString CostsText(const tarvelo::ScenarioCosts& c) {
   return values.join(' ');
 }
 
+// Money as the main window's panel writes it in the region.
 QString Money(double v) {
-  return QString::fromStdString(tarvelo::PlanMoney(v));
+  return tarvelo::PanelMoney(v, tarvelo::DecimalSeparator(QLocale()), QLocale());
+}
+
+// The region for one test, the one before restored however the test ends.
+struct Region {
+  QLocale before;
+  explicit Region(const QLocale& region) { QLocale::setDefault(region); }
+  ~Region() { QLocale::setDefault(before); }
+};
+
+QStringList AxisLabels(QWidget& window, const char* chart, Qt::Orientation orientation) {
+  const auto axes = Find<QChartView>(window, chart)->chart()->axes(orientation);
+  auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QCategoryAxis*>(axes.first());
+  return axis ? axis->categoriesLabels() : QStringList{"no such axis"};
 }
 
 // Stands in for a translation (German, say): every text it is asked for comes
@@ -128,6 +153,55 @@ double Contrast(const QColor& a, const QColor& b) {
 class TestPlanWindow : public QObject {
   Q_OBJECT
   WindowFixture f_;
+
+  static void Languages() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("German") << QString("de");
+    QTest::newRow("French") << QString("fr");
+  }
+  // The window's texts and the region of a language, for one test.
+  struct Language {
+    Region region;
+    QTranslator translator;
+    explicit Language(const QString& language)
+        : region(language.isEmpty() ? QLocale() : QLocale(language)) {
+      if (language.isEmpty())
+        return;
+      if (!translator.load("tarvelo_" + language, TARVELO_TRANSLATIONS_DIR))
+        qFatal("no translations for %s", qPrintable(language));
+      QCoreApplication::installTranslator(&translator);
+    }
+    ~Language() { QCoreApplication::removeTranslator(&translator); }
+  };
+  static QString ScreenshotName(const QString& stage, const QString& language) {
+    QDir().mkpath(TARVELO_SCREENSHOT_DIR);
+    return QStringLiteral(TARVELO_SCREENSHOT_DIR "/") + stage +
+           (language.isEmpty() ? QString() : "-" + language) + ".png";
+  }
+  static void CheckNothingCut(QWidget& window) {
+    for (QLabel* label : window.findChildren<QLabel*>())
+      if (label->isVisible() && !label->wordWrap() && !label->text().isEmpty())
+        QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+    for (QTableView* table : window.findChildren<QTableView*>()) {
+      if (!table->isVisible())
+        continue;
+      QHeaderView* header = table->horizontalHeader();
+      for (int k = 0; k < header->count(); ++k) {
+        const QString heading = table->model()->headerData(k, Qt::Horizontal).toString();
+        QVERIFY2(header->sectionSize(k) >=
+                     QFontMetrics(header->font()).horizontalAdvance(heading) + 4,
+                 qPrintable(table->objectName() + ": " + heading));
+      }
+      if (table->verticalHeader()->isVisible())
+        for (int k = 0; k < table->model()->rowCount(); ++k) {
+          const QString heading = table->model()->headerData(k, Qt::Vertical).toString();
+          QVERIFY2(table->verticalHeader()->width() >=
+                       QFontMetrics(header->font()).horizontalAdvance(heading) + 4,
+                   qPrintable(table->objectName() + ": " + heading));
+        }
+    }
+  }
 
   // The worksheet's loan typed in, then View > Plan….
   PlanWindow& OpenPlan() {
@@ -167,7 +241,7 @@ private slots:
     const tarvelo::PlanResult expected = tarvelo::RunPlan(plan);
     QCOMPARE(p.Schedule().Result().payments, expected.payments);
     QCOMPARE(tarvelo::PlanSummary(p.Schedule().Result()), tarvelo::PlanSummary(expected));
-    QVERIFY(p.Totals().contains(QString::fromStdString(tarvelo::PlanMoney(expected.payment))));
+    QVERIFY(p.Totals().contains(Money(expected.payment)));
     // A subtotal line for each calendar year the payments fall in.
     QSet<int> years;
     for (const tarvelo::PlanRow& row : expected.rows)
@@ -1070,6 +1144,101 @@ private slots:
     QCOMPARE(names.size(), all.size());
   }
 
+  // A German region: every figure of the window, its charts' axes and its
+  // printouts are written the German way, money as the main window's panel
+  // writes it; the CSV stays plain. 200,000 at 6 % over 30 years pays 1,199.10.
+  void figuresFollowTheRegion() {
+    const Region german(QLocale(QLocale::German, QLocale::Germany));
+    PlanWindow& p = OpenPlan();
+    QVERIFY2(p.Totals().startsWith("Payment $ 1.199,10, 360 payments"), qPrintable(p.Totals()));
+    const tarvelo::PlanScheduleModel& schedule = p.Schedule();
+    QCOMPARE(schedule.data(schedule.index(1, tarvelo::PlanScheduleModel::Payment), Qt::DisplayRole)
+                 .toString(),
+             QString("$ 1.199,10"));
+    QCOMPARE(AxisLabels(p, "planChart", Qt::Vertical), QStringList({"0", "100.000", "200.000"}));
+    for (const QString& year : AxisLabels(p, "planChart", Qt::Horizontal))
+      QVERIFY2(year.size() == 4 && year.toInt() >= 2020, qPrintable(year));
+
+    FakePlatform& platform = f_.Platform();
+    platform.printAnswers.push_back(WindowFixture::Here("plan.pdf"));
+    Find<QAction>(p, "PlanPrint")->trigger();
+    const QString sheet = testsupport::PdfText("plan.pdf");
+    QVERIFY2(sheet.contains("$ 200.000,00") && sheet.contains("$ 1.199,10"),
+             qPrintable(sheet.left(600)));
+    QVERIFY(!sheet.contains("1199.10"));
+    platform.csvAnswers.push_back(WindowFixture::Here("plan.csv"));
+    Find<QAction>(p, "PlanExportCsv")->trigger();
+    QCOMPARE(FileBytes("plan.csv"), QByteArray::fromStdString(tarvelo::PlanCsv(schedule.Result())));
+
+    Find<QPushButton>(p, "planAddScenario")->click();
+    Enter(p, "planRate", "5,5");
+    const ComparisonModel& m = p.ComparisonTable();
+    const tarvelo::Comparison c = tarvelo::Compare(p.Scenarios(), 10);
+    QCOMPARE(Cell(m, m.LineOf("payment"), 0), QString("$ 1.199,10"));
+    QCOMPARE(Cell(m, m.LineOf("apr"), 1), QString::fromStdString(tarvelo::FormatReal(
+                                              "%0.3f", c.scenarios[1].disclosure.apr, ',')) +
+                                              " %");
+    QCOMPARE(AxisLabels(p, "planCompareBalance", Qt::Vertical),
+             QStringList({"0", "100.000", "200.000"}));
+    // One legend entry a scenario, by its name, and one for the crossovers
+    // only when there are some.
+    Find<QTabWidget>(p, "planViews")->setCurrentIndex(1);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    for (const char* chart : {"planCompareBalance", "planCompareCost"}) {
+      QStringList legend;
+      QChart* drawn = Find<QChartView>(p, chart)->chart();
+      for (QLegendMarker* marker : drawn->legend()->markers())
+        if (marker->isVisible())
+          legend << marker->label();
+      QStringList expected;
+      for (const tarvelo::Scenario& s : p.Scenarios())
+        expected << QString::fromStdString(s.name);
+      const auto what = QString(chart) == "planCompareBalance" ? tarvelo::Crossover::Balance
+                                                               : tarvelo::Crossover::CumulativeCost;
+      if (std::any_of(c.crossovers.begin(), c.crossovers.end(),
+                      [&](const tarvelo::Crossover& x) { return x.what == what; }))
+        expected << "Crossover";
+      QCOMPARE(legend, expected);
+    }
+  }
+
+  // Figures that need a word: the rounding shown is named; a new rate
+  // change does nothing until its rate is typed, and a rise then reads as a
+  // cost, not a negative saving; points that pay nothing back read "none".
+  void figuresThatNeedAWord() {
+    PlanWindow& p = OpenPlan();
+    QVERIFY2(p.Totals().contains("Figures rounded: As lenders do (to the cent, half away from "
+                                 "zero)."),
+             qPrintable(p.Totals()));
+    const QString plain = p.Totals();
+    auto* kind = Find<QComboBox>(p, "planNewEventKind");
+    kind->setCurrentIndex(kind->findData(int(tarvelo::PlanEvent::Kind::RateChange)));
+    Find<QPushButton>(p, "planAddEvent")->click();
+    QCOMPARE(p.CurrentPlan().events.size(), size_t(1));
+    QCOMPARE(p.Totals(), plain);
+    QVERIFY2(p.Totals().contains(": $ 0.00 saved."), qPrintable(p.Totals()));
+    EditEvent(p, 0, tarvelo::EventTableModel::Value, "8");
+    const tarvelo::PlanResult risen = tarvelo::RunPlan(p.CurrentPlan());
+    QVERIFY(risen.interestSaved < 0);
+    QVERIFY2(p.Totals().contains(": the plan costs " + Money(-risen.interestSaved) + " more."),
+             qPrintable(p.Totals()));
+    QVERIFY(!p.Totals().contains("-$") && !p.Totals().contains("$ -"));
+
+    Find<QPushButton>(p, "planAddScenario")->click();
+    const ComparisonModel& m = p.ComparisonTable();
+    QCOMPARE(Cell(m, m.LineOf("payback_months"), 1), QString("none"));
+    Enter(p, "planRate", "5");
+    Enter(p, "planPoints", "1");
+    const tarvelo::Comparison c = tarvelo::Compare(p.Scenarios(), 10);
+    QVERIFY(c.scenarios[1].paybackMonths && *c.scenarios[1].paybackMonths > 0);
+    QCOMPARE(Cell(m, m.LineOf("payback_months"), 1),
+             QString("%1 month(s)").arg(*c.scenarios[1].paybackMonths));
+    QVERIFY(Find<QLabel>(p, "planCompareNote")
+                ->text()
+                .contains("Points pay back counts only the lower monthly cost"));
+  }
+
   // ------------------------------------------------------------ scenarios
 
   // The comparison leaves the window as CSV and as a printout of the figures
@@ -1123,18 +1292,25 @@ private slots:
         const tarvelo::ScenarioFigures& f = expected.scenarios[size_t(k)];
         QCOMPARE(m.headerData(k, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QString::fromStdString(f.name));
-        QCOMPARE(Cell(m, ComparisonModel::Payment, k), Money(f.payment));
-        QCOMPARE(Cell(m, ComparisonModel::MonthlyCost, k), Money(f.monthlyCost));
-        QVERIFY(
-            Cell(m, ComparisonModel::Apr, k).startsWith(QString::number(f.disclosure.apr, 'f', 3)));
-        QCOMPARE(Cell(m, ComparisonModel::FinanceCharge, k), Money(f.disclosure.financeCharge));
-        QCOMPARE(Cell(m, ComparisonModel::AmountFinanced, k), Money(f.disclosure.amountFinanced));
-        QCOMPARE(Cell(m, ComparisonModel::TotalPaid, k), Money(f.totalPaid));
-        QVERIFY(Cell(m, ComparisonModel::TotalInterestPercentage, k)
-                    .startsWith(QString::number(f.disclosure.tip, 'f', 3)));
-        QCOMPARE(Cell(m, ComparisonModel::Payoff, k), QString::fromStdString(f.payoff.Iso()));
+        const auto cell = [&](const char* key) { return Cell(m, m.LineOf(key), k); };
+        QCOMPARE(cell("payment"), Money(f.payment));
+        QCOMPARE(cell("monthly_cost"), Money(f.monthlyCost));
+        QCOMPARE(cell("apr"), QString::number(f.disclosure.apr, 'f', 3) + " %");
+        QCOMPARE(cell("finance_charge"), Money(f.disclosure.financeCharge));
+        QCOMPARE(cell("amount_financed"), Money(f.disclosure.amountFinanced));
+        QCOMPARE(cell("total_paid"), Money(f.totalPaid));
+        QCOMPARE(cell("tip"), QString::number(f.disclosure.tip, 'f', 3) + " %");
+        QCOMPARE(cell("payoff_date"), QString::fromStdString(f.payoff.Iso()));
+        QCOMPARE(cell("prepaid_interest"), QString("no closing date"));
+        // Every figure a scripted run prints has its line.
+        for (const QString& printed : QString::fromStdString(tarvelo::CompareSummary(expected))
+                                          .split('\n', Qt::SkipEmptyParts)) {
+          const QString key = printed.section('=', 0, 0).section('.', 1);
+          if (!printed.startsWith("cheapest_at_"))
+            QVERIFY2(m.LineOf(key.toStdString()) >= 0, qPrintable(printed));
+        }
         for (size_t h = 0; h < expected.horizons.size(); ++h) {
-          const int line = m.HorizonLine(expected.horizons[h]);
+          const int line = m.LineOf("cost_at_" + std::to_string(expected.horizons[h]) + "y");
           QVERIFY(line >= 0);
           const bool cheapest = expected.cheapest[h] == k;
           const QString text = Cell(m, line, k);
@@ -1143,7 +1319,7 @@ private slots:
           QCOMPARE(m.data(m.index(line, k), Qt::FontRole).value<QFont>().bold(), cheapest);
         }
       }
-      QVERIFY(m.HorizonLine(12) >= 0);
+      QVERIFY(m.LineOf("cost_at_12y") >= 0);
     };
     check(1); // 5.5 % with a point beats 6 % over five years
     Enter(p, "planRate", "7");
@@ -1491,37 +1667,46 @@ private slots:
     }
   }
 
+  // Pictures of the plan window and its comparison in English, German and
+  // French, with the region's numbers; nothing cut: the tables' headings fit
+  // their columns and no one-line label is narrower than its text.
+  void screenshotOfTheComparison_data() { Languages(); }
   void screenshotOfTheComparison() {
+    QFETCH(QString, language);
+    const Language in(language);
     PlanWindow& p = OpenPlan();
     Enter(p, "planTax", "3000");
     Enter(p, "planInsurance", "1200");
     Enter(p, "planMi", "95");
     Find<QPushButton>(p, "planAddScenario")->click();
     Enter(p, "planScenarioName", "Lower-rate");
-    Enter(p, "planRate", "5.625");
-    Enter(p, "planPoints", "1.5");
+    Enter(p, "planRate", QLocale().toString(5.625));
+    Enter(p, "planPoints", QLocale().toString(1.5));
     Find<QPushButton>(p, "planAddScenario")->click();
     Enter(p, "planScenarioName", "Fifteen-years");
     Find<QSpinBox>(p, "planTerm")->setValue(180);
-    Enter(p, "planRate", "5.25");
+    Enter(p, "planRate", QLocale().toString(5.25));
     Find<QTabWidget>(p, "planViews")->setCurrentIndex(1);
     Find<QTabWidget>(p, "planInputs")->setCurrentIndex(1);
     QVERIFY2(p.Problem().isEmpty(), qPrintable(p.Problem()));
     p.resize(1280, 860);
     p.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p));
-    QDir().mkpath(TARVELO_SCREENSHOT_DIR);
-    QVERIFY(p.grab().save(QStringLiteral(TARVELO_SCREENSHOT_DIR "/compare-window.png")));
+    CheckNothingCut(p);
+    QVERIFY(p.grab().save(ScreenshotName("compare-window", language)));
   }
 
+  void screenshot_data() { Languages(); }
   void screenshot() {
+    QFETCH(QString, language);
+    const Language in(language);
     PlanWindow& p = OpenPlan();
     Find<QComboBox>(p, "planNewEventKind")->setCurrentIndex(0);
     Find<QPushButton>(p, "planAddEvent")->click();
     p.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p));
-    QDir().mkpath(TARVELO_SCREENSHOT_DIR);
-    QVERIFY(p.grab().save(QStringLiteral(TARVELO_SCREENSHOT_DIR "/plan-window.png")));
+    CheckNothingCut(p);
+    QVERIFY(p.grab().save(ScreenshotName("plan-window", language)));
   }
 };
 

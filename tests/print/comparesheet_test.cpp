@@ -79,15 +79,44 @@ TEST_F(CompareSheetTest, EveryPageHeadedAndTheTableComplete) {
   EXPECT_TRUE(all.contains("Loan amount 300000.00, balance 300000.00, rate 5.75% (US)"));
   EXPECT_TRUE(all.contains("Points 3.000%, prepaid 0.00"));
   // The table's lines, figures as the comparison has them, the cheapest marked.
-  QStringList apr = {"APR (%)"}, cost5 = {"Cost if kept 5 years"};
+  QStringList apr = {"APR"}, cost5 = {"Cost if kept 5 year(s)"};
   for (size_t k = 0; k < c.scenarios.size(); ++k) {
-    apr << QString::fromStdString(FormatReal("%0.3f", c.scenarios[k].disclosure.apr));
+    apr << QString::fromStdString(FormatReal("%0.3f", c.scenarios[k].disclosure.apr)) + " %";
     cost5 << QString::fromStdString(PlanMoney(c.scenarios[k].costIfKept[0])) +
                  (size_t(c.cheapest[0]) == k ? " *" : "");
   }
   EXPECT_TRUE(all.contains(apr.join(' '))) << qPrintable(apr.join(' ')) << "\n" << qPrintable(all);
   EXPECT_TRUE(all.contains(cost5.join(' '))) << qPrintable(cost5.join(' '));
   EXPECT_TRUE(all.contains("Balance owed"));
+}
+
+// In a region, every figure is written its way: the inputs, the table and
+// the chart's axis; a closing date's interest and days have their lines.
+TEST_F(CompareSheetTest, FiguresInTheRegionAndInterestDueAtClosing) {
+  std::vector<Scenario> offers = FourOffers();
+  offers.resize(2);
+  offers[1].costs.closing = Date{2026, 11, 21}; // 10 days before the first period
+  const Comparison c = Compare(offers);
+  const QLocale german(QLocale::German, QLocale::Germany);
+  const FigureText text(
+      [](double v) { return "EUR " + QLocale(QLocale::German).toString(v, 'f', 2); }, german);
+  QPrinter printer(QPrinter::HighResolution);
+  ToPdf(printer, dir_.FilePath("de.pdf"));
+  PrintCompareSheet(printer, offers, c, text);
+  QStringList lines;
+  for (const QStringList& page : testsupport::PdfPages(dir_.FilePath("de.pdf")))
+    lines << page;
+  const QString all = lines.join('\n');
+  EXPECT_TRUE(all.contains("Loan amount EUR 300.000,00, balance EUR 300.000,00, rate 6,5% (US)"))
+      << qPrintable(all);
+  EXPECT_TRUE(all.contains("Points 0,000%")) << qPrintable(all);
+  EXPECT_TRUE(all.contains("APR " + text.Number(c.scenarios[0].disclosure.apr, 3) + " %"));
+  EXPECT_TRUE(all.contains("Interest due at closing no closing date " +
+                           text.Money(c.scenarios[1].prepaidInterest.amount)))
+      << qPrintable(all);
+  EXPECT_TRUE(all.contains("Days of interest due at closing no closing date 10 day(s)"))
+      << qPrintable(all);
+  EXPECT_FALSE(all.contains("300000.00"));
 }
 
 // A file that fails part-way is not left half-written: the print job that

@@ -141,7 +141,7 @@ TEST_F(PrintJobTest, APlanPrintoutTellsItsPagesAndStopsWhenCancelled) {
   {
     PrintJob job(PdfTo(Path("plan.pdf")));
     ASSERT_TRUE(job.Ready());
-    EXPECT_TRUE(PrintPlanSheet(job.Printer(), plan, result, [&](int page, int count) {
+    EXPECT_TRUE(PrintPlanSheet(job.Printer(), plan, result, {}, [&](int page, int count) {
       told.emplace_back(page, count);
       return true;
     }));
@@ -156,7 +156,8 @@ TEST_F(PrintJobTest, APlanPrintoutTellsItsPagesAndStopsWhenCancelled) {
   const QByteArray whole = Contents(Path("plan.pdf"));
   PrintJob job(PdfTo(Path("plan.pdf")));
   ASSERT_TRUE(job.Ready());
-  EXPECT_FALSE(PrintPlanSheet(job.Printer(), plan, result, [](int page, int) { return page < 2; }));
+  EXPECT_FALSE(
+      PrintPlanSheet(job.Printer(), plan, result, {}, [](int page, int) { return page < 2; }));
   EXPECT_FALSE(job.Finish(false));
   EXPECT_EQ(Contents(Path("plan.pdf")), whole);
   EXPECT_EQ(Entries(), QStringList({"plan.pdf"}));

@@ -71,6 +71,8 @@ const char* const kExpected = "Scenario,twelve,zero\r\n"
                               "Cost if kept 10 years,612.04,650.00\r\n"
                               // 50.00 more upfront, 4.01 a month less: 12.47 months, so the 13th.
                               "Points pay back after (months),,13\r\n"
+                              "Interest due at closing,,\r\n"
+                              "Days of interest due at closing (days),,\r\n"
                               "Cheapest if kept 5 years,yes,\r\n"
                               "Cheapest if kept 7 years,yes,\r\n"
                               "Cheapest if kept 10 years,yes,\r\n";
@@ -107,6 +109,18 @@ TEST(CompareCsv, PickedHorizonAndInsurance) {
         // below it. The other pays for two payments.
         "Mortgage insurance last paid,2026-01-31,2026-02-28\r\n",
         "Cost if kept 1 years,622.04,660.00\r\n", "Cheapest if kept 1 years,yes,\r\n"})
+    EXPECT_NE(csv.find(line), std::string::npos) << line << "\n" << csv;
+}
+
+// A closing date 10 days before the first payment's period (which starts
+// 2025-12-31): 600.00 at 12 % for 10 of 365 days is 1.97, beside the
+// scenario without one.
+TEST(CompareCsv, InterestDueAtClosing) {
+  std::vector<Scenario> offers = TwoSmallOffers();
+  offers[0].costs.closing = *ParseIsoDate("2025-12-21");
+  const std::string csv = CompareCsv(offers, Compare(offers));
+  for (const char* line :
+       {"Interest due at closing,1.97,\r\n", "Days of interest due at closing (days),10,\r\n"})
     EXPECT_NE(csv.find(line), std::string::npos) << line << "\n" << csv;
 }
 

@@ -14,6 +14,7 @@ foreach(ts ${ts_files})
   get_filename_component(name ${ts} NAME)
   file(COPY ${ts} DESTINATION ${WORK_DIR})
   execute_process(COMMAND ${LUPDATE} -silent -locations none -I ${SOURCE_DIR} ${SOURCE_DIR}/app
+                          ${SOURCE_DIR}/calc/compare.cpp ${SOURCE_DIR}/print
                           -ts ${WORK_DIR}/${name}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT status EQUAL 0)
