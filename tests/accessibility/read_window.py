@@ -39,7 +39,7 @@ FIELD_ROLES = {Atspi.Role.ENTRY, Atspi.Role.TEXT, Atspi.Role.PASSWORD_TEXT, Atsp
 # Which loan a field belongs to, as its description must begin.
 LOAN = re.compile(r"^(Loan|Original loan|New loan): \S")
 # The plan window's totals line, as it reads while the plan runs.
-TOTALS = re.compile(r"^Payment \S+, \d+ payments")
+TOTALS = re.compile(r"^Payment .+?, \d+ payments")
 
 failures = []
 
