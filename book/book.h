@@ -196,6 +196,12 @@ std::optional<RateMicros> ParseRate(std::string_view text);
 std::string CentsText(Cents c);     // "1234.56", "-0.01"
 std::string RateText(RateMicros r); // "6.125"
 
+// A payment of the plan: the balance after it and its interest.
+struct TrackPoint {
+  Date date;
+  Cents balance = 0, interest = 0;
+};
+
 // What the book says on a date.
 struct Now {
   Position at;
@@ -208,7 +214,6 @@ struct Now {
   Cents planBalance = 0; // the plan's balance on the date
 };
 Now NowOn(const Book& book, const Date& date);
-struct TrackPoint;
 // The same from a replay's position on the date and the plan's track.
 Now NowOf(const Book& book, const Terms& terms, const Position& at,
           const std::vector<TrackPoint>& planTrack);
@@ -216,14 +221,23 @@ Now NowOf(const Book& book, const Terms& terms, const Position& at,
 std::string NowLines(const Now& now);
 
 // A plan that starts from the real balance on `date` with the plan's events
-// after it: what the plan's changes would do from here.
+// dated on or after it: what the plan's changes would do from here.
 Plan WhatIfFrom(const Book& book, const Date& date);
 
-// The plan's own track and terms (the one place calc/plan is used).
-struct TrackPoint {
+// What the plan's events from `date` on would do to the real loan, beside
+// paying on as the book stands (the track). Interest counts from `date`.
+struct WhatIf {
   Date date;
-  Cents balance = 0, interest = 0;
+  Date payoff, trackPayoff;
+  Cents interest = 0, trackInterest = 0;
+  std::vector<TrackPoint> balances; // the what-if's balance after each payment
 };
+// Throws Failure when the loan is paid off on `date` or the plan is refused.
+WhatIf WhatIfOn(const Book& book, const Date& date);
+// The "whatif_name=value" lines of --whatif.
+std::string WhatIfLines(const WhatIf& w);
+
+// The plan's own track and terms (the one place calc/plan is used).
 Terms TermsOf(const Plan& plan);
 std::vector<TrackPoint> PlanTrack(const Plan& plan);
 Date DueDate(const Plan& plan, int64_t index); // index 0: the first due date
