@@ -232,6 +232,30 @@ private slots:
     QVERIFY(!QFile::exists("b.loanbook"));
   }
 
+  // Hand-worked: 1,000 at 12 % over 3 months pays 340.02. After the first
+  // payment 669.98 is left; paying on costs 6.70 and 3.37 to 2024-04-01. A
+  // lump sum of 336.66 planned from 2024-02-10 lands on the next due date
+  // and, with March's payment, repays the rest: 3.37 saved, a month earlier.
+  // A plan's event before the date is history the journal tells instead.
+  // Once the real loan is repaid there is nothing to ask.
+  void whatIfFromADate() {
+    const Outcome o = RunInProcess(
+        {"--set",       "term=30",        "--set",        "rate=12",
+         "--set",       "amount=1000",    "--plan-start", "2024-02-01",
+         "--plan-loan", "term-months=3",  "--pay",        "2024-02-01=340.02",
+         "--plan-lump", "2024-02-01=500", "--plan-lump",  "2024-02-10=336.66",
+         "--whatif",    "2024-02-10",     "--pay",        "2024-03-01=340.02:extra=336.66",
+         "--whatif",    "2024-03-02"});
+    QCOMPARE(o.err, "tarvelo: book: The loan is paid off by 2024-03-02: nothing is left to "
+                    "change\n");
+    QCOMPARE(o.out, "whatif_date=2024-02-10\n"
+                    "whatif_payoff_date=2024-03-01\n"
+                    "whatif_interest=6.70\n"
+                    "whatif_interest_saved=3.37\n"
+                    "track_payoff_date=2024-04-01\n"
+                    "track_interest=10.07\n");
+  }
+
   void badBookStepsStopBeforeAnything_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("message");
@@ -258,6 +282,8 @@ private slots:
     row("too much grace", {"--book-terms", "grace=91"},
         "--book-terms: '91' is not a whole number of days from 0 to 90");
     row("now on no day", {"--now", "soon"}, "--now: 'soon' is not a date YYYY-MM-DD");
+    row("what if on no day", {"--whatif", "2025-13-01"},
+        "--whatif: '2025-13-01' is not a date YYYY-MM-DD");
     row("csv without a file", {"--book-csv"}, "--book-csv: missing argument");
   }
   void badBookStepsStopBeforeAnything() {
