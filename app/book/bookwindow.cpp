@@ -224,6 +224,24 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   now_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   now_->setFocusPolicy(Qt::StrongFocus);
   nowForm->addRow(now_);
+  // A change from the Now date on, against paying on as the book stands.
+  auto* whatIfRow = new QHBoxLayout;
+  whatIfKind_ = Named(new QComboBox, "bookWhatIfKind", tr("What-if change"));
+  for (const QString& kind :
+       {tr("Lump sum"), tr("Extra each period"), tr("New rate (%)"), tr("New payment")})
+    whatIfKind_->addItem(kind);
+  whatIfAmount_ = Named(new QLineEdit, "bookWhatIfAmount", tr("What-if amount"));
+  whatIfAmount_->setPlaceholderText(tr("Amount or rate"));
+  whatIfRow->addWidget(whatIfKind_);
+  whatIfRow->addWidget(whatIfAmount_);
+  auto* whatIfLabel = new QLabel(tr("&What if from this date:"));
+  whatIfLabel->setBuddy(whatIfKind_);
+  nowForm->addRow(whatIfLabel, whatIfRow);
+  whatIf_ = Named(new QLabel, "bookWhatIf", tr("What the change would do"));
+  whatIf_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  whatIf_->setFocusPolicy(Qt::StrongFocus);
+  whatIf_->setWordWrap(true);
+  nowForm->addRow(whatIf_);
   nowLayout->addLayout(nowForm);
   auto* chart = new QChart;
   chart->setTitle(tr("Balance: the book and its plan"));
@@ -234,13 +252,15 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   planLine_->setName(tr("Plan"));
   bookLine_ = new QLineSeries;
   bookLine_->setName(tr("Book"));
+  whatIfLine_ = new QLineSeries;
+  whatIfLine_->setName(tr("What if"));
   years_ = new QValueAxis;
   years_->setLabelFormat(QStringLiteral("%.0f"));
   money_ = new QValueAxis;
   money_->setLabelFormat(QStringLiteral("%.0f"));
   chart->addAxis(years_, Qt::AlignBottom);
   chart->addAxis(money_, Qt::AlignLeft);
-  for (QLineSeries* line : {planLine_, bookLine_}) {
+  for (QLineSeries* line : {planLine_, bookLine_, whatIfLine_}) {
     chart->addSeries(line);
     line->attachAxis(years_);
     line->attachAxis(money_);
@@ -273,6 +293,8 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   connect(grace_, &QSpinBox::editingFinished, this, &BookWindow::termsChanged);
   connect(noteDate_, &QDateEdit::editingFinished, this, &BookWindow::termsChanged);
   connect(nowDate_, &QDateEdit::dateChanged, this, &BookWindow::Refresh);
+  connect(whatIfKind_, &QComboBox::currentIndexChanged, this, &BookWindow::showWhatIf);
+  connect(whatIfAmount_, &QLineEdit::editingFinished, this, &BookWindow::showWhatIf);
   connect(register_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &BookWindow::showSelected);
   resize(900, 600);
@@ -435,6 +457,7 @@ void BookWindow::Refresh() {
       (modified_ ? QStringLiteral(" *") : QString()));
   problem_.clear();
   message_->clear();
+  nowAt_.reset();
   std::vector<QStringList> entries, checked;
   QList<QPointF> planPoints, bookPoints;
   try {
@@ -464,6 +487,8 @@ void BookWindow::Refresh() {
                          k.bestFit ? QString::fromUtf8(AccrualName(*k.bestFit).data()) : tr("none"),
                          QString::fromStdString(CheckNote(k, c.accrual))});
     }
+    nowAt_ = r.checkpoints.front();
+    terms_ = r.terms;
     const Now n = NowOf(book_, r.terms, r.checkpoints.front(), planTrack);
     const QString ahead = n.paymentsAhead >= 0 ? tr("Payments ahead: %1").arg(n.paymentsAhead)
                                                : tr("Payments behind: %1").arg(-n.paymentsAhead);
@@ -491,6 +516,50 @@ void BookWindow::Refresh() {
     }
   years_->setRange(first, last);
   money_->setRange(0, top);
+  showWhatIf();
+}
+
+void BookWindow::showWhatIf() {
+  QList<QPointF> points;
+  QString text;
+  const QString typed =
+      whatIfAmount_->text().trimmed().replace(QLocale().decimalPoint(), QLatin1String("."));
+  if (nowAt_ && !typed.isEmpty()) {
+    PlanEvent change;
+    change.kind = std::array{PlanEvent::Kind::LumpSum, PlanEvent::Kind::ExtraChange,
+                             PlanEvent::Kind::RateChange,
+                             PlanEvent::Kind::PaymentChange}[size_t(whatIfKind_->currentIndex())];
+    change.date = nowAt_->date;
+    change.keepPayment = change.kind != PlanEvent::Kind::RateChange; // as a rate notice does
+    const std::optional<int64_t> amount = change.kind == PlanEvent::Kind::RateChange
+                                              ? ParseRate(typed.toStdString())
+                                              : ParseCents(typed.toStdString());
+    if (!amount) {
+      text = change.kind == PlanEvent::Kind::RateChange
+                 ? tr("The rate is not a number from 0 to 100")
+                 : tr("The amount is not an amount of money");
+    } else {
+      change.amount = change.kind == PlanEvent::Kind::RateChange ? double(*amount) / 1e6
+                                                                 : double(*amount) / 100;
+      Book changed = book_;
+      changed.contract.plan.events = {change};
+      try {
+        const WhatIf w = WhatIfOf(changed, terms_, *nowAt_);
+        text = tr("Paid off on %1 (paying on as now: %2)\nInterest from this date: %3 "
+                  "(paying on as now: %4)\nInterest saved: %5")
+                   .arg(QString::fromStdString(w.payoff.Iso()),
+                        QString::fromStdString(w.trackPayoff.Iso()), Money(w.interest),
+                        Money(w.trackInterest), Money(w.trackInterest - w.interest));
+        points.append({Years(nowAt_->date), static_cast<double>(nowAt_->balance) / 100});
+        for (const TrackPoint& t : w.balances)
+          points.append({Years(t.date), static_cast<double>(t.balance) / 100});
+      } catch (const Failure& failure) {
+        text = QString::fromStdString(failure.what());
+      }
+    }
+  }
+  whatIf_->setText(text);
+  whatIfLine_->replace(points);
 }
 
 bool BookWindow::OpenBookFile(const QString& file) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 #include "book/book.h"
@@ -62,6 +63,7 @@ private:
   void addStatement();
   void termsChanged();
   void showSelected();
+  void showWhatIf();
   void Refresh();
   void Tell(const QString& problem);
   int64_t SelectedId() const;
@@ -88,9 +90,17 @@ private:
   QLineEdit* statementInterest_ = nullptr;
   QDateEdit* nowDate_ = nullptr;
   QLabel* now_ = nullptr;
+  QComboBox* whatIfKind_ = nullptr;
+  QLineEdit* whatIfAmount_ = nullptr;
+  QLabel* whatIf_ = nullptr;
+  // Where the loan stands on the Now date, for the what-if; none when the
+  // book could not be replayed.
+  std::optional<Position> nowAt_;
+  Terms terms_;
   QChartView* chart_ = nullptr;
   QLineSeries* planLine_ = nullptr;
   QLineSeries* bookLine_ = nullptr;
+  QLineSeries* whatIfLine_ = nullptr;
   QValueAxis* years_ = nullptr;
   QValueAxis* money_ = nullptr;
   QLabel* message_ = nullptr;
