@@ -234,6 +234,8 @@ struct WhatIf {
 };
 // Throws Failure when the loan is paid off on `date` or the plan is refused.
 WhatIf WhatIfOn(const Book& book, const Date& date);
+// The same from a replay's position on the date.
+WhatIf WhatIfOf(const Book& book, const Terms& terms, const Position& at);
 // The "whatif_name=value" lines of --whatif.
 std::string WhatIfLines(const WhatIf& w);
 

@@ -107,16 +107,20 @@ Plan WhatIfFrom(const Book& book, const Date& date) {
 
 WhatIf WhatIfOn(const Book& book, const Date& date) {
   const Replay r = ReplayBook(book, book.contract.accrual, {date});
-  const Position& at = r.checkpoints.front();
+  return WhatIfOf(book, r.terms, r.checkpoints.front());
+}
+
+WhatIf WhatIfOf(const Book& book, const Terms& terms, const Position& at) {
+  const Date& date = at.date;
   if (at.paidOff || at.balance <= 0)
     throw Failure("The loan is paid off by " + date.Iso() + ": nothing is left to change");
-  const Date maturity = DueDate(book.contract.plan, r.terms.periods - 1);
+  const Date maturity = DueDate(book.contract.plan, terms.periods - 1);
   WhatIf w;
   w.date = date;
   w.balances =
-      SettledAt(RunPlanLeavingOutLaterEvents(PlanFrom(book, r.terms, at, date, true)), maturity);
+      SettledAt(RunPlanLeavingOutLaterEvents(PlanFrom(book, terms, at, date, true)), maturity);
   const std::vector<TrackPoint> track =
-      SettledAt(RunPlan(PlanFrom(book, r.terms, at, date, false)), maturity);
+      SettledAt(RunPlan(PlanFrom(book, terms, at, date, false)), maturity);
   w.payoff = w.balances.back().date;
   w.trackPayoff = track.back().date;
   w.interest = InterestOf(w.balances);

@@ -4,11 +4,13 @@
 // add, correct, remove and undo, statements checked, the Now page, the
 // question before closing unsaved work, and a saved book reloading in a
 // scripted run with the same answers. It saves the README's picture of it.
+#include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
@@ -135,6 +137,57 @@ private slots:
     const QString now = Find<QLabel>(w, "bookNow")->text();
     QVERIFY2(now.contains("Balance: 99900.45\n"), qPrintable(now));
     QVERIFY2(now.contains("Payments ahead: 1\n"), qPrintable(now));
+  }
+
+  // Hand-worked (as in the scripted run): 1,000 at 12 % over 3 months pays
+  // 340.02; after February 669.98 is left, costing 6.70 and 3.37 to April.
+  // A lump sum of 336.66 from 2024-02-10 repays it in March, 3.37 saved.
+  void whatIfFromTheNowDate() {
+    Book small;
+    small.contract.noteDate = {2024, 1, 1};
+    small.contract.plan.loan.amount = 1000;
+    small.contract.plan.loan.annualRatePercent = 12;
+    small.contract.plan.loan.termMonths = 3;
+    small.contract.plan.firstPayment = {2024, 2, 1};
+    FakePlatform platform;
+    BookWindow w(small, platform);
+    Enter(w, {2024, 2, 1}, 0, "340.02");
+    Find<QDateEdit>(w, "bookNowDate")->setDate({2024, 2, 10});
+    QLabel* answer = Find<QLabel>(w, "bookWhatIf");
+    QVERIFY(answer->text().isEmpty()); // nothing asked yet
+    QLineEdit* amount = Find<QLineEdit>(w, "bookWhatIfAmount");
+    QTest::keyClicks(amount, "336.66");
+    QTest::keyClick(amount, Qt::Key_Return);
+    QCOMPARE(answer->text(), "Paid off on 2024-03-01 (paying on as now: 2024-04-01)\n"
+                             "Interest from this date: 6.70 (paying on as now: 10.07)\n"
+                             "Interest saved: 3.37");
+    const auto* whatIfLine =
+        static_cast<QLineSeries*>(Find<QChartView>(w, "bookChart")->chart()->series().at(2));
+    QCOMPARE(whatIfLine->count(), 2); // from the Now date to March's payoff
+    QCOMPARE(whatIfLine->at(1).y(), 0.0);
+
+    // No interest from here on, chosen from the keyboard; then a rate that is not one.
+    QComboBox* kind = Find<QComboBox>(w, "bookWhatIfKind");
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    QTest::keyClick(kind, Qt::Key_Down);
+    amount->clear();
+    QTest::keyClicks(amount, "0");
+    QTest::keyClick(amount, Qt::Key_Return);
+    QVERIFY2(answer->text().endsWith("Interest saved: 10.07"), qPrintable(answer->text()));
+    amount->clear();
+    QTest::keyClicks(amount, "x");
+    QTest::keyClick(amount, Qt::Key_Return);
+    QCOMPARE(answer->text(), "The rate is not a number from 0 to 100");
+    QCOMPARE(whatIfLine->count(), 0);
+
+    // Once March's payment and the rest are in, there is nothing to change.
+    Enter(w, {2024, 3, 1}, 1, "1000");
+    Find<QDateEdit>(w, "bookNowDate")->setDate({2024, 3, 2});
+    amount->clear();
+    QTest::keyClicks(amount, "5");
+    QTest::keyClick(amount, Qt::Key_Return);
+    QVERIFY2(answer->text().contains("paid off"), qPrintable(answer->text()));
   }
 
   void everyControlIsNamedAndReachable() {
