@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <algorithm>
+
 #include "app/desktop/platform.h"
 #include "book/reconcile.h"
 #include "bookfile/bookfile.h"
@@ -50,6 +52,28 @@ QString Money(Cents c) {
 std::optional<Cents> ReadMoney(QString text) {
   text = text.trimmed().replace(QLocale().decimalPoint(), QLatin1String("."));
   return ParseCents(text.toStdString());
+}
+
+// An amount that may be below nothing, as a lender's split may be.
+std::optional<Cents> ReadSignedMoney(QString text) {
+  text = text.trimmed();
+  const bool negative = text.startsWith(QLatin1Char('-'));
+  const std::optional<Cents> c = ReadMoney(negative ? text.mid(1) : text);
+  return c && negative ? std::optional<Cents>(-*c) : c;
+}
+
+// Every order the four parts of a payment can be applied in.
+const std::vector<PartOrder>& AllOrders() {
+  static const std::vector<PartOrder> orders = [] {
+    std::vector<PartOrder> all;
+    PartOrder o = kUsualOrder;
+    std::sort(o.begin(), o.end());
+    do
+      all.push_back(o);
+    while (std::next_permutation(o.begin(), o.end()));
+    return all;
+  }();
+  return orders;
 }
 
 // A date as a point on the chart's axis of years.
@@ -150,9 +174,20 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   graceLabel->setBuddy(grace_);
   auto* noteLabel = new QLabel(tr("N&ote date:"));
   noteLabel->setBuddy(noteDate_);
+  order_ = Named(new QComboBox, "bookOrder", tr("Order a payment is applied in"));
+  const QString partNames[] = {tr("interest"), tr("principal"), tr("escrow"), tr("fees")};
+  for (const PartOrder& o : AllOrders()) {
+    QStringList words;
+    for (Part part : o)
+      words << partNames[static_cast<int>(part)];
+    order_->addItem(words.join(QStringLiteral(", ")));
+  }
+  auto* orderLabel = new QLabel(tr("Pa&yment order:"));
+  orderLabel->setBuddy(order_);
   for (QWidget* w : {static_cast<QWidget*>(accrualLabel), static_cast<QWidget*>(accrual_),
                      static_cast<QWidget*>(graceLabel), static_cast<QWidget*>(grace_),
-                     static_cast<QWidget*>(noteLabel), static_cast<QWidget*>(noteDate_)})
+                     static_cast<QWidget*>(noteLabel), static_cast<QWidget*>(noteDate_),
+                     static_cast<QWidget*>(orderLabel), static_cast<QWidget*>(order_)})
     terms->addWidget(w);
   terms->addStretch();
   layout->addLayout(terms);
@@ -186,6 +221,22 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
                      static_cast<QWidget*>(undoButton_)})
     entryRow->addWidget(w);
   registerLayout->addLayout(entryRow);
+  // The split the lender's statement gave the payment, kept beside the engine's.
+  auto* statedRow = new QHBoxLayout;
+  const char* statedNames[] = {"bookStatedInterest", "bookStatedPrincipal", "bookStatedEscrow",
+                               "bookStatedFees"};
+  const QString statedTexts[] = {tr("Stated interest"), tr("Stated principal"), tr("Stated escrow"),
+                                 tr("Stated fees")};
+  const QString statedHints[] = {tr("Interest"), tr("Principal"), tr("Escrow"), tr("Fees")};
+  auto* statedLabel = new QLabel(tr("Lender's s&plit:"));
+  statedRow->addWidget(statedLabel);
+  for (size_t i = 0; i < stated_.size(); ++i) {
+    stated_[i] = Named(new QLineEdit, statedNames[i], statedTexts[i]);
+    stated_[i]->setPlaceholderText(statedHints[i]);
+    statedRow->addWidget(stated_[i]);
+  }
+  statedLabel->setBuddy(stated_[0]);
+  registerLayout->addLayout(statedRow);
   tabs->addTab(registerPage, tr("Re&gister"));
 
   // The statements.
@@ -206,9 +257,14 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   statementInterest_->setPlaceholderText(tr("Interest (optional)"));
   auto* addStatement =
       Named(new QPushButton(tr("Add &Statement")), "bookAddStatement", tr("Add statement"));
+  auto* correctStatement = Named(new QPushButton(tr("Corr&ect Statement")), "bookCorrectStatement",
+                                 tr("Correct statement"));
+  auto* removeStatement = Named(new QPushButton(tr("Re&move Statement")), "bookRemoveStatement",
+                                tr("Remove statement"));
   for (QWidget* w :
        {static_cast<QWidget*>(statementDate_), static_cast<QWidget*>(statementBalance_),
-        static_cast<QWidget*>(statementInterest_), static_cast<QWidget*>(addStatement)})
+        static_cast<QWidget*>(statementInterest_), static_cast<QWidget*>(addStatement),
+        static_cast<QWidget*>(correctStatement), static_cast<QWidget*>(removeStatement)})
     statementRow->addWidget(w);
   statementLayout->addLayout(statementRow);
   tabs->addTab(statementPage, tr("S&tatements"));
@@ -286,6 +342,11 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   connect(remove, &QPushButton::clicked, this, &BookWindow::removeEntry);
   connect(undoButton_, &QPushButton::clicked, this, &BookWindow::undo);
   connect(addStatement, &QPushButton::clicked, this, &BookWindow::addStatement);
+  connect(correctStatement, &QPushButton::clicked, this, &BookWindow::correctStatement);
+  connect(removeStatement, &QPushButton::clicked, this, &BookWindow::removeStatement);
+  connect(statements_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &BookWindow::showSelectedStatement);
+  connect(order_, &QComboBox::activated, this, &BookWindow::termsChanged);
   connect(open, &QPushButton::clicked, this, &BookWindow::openBook);
   connect(save, &QPushButton::clicked, this, [this] { saveBook(); });
   connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -361,14 +422,34 @@ void BookWindow::addEntry() {
     }
     e.amount = *amount;
   }
+  bool anyStated = false;
+  StatedSplit split;
+  Cents* parts[] = {&split.interest, &split.principal, &split.escrow, &split.fees};
+  for (size_t i = 0; i < stated_.size(); ++i) {
+    if (stated_[i]->text().trimmed().isEmpty())
+      continue;
+    const std::optional<Cents> part = ReadSignedMoney(stated_[i]->text());
+    if (!part) {
+      Tell(tr("Not added: the lender's %1 is not an amount of money")
+               .arg(stated_[i]->placeholderText().toLower()));
+      return;
+    }
+    *parts[i] = *part;
+    anyStated = true;
+  }
+  if (anyStated)
+    e.stated = split;
   if (const int64_t corrected = property("correcting").toLongLong()) {
     e.corrects = corrected;
     setProperty("correcting", QVariant());
   }
   Book next = book_;
   next.Add(e);
-  if (Edit(next))
+  if (Edit(next)) {
     entryAmount_->selectAll();
+    for (QLineEdit* part : stated_) // the split was this payment's alone
+      part->clear();
+  }
 }
 
 void BookWindow::correctEntry() {
@@ -399,28 +480,88 @@ void BookWindow::removeEntry() {
   Edit(next);
 }
 
-void BookWindow::addStatement() {
+std::optional<Statement> BookWindow::TypedStatement() {
   Statement s;
   s.date = FromQDate(statementDate_->date());
   const std::optional<Cents> balance = ReadMoney(statementBalance_->text());
   if (!balance) {
     Tell(tr("Not added: the statement's balance is not an amount of money"));
-    return;
+    return std::nullopt;
   }
   s.balance = *balance;
   if (!statementInterest_->text().trimmed().isEmpty()) {
     s.interest = ReadMoney(statementInterest_->text());
     if (!s.interest) {
       Tell(tr("Not added: the statement's interest is not an amount of money"));
-      return;
+      return std::nullopt;
     }
   }
-  Book next = book_;
-  std::erase_if(next.statements, [&](const Statement& x) { return x.date == s.date; });
-  next.statements.insert(std::find_if(next.statements.begin(), next.statements.end(),
+  return s;
+}
+
+namespace {
+
+// `s` in its place by date; a statement of the same date is replaced.
+void PutStatement(Book& book, const Statement& s) {
+  std::erase_if(book.statements, [&](const Statement& x) { return x.date == s.date; });
+  book.statements.insert(std::find_if(book.statements.begin(), book.statements.end(),
                                       [&](const Statement& x) { return s.date < x.date; }),
                          s);
+}
+
+} // namespace
+
+void BookWindow::addStatement() {
+  if (const std::optional<Statement> s = TypedStatement()) {
+    Book next = book_;
+    PutStatement(next, *s);
+    Edit(next);
+  }
+}
+
+int BookWindow::SelectedStatement() const {
+  const QModelIndexList selected = statements_->selectionModel()->selectedRows();
+  return selected.isEmpty() ? -1 : selected.front().row();
+}
+
+void BookWindow::correctStatement() {
+  const int row = SelectedStatement();
+  if (row < 0) {
+    Tell(tr("Choose the statement to correct first"));
+    return;
+  }
+  if (const std::optional<Statement> s = TypedStatement()) {
+    Book next = book_;
+    // What the statement did not say, the correction keeps.
+    Statement corrected = next.statements[size_t(row)];
+    corrected.date = s->date;
+    corrected.balance = s->balance;
+    corrected.interest = s->interest;
+    next.statements.erase(next.statements.begin() + row);
+    PutStatement(next, corrected);
+    Edit(next);
+  }
+}
+
+void BookWindow::removeStatement() {
+  const int row = SelectedStatement();
+  if (row < 0) {
+    Tell(tr("Choose the statement to remove first"));
+    return;
+  }
+  Book next = book_;
+  next.statements.erase(next.statements.begin() + row);
   Edit(next);
+}
+
+void BookWindow::showSelectedStatement() {
+  const int row = SelectedStatement();
+  if (row < 0 || size_t(row) >= book_.statements.size())
+    return;
+  const Statement& s = book_.statements[size_t(row)];
+  statementDate_->setDate(ToQDate(s.date));
+  statementBalance_->setText(Money(s.balance));
+  statementInterest_->setText(s.interest ? Money(*s.interest) : QString());
 }
 
 void BookWindow::termsChanged() {
@@ -428,7 +569,9 @@ void BookWindow::termsChanged() {
   next.contract.accrual = kAccruals[size_t(accrual_->currentIndex())];
   next.contract.graceDays = grace_->value();
   next.contract.noteDate = FromQDate(noteDate_->date());
+  next.contract.order = AllOrders()[size_t(order_->currentIndex())];
   if (next.contract.accrual != book_.contract.accrual ||
+      next.contract.order != book_.contract.order ||
       next.contract.graceDays != book_.contract.graceDays ||
       next.contract.noteDate != book_.contract.noteDate)
     if (!Edit(next))
@@ -443,6 +586,14 @@ void BookWindow::showSelected() {
   entryDate_->setDate(QDate::fromString(registerRows_->Text(row, 1), Qt::ISODate));
   entryKind_->setCurrentIndex(entryKind_->findText(registerRows_->Text(row, 2)));
   entryAmount_->setText(registerRows_->Text(row, 3));
+  const int64_t id = LatestVersion(book_, registerRows_->Text(row, 0).toLongLong());
+  for (const Entry& e : book_.journal)
+    if (e.id == id) {
+      const Cents parts[] = {e.stated ? e.stated->interest : 0, e.stated ? e.stated->principal : 0,
+                             e.stated ? e.stated->escrow : 0, e.stated ? e.stated->fees : 0};
+      for (size_t i = 0; i < stated_.size(); ++i)
+        stated_[i]->setText(e.stated ? Money(parts[i]) : QString());
+    }
 }
 
 void BookWindow::Refresh() {
@@ -450,6 +601,8 @@ void BookWindow::Refresh() {
   accrual_->setCurrentIndex(static_cast<int>(c.accrual));
   grace_->setValue(c.graceDays);
   noteDate_->setDate(ToQDate(c.noteDate));
+  order_->setCurrentIndex(static_cast<int>(
+      std::find(AllOrders().begin(), AllOrders().end(), c.order) - AllOrders().begin()));
   undoButton_->setEnabled(!undo_.empty());
   setWindowTitle(
       tr("Loan Book") +

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,12 @@ private:
   void correctEntry();
   void removeEntry();
   void addStatement();
+  void correctStatement();
+  void removeStatement();
+  void showSelectedStatement();
+  int SelectedStatement() const; // -1: none
+  // The statement the fields describe; nothing, once told, when they do not.
+  std::optional<Statement> TypedStatement();
   void termsChanged();
   void showSelected();
   void showWhatIf();
@@ -76,12 +83,14 @@ private:
 
   QComboBox* accrual_ = nullptr;
   QSpinBox* grace_ = nullptr;
+  QComboBox* order_ = nullptr; // every order of the four parts
   QDateEdit* noteDate_ = nullptr;
   QTableView* register_ = nullptr;
   RowsModel* registerRows_ = nullptr;
   QDateEdit* entryDate_ = nullptr;
   QComboBox* entryKind_ = nullptr;
   QLineEdit* entryAmount_ = nullptr;
+  std::array<QLineEdit*, 4> stated_{}; // the lender's interest, principal, escrow, fees
   QPushButton* undoButton_ = nullptr;
   QTableView* statements_ = nullptr;
   RowsModel* statementRows_ = nullptr;
