@@ -139,6 +139,75 @@ private slots:
     QVERIFY2(now.contains("Payments ahead: 1\n"), qPrintable(now));
   }
 
+  // A statement typed wrong is corrected or taken out, each undoable; what
+  // the check says follows.
+  void statementsAreCorrectedRemovedAndUndone() {
+    FakePlatform platform;
+    BookWindow w(Seed(), platform);
+    Enter(w, {2025, 2, 1}, 0, "599.55");
+    Find<QDateEdit>(w, "bookStatementDate")->setDate({2025, 2, 20});
+    QTest::keyClicks(Find<QLineEdit>(w, "bookStatementBalance"), "99900.54");
+    QTest::mouseClick(Find<QPushButton>(w, "bookAddStatement"), Qt::LeftButton);
+    QCOMPARE(Cell(w, "bookStatements", 0, 3), "0.09");
+    QTableView* table = Find<QTableView>(w, "bookStatements");
+    table->setFocus();
+    table->selectRow(0);
+    QLineEdit* balance = Find<QLineEdit>(w, "bookStatementBalance");
+    QCOMPARE(balance->text(), "99900.54"); // the selected statement, to be corrected
+    balance->clear();
+    QTest::keyClicks(balance, "99900.45");
+    QTest::mouseClick(Find<QPushButton>(w, "bookCorrectStatement"), Qt::LeftButton);
+    QCOMPARE(table->model()->rowCount(), 1);
+    QCOMPARE(Cell(w, "bookStatements", 0, 3), "0.00");
+    table->selectRow(0);
+    QTest::mouseClick(Find<QPushButton>(w, "bookRemoveStatement"), Qt::LeftButton);
+    QCOMPARE(table->model()->rowCount(), 0);
+    QTest::mouseClick(Find<QPushButton>(w, "bookRemoveStatement"), Qt::LeftButton);
+    QVERIFY(Find<QLabel>(w, "bookMessage")->text().startsWith("Choose the statement"));
+    QTest::mouseClick(Find<QPushButton>(w, "bookUndo"), Qt::LeftButton);
+    QCOMPARE(Cell(w, "bookStatements", 0, 1), "99900.45");
+    QTest::mouseClick(Find<QPushButton>(w, "bookUndo"), Qt::LeftButton);
+    QCOMPARE(Cell(w, "bookStatements", 0, 1), "99900.54");
+  }
+
+  // The lender's split is kept with the payment (a correction carries it,
+  // a signed amount allowed); the payment order is the contract's.
+  void statedSplitAndPaymentOrder() {
+    FakePlatform platform;
+    Book seed = Seed();
+    seed.contract.escrowDue = 40045; // a 1,000.00 installment
+    BookWindow w(seed, platform);
+    Enter(w, {2025, 2, 1}, 0, "1000");
+    Select(w, 0);
+    const char* parts[] = {"bookStatedInterest", "bookStatedPrincipal", "bookStatedEscrow",
+                           "bookStatedFees"};
+    const char* typed[] = {"500", "99.55", "400.45", "-0.01"};
+    for (int i = 0; i < 4; ++i)
+      QTest::keyClicks(Find<QLineEdit>(w, parts[i]), typed[i]);
+    QTest::mouseClick(Find<QPushButton>(w, "bookCorrect"), Qt::LeftButton);
+    const tarvelo::Entry& kept = w.CurrentBook().journal.back();
+    QCOMPARE(kept.corrects, 1);
+    QVERIFY(kept.stated == (tarvelo::StatedSplit{9955, 50000, 40045, -1}));
+    QVERIFY(Find<QLineEdit>(w, "bookStatedFees")->text().isEmpty()); // not carried on
+    Select(w, 0);
+    QCOMPARE(Find<QLineEdit>(w, "bookStatedFees")->text(), "-0.01");
+    QTest::keyClicks(Find<QLineEdit>(w, "bookStatedInterest"), "x");
+    QTest::mouseClick(Find<QPushButton>(w, "bookCorrect"), Qt::LeftButton);
+    QVERIFY(Find<QLabel>(w, "bookMessage")->text().startsWith("Not added: the lender's"));
+
+    // The order is one of the list; choosing it is an edit like any other.
+    QComboBox* order = Find<QComboBox>(w, "bookOrder");
+    const int escrowFirst = order->findText("escrow, interest, principal, fees");
+    QVERIFY(escrowFirst >= 0);
+    order->setCurrentIndex(escrowFirst);
+    emit order->activated(escrowFirst);
+    QVERIFY(w.CurrentBook().contract.order ==
+            (tarvelo::PartOrder{tarvelo::Part::Escrow, tarvelo::Part::Interest,
+                                tarvelo::Part::Principal, tarvelo::Part::Fees}));
+    QTest::mouseClick(Find<QPushButton>(w, "bookUndo"), Qt::LeftButton);
+    QCOMPARE(order->currentText(), "interest, principal, escrow, fees");
+  }
+
   // Hand-worked (as in the scripted run): 1,000 at 12 % over 3 months pays
   // 340.02; after February 669.98 is left, costing 6.70 and 3.37 to April.
   // A lump sum of 336.66 from 2024-02-10 repays it in March, 3.37 saved.
