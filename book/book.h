@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/date.h"
+#include "calc/failure.h"
 #include "calc/plan.h"
 
 namespace tarvelo {
@@ -110,8 +111,58 @@ struct Book {
   int64_t NextId() const;
 };
 
+// A fault of a book or of working it out: its kind and figures, so that a
+// window can say it in the reader's language.
+struct BookFault {
+  enum class Kind {
+    Plan, // `plan` holds the plan's own sentence
+    NoteDate,
+    NoteAfterFirstDue, // date: the note's; other: the first due date
+    GraceDays,         // number: the most
+    EscrowOrLateFee,   // number: the most, in cents
+    TooManyEntries,    // number: the most
+    TooManyStatements, // number: the most
+    EntryId,           // entry: the id used twice or below 1
+    EntryCorrects,     // number: the id it names
+    EntryDate,
+    EntryBeforeNote, // date: the entry's; other: the note's
+    EntryAmount,
+    EntryRate,
+    RateNoticeFee,
+    FileId, // number: the longest
+    StatedSplit,
+    StatementDate,
+    StatementOrder, // date: the statement's, as the kinds below
+    StatementFigure,
+    StatementNextDue,
+    PaymentTooLarge,
+    NeverRepaid, // entry: the payment, number: the interest, in cents
+    PaidOff,     // date: the day asked about
+  };
+  Kind kind = Kind::Plan;
+  int64_t entry = 0;  // the journal entry's id
+  int64_t number = 0; // as the kind says
+  Date date, other;
+  std::string plan;
+};
+BookFault MakeFault(BookFault::Kind kind, int64_t entry = 0, int64_t number = 0, Date date = {},
+                    Date other = {});
+// The English sentence of a fault, as scripted runs print it.
+std::string FaultText(const BookFault& fault);
+
+// The engine's failure: what() is FaultText.
+class BookFailure : public Failure {
+public:
+  explicit BookFailure(BookFault fault);
+  const BookFault& Fault() const { return fault_; }
+
+private:
+  BookFault fault_;
+};
+
 // The faults that can be told without replaying: nothing when none.
-std::optional<std::string> BookProblem(const Book& book);
+std::optional<BookFault> FindBookFault(const Book& book);
+std::optional<std::string> BookProblem(const Book& book); // FaultText of it
 
 // The entries as they stand after every correction, in date order (a day's
 // entries in the order they were added).

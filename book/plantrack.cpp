@@ -113,7 +113,7 @@ WhatIf WhatIfOn(const Book& book, const Date& date) {
 WhatIf WhatIfOf(const Book& book, const Terms& terms, const Position& at) {
   const Date& date = at.date;
   if (at.paidOff || at.balance <= 0)
-    throw Failure("The loan is paid off by " + date.Iso() + ": nothing is left to change");
+    throw BookFailure(MakeFault(BookFault::Kind::PaidOff, 0, 0, date));
   const Date maturity = DueDate(book.contract.plan, terms.periods - 1);
   WhatIf w;
   w.date = date;
