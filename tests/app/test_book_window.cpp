@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include "app/book/booktext.h"
 #include "app/book/bookwindow.h"
 #include "book/book.h"
 #include "fake_platform.h"
@@ -257,6 +258,34 @@ private slots:
     QTest::keyClicks(amount, "5");
     QTest::keyClick(amount, Qt::Key_Return);
     QVERIFY2(answer->text().contains("paid off"), qPrintable(answer->text()));
+  }
+
+  // Untranslated, the window's sentences are the engine's, word for word and
+  // with each figure in its place (as scripted runs print them).
+  void engineSentencesReadAsTheEnginesOwn() {
+    using K = tarvelo::BookFault::Kind;
+    const tarvelo::Date a{2025, 1, 2}, b{2025, 3, 4};
+    for (int k = 0; k <= static_cast<int>(K::PaidOff); ++k) {
+      tarvelo::BookFault f =
+          tarvelo::MakeFault(static_cast<K>(k), 7, k == int(K::EscrowOrLateFee) ? 12345 : 90, a, b);
+      f.plan = "The plan's sentence";
+      QCOMPARE(tarvelo::FaultSentence(f), QString::fromStdString(tarvelo::FaultText(f)));
+    }
+    using Why = tarvelo::Check::Why;
+    for (const Why why :
+         {Why::Matches, Why::WithinCents, Why::OtherAccrual, Why::PaymentDay, Why::Unexplained})
+      for (const tarvelo::Cents balance : {-959, 0, 1})
+        for (const tarvelo::Cents interest : {-3, 4}) {
+          tarvelo::Check c;
+          c.why = why;
+          c.balanceDiff = balance;
+          c.interestDiff = interest;
+          c.bestFit = tarvelo::Accrual::Actual360;
+          c.entry = 12;
+          c.appliedOn = b;
+          QCOMPARE(tarvelo::CheckSentence(c, tarvelo::Accrual::Actual365),
+                   QString::fromStdString(CheckNote(c, tarvelo::Accrual::Actual365)));
+        }
   }
 
   void everyControlIsNamedAndReachable() {
