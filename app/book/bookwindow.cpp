@@ -25,6 +25,7 @@
 
 #include <algorithm>
 
+#include "app/book/booktext.h"
 #include "app/desktop/platform.h"
 #include "book/reconcile.h"
 #include "bookfile/bookfile.h"
@@ -372,8 +373,8 @@ void BookWindow::Tell(const QString& problem) {
 }
 
 bool BookWindow::Edit(const Book& next) {
-  if (const auto problem = BookProblem(next)) {
-    Tell(tr("Not changed: %1").arg(QString::fromStdString(*problem)));
+  if (const auto fault = FindBookFault(next)) {
+    Tell(tr("Not changed: %1").arg(FaultSentence(*fault)));
     return false;
   }
   undo_.push_back(book_);
@@ -638,7 +639,7 @@ void BookWindow::Refresh() {
                          s.interest ? Money(*s.interest) : QString(), Money(k.balanceDiff),
                          k.interestDiff ? Money(*k.interestDiff) : QString(),
                          k.bestFit ? QString::fromUtf8(AccrualName(*k.bestFit).data()) : tr("none"),
-                         QString::fromStdString(CheckNote(k, c.accrual))});
+                         CheckSentence(k, c.accrual)});
     }
     nowAt_ = r.checkpoints.front();
     terms_ = r.terms;
@@ -654,7 +655,7 @@ void BookWindow::Refresh() {
     for (const TrackPoint& t : planTrack)
       planPoints.append({Years(t.date), static_cast<double>(t.balance) / 100});
   } catch (const Failure& failure) {
-    Tell(QString::fromStdString(failure.what()));
+    Tell(FailureSentence(failure));
   }
   registerRows_->SetRows(std::move(entries));
   statementRows_->SetRows(std::move(checked));
@@ -707,7 +708,7 @@ void BookWindow::showWhatIf() {
         for (const TrackPoint& t : w.balances)
           points.append({Years(t.date), static_cast<double>(t.balance) / 100});
       } catch (const Failure& failure) {
-        text = QString::fromStdString(failure.what());
+        text = FailureSentence(failure);
       }
     }
   }
