@@ -584,6 +584,12 @@ PreparedBook Prepare(const Book& book) {
   return {EffectiveEntries(book.journal), TermsOf(book.contract.plan)};
 }
 
+PreparedBook Prepare(const Book& book, const Terms& terms) {
+  if (auto fault = FindBookFault(book))
+    throw BookFailure(*fault);
+  return {EffectiveEntries(book.journal), terms};
+}
+
 Replay ReplayBook(const Book& book, Accrual accrual, const std::vector<Date>& dates) {
   return ReplayPrepared(book, Prepare(book), accrual, dates);
 }

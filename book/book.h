@@ -226,6 +226,8 @@ struct PreparedBook {
   Terms terms;
 };
 PreparedBook Prepare(const Book& book); // throws Failure as ReplayBook
+// The same with the terms of the book's plan already worked out (TermsOf).
+PreparedBook Prepare(const Book& book, const Terms& terms);
 Replay ReplayPrepared(const Book& book, const PreparedBook& prepared, Accrual accrual,
                       const std::vector<Date>& dates);
 
