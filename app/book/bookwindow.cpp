@@ -615,10 +615,16 @@ void BookWindow::Refresh() {
   std::vector<QStringList> entries, checked;
   QList<QPointF> planPoints, bookPoints;
   try {
-    const PreparedBook prepared = Prepare(book_);
+    if (trackedPlan_ != c.plan) {
+      trackedPlan_.reset(); // until both are worked out
+      planTrack_ = PlanTrack(c.plan);
+      planTerms_ = TermsOf(c.plan);
+      trackedPlan_ = c.plan;
+    }
+    const PreparedBook prepared = Prepare(book_, planTerms_);
     const Date on = FromQDate(nowDate_->date());
     const Replay r = ReplayPrepared(book_, prepared, c.accrual, {on});
-    const std::vector<TrackPoint> planTrack = PlanTrack(c.plan);
+    const std::vector<TrackPoint>& planTrack = planTrack_;
     entries.reserve(r.register_.size());
     bookPoints.append({Years(c.noteDate), static_cast<double>(r.terms.principal) / 100});
     for (const Applied& a : r.register_) {

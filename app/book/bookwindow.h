@@ -106,6 +106,10 @@ private:
   // book could not be replayed.
   std::optional<Position> nowAt_;
   Terms terms_;
+  // The plan's track and terms, worked out again only when the plan changes.
+  std::optional<Plan> trackedPlan_;
+  std::vector<TrackPoint> planTrack_;
+  Terms planTerms_;
   QChartView* chart_ = nullptr;
   QLineSeries* planLine_ = nullptr;
   QLineSeries* bookLine_ = nullptr;
