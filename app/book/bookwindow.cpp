@@ -27,6 +27,7 @@
 
 #include "app/book/booktext.h"
 #include "app/desktop/platform.h"
+#include "app/widgets/fieldtext.h"
 #include "book/reconcile.h"
 #include "bookfile/bookfile.h"
 #include "calc/failure.h"
@@ -207,6 +208,7 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   registerLayout->addWidget(register_, 1);
   auto* entryRow = new QHBoxLayout;
   entryDate_ = DateEdit("bookEntryDate", tr("Payment date"));
+  entryDate_->setDate(QDate::currentDate());
   entryKind_ = Named(new QComboBox, "bookEntryKind", tr("Payment kind"));
   for (const QString& kind : {tr("Regular payment"), tr("Extra principal"), tr("Escrow"), tr("Fee"),
                               tr("Lump sum"), tr("Recast"), tr("Rate notice (%)")})
@@ -251,6 +253,7 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   statementLayout->addWidget(statements_, 1);
   auto* statementRow = new QHBoxLayout;
   statementDate_ = DateEdit("bookStatementDate", tr("Statement date"));
+  statementDate_->setDate(QDate::currentDate());
   statementBalance_ = Named(new QLineEdit, "bookStatementBalance", tr("Statement balance"));
   statementBalance_->setPlaceholderText(tr("Balance"));
   statementInterest_ =
@@ -652,15 +655,18 @@ void BookWindow::Refresh() {
     const Now n = NowOf(book_, r.terms, r.checkpoints.front(), planTrack);
     const QString ahead = n.paymentsAhead >= 0 ? tr("Payments ahead: %1").arg(n.paymentsAhead)
                                                : tr("Payments behind: %1").arg(-n.paymentsAhead);
-    now_->setText(tr("Balance: %1\nInterest accrued: %2\nPayoff amount on this date: %3\n"
-                     "Payment due each period: %4\n%5\nUnapplied funds: %6\n"
-                     "Interest paid: %7\nInterest saved against the plan: %8")
-                      .arg(Money(n.at.balance), Money(n.at.accrued), Money(n.payoff),
-                           Money(n.paymentDue), ahead, Money(n.at.unapplied),
-                           Money(n.at.interestPaid), Money(n.interestSaved)));
+    ShowAndSay(now_,
+               tr("Balance: %1\nInterest accrued: %2\nPayoff amount on this date: %3\n"
+                  "Payment due each period: %4\n%5\nUnapplied funds: %6\n"
+                  "Interest paid: %7\nInterest saved against the plan: %8")
+                   .arg(Money(n.at.balance), Money(n.at.accrued), Money(n.payoff),
+                        Money(n.paymentDue), ahead, Money(n.at.unapplied), Money(n.at.interestPaid),
+                        Money(n.interestSaved)),
+               tr("Where the loan stands"));
     for (const TrackPoint& t : planTrack)
       planPoints.append({Years(t.date), static_cast<double>(t.balance) / 100});
   } catch (const Failure& failure) {
+    ShowAndSay(now_, QString(), tr("Where the loan stands")); // nothing stale
     Tell(FailureSentence(failure));
   }
   registerRows_->SetRows(std::move(entries));
@@ -718,7 +724,7 @@ void BookWindow::showWhatIf() {
       }
     }
   }
-  whatIf_->setText(text);
+  ShowAndSay(whatIf_, text, tr("What the change would do"));
   whatIfLine_->replace(points);
 }
 
