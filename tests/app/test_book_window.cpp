@@ -138,6 +138,8 @@ private slots:
     const QString now = Find<QLabel>(w, "bookNow")->text();
     QVERIFY2(now.contains("Balance: 99900.45\n"), qPrintable(now));
     QVERIFY2(now.contains("Payments ahead: 1\n"), qPrintable(now));
+    // What a screen reader hears, announced when it changes.
+    QCOMPARE(Find<QLabel>(w, "bookNow")->accessibleName(), now);
   }
 
   // A statement typed wrong is corrected or taken out, each undoable; what
