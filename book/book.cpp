@@ -42,10 +42,6 @@ constexpr std::string_view kPartNames[] = {"interest", "principal", "escrow", "f
 constexpr std::string_view kKindNames[] = {"regular",  "extra",  "escrow", "fee",
                                            "lump-sum", "recast", "rate"};
 
-[[noreturn]] void Fail(const std::string& message) {
-  throw Failure(message);
-}
-
 } // namespace
 
 std::string_view AccrualName(Accrual a) {
@@ -188,7 +184,7 @@ Cents LevelPayment(Cents balance, RateMicros rate, int32_t perYear, int32_t peri
   const long double p =
       static_cast<long double>(balance) * i / -std::expm1(-periods * std::log1p(i));
   if (!std::isfinite(p) || p > static_cast<long double>(kMaxBookCents) * 100)
-    Fail("The payment worked out again is too large");
+    throw BookFailure(MakeFault(BookFault::Kind::PaymentTooLarge));
   return static_cast<Cents>(std::llround(p));
 }
 
@@ -205,67 +201,145 @@ int64_t Book::Add(Entry e) {
   return journal.back().id;
 }
 
-std::optional<std::string> BookProblem(const Book& book) {
+std::optional<BookFault> FindBookFault(const Book& book) {
+  using K = BookFault::Kind;
   const Contract& c = book.contract;
-  if (auto p = BookPlanProblem(c.plan))
-    return p;
+  const auto fault = [](K kind, int64_t entry = 0, int64_t number = 0, Date date = {},
+                        Date other = {}) {
+    return std::optional<BookFault>(MakeFault(kind, entry, number, date, other));
+  };
+  if (auto p = BookPlanProblem(c.plan)) {
+    BookFault plan;
+    plan.plan = *p;
+    return plan;
+  }
   if (!c.noteDate.IsValid())
-    return "The note date is missing or not a real day";
+    return fault(K::NoteDate);
   if (c.noteDate > c.plan.firstPayment)
-    return "The note date " + c.noteDate.Iso() + " comes after the first due date " +
-           c.plan.firstPayment.Iso();
+    return fault(K::NoteAfterFirstDue, 0, 0, c.noteDate, c.plan.firstPayment);
   if (c.graceDays < 0 || c.graceDays > kMaxGraceDays)
-    return "The grace days must be from 0 to " + std::to_string(kMaxGraceDays);
+    return fault(K::GraceDays, 0, kMaxGraceDays);
   if (c.escrowDue < 0 || c.escrowDue > kMaxBookCents || c.lateFee < 0 || c.lateFee > kMaxBookCents)
-    return "The escrow deposit and the late fee must be from 0 to 1000000000000.00";
+    return fault(K::EscrowOrLateFee, 0, kMaxBookCents);
   if (book.journal.size() > size_t(kMaxBookEntries))
-    return "A book holds at most " + std::to_string(kMaxBookEntries) + " journal entries";
+    return fault(K::TooManyEntries, 0, kMaxBookEntries);
   if (book.statements.size() > size_t(kMaxBookStatements))
-    return "A book holds at most " + std::to_string(kMaxBookStatements) + " statements";
+    return fault(K::TooManyStatements, 0, kMaxBookStatements);
   std::map<int64_t, const Entry*> ids;
   for (const Entry& e : book.journal) {
-    const std::string what = "Journal entry " + std::to_string(e.id);
     if (e.id < 1 || !ids.emplace(e.id, &e).second)
-      return "Journal entry ids must be whole numbers from 1, each used once (" +
-             std::to_string(e.id) + ")";
+      return fault(K::EntryId, e.id);
     if (e.corrects && (e.corrects >= e.id || !ids.count(e.corrects)))
-      return what + " corrects entry " + std::to_string(e.corrects) +
-             ", which is not an earlier entry";
+      return fault(K::EntryCorrects, e.id, e.corrects);
     if (!e.date.IsValid())
-      return what + " has no date or one that is not a real day";
+      return fault(K::EntryDate, e.id);
     if (e.date < c.noteDate)
-      return what + " is dated " + e.date.Iso() + ", before the note date " + c.noteDate.Iso();
+      return fault(K::EntryBeforeNote, e.id, 0, e.date, c.noteDate);
     if (e.amount < 0 || e.amount > kMaxBookCents || e.fee < 0 || e.fee > kMaxBookCents)
-      return what + " has an amount that is negative or too large";
+      return fault(K::EntryAmount, e.id);
     if (e.rate < 0 || e.rate > kMaxBookRate)
-      return what + " has a rate outside 0 to 100 percent";
+      return fault(K::EntryRate, e.id);
     if (e.kind == Entry::Kind::RateNotice && e.fee != 0)
-      return what + " is a rate notice with a fee";
+      return fault(K::RateNoticeFee, e.id);
     if (e.fileId.size() > size_t(kMaxFileIdLength))
-      return what + " has a file id longer than " + std::to_string(kMaxFileIdLength);
+      return fault(K::FileId, e.id, kMaxFileIdLength);
     if (e.stated) {
       const StatedSplit& s = *e.stated;
       for (Cents v : {s.principal, s.interest, s.escrow, s.fees})
         if (v < -kMaxBookCents || v > kMaxBookCents)
-          return what + " has a stated split that is too large";
+          return fault(K::StatedSplit, e.id);
     }
   }
   const Statement* previous = nullptr;
   for (const Statement& s : book.statements) {
     if (!s.date.IsValid())
-      return "A statement has no date or one that is not a real day";
-    const std::string what = "The statement of " + s.date.Iso();
+      return fault(K::StatementDate);
     if (previous && !(previous->date < s.date))
-      return what + " is not after the one before it (statements go in date order, one a day)";
+      return fault(K::StatementOrder, 0, 0, s.date);
     previous = &s;
     for (std::optional<Cents> v : {std::optional<Cents>(s.balance), s.interest, s.escrow,
                                    s.interestYear, s.unapplied, s.nextAmount})
       if (v && (*v < 0 || *v > kMaxBookCents))
-        return what + " has a figure that is negative or too large";
+        return fault(K::StatementFigure, 0, 0, s.date);
     if (s.nextDue && !s.nextDue->IsValid())
-      return what + " has a next due date that is not a real day";
+      return fault(K::StatementNextDue, 0, 0, s.date);
   }
   return std::nullopt;
+}
+
+BookFault MakeFault(BookFault::Kind kind, int64_t entry, int64_t number, Date date, Date other) {
+  BookFault f;
+  f.kind = kind;
+  f.entry = entry;
+  f.number = number;
+  f.date = date;
+  f.other = other;
+  return f;
+}
+
+std::string FaultText(const BookFault& f) {
+  using K = BookFault::Kind;
+  const std::string entry = "Journal entry " + std::to_string(f.entry);
+  const std::string statement = "The statement of " + f.date.Iso();
+  const std::string number = std::to_string(f.number);
+  switch (f.kind) {
+  case K::Plan:
+    return f.plan;
+  case K::NoteDate:
+    return "The note date is missing or not a real day";
+  case K::NoteAfterFirstDue:
+    return "The note date " + f.date.Iso() + " comes after the first due date " + f.other.Iso();
+  case K::GraceDays:
+    return "The grace days must be from 0 to " + number;
+  case K::EscrowOrLateFee:
+    return "The escrow deposit and the late fee must be from 0 to " + CentsText(f.number);
+  case K::TooManyEntries:
+    return "A book holds at most " + number + " journal entries";
+  case K::TooManyStatements:
+    return "A book holds at most " + number + " statements";
+  case K::EntryId:
+    return "Journal entry ids must be whole numbers from 1, each used once (" +
+           std::to_string(f.entry) + ")";
+  case K::EntryCorrects:
+    return entry + " corrects entry " + number + ", which is not an earlier entry";
+  case K::EntryDate:
+    return entry + " has no date or one that is not a real day";
+  case K::EntryBeforeNote:
+    return entry + " is dated " + f.date.Iso() + ", before the note date " + f.other.Iso();
+  case K::EntryAmount:
+    return entry + " has an amount that is negative or too large";
+  case K::EntryRate:
+    return entry + " has a rate outside 0 to 100 percent";
+  case K::RateNoticeFee:
+    return entry + " is a rate notice with a fee";
+  case K::FileId:
+    return entry + " has a file id longer than " + number;
+  case K::StatedSplit:
+    return entry + " has a stated split that is too large";
+  case K::StatementDate:
+    return "A statement has no date or one that is not a real day";
+  case K::StatementOrder:
+    return statement + " is not after the one before it (statements go in date order, one a day)";
+  case K::StatementFigure:
+    return statement + " has a figure that is negative or too large";
+  case K::StatementNextDue:
+    return statement + " has a next due date that is not a real day";
+  case K::PaymentTooLarge:
+    return "The payment worked out again is too large";
+  case K::NeverRepaid:
+    return "The payment of " + CentsText(f.entry) + " does not cover the interest of " +
+           CentsText(f.number) + ": the loan is never repaid";
+  case K::PaidOff:
+    return "The loan is paid off by " + f.date.Iso() + ": nothing is left to change";
+  }
+  return {};
+}
+
+BookFailure::BookFailure(BookFault fault) : Failure(FaultText(fault)), fault_(std::move(fault)) {}
+
+std::optional<std::string> BookProblem(const Book& book) {
+  const std::optional<BookFault> fault = FindBookFault(book);
+  return fault ? std::optional<std::string>(FaultText(*fault)) : std::nullopt;
 }
 
 std::vector<Entry> EffectiveEntries(const std::vector<Entry>& journal) {
@@ -505,9 +579,15 @@ private:
 } // namespace
 
 PreparedBook Prepare(const Book& book) {
-  if (auto p = BookProblem(book))
-    Fail(*p);
+  if (auto fault = FindBookFault(book))
+    throw BookFailure(*fault);
   return {EffectiveEntries(book.journal), TermsOf(book.contract.plan)};
+}
+
+PreparedBook Prepare(const Book& book, const Terms& terms) {
+  if (auto fault = FindBookFault(book))
+    throw BookFailure(*fault);
+  return {EffectiveEntries(book.journal), terms};
 }
 
 Replay ReplayBook(const Book& book, Accrual accrual, const std::vector<Date>& dates) {
@@ -542,8 +622,7 @@ Cents InterestToRepay(Cents balance, RateMicros rate, int32_t perYear, Cents pay
   for (int32_t n = 0; balance > 0 && n < kMaxPlanRows; ++n) {
     const Cents i = PeriodInterest(balance, rate, perYear);
     if (payment <= i)
-      Fail("The payment of " + CentsText(payment) + " does not cover the interest of " +
-           CentsText(i) + ": the loan is never repaid");
+      throw BookFailure(MakeFault(BookFault::Kind::NeverRepaid, payment, i));
     total += i;
     balance -= std::min(payment - i, balance);
   }

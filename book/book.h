@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/date.h"
+#include "calc/failure.h"
 #include "calc/plan.h"
 
 namespace tarvelo {
@@ -110,8 +111,58 @@ struct Book {
   int64_t NextId() const;
 };
 
+// A fault of a book or of working it out: its kind and figures, so that a
+// window can say it in the reader's language.
+struct BookFault {
+  enum class Kind {
+    Plan, // `plan` holds the plan's own sentence
+    NoteDate,
+    NoteAfterFirstDue, // date: the note's; other: the first due date
+    GraceDays,         // number: the most
+    EscrowOrLateFee,   // number: the most, in cents
+    TooManyEntries,    // number: the most
+    TooManyStatements, // number: the most
+    EntryId,           // entry: the id used twice or below 1
+    EntryCorrects,     // number: the id it names
+    EntryDate,
+    EntryBeforeNote, // date: the entry's; other: the note's
+    EntryAmount,
+    EntryRate,
+    RateNoticeFee,
+    FileId, // number: the longest
+    StatedSplit,
+    StatementDate,
+    StatementOrder, // date: the statement's, as the kinds below
+    StatementFigure,
+    StatementNextDue,
+    PaymentTooLarge,
+    NeverRepaid, // entry: the payment, number: the interest, in cents
+    PaidOff,     // date: the day asked about
+  };
+  Kind kind = Kind::Plan;
+  int64_t entry = 0;  // the journal entry's id
+  int64_t number = 0; // as the kind says
+  Date date, other;
+  std::string plan;
+};
+BookFault MakeFault(BookFault::Kind kind, int64_t entry = 0, int64_t number = 0, Date date = {},
+                    Date other = {});
+// The English sentence of a fault, as scripted runs print it.
+std::string FaultText(const BookFault& fault);
+
+// The engine's failure: what() is FaultText.
+class BookFailure : public Failure {
+public:
+  explicit BookFailure(BookFault fault);
+  const BookFault& Fault() const { return fault_; }
+
+private:
+  BookFault fault_;
+};
+
 // The faults that can be told without replaying: nothing when none.
-std::optional<std::string> BookProblem(const Book& book);
+std::optional<BookFault> FindBookFault(const Book& book);
+std::optional<std::string> BookProblem(const Book& book); // FaultText of it
 
 // The entries as they stand after every correction, in date order (a day's
 // entries in the order they were added).
@@ -175,6 +226,8 @@ struct PreparedBook {
   Terms terms;
 };
 PreparedBook Prepare(const Book& book); // throws Failure as ReplayBook
+// The same with the terms of the book's plan already worked out (TermsOf).
+PreparedBook Prepare(const Book& book, const Terms& terms);
 Replay ReplayPrepared(const Book& book, const PreparedBook& prepared, Accrual accrual,
                       const std::vector<Date>& dates);
 
@@ -196,6 +249,12 @@ std::optional<RateMicros> ParseRate(std::string_view text);
 std::string CentsText(Cents c);     // "1234.56", "-0.01"
 std::string RateText(RateMicros r); // "6.125"
 
+// A payment of the plan: the balance after it and its interest.
+struct TrackPoint {
+  Date date;
+  Cents balance = 0, interest = 0;
+};
+
 // What the book says on a date.
 struct Now {
   Position at;
@@ -208,7 +267,6 @@ struct Now {
   Cents planBalance = 0; // the plan's balance on the date
 };
 Now NowOn(const Book& book, const Date& date);
-struct TrackPoint;
 // The same from a replay's position on the date and the plan's track.
 Now NowOf(const Book& book, const Terms& terms, const Position& at,
           const std::vector<TrackPoint>& planTrack);
@@ -216,14 +274,25 @@ Now NowOf(const Book& book, const Terms& terms, const Position& at,
 std::string NowLines(const Now& now);
 
 // A plan that starts from the real balance on `date` with the plan's events
-// after it: what the plan's changes would do from here.
+// dated on or after it: what the plan's changes would do from here.
 Plan WhatIfFrom(const Book& book, const Date& date);
 
-// The plan's own track and terms (the one place calc/plan is used).
-struct TrackPoint {
+// What the plan's events from `date` on would do to the real loan, beside
+// paying on as the book stands (the track). Interest counts from `date`.
+struct WhatIf {
   Date date;
-  Cents balance = 0, interest = 0;
+  Date payoff, trackPayoff;
+  Cents interest = 0, trackInterest = 0;
+  std::vector<TrackPoint> balances; // the what-if's balance after each payment
 };
+// Throws Failure when the loan is paid off on `date` or the plan is refused.
+WhatIf WhatIfOn(const Book& book, const Date& date);
+// The same from a replay's position on the date.
+WhatIf WhatIfOf(const Book& book, const Terms& terms, const Position& at);
+// The "whatif_name=value" lines of --whatif.
+std::string WhatIfLines(const WhatIf& w);
+
+// The plan's own track and terms (the one place calc/plan is used).
 Terms TermsOf(const Plan& plan);
 std::vector<TrackPoint> PlanTrack(const Plan& plan);
 Date DueDate(const Plan& plan, int64_t index); // index 0: the first due date

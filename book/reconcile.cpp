@@ -29,17 +29,17 @@ bool Moves(Entry::Kind k) {
 
 // An entry of the book that, applied on another day, replays the journal to
 // the statement exactly.
-bool FindPaymentDay(const Book& book, const Statement& s, const Date& after, Check& check,
-                    int& trials) {
-  Book moved = book;
-  moved.journal = EffectiveEntries(book.journal);
+bool FindPaymentDay(const Book& book, const PreparedBook& prepared, const Statement& s,
+                    const Date& after, Check& check, int& trials) {
+  PreparedBook moved{prepared.entries, prepared.terms};
   // What comes after the statement does not move it.
-  std::erase_if(moved.journal,
+  std::erase_if(moved.entries,
                 [&](const Entry& e) { return s.date.AddDays(kMaxShiftDays) < e.date; });
-  moved.statements.clear();
   const bool first = after.year == 1;
   const std::vector<Date> at = first ? std::vector<Date>{s.date} : std::vector<Date>{after, s.date};
-  for (Entry& e : moved.journal) {
+  PreparedBook trial;
+  trial.terms = prepared.terms;
+  for (Entry& e : moved.entries) {
     if (!(after < e.date) || s.date < e.date || !Moves(e.kind))
       continue;
     const Date original = e.date;
@@ -49,7 +49,13 @@ bool FindPaymentDay(const Book& book, const Statement& s, const Date& after, Che
         continue;
       ++trials;
       e.date = day;
-      const std::vector<Position> track = ReplayBook(moved, book.contract.accrual, at).checkpoints;
+      // In the order the book keeps: by date, a day's entries as they were added.
+      trial.entries = moved.entries;
+      std::sort(trial.entries.begin(), trial.entries.end(), [](const Entry& x, const Entry& y) {
+        return x.date < y.date || (x.date == y.date && x.id < y.id);
+      });
+      const std::vector<Position> track =
+          ReplayPrepared(book, trial, book.contract.accrual, at).checkpoints;
       const Cents interest = track.back().interestPaid - (first ? 0 : track.front().interestPaid);
       if (track.back().balance == s.balance && (!s.interest || *s.interest == interest)) {
         check.entry = e.id;
@@ -112,7 +118,8 @@ std::vector<Check> Reconcile(const Book& book, const PreparedBook& prepared) {
       c.why = Check::Why::WithinCents;
     else if (c.bestFit)
       c.why = Check::Why::OtherAccrual;
-    else if (FindPaymentDay(book, s, i ? book.statements[i - 1].date : Date{1, 1, 1}, c, trials))
+    else if (FindPaymentDay(book, prepared, s, i ? book.statements[i - 1].date : Date{1, 1, 1}, c,
+                            trials))
       c.why = Check::Why::PaymentDay;
     else
       c.why = Check::Why::Unexplained;

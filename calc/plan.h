@@ -82,6 +82,7 @@ struct PlanLoan {
   int32_t termMonths = 0;
   bool canadian = false; // semi-annual compounding
   double StartBalance() const { return balance.value_or(amount); }
+  bool operator==(const PlanLoan&) const = default;
 };
 
 struct PlanEvent {
@@ -94,6 +95,7 @@ struct PlanEvent {
   // RateChange: recompute the payment over the payoff date's remaining periods, or keep it.
   bool keepPayment = true;
   std::optional<Date> until; // ExtraChange: the last date the extra is paid (none after it)
+  bool operator==(const PlanEvent&) const = default;
 };
 
 struct Plan {
@@ -102,6 +104,7 @@ struct Plan {
   Frequency frequency = Frequency::Monthly;
   Rounding rounding = Rounding::Lender;
   std::vector<PlanEvent> events; // in date order
+  bool operator==(const Plan&) const = default;
 };
 
 struct PlanRow {

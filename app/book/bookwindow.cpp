@@ -23,7 +23,11 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <algorithm>
+
+#include "app/book/booktext.h"
 #include "app/desktop/platform.h"
+#include "app/widgets/fieldtext.h"
 #include "book/reconcile.h"
 #include "bookfile/bookfile.h"
 #include "calc/failure.h"
@@ -50,6 +54,28 @@ QString Money(Cents c) {
 std::optional<Cents> ReadMoney(QString text) {
   text = text.trimmed().replace(QLocale().decimalPoint(), QLatin1String("."));
   return ParseCents(text.toStdString());
+}
+
+// An amount that may be below nothing, as a lender's split may be.
+std::optional<Cents> ReadSignedMoney(QString text) {
+  text = text.trimmed();
+  const bool negative = text.startsWith(QLatin1Char('-'));
+  const std::optional<Cents> c = ReadMoney(negative ? text.mid(1) : text);
+  return c && negative ? std::optional<Cents>(-*c) : c;
+}
+
+// Every order the four parts of a payment can be applied in.
+const std::vector<PartOrder>& AllOrders() {
+  static const std::vector<PartOrder> orders = [] {
+    std::vector<PartOrder> all;
+    PartOrder o = kUsualOrder;
+    std::sort(o.begin(), o.end());
+    do
+      all.push_back(o);
+    while (std::next_permutation(o.begin(), o.end()));
+    return all;
+  }();
+  return orders;
 }
 
 // A date as a point on the chart's axis of years.
@@ -150,9 +176,20 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   graceLabel->setBuddy(grace_);
   auto* noteLabel = new QLabel(tr("N&ote date:"));
   noteLabel->setBuddy(noteDate_);
+  order_ = Named(new QComboBox, "bookOrder", tr("Order a payment is applied in"));
+  const QString partNames[] = {tr("interest"), tr("principal"), tr("escrow"), tr("fees")};
+  for (const PartOrder& o : AllOrders()) {
+    QStringList words;
+    for (Part part : o)
+      words << partNames[static_cast<int>(part)];
+    order_->addItem(words.join(QStringLiteral(", ")));
+  }
+  auto* orderLabel = new QLabel(tr("Pa&yment order:"));
+  orderLabel->setBuddy(order_);
   for (QWidget* w : {static_cast<QWidget*>(accrualLabel), static_cast<QWidget*>(accrual_),
                      static_cast<QWidget*>(graceLabel), static_cast<QWidget*>(grace_),
-                     static_cast<QWidget*>(noteLabel), static_cast<QWidget*>(noteDate_)})
+                     static_cast<QWidget*>(noteLabel), static_cast<QWidget*>(noteDate_),
+                     static_cast<QWidget*>(orderLabel), static_cast<QWidget*>(order_)})
     terms->addWidget(w);
   terms->addStretch();
   layout->addLayout(terms);
@@ -171,6 +208,7 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   registerLayout->addWidget(register_, 1);
   auto* entryRow = new QHBoxLayout;
   entryDate_ = DateEdit("bookEntryDate", tr("Payment date"));
+  entryDate_->setDate(QDate::currentDate());
   entryKind_ = Named(new QComboBox, "bookEntryKind", tr("Payment kind"));
   for (const QString& kind : {tr("Regular payment"), tr("Extra principal"), tr("Escrow"), tr("Fee"),
                               tr("Lump sum"), tr("Recast"), tr("Rate notice (%)")})
@@ -186,6 +224,22 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
                      static_cast<QWidget*>(undoButton_)})
     entryRow->addWidget(w);
   registerLayout->addLayout(entryRow);
+  // The split the lender's statement gave the payment, kept beside the engine's.
+  auto* statedRow = new QHBoxLayout;
+  const char* statedNames[] = {"bookStatedInterest", "bookStatedPrincipal", "bookStatedEscrow",
+                               "bookStatedFees"};
+  const QString statedTexts[] = {tr("Stated interest"), tr("Stated principal"), tr("Stated escrow"),
+                                 tr("Stated fees")};
+  const QString statedHints[] = {tr("Interest"), tr("Principal"), tr("Escrow"), tr("Fees")};
+  auto* statedLabel = new QLabel(tr("Lender's s&plit:"));
+  statedRow->addWidget(statedLabel);
+  for (size_t i = 0; i < stated_.size(); ++i) {
+    stated_[i] = Named(new QLineEdit, statedNames[i], statedTexts[i]);
+    stated_[i]->setPlaceholderText(statedHints[i]);
+    statedRow->addWidget(stated_[i]);
+  }
+  statedLabel->setBuddy(stated_[0]);
+  registerLayout->addLayout(statedRow);
   tabs->addTab(registerPage, tr("Re&gister"));
 
   // The statements.
@@ -199,6 +253,7 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   statementLayout->addWidget(statements_, 1);
   auto* statementRow = new QHBoxLayout;
   statementDate_ = DateEdit("bookStatementDate", tr("Statement date"));
+  statementDate_->setDate(QDate::currentDate());
   statementBalance_ = Named(new QLineEdit, "bookStatementBalance", tr("Statement balance"));
   statementBalance_->setPlaceholderText(tr("Balance"));
   statementInterest_ =
@@ -206,9 +261,14 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   statementInterest_->setPlaceholderText(tr("Interest (optional)"));
   auto* addStatement =
       Named(new QPushButton(tr("Add &Statement")), "bookAddStatement", tr("Add statement"));
+  auto* correctStatement = Named(new QPushButton(tr("Corr&ect Statement")), "bookCorrectStatement",
+                                 tr("Correct statement"));
+  auto* removeStatement = Named(new QPushButton(tr("Re&move Statement")), "bookRemoveStatement",
+                                tr("Remove statement"));
   for (QWidget* w :
        {static_cast<QWidget*>(statementDate_), static_cast<QWidget*>(statementBalance_),
-        static_cast<QWidget*>(statementInterest_), static_cast<QWidget*>(addStatement)})
+        static_cast<QWidget*>(statementInterest_), static_cast<QWidget*>(addStatement),
+        static_cast<QWidget*>(correctStatement), static_cast<QWidget*>(removeStatement)})
     statementRow->addWidget(w);
   statementLayout->addLayout(statementRow);
   tabs->addTab(statementPage, tr("S&tatements"));
@@ -224,6 +284,24 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   now_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   now_->setFocusPolicy(Qt::StrongFocus);
   nowForm->addRow(now_);
+  // A change from the Now date on, against paying on as the book stands.
+  auto* whatIfRow = new QHBoxLayout;
+  whatIfKind_ = Named(new QComboBox, "bookWhatIfKind", tr("What-if change"));
+  for (const QString& kind :
+       {tr("Lump sum"), tr("Extra each period"), tr("New rate (%)"), tr("New payment")})
+    whatIfKind_->addItem(kind);
+  whatIfAmount_ = Named(new QLineEdit, "bookWhatIfAmount", tr("What-if amount"));
+  whatIfAmount_->setPlaceholderText(tr("Amount or rate"));
+  whatIfRow->addWidget(whatIfKind_);
+  whatIfRow->addWidget(whatIfAmount_);
+  auto* whatIfLabel = new QLabel(tr("&What if from this date:"));
+  whatIfLabel->setBuddy(whatIfKind_);
+  nowForm->addRow(whatIfLabel, whatIfRow);
+  whatIf_ = Named(new QLabel, "bookWhatIf", tr("What the change would do"));
+  whatIf_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  whatIf_->setFocusPolicy(Qt::StrongFocus);
+  whatIf_->setWordWrap(true);
+  nowForm->addRow(whatIf_);
   nowLayout->addLayout(nowForm);
   auto* chart = new QChart;
   chart->setTitle(tr("Balance: the book and its plan"));
@@ -234,13 +312,15 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   planLine_->setName(tr("Plan"));
   bookLine_ = new QLineSeries;
   bookLine_->setName(tr("Book"));
+  whatIfLine_ = new QLineSeries;
+  whatIfLine_->setName(tr("What if"));
   years_ = new QValueAxis;
   years_->setLabelFormat(QStringLiteral("%.0f"));
   money_ = new QValueAxis;
   money_->setLabelFormat(QStringLiteral("%.0f"));
   chart->addAxis(years_, Qt::AlignBottom);
   chart->addAxis(money_, Qt::AlignLeft);
-  for (QLineSeries* line : {planLine_, bookLine_}) {
+  for (QLineSeries* line : {planLine_, bookLine_, whatIfLine_}) {
     chart->addSeries(line);
     line->attachAxis(years_);
     line->attachAxis(money_);
@@ -266,6 +346,11 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   connect(remove, &QPushButton::clicked, this, &BookWindow::removeEntry);
   connect(undoButton_, &QPushButton::clicked, this, &BookWindow::undo);
   connect(addStatement, &QPushButton::clicked, this, &BookWindow::addStatement);
+  connect(correctStatement, &QPushButton::clicked, this, &BookWindow::correctStatement);
+  connect(removeStatement, &QPushButton::clicked, this, &BookWindow::removeStatement);
+  connect(statements_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &BookWindow::showSelectedStatement);
+  connect(order_, &QComboBox::activated, this, &BookWindow::termsChanged);
   connect(open, &QPushButton::clicked, this, &BookWindow::openBook);
   connect(save, &QPushButton::clicked, this, [this] { saveBook(); });
   connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -273,6 +358,8 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   connect(grace_, &QSpinBox::editingFinished, this, &BookWindow::termsChanged);
   connect(noteDate_, &QDateEdit::editingFinished, this, &BookWindow::termsChanged);
   connect(nowDate_, &QDateEdit::dateChanged, this, &BookWindow::Refresh);
+  connect(whatIfKind_, &QComboBox::currentIndexChanged, this, &BookWindow::showWhatIf);
+  connect(whatIfAmount_, &QLineEdit::editingFinished, this, &BookWindow::showWhatIf);
   connect(register_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &BookWindow::showSelected);
   resize(900, 600);
@@ -289,8 +376,8 @@ void BookWindow::Tell(const QString& problem) {
 }
 
 bool BookWindow::Edit(const Book& next) {
-  if (const auto problem = BookProblem(next)) {
-    Tell(tr("Not changed: %1").arg(QString::fromStdString(*problem)));
+  if (const auto fault = FindBookFault(next)) {
+    Tell(tr("Not changed: %1").arg(FaultSentence(*fault)));
     return false;
   }
   undo_.push_back(book_);
@@ -339,14 +426,34 @@ void BookWindow::addEntry() {
     }
     e.amount = *amount;
   }
+  bool anyStated = false;
+  StatedSplit split;
+  Cents* parts[] = {&split.interest, &split.principal, &split.escrow, &split.fees};
+  for (size_t i = 0; i < stated_.size(); ++i) {
+    if (stated_[i]->text().trimmed().isEmpty())
+      continue;
+    const std::optional<Cents> part = ReadSignedMoney(stated_[i]->text());
+    if (!part) {
+      Tell(tr("Not added: the lender's %1 is not an amount of money")
+               .arg(stated_[i]->placeholderText().toLower()));
+      return;
+    }
+    *parts[i] = *part;
+    anyStated = true;
+  }
+  if (anyStated)
+    e.stated = split;
   if (const int64_t corrected = property("correcting").toLongLong()) {
     e.corrects = corrected;
     setProperty("correcting", QVariant());
   }
   Book next = book_;
   next.Add(e);
-  if (Edit(next))
+  if (Edit(next)) {
     entryAmount_->selectAll();
+    for (QLineEdit* part : stated_) // the split was this payment's alone
+      part->clear();
+  }
 }
 
 void BookWindow::correctEntry() {
@@ -377,28 +484,88 @@ void BookWindow::removeEntry() {
   Edit(next);
 }
 
-void BookWindow::addStatement() {
+std::optional<Statement> BookWindow::TypedStatement() {
   Statement s;
   s.date = FromQDate(statementDate_->date());
   const std::optional<Cents> balance = ReadMoney(statementBalance_->text());
   if (!balance) {
     Tell(tr("Not added: the statement's balance is not an amount of money"));
-    return;
+    return std::nullopt;
   }
   s.balance = *balance;
   if (!statementInterest_->text().trimmed().isEmpty()) {
     s.interest = ReadMoney(statementInterest_->text());
     if (!s.interest) {
       Tell(tr("Not added: the statement's interest is not an amount of money"));
-      return;
+      return std::nullopt;
     }
   }
-  Book next = book_;
-  std::erase_if(next.statements, [&](const Statement& x) { return x.date == s.date; });
-  next.statements.insert(std::find_if(next.statements.begin(), next.statements.end(),
+  return s;
+}
+
+namespace {
+
+// `s` in its place by date; a statement of the same date is replaced.
+void PutStatement(Book& book, const Statement& s) {
+  std::erase_if(book.statements, [&](const Statement& x) { return x.date == s.date; });
+  book.statements.insert(std::find_if(book.statements.begin(), book.statements.end(),
                                       [&](const Statement& x) { return s.date < x.date; }),
                          s);
+}
+
+} // namespace
+
+void BookWindow::addStatement() {
+  if (const std::optional<Statement> s = TypedStatement()) {
+    Book next = book_;
+    PutStatement(next, *s);
+    Edit(next);
+  }
+}
+
+int BookWindow::SelectedStatement() const {
+  const QModelIndexList selected = statements_->selectionModel()->selectedRows();
+  return selected.isEmpty() ? -1 : selected.front().row();
+}
+
+void BookWindow::correctStatement() {
+  const int row = SelectedStatement();
+  if (row < 0) {
+    Tell(tr("Choose the statement to correct first"));
+    return;
+  }
+  if (const std::optional<Statement> s = TypedStatement()) {
+    Book next = book_;
+    // What the statement did not say, the correction keeps.
+    Statement corrected = next.statements[size_t(row)];
+    corrected.date = s->date;
+    corrected.balance = s->balance;
+    corrected.interest = s->interest;
+    next.statements.erase(next.statements.begin() + row);
+    PutStatement(next, corrected);
+    Edit(next);
+  }
+}
+
+void BookWindow::removeStatement() {
+  const int row = SelectedStatement();
+  if (row < 0) {
+    Tell(tr("Choose the statement to remove first"));
+    return;
+  }
+  Book next = book_;
+  next.statements.erase(next.statements.begin() + row);
   Edit(next);
+}
+
+void BookWindow::showSelectedStatement() {
+  const int row = SelectedStatement();
+  if (row < 0 || size_t(row) >= book_.statements.size())
+    return;
+  const Statement& s = book_.statements[size_t(row)];
+  statementDate_->setDate(ToQDate(s.date));
+  statementBalance_->setText(Money(s.balance));
+  statementInterest_->setText(s.interest ? Money(*s.interest) : QString());
 }
 
 void BookWindow::termsChanged() {
@@ -406,7 +573,9 @@ void BookWindow::termsChanged() {
   next.contract.accrual = kAccruals[size_t(accrual_->currentIndex())];
   next.contract.graceDays = grace_->value();
   next.contract.noteDate = FromQDate(noteDate_->date());
+  next.contract.order = AllOrders()[size_t(order_->currentIndex())];
   if (next.contract.accrual != book_.contract.accrual ||
+      next.contract.order != book_.contract.order ||
       next.contract.graceDays != book_.contract.graceDays ||
       next.contract.noteDate != book_.contract.noteDate)
     if (!Edit(next))
@@ -421,6 +590,14 @@ void BookWindow::showSelected() {
   entryDate_->setDate(QDate::fromString(registerRows_->Text(row, 1), Qt::ISODate));
   entryKind_->setCurrentIndex(entryKind_->findText(registerRows_->Text(row, 2)));
   entryAmount_->setText(registerRows_->Text(row, 3));
+  const int64_t id = LatestVersion(book_, registerRows_->Text(row, 0).toLongLong());
+  for (const Entry& e : book_.journal)
+    if (e.id == id) {
+      const Cents parts[] = {e.stated ? e.stated->interest : 0, e.stated ? e.stated->principal : 0,
+                             e.stated ? e.stated->escrow : 0, e.stated ? e.stated->fees : 0};
+      for (size_t i = 0; i < stated_.size(); ++i)
+        stated_[i]->setText(e.stated ? Money(parts[i]) : QString());
+    }
 }
 
 void BookWindow::Refresh() {
@@ -428,6 +605,8 @@ void BookWindow::Refresh() {
   accrual_->setCurrentIndex(static_cast<int>(c.accrual));
   grace_->setValue(c.graceDays);
   noteDate_->setDate(ToQDate(c.noteDate));
+  order_->setCurrentIndex(static_cast<int>(
+      std::find(AllOrders().begin(), AllOrders().end(), c.order) - AllOrders().begin()));
   undoButton_->setEnabled(!undo_.empty());
   setWindowTitle(
       tr("Loan Book") +
@@ -435,13 +614,20 @@ void BookWindow::Refresh() {
       (modified_ ? QStringLiteral(" *") : QString()));
   problem_.clear();
   message_->clear();
+  nowAt_.reset();
   std::vector<QStringList> entries, checked;
   QList<QPointF> planPoints, bookPoints;
   try {
-    const PreparedBook prepared = Prepare(book_);
+    if (trackedPlan_ != c.plan) {
+      trackedPlan_.reset(); // until both are worked out
+      planTrack_ = PlanTrack(c.plan);
+      planTerms_ = TermsOf(c.plan);
+      trackedPlan_ = c.plan;
+    }
+    const PreparedBook prepared = Prepare(book_, planTerms_);
     const Date on = FromQDate(nowDate_->date());
     const Replay r = ReplayPrepared(book_, prepared, c.accrual, {on});
-    const std::vector<TrackPoint> planTrack = PlanTrack(c.plan);
+    const std::vector<TrackPoint>& planTrack = planTrack_;
     entries.reserve(r.register_.size());
     bookPoints.append({Years(c.noteDate), static_cast<double>(r.terms.principal) / 100});
     for (const Applied& a : r.register_) {
@@ -462,21 +648,26 @@ void BookWindow::Refresh() {
                          s.interest ? Money(*s.interest) : QString(), Money(k.balanceDiff),
                          k.interestDiff ? Money(*k.interestDiff) : QString(),
                          k.bestFit ? QString::fromUtf8(AccrualName(*k.bestFit).data()) : tr("none"),
-                         QString::fromStdString(CheckNote(k, c.accrual))});
+                         CheckSentence(k, c.accrual)});
     }
+    nowAt_ = r.checkpoints.front();
+    terms_ = r.terms;
     const Now n = NowOf(book_, r.terms, r.checkpoints.front(), planTrack);
     const QString ahead = n.paymentsAhead >= 0 ? tr("Payments ahead: %1").arg(n.paymentsAhead)
                                                : tr("Payments behind: %1").arg(-n.paymentsAhead);
-    now_->setText(tr("Balance: %1\nInterest accrued: %2\nPayoff amount on this date: %3\n"
-                     "Payment due each period: %4\n%5\nUnapplied funds: %6\n"
-                     "Interest paid: %7\nInterest saved against the plan: %8")
-                      .arg(Money(n.at.balance), Money(n.at.accrued), Money(n.payoff),
-                           Money(n.paymentDue), ahead, Money(n.at.unapplied),
-                           Money(n.at.interestPaid), Money(n.interestSaved)));
+    ShowAndSay(now_,
+               tr("Balance: %1\nInterest accrued: %2\nPayoff amount on this date: %3\n"
+                  "Payment due each period: %4\n%5\nUnapplied funds: %6\n"
+                  "Interest paid: %7\nInterest saved against the plan: %8")
+                   .arg(Money(n.at.balance), Money(n.at.accrued), Money(n.payoff),
+                        Money(n.paymentDue), ahead, Money(n.at.unapplied), Money(n.at.interestPaid),
+                        Money(n.interestSaved)),
+               tr("Where the loan stands"));
     for (const TrackPoint& t : planTrack)
       planPoints.append({Years(t.date), static_cast<double>(t.balance) / 100});
   } catch (const Failure& failure) {
-    Tell(QString::fromStdString(failure.what()));
+    ShowAndSay(now_, QString(), tr("Where the loan stands")); // nothing stale
+    Tell(FailureSentence(failure));
   }
   registerRows_->SetRows(std::move(entries));
   statementRows_->SetRows(std::move(checked));
@@ -491,6 +682,50 @@ void BookWindow::Refresh() {
     }
   years_->setRange(first, last);
   money_->setRange(0, top);
+  showWhatIf();
+}
+
+void BookWindow::showWhatIf() {
+  QList<QPointF> points;
+  QString text;
+  const QString typed =
+      whatIfAmount_->text().trimmed().replace(QLocale().decimalPoint(), QLatin1String("."));
+  if (nowAt_ && !typed.isEmpty()) {
+    PlanEvent change;
+    change.kind = std::array{PlanEvent::Kind::LumpSum, PlanEvent::Kind::ExtraChange,
+                             PlanEvent::Kind::RateChange,
+                             PlanEvent::Kind::PaymentChange}[size_t(whatIfKind_->currentIndex())];
+    change.date = nowAt_->date;
+    change.keepPayment = change.kind != PlanEvent::Kind::RateChange; // as a rate notice does
+    const std::optional<int64_t> amount = change.kind == PlanEvent::Kind::RateChange
+                                              ? ParseRate(typed.toStdString())
+                                              : ParseCents(typed.toStdString());
+    if (!amount) {
+      text = change.kind == PlanEvent::Kind::RateChange
+                 ? tr("The rate is not a number from 0 to 100")
+                 : tr("The amount is not an amount of money");
+    } else {
+      change.amount = change.kind == PlanEvent::Kind::RateChange ? double(*amount) / 1e6
+                                                                 : double(*amount) / 100;
+      Book changed = book_;
+      changed.contract.plan.events = {change};
+      try {
+        const WhatIf w = WhatIfOf(changed, terms_, *nowAt_);
+        text = tr("Paid off on %1 (paying on as now: %2)\nInterest from this date: %3 "
+                  "(paying on as now: %4)\nInterest saved: %5")
+                   .arg(QString::fromStdString(w.payoff.Iso()),
+                        QString::fromStdString(w.trackPayoff.Iso()), Money(w.interest),
+                        Money(w.trackInterest), Money(w.trackInterest - w.interest));
+        points.append({Years(nowAt_->date), static_cast<double>(nowAt_->balance) / 100});
+        for (const TrackPoint& t : w.balances)
+          points.append({Years(t.date), static_cast<double>(t.balance) / 100});
+      } catch (const Failure& failure) {
+        text = FailureSentence(failure);
+      }
+    }
+  }
+  ShowAndSay(whatIf_, text, tr("What the change would do"));
+  whatIfLine_->replace(points);
 }
 
 bool BookWindow::OpenBookFile(const QString& file) {

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "book/book.h"
@@ -60,8 +62,15 @@ private:
   void correctEntry();
   void removeEntry();
   void addStatement();
+  void correctStatement();
+  void removeStatement();
+  void showSelectedStatement();
+  int SelectedStatement() const; // -1: none
+  // The statement the fields describe; nothing, once told, when they do not.
+  std::optional<Statement> TypedStatement();
   void termsChanged();
   void showSelected();
+  void showWhatIf();
   void Refresh();
   void Tell(const QString& problem);
   int64_t SelectedId() const;
@@ -74,12 +83,14 @@ private:
 
   QComboBox* accrual_ = nullptr;
   QSpinBox* grace_ = nullptr;
+  QComboBox* order_ = nullptr; // every order of the four parts
   QDateEdit* noteDate_ = nullptr;
   QTableView* register_ = nullptr;
   RowsModel* registerRows_ = nullptr;
   QDateEdit* entryDate_ = nullptr;
   QComboBox* entryKind_ = nullptr;
   QLineEdit* entryAmount_ = nullptr;
+  std::array<QLineEdit*, 4> stated_{}; // the lender's interest, principal, escrow, fees
   QPushButton* undoButton_ = nullptr;
   QTableView* statements_ = nullptr;
   RowsModel* statementRows_ = nullptr;
@@ -88,9 +99,21 @@ private:
   QLineEdit* statementInterest_ = nullptr;
   QDateEdit* nowDate_ = nullptr;
   QLabel* now_ = nullptr;
+  QComboBox* whatIfKind_ = nullptr;
+  QLineEdit* whatIfAmount_ = nullptr;
+  QLabel* whatIf_ = nullptr;
+  // Where the loan stands on the Now date, for the what-if; none when the
+  // book could not be replayed.
+  std::optional<Position> nowAt_;
+  Terms terms_;
+  // The plan's track and terms, worked out again only when the plan changes.
+  std::optional<Plan> trackedPlan_;
+  std::vector<TrackPoint> planTrack_;
+  Terms planTerms_;
   QChartView* chart_ = nullptr;
   QLineSeries* planLine_ = nullptr;
   QLineSeries* bookLine_ = nullptr;
+  QLineSeries* whatIfLine_ = nullptr;
   QValueAxis* years_ = nullptr;
   QValueAxis* money_ = nullptr;
   QLabel* message_ = nullptr;

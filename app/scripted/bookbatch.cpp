@@ -104,6 +104,9 @@ bool RunBookStep(Book& book, Plan& plan, const Plan& effective, const Step& step
     case StepKind::Now:
       out << NowLines(NowOn(Current(book, effective), *ParseIsoDate(argument)));
       break;
+    case StepKind::WhatIf:
+      out << WhatIfLines(WhatIfOn(Current(book, effective), *ParseIsoDate(argument)));
+      break;
     case StepKind::BookCsv: {
       QString reason;
       if (!WriteFileAtomically(

@@ -41,7 +41,7 @@ struct Option {
   } argument;
 };
 
-constexpr std::array<Option, 51> kOptions = {{
+constexpr std::array<Option, 52> kOptions = {{
     {"--open", StepKind::Open, Option::File},
     {"--save", StepKind::Save, Option::File},
     {"--new", StepKind::New, Option::None},
@@ -86,6 +86,7 @@ constexpr std::array<Option, 51> kOptions = {{
     {"--statement", StepKind::Statement, Option::BookText},
     {"--reconcile", StepKind::Reconcile, Option::None},
     {"--now", StepKind::Now, Option::Date},
+    {"--whatif", StepKind::WhatIf, Option::Date},
     {"--book-csv", StepKind::BookCsv, Option::File},
     {"--plan-arm", StepKind::PlanArm, Option::Checked},
     {"--plan-arm-path", StepKind::PlanArmPath, Option::Checked},
@@ -588,6 +589,10 @@ QString HelpText() {
              "  --now DATE               print where the loan stands on DATE: balance=,\n"
              "                           accrued=, payoff=, payment=, payments_ahead=,\n"
              "                           unapplied=, interest_paid=, interest_saved=, ...\n"
+             "  --whatif DATE            the plan's events dated DATE or later, from the real\n"
+             "                           balance on DATE: print whatif_payoff_date=,\n"
+             "                           whatif_interest=, whatif_interest_saved= against\n"
+             "                           paying on as now (track_payoff_date=, track_interest=)\n"
              "  --book-csv FILE          the register with the engine's split, as CSV\n"
              "An adjustable rate on the current plan (its rate is the initial rate; put\n"
              "these after the loan's terms); each step turns it into the plan's rate changes:\n"

@@ -78,6 +78,7 @@ enum class StepKind {
   Statement, // --statement DATE:balance=B[:interest=I][:escrow=E]
   Reconcile, // --reconcile
   Now,       // --now DATE
+  WhatIf,    // --whatif DATE
   BookCsv,   // --book-csv FILE
   // Adjustable rates and the escrow account (app/scripted/armescrow.h).
   PlanArm,          // --plan-arm KEY=VALUE

@@ -10,7 +10,11 @@ and checks: every field (in both modes) has a name no other field has and a
 description that says which loan it belongs to; the mode buttons and the
 At a Glance figures are there to be found; typing an amount is announced as a
 change of the monthly payment; in the plan window, a plan that fails is not
-heard with its old totals, and a goal's "Solving…" and answer are announced. Everything is bounded in time, and the program
+heard with its old totals, and a goal's "Solving…" and answer are announced.
+Then it opens a loan book given on the command line and checks that every
+control of its window has a name of its own, that the Now figures can be
+found, and that adding a payment is announced as a change of the balance.
+Everything is bounded in time, and the program
 is ended whatever happens.
 """
 import os
@@ -163,18 +167,25 @@ def main():
     try:
         run(process)
     finally:
-        process.terminate()
-        try:
-            process.wait(5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+        end(process)
+    try:
+        run_book(program, env, work)
+    finally:
         scratch.cleanup()
     if failures:
         print(f"{len(failures)} failure(s)", flush=True)
         return 1
     print("the window reads as it should", flush=True)
     return 0
+
+
+def end(process):
+    process.terminate()
+    try:
+        process.wait(5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 def find_application(pid):
@@ -399,6 +410,106 @@ def check_announcement(tree, schedule):
     if not heard:
         fail("the change of the monthly payment was not announced")
     return after
+
+
+# The loan book window, opened from a file given on the command line.
+BOOK_NOW = "Where the loan stands"
+BOOK_CONTROL_ROLES = {Atspi.Role.PUSH_BUTTON, Atspi.Role.ENTRY, Atspi.Role.TEXT, Atspi.Role.SPIN_BUTTON,
+                      Atspi.Role.COMBO_BOX, Atspi.Role.CHECK_BOX, Atspi.Role.TABLE, Atspi.Role.PAGE_TAB_LIST}
+
+
+def run_book(program, env, work):
+    """Saves a book by a scripted run, opens it as `tarvelo FILE.loanbook`,
+    and reads its window."""
+    book = os.path.join(work, "home.loanbook")
+    saved = subprocess.run([program, "--batch", "--set", "term=30", "--set", "rate=6", "--set", "amount=100000",
+                            "--plan-start", "2026-02-01", "--book-terms", "note-date=2026-01-01",
+                            "--book-save", book], cwd=work, env=env, timeout=60, capture_output=True)
+    if saved.returncode != 0 or not os.path.exists(book):
+        fail(f"the scripted run did not save the book: {saved.stderr.decode(errors='replace')}")
+        return
+    process = subprocess.Popen([program, book], cwd=work, env=env)
+    try:
+        read_book(process)
+    finally:
+        end(process)
+
+
+def book_window(app):
+    for i in range(app.get_child_count()):
+        child = app.get_child_at_index(i)
+        if child is not None and (child.get_name() or "").startswith("Loan Book"):
+            return child
+    return None
+
+
+def read_book(process):
+    app = wait_for(lambda: process.poll() is None and find_application(process.pid), START_SECONDS)
+    window = app and wait_for(lambda: book_window(app), STEP_SECONDS)
+    if not window:
+        fail("the loan book given on the command line opens no 'Loan Book' window")
+        return
+    print(f"book window: '{window.get_name()}'", flush=True)
+    pump(1.0)
+    tree = read_tree(window)
+    controls = [n for n in tree if n.role in BOOK_CONTROL_ROLES and n.parent_role != Atspi.Role.COMBO_BOX]
+    names = {}
+    for node in controls:
+        names.setdefault(node.name, []).append(node)
+    for node in controls:
+        if not node.name.strip():
+            fail(f"book window: a control has no name: {node}")
+        elif len(names[node.name]) > 1:
+            fail(f"book window: {len(names[node.name])} controls are called '{node.name}'")
+    print(f"book window: {len(controls)} controls, each named once", flush=True)
+    for wanted in ("Add payment", "Payment amount", "Add statement", "Date to show the loan on", "What-if amount"):
+        if not by_name(tree, wanted):
+            fail(f"book window: no control '{wanted}'")
+
+    # The Now page's figures, heard as the label's name.
+    tabs = [n for n in tree if n.role == Atspi.Role.PAGE_TAB and n.name.replace("&", "") == "Now"]
+    if tabs:
+        Atspi.Component.grab_focus(tabs[0].accessible)
+        press(tabs[0].accessible)
+        pump(0.5)
+    now = wait_for(lambda: next((n for n in read_tree(window) if n.role == Atspi.Role.LABEL
+                                 and n.name.startswith("Balance:")), None), STEP_SECONDS)
+    if not now:
+        fail("book window: no Now figures ('Balance: ...') to be found")
+        return
+    before = now.name
+    print(f"Now: '{before.splitlines()[0]}'", flush=True)
+    check_book_payment(window, now.accessible, before)
+
+
+def check_book_payment(window, now, before):
+    """Adding a payment changes the balance on the Now page, and the change is announced."""
+    tree = read_tree(window)
+    amount = by_name(tree, "Payment amount")
+    add = by_name(tree, "Add payment", {Atspi.Role.PUSH_BUTTON})
+    if not amount or not add or "EditableText" not in amount[0].accessible.get_interfaces():
+        fail("book window: no 'Payment amount' field to type into or no 'Add payment' button")
+        return
+    heard = []
+
+    def on_event(event):
+        if event.source == now:
+            heard.append(event.type)
+
+    listener = Atspi.EventListener.new(on_event)
+    listener.register("object:property-change:accessible-name")
+    pump(0.5)
+    Atspi.EditableText.insert_text(amount[0].accessible, 0, "599.55", 6)
+    pump(0.2)
+    press(add[0].accessible)
+    wait_for(lambda: heard, STEP_SECONDS)
+    listener.deregister("object:property-change:accessible-name")
+    after = now.get_name() or ""
+    print(f"after a payment: '{after.splitlines()[0] if after else ''}', heard: {sorted(set(heard))}", flush=True)
+    if after.splitlines()[:1] == before.splitlines()[:1]:
+        fail(f"adding a payment left the balance at '{before.splitlines()[0]}'")
+    if not heard:
+        fail("the change of the balance after a payment was not announced")
 
 
 if __name__ == "__main__":

@@ -231,6 +231,30 @@ private slots:
     QCOMPARE(o.out, "6\n");
     QVERIFY(!QFile::exists("b.loanbook"));
   }
+
+  // Hand-worked: 1,000 at 12 % over 3 months pays 340.02. After the first
+  // payment 669.98 is left; paying on costs 6.70 and 3.37 to 2024-04-01. A
+  // lump sum of 336.66 planned from 2024-02-10 lands on the next due date
+  // and, with March's payment, repays the rest: 3.37 saved, a month earlier.
+  // A plan's event before the date is history the journal tells instead.
+  // Once the real loan is repaid there is nothing to ask.
+  void whatIfFromADate() {
+    const Outcome o = RunInProcess(
+        {"--set",       "term=30",        "--set",        "rate=12",
+         "--set",       "amount=1000",    "--plan-start", "2024-02-01",
+         "--plan-loan", "term-months=3",  "--pay",        "2024-02-01=340.02",
+         "--plan-lump", "2024-02-01=500", "--plan-lump",  "2024-02-10=336.66",
+         "--whatif",    "2024-02-10",     "--pay",        "2024-03-01=340.02:extra=336.66",
+         "--whatif",    "2024-03-02"});
+    QCOMPARE(o.err, "tarvelo: book: The loan is paid off by 2024-03-02: nothing is left to "
+                    "change\n");
+    QCOMPARE(o.out, "whatif_date=2024-02-10\n"
+                    "whatif_payoff_date=2024-03-01\n"
+                    "whatif_interest=6.70\n"
+                    "whatif_interest_saved=3.37\n"
+                    "track_payoff_date=2024-04-01\n"
+                    "track_interest=10.07\n");
+  }
 };
 
 QTEST_MAIN(TestBookBatch)

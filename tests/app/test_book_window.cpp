@@ -4,11 +4,13 @@
 // add, correct, remove and undo, statements checked, the Now page, the
 // question before closing unsaved work, and a saved book reloading in a
 // scripted run with the same answers. It saves the README's picture of it.
+#include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
@@ -17,6 +19,7 @@
 
 #include <memory>
 
+#include "app/book/booktext.h"
 #include "app/book/bookwindow.h"
 #include "book/book.h"
 #include "fake_platform.h"
@@ -135,6 +138,156 @@ private slots:
     const QString now = Find<QLabel>(w, "bookNow")->text();
     QVERIFY2(now.contains("Balance: 99900.45\n"), qPrintable(now));
     QVERIFY2(now.contains("Payments ahead: 1\n"), qPrintable(now));
+    // What a screen reader hears, announced when it changes.
+    QCOMPARE(Find<QLabel>(w, "bookNow")->accessibleName(), now);
+  }
+
+  // A statement typed wrong is corrected or taken out, each undoable; what
+  // the check says follows.
+  void statementsAreCorrectedRemovedAndUndone() {
+    FakePlatform platform;
+    BookWindow w(Seed(), platform);
+    Enter(w, {2025, 2, 1}, 0, "599.55");
+    Find<QDateEdit>(w, "bookStatementDate")->setDate({2025, 2, 20});
+    QTest::keyClicks(Find<QLineEdit>(w, "bookStatementBalance"), "99900.54");
+    QTest::mouseClick(Find<QPushButton>(w, "bookAddStatement"), Qt::LeftButton);
+    QCOMPARE(Cell(w, "bookStatements", 0, 3), "0.09");
+    QTableView* table = Find<QTableView>(w, "bookStatements");
+    table->setFocus();
+    table->selectRow(0);
+    QLineEdit* balance = Find<QLineEdit>(w, "bookStatementBalance");
+    QCOMPARE(balance->text(), "99900.54"); // the selected statement, to be corrected
+    balance->clear();
+    QTest::keyClicks(balance, "99900.45");
+    QTest::mouseClick(Find<QPushButton>(w, "bookCorrectStatement"), Qt::LeftButton);
+    QCOMPARE(table->model()->rowCount(), 1);
+    QCOMPARE(Cell(w, "bookStatements", 0, 3), "0.00");
+    table->selectRow(0);
+    QTest::mouseClick(Find<QPushButton>(w, "bookRemoveStatement"), Qt::LeftButton);
+    QCOMPARE(table->model()->rowCount(), 0);
+    QTest::mouseClick(Find<QPushButton>(w, "bookRemoveStatement"), Qt::LeftButton);
+    QVERIFY(Find<QLabel>(w, "bookMessage")->text().startsWith("Choose the statement"));
+    QTest::mouseClick(Find<QPushButton>(w, "bookUndo"), Qt::LeftButton);
+    QCOMPARE(Cell(w, "bookStatements", 0, 1), "99900.45");
+    QTest::mouseClick(Find<QPushButton>(w, "bookUndo"), Qt::LeftButton);
+    QCOMPARE(Cell(w, "bookStatements", 0, 1), "99900.54");
+  }
+
+  // The lender's split is kept with the payment (a correction carries it,
+  // a signed amount allowed); the payment order is the contract's.
+  void statedSplitAndPaymentOrder() {
+    FakePlatform platform;
+    Book seed = Seed();
+    seed.contract.escrowDue = 40045; // a 1,000.00 installment
+    BookWindow w(seed, platform);
+    Enter(w, {2025, 2, 1}, 0, "1000");
+    Select(w, 0);
+    const char* parts[] = {"bookStatedInterest", "bookStatedPrincipal", "bookStatedEscrow",
+                           "bookStatedFees"};
+    const char* typed[] = {"500", "99.55", "400.45", "-0.01"};
+    for (int i = 0; i < 4; ++i)
+      QTest::keyClicks(Find<QLineEdit>(w, parts[i]), typed[i]);
+    QTest::mouseClick(Find<QPushButton>(w, "bookCorrect"), Qt::LeftButton);
+    const tarvelo::Entry& kept = w.CurrentBook().journal.back();
+    QCOMPARE(kept.corrects, 1);
+    QVERIFY(kept.stated == (tarvelo::StatedSplit{9955, 50000, 40045, -1}));
+    QVERIFY(Find<QLineEdit>(w, "bookStatedFees")->text().isEmpty()); // not carried on
+    Select(w, 0);
+    QCOMPARE(Find<QLineEdit>(w, "bookStatedFees")->text(), "-0.01");
+    QTest::keyClicks(Find<QLineEdit>(w, "bookStatedInterest"), "x");
+    QTest::mouseClick(Find<QPushButton>(w, "bookCorrect"), Qt::LeftButton);
+    QVERIFY(Find<QLabel>(w, "bookMessage")->text().startsWith("Not added: the lender's"));
+
+    // The order is one of the list; choosing it is an edit like any other.
+    QComboBox* order = Find<QComboBox>(w, "bookOrder");
+    const int escrowFirst = order->findText("escrow, interest, principal, fees");
+    QVERIFY(escrowFirst >= 0);
+    order->setCurrentIndex(escrowFirst);
+    emit order->activated(escrowFirst);
+    QVERIFY(w.CurrentBook().contract.order ==
+            (tarvelo::PartOrder{tarvelo::Part::Escrow, tarvelo::Part::Interest,
+                                tarvelo::Part::Principal, tarvelo::Part::Fees}));
+    QTest::mouseClick(Find<QPushButton>(w, "bookUndo"), Qt::LeftButton);
+    QCOMPARE(order->currentText(), "interest, principal, escrow, fees");
+  }
+
+  // Hand-worked (as in the scripted run): 1,000 at 12 % over 3 months pays
+  // 340.02; after February 669.98 is left, costing 6.70 and 3.37 to April.
+  // A lump sum of 336.66 from 2024-02-10 repays it in March, 3.37 saved.
+  void whatIfFromTheNowDate() {
+    Book small;
+    small.contract.noteDate = {2024, 1, 1};
+    small.contract.plan.loan.amount = 1000;
+    small.contract.plan.loan.annualRatePercent = 12;
+    small.contract.plan.loan.termMonths = 3;
+    small.contract.plan.firstPayment = {2024, 2, 1};
+    FakePlatform platform;
+    BookWindow w(small, platform);
+    Enter(w, {2024, 2, 1}, 0, "340.02");
+    Find<QDateEdit>(w, "bookNowDate")->setDate({2024, 2, 10});
+    QLabel* answer = Find<QLabel>(w, "bookWhatIf");
+    QVERIFY(answer->text().isEmpty()); // nothing asked yet
+    QLineEdit* amount = Find<QLineEdit>(w, "bookWhatIfAmount");
+    QTest::keyClicks(amount, "336.66");
+    QTest::keyClick(amount, Qt::Key_Return);
+    QCOMPARE(answer->text(), "Paid off on 2024-03-01 (paying on as now: 2024-04-01)\n"
+                             "Interest from this date: 6.70 (paying on as now: 10.07)\n"
+                             "Interest saved: 3.37");
+    const auto* whatIfLine =
+        static_cast<QLineSeries*>(Find<QChartView>(w, "bookChart")->chart()->series().at(2));
+    QCOMPARE(whatIfLine->count(), 2); // from the Now date to March's payoff
+    QCOMPARE(whatIfLine->at(1).y(), 0.0);
+
+    // No interest from here on, chosen from the keyboard; then a rate that is not one.
+    QComboBox* kind = Find<QComboBox>(w, "bookWhatIfKind");
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    QTest::keyClick(kind, Qt::Key_Down);
+    amount->clear();
+    QTest::keyClicks(amount, "0");
+    QTest::keyClick(amount, Qt::Key_Return);
+    QVERIFY2(answer->text().endsWith("Interest saved: 10.07"), qPrintable(answer->text()));
+    amount->clear();
+    QTest::keyClicks(amount, "x");
+    QTest::keyClick(amount, Qt::Key_Return);
+    QCOMPARE(answer->text(), "The rate is not a number from 0 to 100");
+    QCOMPARE(whatIfLine->count(), 0);
+
+    // Once March's payment and the rest are in, there is nothing to change.
+    Enter(w, {2024, 3, 1}, 1, "1000");
+    Find<QDateEdit>(w, "bookNowDate")->setDate({2024, 3, 2});
+    amount->clear();
+    QTest::keyClicks(amount, "5");
+    QTest::keyClick(amount, Qt::Key_Return);
+    QVERIFY2(answer->text().contains("paid off"), qPrintable(answer->text()));
+  }
+
+  // Untranslated, the window's sentences are the engine's, word for word and
+  // with each figure in its place (as scripted runs print them).
+  void engineSentencesReadAsTheEnginesOwn() {
+    using K = tarvelo::BookFault::Kind;
+    const tarvelo::Date a{2025, 1, 2}, b{2025, 3, 4};
+    for (int k = 0; k <= static_cast<int>(K::PaidOff); ++k) {
+      tarvelo::BookFault f =
+          tarvelo::MakeFault(static_cast<K>(k), 7, k == int(K::EscrowOrLateFee) ? 12345 : 90, a, b);
+      f.plan = "The plan's sentence";
+      QCOMPARE(tarvelo::FaultSentence(f), QString::fromStdString(tarvelo::FaultText(f)));
+    }
+    using Why = tarvelo::Check::Why;
+    for (const Why why :
+         {Why::Matches, Why::WithinCents, Why::OtherAccrual, Why::PaymentDay, Why::Unexplained})
+      for (const tarvelo::Cents balance : {-959, 0, 1})
+        for (const tarvelo::Cents interest : {-3, 4}) {
+          tarvelo::Check c;
+          c.why = why;
+          c.balanceDiff = balance;
+          c.interestDiff = interest;
+          c.bestFit = tarvelo::Accrual::Actual360;
+          c.entry = 12;
+          c.appliedOn = b;
+          QCOMPARE(tarvelo::CheckSentence(c, tarvelo::Accrual::Actual365),
+                   QString::fromStdString(CheckNote(c, tarvelo::Accrual::Actual365)));
+        }
   }
 
   void everyControlIsNamedAndReachable() {

@@ -169,6 +169,8 @@ private slots:
     row("too much grace", {"--batch", "--book-terms", "grace=91"},
         "--book-terms: '91' is not a whole number of days from 0 to 90");
     row("now on no day", {"--batch", "--now", "soon"}, "--now: 'soon' is not a date YYYY-MM-DD");
+    row("what if on no day", {"--batch", "--whatif", "2025-13-01"},
+        "--whatif: '2025-13-01' is not a date YYYY-MM-DD");
     row("csv without a file", {"--batch", "--book-csv"}, "--book-csv: missing argument");
   }
   void badCommandLinesAreRefused() {

@@ -468,5 +468,52 @@ TEST(BookWhatIf, PlanEventsAfterTheDateRunOnTheRealBalance) {
   EXPECT_TRUE(WhatIfFrom(b, D("2024-07-01")).events.empty());
 }
 
+// Hand-worked: 1,000 at 12 % over 3 months pays 340.02; after the first
+// payment (interest 10.00) the balance is 669.98, and paying on costs 6.70
+// and then 3.37 on 336.66, to 2024-04-01. Each change is planned for
+// 2024-02-10, between payments, and so lands on the next due date.
+TEST(BookWhatIf, ChangeFromADateAgainstPayingOn) {
+  const auto planned = [](PlanEvent::Kind kind, const char* date, double amount) {
+    PlanEvent e;
+    e.kind = kind;
+    e.date = D(date);
+    e.amount = amount;
+    return e;
+  };
+  struct Case {
+    const char* name;
+    PlanEvent change;
+    const char* payoff;
+    Cents interest;
+  } cases[] = {
+      // 6.70, then 336.66 repays the rest with that payment.
+      {"lump sum", planned(PlanEvent::Kind::LumpSum, "2024-02-10", 336.66), "2024-03-01", 670},
+      {"no interest", planned(PlanEvent::Kind::RateChange, "2024-02-10", 0), "2024-04-01", 0},
+      // 100 more in March leaves 236.66, whose April interest is 2.37.
+      {"extra", planned(PlanEvent::Kind::ExtraChange, "2024-02-10", 100), "2024-04-01", 907},
+      {"payment", planned(PlanEvent::Kind::PaymentChange, "2024-02-10", 680), "2024-03-01", 670},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Book b = Loan(Accrual::Monthly30_360, 1000, 12, 3);
+    b.Add(Pay(D("2024-02-01"), 34002));
+    // Planned before the date: the journal says what happened instead.
+    b.contract.plan.events = {planned(PlanEvent::Kind::LumpSum, "2024-02-01", 500), c.change};
+    const WhatIf w = WhatIfOn(b, D("2024-02-10"));
+    EXPECT_EQ(w.trackPayoff, D("2024-04-01"));
+    EXPECT_EQ(w.trackInterest, 670 + 337);
+    EXPECT_EQ(w.payoff, D(c.payoff));
+    EXPECT_EQ(w.interest, c.interest);
+    ASSERT_FALSE(w.balances.empty());
+    EXPECT_EQ(w.balances.back().balance, 0);
+  }
+}
+
+TEST(BookWhatIf, APaidOffLoanHasNothingToChange) {
+  Book b = Loan(Accrual::Monthly30_360, 1000, 12, 3);
+  b.Add(Pay(D("2024-02-01"), 100000, Entry::Kind::LumpSum));
+  EXPECT_THROW(WhatIfOn(b, D("2024-02-10")), Failure);
+}
+
 } // namespace
 } // namespace tarvelo
