@@ -222,6 +222,9 @@ std::optional<std::string> BookProblem(const Book& book) {
     return "A book holds at most " + std::to_string(kMaxBookEntries) + " journal entries";
   if (book.statements.size() > size_t(kMaxBookStatements))
     return "A book holds at most " + std::to_string(kMaxBookStatements) + " statements";
+  if (book.importProfile.size() > kMaxImportProfileLength)
+    return "The import profile is longer than " + std::to_string(kMaxImportProfileLength) +
+           " characters";
   std::map<int64_t, const Entry*> ids;
   for (const Entry& e : book.journal) {
     const std::string what = "Journal entry " + std::to_string(e.id);

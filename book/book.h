@@ -27,6 +27,7 @@ constexpr Cents kMaxBookCents = Cents(100000000000000); // 1e12 in money
 constexpr RateMicros kMaxBookRate = RateMicros(100) * 1000000;
 constexpr int32_t kMaxGraceDays = 90;
 constexpr int32_t kMaxFileIdLength = 200;
+constexpr size_t kMaxImportProfileLength = 2000;
 
 // How interest accrues. Monthly: each period's interest is the balance times
 // the yearly rate / periods a year, whatever the days (30/360). Daily: the
@@ -104,6 +105,9 @@ struct Book {
   Contract contract;
   std::vector<Entry> journal; // only added to
   std::vector<Statement> statements;
+  // How its bank's statements are imported, as import/profile.h writes it;
+  // empty: not yet chosen.
+  std::string importProfile;
 
   // Adds `e` with the next id (returned); a correction must name an entry.
   int64_t Add(Entry e);

@@ -179,6 +179,8 @@ Book ReadBook(const QJsonObject& root) {
     b.journal.push_back(ReadEntry(ObjectOf(v, "a journal entry")));
   for (const QJsonValue& v : ListOf(root, "statements", kMaxBookStatements))
     b.statements.push_back(ReadStatement(ObjectOf(v, "a statement")));
+  if (root.contains(K("importProfile")))
+    b.importProfile = Text(root, "importProfile");
   if (const std::optional<std::string> problem = BookProblem(b))
     throw Damage{Q(*problem)};
   return b;
@@ -251,6 +253,8 @@ QByteArray FormatBookFile(const Book& book) {
   root[K("contract")] = contract;
   root[K("journal")] = journal;
   root[K("statements")] = statements;
+  if (!book.importProfile.empty())
+    root[K("importProfile")] = Q(book.importProfile);
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
