@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/scripted/batchplatform.h"
+#include "app/scripted/bookimport.h"
 #include "book/bookargs.h"
 #include "book/reconcile.h"
 #include "book/register.h"
@@ -29,7 +30,7 @@ Book Current(const Book& book, const Plan& effective) {
 } // namespace
 
 bool IsBookStep(StepKind kind) {
-  return kind >= StepKind::BookOpen && kind <= StepKind::BookCsv;
+  return kind >= StepKind::BookOpen && kind <= StepKind::ImportWindow;
 }
 
 void CheckBookArgument(StepKind kind, const std::string& argument) {
@@ -48,6 +49,8 @@ void CheckBookArgument(StepKind kind, const std::string& argument) {
     ParseStatement(argument);
     break;
   default:
+    if (const auto error = ImportArgumentError(kind, QString::fromStdString(argument)))
+      throw Failure(error->toStdString());
     break;
   }
 }
@@ -112,6 +115,8 @@ bool RunBookStep(Book& book, Plan& plan, const Plan& effective, const Step& step
       break;
     }
     default:
+      if (IsImportStep(step.kind))
+        RunImportStep(book, Current(book, effective), step, out, err);
       break;
     }
   } catch (const Failure& failure) {

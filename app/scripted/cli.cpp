@@ -41,7 +41,7 @@ struct Option {
   } argument;
 };
 
-constexpr std::array<Option, 51> kOptions = {{
+constexpr std::array<Option, 54> kOptions = {{
     {"--open", StepKind::Open, Option::File},
     {"--save", StepKind::Save, Option::File},
     {"--new", StepKind::New, Option::None},
@@ -87,6 +87,9 @@ constexpr std::array<Option, 51> kOptions = {{
     {"--reconcile", StepKind::Reconcile, Option::None},
     {"--now", StepKind::Now, Option::Date},
     {"--book-csv", StepKind::BookCsv, Option::File},
+    {"--import", StepKind::Import, Option::BookText},
+    {"--import-columns", StepKind::ImportColumns, Option::BookText},
+    {"--import-window", StepKind::ImportWindow, Option::BookText},
     {"--plan-arm", StepKind::PlanArm, Option::Checked},
     {"--plan-arm-path", StepKind::PlanArmPath, Option::Checked},
     {"--plan-arm-worst-case", StepKind::PlanArmWorstCase, Option::None},
@@ -589,6 +592,17 @@ QString HelpText() {
              "                           accrued=, payoff=, payment=, payments_ahead=,\n"
              "                           unapplied=, interest_paid=, interest_saved=, ...\n"
              "  --book-csv FILE          the register with the engine's split, as CSV\n"
+             "Bank statements into the book: each payment (money out of the account)\n"
+             "within the window of a due date enters as a regular payment with its source;\n"
+             "one already in the book never again:\n"
+             "  --import FILE[:ofx|:camt|:csv]  an OFX/QFX, CAMT.053 or CSV statement (by\n"
+             "                           the extension when not given); prints added=,\n"
+             "                           already_imported= and to_place=\n"
+             "  --import-columns date=N,amount=N[,text=N][,reference=N][,date-format=F]\n"
+             "                           [,decimal=C][,separator=C][,skip=N][,match=TEXT]\n"
+             "                           [,payments=negative|positive]  the CSV profile\n"
+             "                           (columns from 1), kept in the book\n"
+             "  --import-window DAYS     the days a payment may lie from its due date (10)\n"
              "An adjustable rate on the current plan (its rate is the initial rate; put\n"
              "these after the loan's terms); each step turns it into the plan's rate changes:\n"
              "  --plan-arm KEY=VALUE     margin, index (for the whole term), first-change\n"

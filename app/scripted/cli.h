@@ -79,6 +79,10 @@ enum class StepKind {
   Reconcile, // --reconcile
   Now,       // --now DATE
   BookCsv,   // --book-csv FILE
+  // Statements into the book (app/scripted/bookimport.h).
+  Import,        // --import FILE[:ofx|:camt|:csv]
+  ImportColumns, // --import-columns date=N,amount=N[,...]
+  ImportWindow,  // --import-window DAYS
   // Adjustable rates and the escrow account (app/scripted/armescrow.h).
   PlanArm,          // --plan-arm KEY=VALUE
   PlanArmPath,      // --plan-arm-path DATE=INDEX
