@@ -148,6 +148,24 @@ std::optional<QString> DesktopPlatform::GetBookFileName(QWidget* owner, const QS
                        QCoreApplication::translate("Platform", "Open Loan Book"));
 }
 
+std::optional<QString> DesktopPlatform::GetStatementFileName(QWidget* owner,
+                                                             const QString& current) {
+  QFileDialog dialog(owner);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setWindowTitle(QCoreApplication::translate("Platform", "Import Payments"));
+  dialog.setNameFilters(
+      {QCoreApplication::translate("Platform",
+                                   "Bank statements (*.ofx *.qfx *.xml *.csv *.OFX *.QFX *.XML "
+                                   "*.CSV)"),
+       QCoreApplication::translate("Platform", "All files (*)")});
+  if (!current.isEmpty())
+    dialog.selectFile(current);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
 bool DesktopPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) {
   QPrintDialog dialog(&printer, owner);
   if (pageCount > 0) {

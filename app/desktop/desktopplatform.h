@@ -25,6 +25,7 @@ public:
                                          bool save) override;
   std::optional<QString> GetBookFileName(QWidget* owner, const QString& current,
                                          bool save) override;
+  std::optional<QString> GetStatementFileName(QWidget* owner, const QString& current) override;
   bool ChoosePrinter(QWidget* owner, QPrinter& printer, int pageCount) override;
   bool ConfirmReplace(QWidget* owner, const QString& file) override;
   bool OpenUrl(const QUrl& url) override;

@@ -37,6 +37,11 @@ public:
                                                  bool save) {
     return GetPlanFileName(owner, current, save);
   }
+  // The open dialog of bank statements (OFX/QFX, CAMT.053 XML, CSV),
+  // proposing `current`; nothing when the user cancels.
+  virtual std::optional<QString> GetStatementFileName(QWidget* owner, const QString& current) {
+    return GetOpenFileName(owner, current);
+  }
   // The print dialog; false when the user cancels. A `pageCount` above 0 is
   // the document's number of pages, offered as the range to print from; the
   // range chosen is left in the printer (QPrinter::PageRange).
