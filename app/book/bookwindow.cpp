@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -23,6 +24,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "app/book/importdialog.h"
 #include "app/desktop/platform.h"
 #include "book/reconcile.h"
 #include "bookfile/bookfile.h"
@@ -260,6 +262,17 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   buttons->addStretch();
   buttons->addWidget(closeButton);
   layout->addLayout(buttons);
+  auto* menus = new QMenuBar;
+  QMenu* fileMenu = menus->addMenu(tr("&File"));
+  fileMenu->addAction(tr("&Open\u2026"), this, &BookWindow::openBook);
+  fileMenu->addAction(tr("&Save\u2026"), this, [this] { saveBook(); });
+  fileMenu
+      ->addAction(tr("&Import Payments\u2026"), QKeySequence(tr("Ctrl+I")), this,
+                  &BookWindow::importPayments)
+      ->setObjectName(QStringLiteral("bookImport"));
+  fileMenu->addSeparator();
+  fileMenu->addAction(tr("&Close"), this, &QWidget::close);
+  layout->setMenuBar(menus);
 
   connect(add, &QPushButton::clicked, this, &BookWindow::addEntry);
   connect(correct, &QPushButton::clicked, this, &BookWindow::correctEntry);
@@ -541,6 +554,23 @@ bool BookWindow::saveBook() {
   Refresh();
   emit bookFileUsed(file_);
   return true;
+}
+
+void BookWindow::importPayments() {
+  const std::optional<QString> file = platform_.GetStatementFileName(this, statementFile_);
+  if (!file)
+    return;
+  statementFile_ = *file;
+  auto* preview = new ImportDialog(book_, *file, this);
+  preview->setAttribute(Qt::WA_DeleteOnClose);
+  connect(preview, &ImportDialog::refused, this, [this, preview, file = *file](const QString& why) {
+    preview->close();
+    platform_.ShowError(
+        this, tr("Import Payments"),
+        tr("The statement %1 was not imported: %2").arg(QFileInfo(file).fileName(), why));
+  });
+  connect(preview, &QDialog::accepted, this, [this, preview] { Edit(preview->Result()); });
+  preview->open();
 }
 
 void BookWindow::closeEvent(QCloseEvent* event) {

@@ -42,6 +42,8 @@ public:
   bool OpenBookFile(const QString& file);
   void openBook();
   bool saveBook(); // false when not saved (cancelled or failed, told)
+  // File > Import Payments…: a bank statement's payments, previewed first.
+  void importPayments();
 
   // One edit, undoable: the book becomes `next` unless the book would be
   // refused, which is told in the message bar.
@@ -70,6 +72,7 @@ private:
   Book book_;
   std::vector<Book> undo_;
   QString file_;
+  QString statementFile_; // the last one imported
   bool modified_ = false;
 
   QComboBox* accrual_ = nullptr;
