@@ -214,6 +214,8 @@ std::optional<std::string> BookProblem(const Book& book) {
   if (c.noteDate > c.plan.firstPayment)
     return "The note date " + c.noteDate.Iso() + " comes after the first due date " +
            c.plan.firstPayment.Iso();
+  if (c.cushionMonths < 0 || c.cushionMonths > kMaxCushionMonths)
+    return "The escrow cushion must be from 0 to " + std::to_string(kMaxCushionMonths) + " months";
   if (c.graceDays < 0 || c.graceDays > kMaxGraceDays)
     return "The grace days must be from 0 to " + std::to_string(kMaxGraceDays);
   if (c.escrowDue < 0 || c.escrowDue > kMaxBookCents || c.lateFee < 0 || c.lateFee > kMaxBookCents)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/date.h"
+#include "calc/escrow.h"
 #include "calc/plan.h"
 
 namespace tarvelo {
@@ -57,6 +58,7 @@ struct Contract {
   PartOrder order = kUsualOrder;
   Cents escrowDue = 0; // the escrow deposit of each installment
   Cents lateFee = 0;   // charged when an installment is not in by its due date + grace
+  int32_t cushionMonths = kMaxCushionMonths; // the escrow analysis's cushion, in months of deposits
 };
 
 struct StatedSplit { // the split the lender's statement gave a payment

@@ -105,13 +105,18 @@ void SetBookTerm(Contract& c, std::string_view text) {
     if (!order)
       Fail(Quoted(value) + " does not name interest, principal, escrow and fees once each");
     c.order = *order;
+  } else if (key == "cushion") {
+    if (value.size() != 1 || value[0] < '0' || value[0] > '0' + kMaxCushionMonths)
+      Fail(Quoted(value) + " is not a whole number of months from 0 to " +
+           std::to_string(kMaxCushionMonths));
+    c.cushionMonths = value[0] - '0';
   } else if (key == "escrow") {
     c.escrowDue = MoneyOf(value);
   } else if (key == "late-fee") {
     c.lateFee = MoneyOf(value);
   } else {
     Fail(Quoted(key) +
-         " is not one of note-date, first-due, accrual, grace, order, escrow, late-fee");
+         " is not one of note-date, first-due, accrual, grace, order, escrow, late-fee, cushion");
   }
 }
 

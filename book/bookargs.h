@@ -14,7 +14,7 @@ namespace tarvelo {
 // "KEY=VALUE": note-date=DATE, first-due=DATE (the plan's first payment),
 // accrual=30/360|actual/365|actual/360|actual/actual, grace=DAYS,
 // order=interest,principal,escrow,fees (any order), escrow=AMOUNT (with each
-// installment), late-fee=AMOUNT.
+// installment), late-fee=AMOUNT, cushion=MONTHS (0 to 2, the escrow analysis's).
 void SetBookTerm(Contract& contract, std::string_view text);
 
 // "DATE=AMOUNT[:extra=X][:escrow=Y][:fee=Z]": AMOUNT toward the installment,

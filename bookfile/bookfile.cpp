@@ -120,6 +120,8 @@ Contract ReadContract(const QJsonObject& o) {
   c.order = *order;
   c.escrowDue = Money(o, "escrowDue");
   c.lateFee = Money(o, "lateFee");
+  if (o.contains(K("cushionMonths")))
+    c.cushionMonths = static_cast<int32_t>(Whole(o, "cushionMonths", kMaxCushionMonths));
   QString why;
   const QByteArray plan = QJsonDocument(ObjectOf(Field(o, "plan"), "\"plan\"")).toJson();
   PlanDocument read;
@@ -201,6 +203,7 @@ QByteArray FormatBookFile(const Book& book) {
   contract[K("order")] = Q(PartOrderText(c.order));
   contract[K("escrowDue")] = MoneyText(c.escrowDue);
   contract[K("lateFee")] = MoneyText(c.lateFee);
+  contract[K("cushionMonths")] = c.cushionMonths;
   contract[K("plan")] = QJsonDocument::fromJson(FormatSinglePlan(c.plan)).object();
   QJsonArray journal;
   for (const Entry& e : book.journal) {
