@@ -124,6 +124,35 @@ private slots:
     QCOMPARE(outcome.err.count('\n'), 1);
   }
 
+  // The loan book's terms feed the analysis: its note date is the
+  // settlement (a bill between it and the first payment is then within the
+  // year), and its cushion, two months' deposits unless it says less.
+  void theBookSettlesAndSetsTheCushion_data() {
+    QTest::addColumn<QStringList>("terms");
+    QTest::addColumn<QByteArray>("initial");
+    QTest::addColumn<QByteArray>("lowest");
+    QTest::newRow("two months") << QStringList{} << QByteArray("1040.00") << QByteArray("260.00");
+    QTest::newRow("one month") << QStringList{"--book-terms", "cushion=1"} << QByteArray("910.00")
+                               << QByteArray("130.00");
+    QTest::newRow("none") << QStringList{"--book-terms", "cushion=0"} << QByteArray("780.00")
+                          << QByteArray("0.00");
+  }
+  void theBookSettlesAndSetsTheCushion() {
+    QFETCH(QStringList, terms);
+    QFETCH(QByteArray, initial);
+    QFETCH(QByteArray, lowest);
+    // Appendix E's bills, the school tax moved to June 10, before the first payment.
+    const QStringList bills = {"--escrow-bill",  "2027-06-10=360", "--escrow-bill",
+                               "2027-07-25=500", "--escrow-bill",  "2027-12-10=700"};
+    const Outcome outcome = RunInProcess(
+        QStringList{"--plan-start", "2027-07-01", "--book-terms", "note-date=2027-05-15"} + terms +
+        bills + QStringList{"--escrow-analysis"});
+    QCOMPARE(outcome.err, QByteArray());
+    QVERIFY2(outcome.out.startsWith("deposit=130.00\ninitial_balance=" + initial +
+                                    "\nlowest=" + lowest + "\nlowest_month=2027-12\n"),
+             outcome.out);
+  }
+
   void badArgumentsRefused_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("no key") << QStringList{"--plan-arm", "2.25"};
