@@ -8,6 +8,7 @@
 #include <map>
 
 #include "calc/failure.h"
+#include "calc/offset.h"
 
 namespace tarvelo {
 
@@ -214,6 +215,17 @@ std::optional<std::string> BookProblem(const Book& book) {
   if (c.noteDate > c.plan.firstPayment)
     return "The note date " + c.noteDate.Iso() + " comes after the first due date " +
            c.plan.firstPayment.Iso();
+  if (!c.offsets.empty() && c.accrual == Accrual::Monthly30_360)
+    return "An offset account needs daily interest (actual/365, actual/360 or actual/actual)";
+  if (c.offsets.size() > size_t(kMaxBookEntries))
+    return "A book holds at most " + std::to_string(kMaxBookEntries) + " offset balances";
+  for (size_t k = 0; k < c.offsets.size(); ++k) {
+    const OffsetBalance& o = c.offsets[k];
+    if (!o.date.IsValid() || o.cents < 0 || o.cents > kMaxBookCents ||
+        (k > 0 && !(c.offsets[k - 1].date < o.date)))
+      return "The offset balances must be dated amounts from 0 to 1000000000000.00, in date "
+             "order, one a date";
+  }
   if (c.cushionMonths < 0 || c.cushionMonths > kMaxCushionMonths)
     return "The escrow cushion must be from 0 to " + std::to_string(kMaxCushionMonths) + " months";
   if (c.graceDays < 0 || c.graceDays > kMaxGraceDays)
@@ -365,7 +377,7 @@ public:
       p.accrued =
           accrued_ + (balance_ ? InterestBetween(balance_, rate_, accrual_, through, d) : 0);
     } else {
-      p.accrued = accrued_ + InterestBetween(balance_, rate_, accrual_, lastAccrual_, d);
+      p.accrued = accrued_ + DailyInterest(lastAccrual_, d);
     }
     p.unapplied = unapplied_;
     p.escrow = escrow_;
@@ -416,8 +428,27 @@ private:
   void Accrue(const Date& d) {
     if (accrual_ == Accrual::Monthly30_360 || !(lastAccrual_ < d))
       return;
-    accrued_ += InterestBetween(balance_, rate_, accrual_, lastAccrual_, d);
+    accrued_ += DailyInterest(lastAccrual_, d);
     lastAccrual_ = d;
+  }
+
+  // The interest from `from` to `to` on the balance, less the offset
+  // account's when there is one (under actual/actual a year at a time).
+  Cents DailyInterest(const Date& from, const Date& to) const {
+    if (c_.offsets.empty() || !(from < to))
+      return InterestBetween(balance_, rate_, accrual_, from, to);
+    const int64_t units = rate_ * (kRateUnitsPerPercent / 1000000);
+    if (accrual_ != Accrual::ActualActual)
+      return OffsetInterest(balance_, units, c_.offsets, from, to,
+                            accrual_ == Accrual::Actual360 ? 360 : 365);
+    Cents sum = 0;
+    for (Date start = from; start < to;) {
+      const Date end = std::min(to, Date{start.year + 1, 1, 1});
+      sum += OffsetInterest(balance_, units, c_.offsets, start, end,
+                            IsLeapYear(start.year) ? 366 : 365);
+      start = end;
+    }
+    return sum;
   }
 
   Cents ToPrincipal(Cents amount, Applied& a) {

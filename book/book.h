@@ -10,6 +10,7 @@
 
 #include "calc/date.h"
 #include "calc/escrow.h"
+#include "calc/offset.h"
 #include "calc/plan.h"
 
 namespace tarvelo {
@@ -59,6 +60,9 @@ struct Contract {
   Cents escrowDue = 0; // the escrow deposit of each installment
   Cents lateFee = 0;   // charged when an installment is not in by its due date + grace
   int32_t cushionMonths = kMaxCushionMonths; // the escrow analysis's cushion, in months of deposits
+  // An offset account: daily interest is charged on the balance less what it
+  // holds (dated balances, in date order); none under 30/360.
+  std::vector<OffsetBalance> offsets;
 };
 
 struct StatedSplit { // the split the lender's statement gave a payment

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/bookargs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "calc/failure.h"
@@ -140,6 +141,19 @@ std::vector<Entry> ParsePayment(std::string_view text) {
   if (entries.empty())
     Fail(Quoted(text) + " pays nothing");
   return entries;
+}
+
+OffsetBalance ParseOffset(std::string_view text) {
+  const Dated d = ParseDated(text, {});
+  return {d.date, d.amount};
+}
+
+void SetOffset(Contract& contract, const OffsetBalance& offset) {
+  std::vector<OffsetBalance>& all = contract.offsets;
+  std::erase_if(all, [&](const OffsetBalance& o) { return o.date == offset.date; });
+  all.insert(std::find_if(all.begin(), all.end(),
+                          [&](const OffsetBalance& o) { return offset.date < o.date; }),
+             offset);
 }
 
 Entry ParseRecast(std::string_view text) {

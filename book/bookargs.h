@@ -22,6 +22,11 @@ void SetBookTerm(Contract& contract, std::string_view text);
 // entry each part that is not nothing.
 std::vector<Entry> ParsePayment(std::string_view text);
 
+// "DATE=BALANCE": what the offset account holds from DATE on.
+OffsetBalance ParseOffset(std::string_view text);
+// Sets it in the contract, in date order (a balance of the same date replaced).
+void SetOffset(Contract& contract, const OffsetBalance& offset);
+
 // "DATE=LUMP[:fee=F]": a lump sum and the payment worked out again.
 Entry ParseRecast(std::string_view text);
 

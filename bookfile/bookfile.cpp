@@ -181,6 +181,11 @@ Book ReadBook(const QJsonObject& root) {
     b.journal.push_back(ReadEntry(ObjectOf(v, "a journal entry")));
   for (const QJsonValue& v : ListOf(root, "statements", kMaxBookStatements))
     b.statements.push_back(ReadStatement(ObjectOf(v, "a statement")));
+  if (root.contains(K("offsets")))
+    for (const QJsonValue& v : ListOf(root, "offsets", kMaxBookEntries)) {
+      const QJsonObject o = ObjectOf(v, "an offset balance");
+      b.contract.offsets.push_back({DateOf(o, "date"), Money(o, "balance")});
+    }
   if (root.contains(K("importProfile")))
     b.importProfile = Text(root, "importProfile");
   if (const std::optional<std::string> problem = BookProblem(b))
@@ -256,6 +261,16 @@ QByteArray FormatBookFile(const Book& book) {
   root[K("contract")] = contract;
   root[K("journal")] = journal;
   root[K("statements")] = statements;
+  if (!c.offsets.empty()) {
+    QJsonArray offsets;
+    for (const OffsetBalance& o : c.offsets) {
+      QJsonObject each;
+      each[K("date")] = Q(o.date.Iso());
+      each[K("balance")] = MoneyText(o.cents);
+      offsets.append(each);
+    }
+    root[K("offsets")] = offsets;
+  }
   if (!book.importProfile.empty())
     root[K("importProfile")] = Q(book.importProfile);
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
