@@ -45,6 +45,9 @@ void CheckBookArgument(StepKind kind, const std::string& argument) {
   case StepKind::Recast:
     ParseRecast(argument);
     break;
+  case StepKind::Offset:
+    ParseOffset(argument);
+    break;
   case StepKind::Statement:
     ParseStatement(argument);
     break;
@@ -90,6 +93,9 @@ bool RunBookStep(Book& book, Plan& plan, const Plan& effective, const Step& step
       break;
     case StepKind::Recast:
       book.Add(ParseRecast(argument));
+      break;
+    case StepKind::Offset:
+      SetOffset(book.contract, ParseOffset(argument));
       break;
     case StepKind::Statement: {
       Statement s = ParseStatement(argument);

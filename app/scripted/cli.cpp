@@ -41,7 +41,7 @@ struct Option {
   } argument;
 };
 
-constexpr std::array<Option, 54> kOptions = {{
+constexpr std::array<Option, 55> kOptions = {{
     {"--open", StepKind::Open, Option::File},
     {"--save", StepKind::Save, Option::File},
     {"--new", StepKind::New, Option::None},
@@ -87,6 +87,7 @@ constexpr std::array<Option, 54> kOptions = {{
     {"--reconcile", StepKind::Reconcile, Option::None},
     {"--now", StepKind::Now, Option::Date},
     {"--book-csv", StepKind::BookCsv, Option::File},
+    {"--offset", StepKind::Offset, Option::BookText},
     {"--import", StepKind::Import, Option::BookText},
     {"--import-columns", StepKind::ImportColumns, Option::BookText},
     {"--import-window", StepKind::ImportWindow, Option::BookText},
@@ -593,6 +594,8 @@ QString HelpText() {
              "                           accrued=, payoff=, payment=, payments_ahead=,\n"
              "                           unapplied=, interest_paid=, interest_saved=, ...\n"
              "  --book-csv FILE          the register with the engine's split, as CSV\n"
+             "  --offset DATE=BALANCE    what an offset account holds from DATE on: daily\n"
+             "                           interest is charged on the balance less it\n"
              "Bank statements into the book: each payment (money out of the account)\n"
              "within the window of a due date enters as a regular payment with its source;\n"
              "one already in the book never again:\n"

@@ -79,6 +79,7 @@ enum class StepKind {
   Reconcile, // --reconcile
   Now,       // --now DATE
   BookCsv,   // --book-csv FILE
+  Offset,    // --offset DATE=BALANCE
   // Statements into the book (app/scripted/bookimport.h).
   Import,        // --import FILE[:ofx|:camt|:csv]
   ImportColumns, // --import-columns date=N,amount=N[,...]
