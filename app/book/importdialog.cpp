@@ -39,6 +39,19 @@ QSpinBox* Column(const char* name, const QString& accessible, bool optional) {
   return box;
 }
 
+// Controls side by side, each after its label.
+QHBoxLayout* Labelled(std::initializer_list<std::pair<QString, QWidget*>> controls) {
+  auto* row = new QHBoxLayout;
+  for (const auto& [label, control] : controls) {
+    auto* l = new QLabel(label);
+    l->setBuddy(control);
+    row->addWidget(l);
+    row->addWidget(control);
+  }
+  row->addStretch();
+  return row;
+}
+
 const QList<QChar> kSeparators = {u',', u';', u'|', u'\t'};
 
 } // namespace
@@ -66,7 +79,6 @@ ImportDialog::ImportDialog(const Book& book, const QString& file, QWidget* paren
   columns_ = new QWidget;
   auto* columns = new QFormLayout(columns_);
   columns->setContentsMargins(0, 0, 0, 0);
-  auto* numbers = new QHBoxLayout;
   date_ = Column("importDateColumn", tr("Date column"), false);
   amount_ = Column("importAmountColumn", tr("Amount column"), false);
   text_ = Column("importTextColumn", tr("Text column"), true);
@@ -75,19 +87,10 @@ ImportDialog::ImportDialog(const Book& book, const QString& file, QWidget* paren
   amount_->setValue(csv.amountColumn + 1);
   text_->setValue(csv.textColumn + 1);
   reference_->setValue(csv.referenceColumn + 1);
-  const std::pair<QString, QSpinBox*> numbered[] = {{tr("Da&te:"), date_},
-                                                    {tr("A&mount:"), amount_},
-                                                    {tr("Te&xt:"), text_},
-                                                    {tr("&Reference:"), reference_}};
-  for (const auto& [label, box] : numbered) {
-    auto* l = new QLabel(label);
-    l->setBuddy(box);
-    numbers->addWidget(l);
-    numbers->addWidget(box);
-  }
-  numbers->addStretch();
-  columns->addRow(tr("Columns:"), numbers);
-  auto* forms = new QHBoxLayout;
+  columns->addRow(tr("Columns:"), Labelled({{tr("Da&te:"), date_},
+                                            {tr("A&mount:"), amount_},
+                                            {tr("Te&xt:"), text_},
+                                            {tr("&Reference:"), reference_}}));
   // A comma would end the field in the profile's text.
   const auto noComma =
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]*")), this);
@@ -102,18 +105,10 @@ ImportDialog::ImportDialog(const Book& book, const QString& file, QWidget* paren
   skip_ = Named(new QSpinBox, "importSkip", tr("Heading lines"));
   skip_->setRange(0, 1000);
   skip_->setValue(csv.skipRows);
-  const std::pair<QString, QWidget*> formed[] = {{tr("Date f&ormat:"), dateFormat_},
-                                                 {tr("D&ecimal:"), decimal_},
-                                                 {tr("&Separator:"), separator_},
-                                                 {tr("&Heading lines:"), skip_}};
-  for (const auto& [label, w] : formed) {
-    auto* l = new QLabel(label);
-    l->setBuddy(w);
-    forms->addWidget(l);
-    forms->addWidget(w);
-  }
-  forms->addStretch();
-  columns->addRow(tr("Written as:"), forms);
+  columns->addRow(tr("Written as:"), Labelled({{tr("Date f&ormat:"), dateFormat_},
+                                               {tr("D&ecimal:"), decimal_},
+                                               {tr("&Separator:"), separator_},
+                                               {tr("&Heading lines:"), skip_}}));
   match_ = Named(new QLineEdit(csv.match), "importMatch", tr("Only rows whose text holds"));
   match_->setValidator(noComma);
   columns->addRow(tr("Only rows &with the text:"), match_);
