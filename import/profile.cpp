@@ -35,7 +35,7 @@ std::optional<int> ReadWindowDays(QStringView text) {
 }
 
 std::optional<QString> ReadImportProfile(QStringView text, ImportProfile& out) {
-  ImportProfile p;
+  ImportProfile p = out;
   QStringList seen;
   qsizetype at = 0;
   while (at < text.size()) {

@@ -22,9 +22,9 @@ constexpr int kMaxImportWindowDays = 366;
 
 // The profile as text, "date=1,amount=2,text=3,reference=4,date-format=F,
 // decimal=C,separator=C,skip=N,match=TEXT,payments=negative|positive,window=N"
-// (columns counted from 1; any subset, in any order, over the defaults; the
-// one-character values may be a comma). An error sentence, or nothing (then
-// `out` holds the profile).
+// (columns counted from 1; any subset, in any order, over what `out` holds;
+// the one-character values may be a comma). An error sentence, or nothing
+// (then `out` holds the profile).
 std::optional<QString> ReadImportProfile(QStringView text, ImportProfile& out);
 QString ImportProfileText(const ImportProfile& profile);
 

@@ -48,10 +48,11 @@ void RunImportStep(Book& book, const Book& current, const Step& step, std::ostre
                    std::ostream& err) {
   ImportProfile profile = ProfileOf(book);
   if (step.kind == StepKind::ImportColumns) {
-    const int window = profile.windowDays;
-    ReadImportProfile(step.value, profile);
-    profile.windowDays = window;
-    book.importProfile = ImportProfileText(profile).toStdString();
+    // The columns anew, the window as it was unless given.
+    ImportProfile columns;
+    columns.windowDays = profile.windowDays;
+    ReadImportProfile(step.value, columns);
+    book.importProfile = ImportProfileText(columns).toStdString();
     return;
   }
   if (step.kind == StepKind::ImportWindow) {

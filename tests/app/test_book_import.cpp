@@ -138,10 +138,16 @@ private slots:
                         Data("statement.ofx").toUtf8() +
                         ": the payment of 1264.14 on 2027-02-27 is not within 10 days of a due "
                         "date; not added (add it with --pay)\n"));
-    const Outcome wide = RunInProcess(
-        kLoan + late + QStringList{"--import-window", "15", "--import", Data("statement.ofx")});
-    QCOMPARE(wide.err, QByteArray());
-    QCOMPARE(Value(wide.out, "added"), "3");
+    // A wider window takes them, set on its own or with the columns.
+    for (const QStringList& window :
+         {QStringList{"--import-window", "15"},
+          QStringList{"--import-window", "15", "--import-columns", "date=1,amount=2"},
+          QStringList{"--import-columns", "date=1,amount=2,window=15"}}) {
+      const Outcome wide =
+          RunInProcess(kLoan + late + window + QStringList{"--import", Data("statement.ofx")});
+      QCOMPARE(wide.err, QByteArray());
+      QCOMPARE(Value(wide.out, "added"), "3");
+    }
   }
 
   // A file that cannot be read is one line naming it; the run goes on.
