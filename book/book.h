@@ -237,6 +237,14 @@ struct TrackPoint {
 Terms TermsOf(const Plan& plan);
 std::vector<TrackPoint> PlanTrack(const Plan& plan);
 Date DueDate(const Plan& plan, int64_t index); // index 0: the first due date
+// Where the plan's rate or payment changes (an adjustable rate's steps): the
+// first payment at each, from the first payment on.
+struct RateStep {
+  Date date;
+  RateMicros rate = 0;
+  Cents payment = 0;
+};
+std::vector<RateStep> RateSteps(const Plan& plan);
 std::optional<std::string> BookPlanProblem(const Plan& plan);
 
 } // namespace tarvelo
