@@ -250,6 +250,10 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   nowLayout->addWidget(chart_, 1);
   tabs->addTab(nowPage, tr("&Now"));
 
+  // The plan's rate steps: an adjustable rate's changes and what each costs.
+  rateStepRows_ = new RowsModel({tr("From"), tr("Rate (%)"), tr("Payment")}, this);
+  tabs->addTab(Table("bookRateSteps", tr("Rate steps"), rateStepRows_), tr("Rate ste&ps"));
+
   message_ = Named(new QLabel, "bookMessage", tr("Message"));
   message_->setWordWrap(true);
   layout->addWidget(message_);
@@ -448,7 +452,7 @@ void BookWindow::Refresh() {
       (modified_ ? QStringLiteral(" *") : QString()));
   problem_.clear();
   message_->clear();
-  std::vector<QStringList> entries, checked;
+  std::vector<QStringList> entries, checked, steps;
   QList<QPointF> planPoints, bookPoints;
   try {
     const PreparedBook prepared = Prepare(book_);
@@ -488,11 +492,15 @@ void BookWindow::Refresh() {
                            Money(n.at.interestPaid), Money(n.interestSaved)));
     for (const TrackPoint& t : planTrack)
       planPoints.append({Years(t.date), static_cast<double>(t.balance) / 100});
+    for (const RateStep& s : RateSteps(c.plan))
+      steps.push_back({QString::fromStdString(s.date.Iso()),
+                       QString::fromStdString(RateText(s.rate)), Money(s.payment)});
   } catch (const Failure& failure) {
     Tell(QString::fromStdString(failure.what()));
   }
   registerRows_->SetRows(std::move(entries));
   statementRows_->SetRows(std::move(checked));
+  rateStepRows_->SetRows(std::move(steps));
   // The chart: the book's balance after each entry over the plan's.
   planLine_->replace(planPoints);
   bookLine_->replace(bookPoints);

@@ -86,6 +86,7 @@ private:
   QPushButton* undoButton_ = nullptr;
   QTableView* statements_ = nullptr;
   RowsModel* statementRows_ = nullptr;
+  RowsModel* rateStepRows_ = nullptr;
   QDateEdit* statementDate_ = nullptr;
   QLineEdit* statementBalance_ = nullptr;
   QLineEdit* statementInterest_ = nullptr;
