@@ -4,7 +4,8 @@
 // controls: the preview shows each row's due date before anything enters the
 // book, the user places and accepts, the import is one undo step, a second
 // import finds every row imported before, the CSV columns chosen are kept in
-// the book, and a bad statement is refused with a sentence naming it.
+// the book, and a bad statement is refused with a sentence naming it. Also
+// the window's table of an adjustable rate's steps.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -20,6 +22,7 @@
 
 #include "app/book/bookwindow.h"
 #include "app/book/importdialog.h"
+#include "calc/arm.h"
 #include "fake_platform.h"
 #include "scratchdir.h"
 
@@ -193,6 +196,34 @@ private slots:
     platform.openAnswers = {std::nullopt};
     Find<QAction>(w, "bookImport")->trigger();
     QVERIFY(!w.findChild<ImportDialog*>());
+  }
+
+  // CFPB, Consumer Handbook on Adjustable-Rate Mortgages, worst case: 216,000
+  // over 30 years at 3 % for 5 years, then the index + 2.25 %, 2 % caps, 8 %
+  // at most: 3 → 5 → 7 → 8 %, paying 910.66, 1,122.64, 1,349.95, 1,467.45.
+  void rateStepsOfAnAdjustableRate() {
+    Book b;
+    b.contract.noteDate = {2026, 12, 1};
+    b.contract.plan.loan.amount = 216000;
+    b.contract.plan.loan.annualRatePercent = 3;
+    b.contract.plan.loan.termMonths = 360;
+    b.contract.plan.firstPayment = {2027, 1, 1};
+    tarvelo::ArmTerms t;
+    t.margin = 225'000'000; // rate units: 10^-8 percent
+    t.initialCap = t.periodicCap = 200'000'000;
+    t.lifetimeCap = 500'000'000;
+    b.contract.plan = WithArm(b.contract.plan, ArmRates(b.contract.plan, t, {}));
+    FakePlatform platform;
+    BookWindow w(b, platform);
+    const QAbstractItemModel* steps = Find<QTableView>(w, "bookRateSteps")->model();
+    const QStringList expected[] = {{"2027-01-01", "3", "910.66"},
+                                    {"2032-01-01", "5", "1122.64"},
+                                    {"2033-01-01", "7", "1349.95"},
+                                    {"2034-01-01", "8", "1467.45"}};
+    QCOMPARE(steps->rowCount(), 4);
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 3; ++c)
+        QCOMPARE(steps->index(r, c).data().toString(), expected[r][c]);
   }
 
   void everyControlIsNamed() {
