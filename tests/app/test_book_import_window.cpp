@@ -24,22 +24,24 @@
 #include "app/book/importdialog.h"
 #include "calc/arm.h"
 #include "fake_platform.h"
+#include "find.h"
 #include "scratchdir.h"
 
 using tarvelo::Book;
 using tarvelo::BookWindow;
 using tarvelo::Entry;
 using tarvelo::ImportDialog;
+using testsupport::Find;
 
 namespace {
 
 // 200,000 at 6.5 % over 30 years, due on the first from January 2027: the
 // fixtures pay its 1,264.14 on January 2, February 3 and February 27.
-Book Seed() {
+Book Seed(double amount = 200000, double rate = 6.5) {
   Book b;
   b.contract.noteDate = {2026, 12, 1};
-  b.contract.plan.loan.amount = 200000;
-  b.contract.plan.loan.annualRatePercent = 6.5;
+  b.contract.plan.loan.amount = amount;
+  b.contract.plan.loan.annualRatePercent = rate;
   b.contract.plan.loan.termMonths = 360;
   b.contract.plan.firstPayment = {2027, 1, 1};
   return b;
@@ -47,13 +49,6 @@ Book Seed() {
 
 QString Data(const char* name) {
   return QStringLiteral(TARVELO_IMPORT_DATA "/") + QLatin1String(name);
-}
-
-template <typename W> W* Find(QWidget& w, const char* name) {
-  W* found = w.findChild<W*>(QLatin1String(name));
-  if (!found)
-    qFatal("no %s", name);
-  return found;
 }
 
 // File > Import Payments… with `file` answered in the file dialog; the
@@ -202,12 +197,7 @@ private slots:
   // over 30 years at 3 % for 5 years, then the index + 2.25 %, 2 % caps, 8 %
   // at most: 3 → 5 → 7 → 8 %, paying 910.66, 1,122.64, 1,349.95, 1,467.45.
   void rateStepsOfAnAdjustableRate() {
-    Book b;
-    b.contract.noteDate = {2026, 12, 1};
-    b.contract.plan.loan.amount = 216000;
-    b.contract.plan.loan.annualRatePercent = 3;
-    b.contract.plan.loan.termMonths = 360;
-    b.contract.plan.firstPayment = {2027, 1, 1};
+    Book b = Seed(216000, 3);
     tarvelo::ArmTerms t;
     t.margin = 225'000'000; // rate units: 10^-8 percent
     t.initialCap = t.periodicCap = 200'000'000;
