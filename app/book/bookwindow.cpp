@@ -293,7 +293,22 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   connect(register_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &BookWindow::showSelected);
   resize(900, 600);
+  ShowRateSteps();
   Refresh();
+}
+
+// Only a book opened brings another plan, so its steps are not worked out
+// again with every edit.
+void BookWindow::ShowRateSteps() {
+  std::vector<QStringList> rows;
+  try {
+    for (const RateStep& s : RateSteps(book_.contract.plan))
+      rows.push_back({QString::fromStdString(s.date.Iso()),
+                      QString::fromStdString(RateText(s.rate)), Money(s.payment)});
+  } catch (const Failure&) {
+    rows.clear(); // the plan's fault is told by Refresh
+  }
+  rateStepRows_->SetRows(std::move(rows));
 }
 
 QString BookWindow::Problem() const {
@@ -452,7 +467,7 @@ void BookWindow::Refresh() {
       (modified_ ? QStringLiteral(" *") : QString()));
   problem_.clear();
   message_->clear();
-  std::vector<QStringList> entries, checked, steps;
+  std::vector<QStringList> entries, checked;
   QList<QPointF> planPoints, bookPoints;
   try {
     const PreparedBook prepared = Prepare(book_);
@@ -492,15 +507,11 @@ void BookWindow::Refresh() {
                            Money(n.at.interestPaid), Money(n.interestSaved)));
     for (const TrackPoint& t : planTrack)
       planPoints.append({Years(t.date), static_cast<double>(t.balance) / 100});
-    for (const RateStep& s : RateSteps(c.plan))
-      steps.push_back({QString::fromStdString(s.date.Iso()),
-                       QString::fromStdString(RateText(s.rate)), Money(s.payment)});
   } catch (const Failure& failure) {
     Tell(QString::fromStdString(failure.what()));
   }
   registerRows_->SetRows(std::move(entries));
   statementRows_->SetRows(std::move(checked));
-  rateStepRows_->SetRows(std::move(steps));
   // The chart: the book's balance after each entry over the plan's.
   planLine_->replace(planPoints);
   bookLine_->replace(bookPoints);
@@ -527,6 +538,7 @@ bool BookWindow::OpenBookFile(const QString& file) {
   book_ = loaded;
   file_ = file;
   modified_ = false;
+  ShowRateSteps();
   Refresh();
   emit bookFileUsed(file);
   return true;

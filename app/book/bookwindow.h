@@ -65,6 +65,7 @@ private:
   void termsChanged();
   void showSelected();
   void Refresh();
+  void ShowRateSteps();
   void Tell(const QString& problem);
   int64_t SelectedId() const;
 
