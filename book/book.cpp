@@ -8,6 +8,7 @@
 #include <map>
 
 #include "calc/failure.h"
+#include "calc/offset.h"
 
 namespace tarvelo {
 
@@ -217,6 +218,18 @@ std::optional<BookFault> FindBookFault(const Book& book) {
     return fault(K::NoteDate);
   if (c.noteDate > c.plan.firstPayment)
     return fault(K::NoteAfterFirstDue, 0, 0, c.noteDate, c.plan.firstPayment);
+  if (!c.offsets.empty() && c.accrual == Accrual::Monthly30_360)
+    return fault(K::OffsetNeedsDaily);
+  if (c.offsets.size() > size_t(kMaxBookEntries))
+    return fault(K::TooManyOffsets, 0, kMaxBookEntries);
+  for (size_t k = 0; k < c.offsets.size(); ++k) {
+    const OffsetBalance& o = c.offsets[k];
+    if (!o.date.IsValid() || o.cents < 0 || o.cents > kMaxBookCents ||
+        (k > 0 && !(c.offsets[k - 1].date < o.date)))
+      return fault(K::OffsetBalances, 0, kMaxBookCents);
+  }
+  if (c.cushionMonths < 0 || c.cushionMonths > kMaxCushionMonths)
+    return fault(K::Cushion, 0, kMaxCushionMonths);
   if (c.graceDays < 0 || c.graceDays > kMaxGraceDays)
     return fault(K::GraceDays, 0, kMaxGraceDays);
   if (c.escrowDue < 0 || c.escrowDue > kMaxBookCents || c.lateFee < 0 || c.lateFee > kMaxBookCents)
@@ -225,6 +238,8 @@ std::optional<BookFault> FindBookFault(const Book& book) {
     return fault(K::TooManyEntries, 0, kMaxBookEntries);
   if (book.statements.size() > size_t(kMaxBookStatements))
     return fault(K::TooManyStatements, 0, kMaxBookStatements);
+  if (book.importProfile.size() > kMaxImportProfileLength)
+    return fault(K::ImportProfile, 0, int64_t(kMaxImportProfileLength));
   std::map<int64_t, const Entry*> ids;
   for (const Entry& e : book.journal) {
     if (e.id < 1 || !ids.emplace(e.id, &e).second)
@@ -297,6 +312,17 @@ std::string FaultText(const BookFault& f) {
     return "A book holds at most " + number + " journal entries";
   case K::TooManyStatements:
     return "A book holds at most " + number + " statements";
+  case K::OffsetNeedsDaily:
+    return "An offset account needs daily interest (actual/365, actual/360 or actual/actual)";
+  case K::TooManyOffsets:
+    return "A book holds at most " + number + " offset balances";
+  case K::OffsetBalances:
+    return "The offset balances must be dated amounts from 0 to " + CentsText(f.number) +
+           ", in date order, one a date";
+  case K::Cushion:
+    return "The escrow cushion must be from 0 to " + number + " months";
+  case K::ImportProfile:
+    return "The import profile is longer than " + number + " characters";
   case K::EntryId:
     return "Journal entry ids must be whole numbers from 1, each used once (" +
            std::to_string(f.entry) + ")";
@@ -434,7 +460,7 @@ public:
       p.accrued =
           accrued_ + (balance_ ? InterestBetween(balance_, rate_, accrual_, through, d) : 0);
     } else {
-      p.accrued = accrued_ + InterestBetween(balance_, rate_, accrual_, lastAccrual_, d);
+      p.accrued = accrued_ + DailyInterest(lastAccrual_, d);
     }
     p.unapplied = unapplied_;
     p.escrow = escrow_;
@@ -485,8 +511,27 @@ private:
   void Accrue(const Date& d) {
     if (accrual_ == Accrual::Monthly30_360 || !(lastAccrual_ < d))
       return;
-    accrued_ += InterestBetween(balance_, rate_, accrual_, lastAccrual_, d);
+    accrued_ += DailyInterest(lastAccrual_, d);
     lastAccrual_ = d;
+  }
+
+  // The interest from `from` to `to` on the balance, less the offset
+  // account's when there is one (under actual/actual a year at a time).
+  Cents DailyInterest(const Date& from, const Date& to) const {
+    if (c_.offsets.empty() || !(from < to))
+      return InterestBetween(balance_, rate_, accrual_, from, to);
+    const int64_t units = rate_ * (kRateUnitsPerPercent / 1000000);
+    if (accrual_ != Accrual::ActualActual)
+      return OffsetInterest(balance_, units, c_.offsets, from, to,
+                            accrual_ == Accrual::Actual360 ? 360 : 365);
+    Cents sum = 0;
+    for (Date start = from; start < to;) {
+      const Date end = std::min(to, Date{start.year + 1, 1, 1});
+      sum += OffsetInterest(balance_, units, c_.offsets, start, end,
+                            IsLeapYear(start.year) ? 366 : 365);
+      start = end;
+    }
+    return sum;
   }
 
   Cents ToPrincipal(Cents amount, Applied& a) {

@@ -10,6 +10,8 @@
 
 #include "calc/date.h"
 #include "calc/failure.h"
+#include "calc/escrow.h"
+#include "calc/offset.h"
 #include "calc/plan.h"
 
 namespace tarvelo {
@@ -28,6 +30,7 @@ constexpr Cents kMaxBookCents = Cents(100000000000000); // 1e12 in money
 constexpr RateMicros kMaxBookRate = RateMicros(100) * 1000000;
 constexpr int32_t kMaxGraceDays = 90;
 constexpr int32_t kMaxFileIdLength = 200;
+constexpr size_t kMaxImportProfileLength = 2000;
 
 // How interest accrues. Monthly: each period's interest is the balance times
 // the yearly rate / periods a year, whatever the days (30/360). Daily: the
@@ -57,6 +60,10 @@ struct Contract {
   PartOrder order = kUsualOrder;
   Cents escrowDue = 0; // the escrow deposit of each installment
   Cents lateFee = 0;   // charged when an installment is not in by its due date + grace
+  int32_t cushionMonths = kMaxCushionMonths; // the escrow analysis's cushion, in months of deposits
+  // An offset account: daily interest is charged on the balance less what it
+  // holds (dated balances, in date order); none under 30/360.
+  std::vector<OffsetBalance> offsets;
 };
 
 struct StatedSplit { // the split the lender's statement gave a payment
@@ -105,6 +112,9 @@ struct Book {
   Contract contract;
   std::vector<Entry> journal; // only added to
   std::vector<Statement> statements;
+  // How its bank's statements are imported, as import/profile.h writes it;
+  // empty: not yet chosen.
+  std::string importProfile;
 
   // Adds `e` with the next id (returned); a correction must name an entry.
   int64_t Add(Entry e);
@@ -122,6 +132,11 @@ struct BookFault {
     EscrowOrLateFee,   // number: the most, in cents
     TooManyEntries,    // number: the most
     TooManyStatements, // number: the most
+    OffsetNeedsDaily,
+    TooManyOffsets, // number: the most
+    OffsetBalances, // number: the most, in cents
+    Cushion,        // number: the most months
+    ImportProfile,  // number: the longest
     EntryId,           // entry: the id used twice or below 1
     EntryCorrects,     // number: the id it names
     EntryDate,
@@ -296,6 +311,14 @@ std::string WhatIfLines(const WhatIf& w);
 Terms TermsOf(const Plan& plan);
 std::vector<TrackPoint> PlanTrack(const Plan& plan);
 Date DueDate(const Plan& plan, int64_t index); // index 0: the first due date
+// Where the plan's rate or payment changes (an adjustable rate's steps): the
+// first payment at each, from the first payment on.
+struct RateStep {
+  Date date;
+  RateMicros rate = 0;
+  Cents payment = 0;
+};
+std::vector<RateStep> RateSteps(const Plan& plan);
 std::optional<std::string> BookPlanProblem(const Plan& plan);
 
 } // namespace tarvelo

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/bookargs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "calc/failure.h"
@@ -105,13 +106,18 @@ void SetBookTerm(Contract& c, std::string_view text) {
     if (!order)
       Fail(Quoted(value) + " does not name interest, principal, escrow and fees once each");
     c.order = *order;
+  } else if (key == "cushion") {
+    if (value.size() != 1 || value[0] < '0' || value[0] > '0' + kMaxCushionMonths)
+      Fail(Quoted(value) + " is not a whole number of months from 0 to " +
+           std::to_string(kMaxCushionMonths));
+    c.cushionMonths = value[0] - '0';
   } else if (key == "escrow") {
     c.escrowDue = MoneyOf(value);
   } else if (key == "late-fee") {
     c.lateFee = MoneyOf(value);
   } else {
     Fail(Quoted(key) +
-         " is not one of note-date, first-due, accrual, grace, order, escrow, late-fee");
+         " is not one of note-date, first-due, accrual, grace, order, escrow, late-fee, cushion");
   }
 }
 
@@ -135,6 +141,19 @@ std::vector<Entry> ParsePayment(std::string_view text) {
   if (entries.empty())
     Fail(Quoted(text) + " pays nothing");
   return entries;
+}
+
+OffsetBalance ParseOffset(std::string_view text) {
+  const Dated d = ParseDated(text, {});
+  return {d.date, d.amount};
+}
+
+void SetOffset(Contract& contract, const OffsetBalance& offset) {
+  std::vector<OffsetBalance>& all = contract.offsets;
+  std::erase_if(all, [&](const OffsetBalance& o) { return o.date == offset.date; });
+  all.insert(std::find_if(all.begin(), all.end(),
+                          [&](const OffsetBalance& o) { return offset.date < o.date; }),
+             offset);
 }
 
 Entry ParseRecast(std::string_view text) {

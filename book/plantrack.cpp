@@ -43,6 +43,21 @@ std::vector<TrackPoint> PlanTrack(const Plan& plan) {
   return track;
 }
 
+std::vector<RateStep> RateSteps(const Plan& plan) {
+  std::vector<RateStep> steps;
+  const std::vector<PlanRow> rows = RunPlan(plan).rows;
+  for (const PlanRow& row : rows) {
+    const RateStep step{row.date, static_cast<RateMicros>(std::llround(row.ratePercent * 1e6)),
+                        ToCents(row.payment)};
+    // The last payment settles what is left: no step of its own.
+    if (&row == &rows.back() && !steps.empty())
+      break;
+    if (steps.empty() || steps.back().rate != step.rate || steps.back().payment != step.payment)
+      steps.push_back(step);
+  }
+  return steps;
+}
+
 Date DueDate(const Plan& plan, int64_t index) {
   return PlanPaymentDate(plan.firstPayment, plan.frequency, index);
 }

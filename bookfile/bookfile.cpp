@@ -120,6 +120,8 @@ Contract ReadContract(const QJsonObject& o) {
   c.order = *order;
   c.escrowDue = Money(o, "escrowDue");
   c.lateFee = Money(o, "lateFee");
+  if (o.contains(K("cushionMonths")))
+    c.cushionMonths = static_cast<int32_t>(Whole(o, "cushionMonths", kMaxCushionMonths));
   QString why;
   const QByteArray plan = QJsonDocument(ObjectOf(Field(o, "plan"), "\"plan\"")).toJson();
   PlanDocument read;
@@ -179,6 +181,13 @@ Book ReadBook(const QJsonObject& root) {
     b.journal.push_back(ReadEntry(ObjectOf(v, "a journal entry")));
   for (const QJsonValue& v : ListOf(root, "statements", kMaxBookStatements))
     b.statements.push_back(ReadStatement(ObjectOf(v, "a statement")));
+  if (root.contains(K("offsets")))
+    for (const QJsonValue& v : ListOf(root, "offsets", kMaxBookEntries)) {
+      const QJsonObject o = ObjectOf(v, "an offset balance");
+      b.contract.offsets.push_back({DateOf(o, "date"), Money(o, "balance")});
+    }
+  if (root.contains(K("importProfile")))
+    b.importProfile = Text(root, "importProfile");
   if (const std::optional<std::string> problem = BookProblem(b))
     throw Damage{Q(*problem)};
   return b;
@@ -199,6 +208,7 @@ QByteArray FormatBookFile(const Book& book) {
   contract[K("order")] = Q(PartOrderText(c.order));
   contract[K("escrowDue")] = MoneyText(c.escrowDue);
   contract[K("lateFee")] = MoneyText(c.lateFee);
+  contract[K("cushionMonths")] = c.cushionMonths;
   contract[K("plan")] = QJsonDocument::fromJson(FormatSinglePlan(c.plan)).object();
   QJsonArray journal;
   for (const Entry& e : book.journal) {
@@ -251,6 +261,18 @@ QByteArray FormatBookFile(const Book& book) {
   root[K("contract")] = contract;
   root[K("journal")] = journal;
   root[K("statements")] = statements;
+  if (!c.offsets.empty()) {
+    QJsonArray offsets;
+    for (const OffsetBalance& o : c.offsets) {
+      QJsonObject each;
+      each[K("date")] = Q(o.date.Iso());
+      each[K("balance")] = MoneyText(o.cents);
+      offsets.append(each);
+    }
+    root[K("offsets")] = offsets;
+  }
+  if (!book.importProfile.empty())
+    root[K("importProfile")] = Q(book.importProfile);
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

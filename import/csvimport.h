@@ -16,6 +16,7 @@ struct CsvProfile {
   bool paymentsPositive = false; // the export shows money out as positive amounts
   int skipRows = 1;              // header lines
   QString match;                 // only rows whose text holds it (any case); all when empty
+  bool operator==(const CsvProfile&) const = default;
 };
 
 class CsvImporter : public Importer {

@@ -46,6 +46,17 @@ QString BookText::Fault(const BookFault& f) {
     return tr("A book holds at most %1 journal entries").arg(n);
   case K::TooManyStatements:
     return tr("A book holds at most %1 statements").arg(n);
+  case K::OffsetNeedsDaily:
+    return tr("An offset account needs daily interest (actual/365, actual/360 or actual/actual)");
+  case K::TooManyOffsets:
+    return tr("A book holds at most %1 offset balances").arg(n);
+  case K::OffsetBalances:
+    return tr("The offset balances must be dated amounts from 0 to %1, in date order, one a date")
+        .arg(Money(f.number));
+  case K::Cushion:
+    return tr("The escrow cushion must be from 0 to %1 months").arg(n);
+  case K::ImportProfile:
+    return tr("The import profile is longer than %1 characters").arg(n);
   case K::EntryId:
     return tr("Journal entry ids must be whole numbers from 1, each used once (%1)").arg(f.entry);
   case K::EntryCorrects:

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -26,6 +27,7 @@
 #include <algorithm>
 
 #include "app/book/booktext.h"
+#include "app/book/importdialog.h"
 #include "app/desktop/platform.h"
 #include "app/widgets/fieldtext.h"
 #include "book/reconcile.h"
@@ -328,6 +330,10 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   nowLayout->addWidget(chart_, 1);
   tabs->addTab(nowPage, tr("&Now"));
 
+  // The plan's rate steps: an adjustable rate's changes and what each costs.
+  rateStepRows_ = new RowsModel({tr("From"), tr("Rate (%)"), tr("Payment")}, this);
+  tabs->addTab(Table("bookRateSteps", tr("Rate steps"), rateStepRows_), tr("Rate ste&ps"));
+
   message_ = Named(new QLabel, "bookMessage", tr("Message"));
   message_->setWordWrap(true);
   layout->addWidget(message_);
@@ -340,6 +346,17 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   buttons->addStretch();
   buttons->addWidget(closeButton);
   layout->addLayout(buttons);
+  auto* menus = new QMenuBar;
+  QMenu* fileMenu = menus->addMenu(tr("&File"));
+  fileMenu->addAction(tr("&Open\u2026"), this, &BookWindow::openBook);
+  fileMenu->addAction(tr("&Save\u2026"), this, [this] { saveBook(); });
+  fileMenu
+      ->addAction(tr("&Import Payments\u2026"), QKeySequence(tr("Ctrl+I")), this,
+                  &BookWindow::importPayments)
+      ->setObjectName(QStringLiteral("bookImport"));
+  fileMenu->addSeparator();
+  fileMenu->addAction(tr("&Close"), this, &QWidget::close);
+  layout->setMenuBar(menus);
 
   connect(add, &QPushButton::clicked, this, &BookWindow::addEntry);
   connect(correct, &QPushButton::clicked, this, &BookWindow::correctEntry);
@@ -363,7 +380,22 @@ BookWindow::BookWindow(const Book& seed, Platform& platform, QWidget* parent)
   connect(register_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &BookWindow::showSelected);
   resize(900, 600);
+  ShowRateSteps();
   Refresh();
+}
+
+// Only a book opened brings another plan, so its steps are not worked out
+// again with every edit.
+void BookWindow::ShowRateSteps() {
+  std::vector<QStringList> rows;
+  try {
+    for (const RateStep& s : RateSteps(book_.contract.plan))
+      rows.push_back({QString::fromStdString(s.date.Iso()),
+                      QString::fromStdString(RateText(s.rate)), Money(s.payment)});
+  } catch (const Failure&) {
+    rows.clear(); // the plan's fault is told by Refresh
+  }
+  rateStepRows_->SetRows(std::move(rows));
 }
 
 QString BookWindow::Problem() const {
@@ -741,6 +773,7 @@ bool BookWindow::OpenBookFile(const QString& file) {
   book_ = loaded;
   file_ = file;
   modified_ = false;
+  ShowRateSteps();
   Refresh();
   emit bookFileUsed(file);
   return true;
@@ -777,6 +810,23 @@ bool BookWindow::saveBook() {
   Refresh();
   emit bookFileUsed(file_);
   return true;
+}
+
+void BookWindow::importPayments() {
+  const std::optional<QString> file = platform_.GetFileName(this, Platform::FileKind::Statement, statementFile_);
+  if (!file)
+    return;
+  statementFile_ = *file;
+  auto* preview = new ImportDialog(book_, *file, this);
+  preview->setAttribute(Qt::WA_DeleteOnClose);
+  connect(preview, &ImportDialog::refused, this, [this, preview, file = *file](const QString& why) {
+    preview->close();
+    platform_.ShowError(
+        this, tr("Import Payments"),
+        tr("The statement %1 was not imported: %2").arg(QFileInfo(file).fileName(), why));
+  });
+  connect(preview, &QDialog::accepted, this, [this, preview] { Edit(preview->Result()); });
+  preview->open();
 }
 
 void BookWindow::closeEvent(QCloseEvent* event) {

@@ -44,6 +44,8 @@ public:
   bool OpenBookFile(const QString& file);
   void openBook();
   bool saveBook(); // false when not saved (cancelled or failed, told)
+  // File > Import Payments…: a bank statement's payments, previewed first.
+  void importPayments();
 
   // One edit, undoable: the book becomes `next` unless the book would be
   // refused, which is told in the message bar.
@@ -72,6 +74,7 @@ private:
   void showSelected();
   void showWhatIf();
   void Refresh();
+  void ShowRateSteps();
   void Tell(const QString& problem);
   int64_t SelectedId() const;
 
@@ -79,6 +82,7 @@ private:
   Book book_;
   std::vector<Book> undo_;
   QString file_;
+  QString statementFile_; // the last one imported
   bool modified_ = false;
 
   QComboBox* accrual_ = nullptr;
@@ -94,6 +98,7 @@ private:
   QPushButton* undoButton_ = nullptr;
   QTableView* statements_ = nullptr;
   RowsModel* statementRows_ = nullptr;
+  RowsModel* rateStepRows_ = nullptr;
   QDateEdit* statementDate_ = nullptr;
   QLineEdit* statementBalance_ = nullptr;
   QLineEdit* statementInterest_ = nullptr;

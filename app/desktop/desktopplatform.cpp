@@ -136,6 +136,23 @@ std::optional<QString> BookFileName(QWidget* owner, const QString& current, bool
                        QCoreApplication::translate("Platform", "Open Loan Book"));
 }
 
+std::optional<QString> StatementFileName(QWidget* owner, const QString& current) {
+  QFileDialog dialog(owner);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setWindowTitle(QCoreApplication::translate("Platform", "Import Payments"));
+  dialog.setNameFilters(
+      {QCoreApplication::translate("Platform",
+                                   "Bank statements (*.ofx *.qfx *.xml *.csv *.OFX *.QFX *.XML "
+                                   "*.CSV)"),
+       QCoreApplication::translate("Platform", "All files (*)")});
+  if (!current.isEmpty())
+    dialog.selectFile(current);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
 } // namespace
 
 std::optional<QString> DesktopPlatform::GetFileName(QWidget* owner, FileKind kind,
@@ -155,6 +172,8 @@ std::optional<QString> DesktopPlatform::GetFileName(QWidget* owner, FileKind kin
   case FileKind::OpenBook:
   case FileKind::SaveBook:
     return BookFileName(owner, current, kind == FileKind::SaveBook);
+  case FileKind::Statement:
+    return StatementFileName(owner, current);
   }
   return std::nullopt;
 }

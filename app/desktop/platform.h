@@ -27,6 +27,7 @@ public:
     SavePlan,
     OpenBook, // loan books (*.loanbook), as the plan files
     SaveBook,
+    Statement, // a bank statement to import (OFX/QFX, CAMT.053 XML, CSV)
   };
   // The file dialog of `kind`, proposing `current`; nothing when the user cancels.
   virtual std::optional<QString> GetFileName(QWidget* owner, FileKind kind,

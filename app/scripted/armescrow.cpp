@@ -182,9 +182,11 @@ void RunArmEscrowStep(Plan& plan, ArmEscrowState& s, const Step& step, std::ostr
       s.settlement = ParseIsoDate(step.value.toStdString());
       break;
     case StepKind::EscrowAnalysis: {
-      // Settlement: as given, else the day before the plan's first payment.
-      EscrowInput in{s.bills, s.settlement.value_or(plan.firstPayment.AddDays(-1)),
-                     plan.firstPayment};
+      // Settlement: as given, else the book's note date, else the day before
+      // the plan's first payment.
+      EscrowInput in{s.bills,
+                     s.settlement.value_or(s.noteDate.value_or(plan.firstPayment.AddDays(-1))),
+                     plan.firstPayment, s.cushionMonths};
       EscrowAnalysis a = AnalyseEscrow(in);
       // At settlement the account is funded with what it needs.
       in.currentBalance = a.initialBalance;

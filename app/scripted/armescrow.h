@@ -32,6 +32,10 @@ struct ArmEscrowState {
   bool worstCase = false;
   std::vector<EscrowBill> bills;
   std::optional<Date> settlement;
+  // From the loan book: its note date settles the loan (unless
+  // --escrow-settlement says otherwise), and its cushion.
+  std::optional<Date> noteDate;
+  int cushionMonths = kMaxCushionMonths;
 };
 
 // Runs one step on the current plan. Once a path, an index or the worst case

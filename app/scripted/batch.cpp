@@ -307,7 +307,12 @@ int RunBatch(MainWindow& w, BatchPlatform& platform, const std::vector<Step>& st
         plan.document.emplace(SeedFromWorksheet(w));
       PlanDocument& document = *plan.document;
       Plan edited = document.Current().plan;
-      if (RunBookStep(book, edited, document.Current().plan, step, out, err))
+      const bool replaced = RunBookStep(book, edited, document.Current().plan, step, out, err);
+      plan.armEscrow.noteDate = book.contract.noteDate.IsValid()
+                                    ? std::optional<Date>(book.contract.noteDate)
+                                    : std::nullopt;
+      plan.armEscrow.cushionMonths = book.contract.cushionMonths;
+      if (replaced)
         document.ReplacePlan(edited); // the book's plan is the whole plan
       else if (edited.firstPayment != document.Current().plan.firstPayment)
         document.SetFirstPayment(edited.firstPayment);

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/scripted/batchplatform.h"
+#include "app/scripted/bookimport.h"
 #include "book/bookargs.h"
 #include "book/reconcile.h"
 #include "book/register.h"
@@ -29,7 +30,7 @@ Book Current(const Book& book, const Plan& effective) {
 } // namespace
 
 bool IsBookStep(StepKind kind) {
-  return kind >= StepKind::BookOpen && kind <= StepKind::BookCsv;
+  return kind >= StepKind::BookOpen && kind <= StepKind::ImportWindow;
 }
 
 void CheckBookArgument(StepKind kind, const std::string& argument) {
@@ -44,10 +45,15 @@ void CheckBookArgument(StepKind kind, const std::string& argument) {
   case StepKind::Recast:
     ParseRecast(argument);
     break;
+  case StepKind::Offset:
+    ParseOffset(argument);
+    break;
   case StepKind::Statement:
     ParseStatement(argument);
     break;
   default:
+    if (const auto error = ImportArgumentError(kind, QString::fromStdString(argument)))
+      throw Failure(error->toStdString());
     break;
   }
 }
@@ -88,6 +94,9 @@ bool RunBookStep(Book& book, Plan& plan, const Plan& effective, const Step& step
     case StepKind::Recast:
       book.Add(ParseRecast(argument));
       break;
+    case StepKind::Offset:
+      SetOffset(book.contract, ParseOffset(argument));
+      break;
     case StepKind::Statement: {
       Statement s = ParseStatement(argument);
       std::erase_if(book.statements, [&](const Statement& x) { return x.date == s.date; });
@@ -115,6 +124,8 @@ bool RunBookStep(Book& book, Plan& plan, const Plan& effective, const Step& step
       break;
     }
     default:
+      if (IsImportStep(step.kind))
+        RunImportStep(book, Current(book, effective), step, out, err);
       break;
     }
   } catch (const Failure& failure) {

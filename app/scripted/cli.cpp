@@ -41,7 +41,7 @@ struct Option {
   } argument;
 };
 
-constexpr std::array<Option, 52> kOptions = {{
+constexpr std::array<Option, 56> kOptions = {{
     {"--open", StepKind::Open, Option::File},
     {"--save", StepKind::Save, Option::File},
     {"--new", StepKind::New, Option::None},
@@ -88,6 +88,10 @@ constexpr std::array<Option, 52> kOptions = {{
     {"--now", StepKind::Now, Option::Date},
     {"--whatif", StepKind::WhatIf, Option::Date},
     {"--book-csv", StepKind::BookCsv, Option::File},
+    {"--offset", StepKind::Offset, Option::BookText},
+    {"--import", StepKind::Import, Option::BookText},
+    {"--import-columns", StepKind::ImportColumns, Option::BookText},
+    {"--import-window", StepKind::ImportWindow, Option::BookText},
     {"--plan-arm", StepKind::PlanArm, Option::Checked},
     {"--plan-arm-path", StepKind::PlanArmPath, Option::Checked},
     {"--plan-arm-worst-case", StepKind::PlanArmWorstCase, Option::None},
@@ -575,7 +579,8 @@ QString HelpText() {
              "                           accrual=30/360|actual/365|actual/360|actual/actual,\n"
              "                           grace=DAYS, order=interest,principal,escrow,fees (any\n"
              "                           order), escrow=AMOUNT (each installment), "
-             "late-fee=AMOUNT\n"
+             "late-fee=AMOUNT,\n"
+             "                           cushion=MONTHS (the escrow analysis's, 0 to 2; 2)\n"
              "  --pay DATE=AMOUNT[:extra=X][:escrow=Y][:fee=Z]  a payment received: AMOUNT\n"
              "                           toward the installment, X extra principal, Y escrow,\n"
              "                           Z fees\n"
@@ -594,6 +599,19 @@ QString HelpText() {
              "                           whatif_interest=, whatif_interest_saved= against\n"
              "                           paying on as now (track_payoff_date=, track_interest=)\n"
              "  --book-csv FILE          the register with the engine's split, as CSV\n"
+             "  --offset DATE=BALANCE    what an offset account holds from DATE on: daily\n"
+             "                           interest is charged on the balance less it\n"
+             "Bank statements into the book: each payment (money out of the account)\n"
+             "within the window of a due date enters as a regular payment with its source;\n"
+             "one already in the book never again:\n"
+             "  --import FILE[:ofx|:camt|:csv]  an OFX/QFX, CAMT.053 or CSV statement (by\n"
+             "                           the extension when not given); prints added=,\n"
+             "                           already_imported= and to_place=\n"
+             "  --import-columns date=N,amount=N[,text=N][,reference=N][,date-format=F]\n"
+             "                           [,decimal=C][,separator=C][,skip=N][,match=TEXT]\n"
+             "                           [,payments=negative|positive]  the CSV profile\n"
+             "                           (columns from 1), kept in the book\n"
+             "  --import-window DAYS     the days a payment may lie from its due date (10)\n"
              "An adjustable rate on the current plan (its rate is the initial rate; put\n"
              "these after the loan's terms); each step turns it into the plan's rate changes:\n"
              "  --plan-arm KEY=VALUE     margin, index (for the whole term), first-change\n"
@@ -603,8 +621,8 @@ QString HelpText() {
              "  --plan-arm-worst-case    the largest increase the caps allow at every change\n"
              "The escrow account's aggregate analysis for the year from the first payment:\n"
              "  --escrow-bill DATE=AMOUNT[:NAME]  a tax or insurance bill of that year\n"
-             "  --escrow-settlement DATE the settlement (by default the day before the\n"
-             "                           plan's first payment)\n"
+             "  --escrow-settlement DATE the settlement (by default the book's note-date, or\n"
+             "                           the day before the plan's first payment)\n"
              "  --escrow-analysis        print deposit=, initial_balance=, lowest=,\n"
              "                           lowest_month=, shortage=, surplus=, new_deposit=\n"
              "\n"

@@ -80,6 +80,11 @@ enum class StepKind {
   Now,       // --now DATE
   WhatIf,    // --whatif DATE
   BookCsv,   // --book-csv FILE
+  Offset,    // --offset DATE=BALANCE
+  // Statements into the book (app/scripted/bookimport.h).
+  Import,        // --import FILE[:ofx|:camt|:csv]
+  ImportColumns, // --import-columns date=N,amount=N[,...]
+  ImportWindow,  // --import-window DAYS
   // Adjustable rates and the escrow account (app/scripted/armescrow.h).
   PlanArm,          // --plan-arm KEY=VALUE
   PlanArmPath,      // --plan-arm-path DATE=INDEX

@@ -57,6 +57,7 @@ public:
   std::optional<QString> GetFileName(QWidget*, FileKind kind, const QString& current) override {
     switch (kind) {
     case FileKind::OpenLoan:
+    case FileKind::Statement:
       openProposed << current;
       return Next(openAnswers);
     case FileKind::SaveLoan:

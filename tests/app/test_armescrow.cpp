@@ -124,6 +124,81 @@ private slots:
     QCOMPARE(outcome.err.count('\n'), 1);
   }
 
+  // The loan book's terms feed the analysis: its note date is the
+  // settlement (a bill between it and the first payment is then within the
+  // year), and its cushion, two months' deposits unless it says less.
+  void theBookSettlesAndSetsTheCushion_data() {
+    QTest::addColumn<QStringList>("terms");
+    QTest::addColumn<QByteArray>("initial");
+    QTest::addColumn<QByteArray>("lowest");
+    QTest::newRow("two months") << QStringList{} << QByteArray("1040.00") << QByteArray("260.00");
+    QTest::newRow("one month") << QStringList{"--book-terms", "cushion=1"} << QByteArray("910.00")
+                               << QByteArray("130.00");
+    QTest::newRow("none") << QStringList{"--book-terms", "cushion=0"} << QByteArray("780.00")
+                          << QByteArray("0.00");
+  }
+  void theBookSettlesAndSetsTheCushion() {
+    QFETCH(QStringList, terms);
+    QFETCH(QByteArray, initial);
+    QFETCH(QByteArray, lowest);
+    // Appendix E's bills, the school tax moved to June 10, before the first payment.
+    const QStringList bills = {"--escrow-bill",  "2027-06-10=360", "--escrow-bill",
+                               "2027-07-25=500", "--escrow-bill",  "2027-12-10=700"};
+    const Outcome outcome = RunInProcess(
+        QStringList{"--plan-start", "2027-07-01", "--book-terms", "note-date=2027-05-15"} + terms +
+        bills + QStringList{"--escrow-analysis"});
+    QCOMPARE(outcome.err, QByteArray());
+    QVERIFY2(outcome.out.startsWith("deposit=130.00\ninitial_balance=" + initial +
+                                    "\nlowest=" + lowest + "\nlowest_month=2027-12\n"),
+             outcome.out);
+  }
+
+  // An offset account: 350,000 at 4.14 % costs 14,490.00 over a year of 365
+  // days, 13,869.00 with 15,000 in the offset account all year (335,000 ×
+  // 4.14 %), worked by hand; from July 2 the offset saves 183 days' 621 / 365.
+  void offsetLowersDailyInterest_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QByteArray>("accrued");
+    QTest::newRow("no offset") << QStringList{} << QByteArray("14490.00");
+    QTest::newRow("all year") << QStringList{"--offset", "2027-01-01=15000"}
+                              << QByteArray("13869.00");
+    QTest::newRow("from July 2") << QStringList{"--offset", "2027-07-02=15000"}
+                                 << QByteArray("14178.65");
+    QTest::newRow("emptied on July 2")
+        << QStringList{"--offset", "2027-07-02=0", "--offset", "2027-01-01=15000"}
+        << QByteArray("14180.35");
+    QTest::newRow("more than the loan")
+        << QStringList{"--offset", "2027-01-01=400000"} << QByteArray("0.00");
+    // 13,869.00 × 365 / 360 = 14,061.625.
+    QTest::newRow("actual/360") << QStringList{"--book-terms", "accrual=actual/360", "--offset",
+                                               "2027-01-01=15000"}
+                                << QByteArray("14061.63");
+  }
+  void offsetLowersDailyInterest() {
+    QFETCH(QStringList, steps);
+    QFETCH(QByteArray, accrued);
+    const QStringList loan = {
+        "--set",         "term=30",           "--set",      "rate=4.14",    "--set",
+        "amount=350000", "--plan-start",      "2027-02-01", "--book-terms", "note-date=2027-01-01",
+        "--book-terms",  "accrual=actual/365"};
+    const Outcome outcome = RunInProcess(
+        loan + steps + QStringList{"--now", "2028-01-01", "--book-save", "o.loanbook"});
+    QCOMPARE(outcome.err, QByteArray());
+    QVERIFY2(outcome.out.contains("\naccrued=" + accrued + "\n"), outcome.out);
+    // The book file keeps the offset balances.
+    const Outcome reloaded = RunInProcess({"--book", "o.loanbook", "--now", "2028-01-01"});
+    QCOMPARE(reloaded.out, outcome.out);
+  }
+
+  void offsetNeedsDailyInterest() {
+    const Outcome outcome =
+        RunInProcess({"--set", "term=30", "--set", "rate=4.14", "--set", "amount=350000",
+                      "--offset", "2027-01-01=15000", "--now", "2028-01-01"});
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(outcome.err, QByteArray("tarvelo: book: An offset account needs daily interest "
+                                     "(actual/365, actual/360 or actual/actual)\n"));
+  }
+
   void badArgumentsRefused_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("no key") << QStringList{"--plan-arm", "2.25"};
@@ -141,6 +216,10 @@ private slots:
     QTest::newRow("bill with a comma") << QStringList{"--escrow-bill", "2027-01-01=1,200"};
     QTest::newRow("bill of nothing") << QStringList{"--escrow-bill", "2027-01-01="};
     QTest::newRow("settlement no date") << QStringList{"--escrow-settlement", "May 15"};
+    QTest::newRow("offset with a comma") << QStringList{"--offset", "2027-01-01=15,000"};
+    QTest::newRow("offset with a key") << QStringList{"--offset", "2027-01-01=15000:fee=1"};
+    QTest::newRow("offset on no day") << QStringList{"--offset", "2027-02-29=15000"};
+    QTest::newRow("cushion of three months") << QStringList{"--book-terms", "cushion=3"};
     QTest::newRow("worst case takes nothing") << QStringList{"--plan-arm-worst-case", "2027-01-01"};
   }
   void badArgumentsRefused() {

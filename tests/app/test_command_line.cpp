@@ -165,7 +165,7 @@ private slots:
         "--statement: '2025-02-01:interest=5' gives no balance=");
     row("unknown term", {"--batch", "--book-terms", "rate=5"},
         "--book-terms: 'rate' is not one of note-date, first-due, accrual, grace, order, "
-        "escrow, late-fee");
+        "escrow, late-fee, cushion");
     row("too much grace", {"--batch", "--book-terms", "grace=91"},
         "--book-terms: '91' is not a whole number of days from 0 to 90");
     row("now on no day", {"--batch", "--now", "soon"}, "--now: 'soon' is not a date YYYY-MM-DD");

@@ -105,6 +105,38 @@ TEST_F(BookFile, RoundTripKeepsEveryFigureExactly) {
   EXPECT_TRUE(Contents("a.loanbook").contains("\"rate\": \"6.123456\""));
 }
 
+// The escrow cushion, the offset account and the import profile: kept when
+// set, their defaults when a file (as every earlier one) has none.
+TEST_F(BookFile, CushionOffsetsAndImportProfileRoundTrip) {
+  Book b = BusyBook();
+  Book back;
+  ASSERT_TRUE(ParseBookFile(FormatBookFile(b), back));
+  EXPECT_EQ(back.contract.cushionMonths, kMaxCushionMonths);
+  EXPECT_TRUE(back.contract.offsets.empty());
+  EXPECT_EQ(back.importProfile, "");
+  b.contract.cushionMonths = 1;
+  b.contract.offsets = {{D("2026-01-01"), 1500000}, {D("2026-07-01"), 0}};
+  b.importProfile = "date=1,amount=3,decimal=,,separator=;";
+  ASSERT_TRUE(ParseBookFile(FormatBookFile(b), back));
+  EXPECT_EQ(back.contract.cushionMonths, 1);
+  ASSERT_EQ(back.contract.offsets.size(), 2u);
+  EXPECT_EQ(back.contract.offsets[0].date, D("2026-01-01"));
+  EXPECT_EQ(back.contract.offsets[0].cents, 1500000);
+  EXPECT_EQ(back.contract.offsets[1].cents, 0);
+  EXPECT_EQ(back.importProfile, b.importProfile);
+
+  // Offsets out of order, a cushion over two months and a profile past its
+  // bound are refused.
+  QByteArray bytes = FormatBookFile(b);
+  QString why;
+  EXPECT_FALSE(ParseBookFile(QByteArray(bytes).replace("2026-07-01", "2025-12-31"), back, &why));
+  EXPECT_TRUE(why.contains("offset")) << why.toStdString();
+  EXPECT_FALSE(ParseBookFile(
+      QByteArray(bytes).replace("\"cushionMonths\": 1", "\"cushionMonths\": 3"), back, &why));
+  b.importProfile = std::string(kMaxImportProfileLength + 1, 'x');
+  EXPECT_FALSE(ParseBookFile(FormatBookFile(b), back, &why));
+}
+
 TEST_F(BookFile, DamageIsRefusedWithASentence) {
   const QByteArray good = FormatBookFile(BusyBook());
   const auto replaced = [&](const char* from, const char* to) {

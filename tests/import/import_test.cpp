@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "import/bookimport.h"
 #include "import/camtimport.h"
 #include "import/csvimport.h"
 #include "import/match.h"
@@ -278,6 +279,99 @@ TEST(Match, SecondImportOfEachFixtureAddsNothing) {
     const MatchResult second = MatchRows(st.rows, due, journal);
     EXPECT_TRUE(second.added.empty()) << name;
     EXPECT_EQ(second.skipped.size(), st.rows.size()) << name;
+  }
+}
+
+// ------------------------------------------------------------ into a book
+
+// A profile written out reads back as itself, and unwritten keys keep their defaults.
+TEST(ImportProfile, ReadsBackWhatItWrites) {
+  const char* texts[] = {
+      "date=1,amount=2",
+      "date=1,text=2,amount=3,reference=4,date-format=dd.MM.yyyy,decimal=,,payments=positive",
+      "amount=5,date=2,separator=|,skip=0,match=Darlehen 7788,window=0",
+      "separator=\t,decimal=.,date-format=MM/dd/yyyy,window=366"};
+  for (const char* text : texts) {
+    ImportProfile p, again;
+    ASSERT_EQ(ReadImportProfile(QString::fromUtf8(text), p), std::nullopt) << text;
+    ASSERT_EQ(ReadImportProfile(ImportProfileText(p), again), std::nullopt) << text;
+    EXPECT_EQ(again, p) << text;
+  }
+  ImportProfile german;
+  ASSERT_EQ(ReadImportProfile(u"decimal=,", german), std::nullopt);
+  EXPECT_EQ(german.csv.separator, u';'); // a decimal comma's usual separator
+  EXPECT_EQ(german.windowDays, kDefaultMatchWindowDays);
+}
+
+Book LoanDueMonthly() {
+  Book book;
+  book.contract.noteDate = D("2026-12-01");
+  book.contract.plan.loan = {200000, std::nullopt, 6.5, 360, false};
+  book.contract.plan.firstPayment = D("2027-01-01");
+  return book;
+}
+
+// Money in is no payment; a payment enters once, by its bank id across files
+// and by its place within a file without ids; an id longer than the journal
+// keeps still matches.
+TEST(BookImport, OffersEachPaymentOnce) {
+  const QString longId(300, u'x');
+  ImportedStatement st;
+  st.rows = {{D("2027-01-02"), -126414, {}, QStringLiteral("a"), QStringLiteral("F1")},
+             {D("2027-01-15"), 320000, {}, QStringLiteral("b"), QStringLiteral("F1")},
+             {D("2027-02-02"), -126414, {}, longId, QStringLiteral("F1")},
+             {D("2027-03-01"), -126414, {}, {}, QStringLiteral("F1")}};
+  // The file ids are hashes of 64 hex digits.
+  for (ImportRow& r : st.rows)
+    r.fileId = QString(64, u'f');
+  Book book = LoanDueMonthly();
+  const std::vector<OfferedRow> first = OfferToBook(book, st, 10);
+  ASSERT_EQ(first.size(), 4u);
+  EXPECT_EQ(first[1].state, OfferedRow::State::NotAPayment);
+  EXPECT_EQ(first[0].due, D("2027-01-01"));
+  EXPECT_EQ(first[2].due, D("2027-02-01"));
+  EXPECT_EQ(first[3].due, D("2027-03-01"));
+  book = WithImported(book, first, MatchedOnly(first));
+  ASSERT_EQ(book.journal.size(), 3u);
+  EXPECT_EQ(book.journal[2].fileId, std::string(64, 'f') + "#4");
+  EXPECT_LE(book.journal[1].fileId.size(), size_t(kMaxFileIdLength));
+  EXPECT_EQ(BookProblem(book), std::nullopt);
+
+  // The same rows again, the ones with ids in another export.
+  ImportedStatement other = st;
+  for (size_t i = 0; i < 3; ++i)
+    other.rows[i].fileId = QString(64, u'e');
+  const std::vector<OfferedRow> second = OfferToBook(book, other, 10);
+  EXPECT_EQ(second[0].state, OfferedRow::State::ImportedBefore);
+  EXPECT_EQ(second[2].state, OfferedRow::State::ImportedBefore);
+  EXPECT_EQ(second[3].state, OfferedRow::State::ImportedBefore);
+  // A row without an id in another file is new.
+  other.rows[3].fileId = QString(64, u'e');
+  EXPECT_EQ(OfferToBook(book, other, 10)[3].state, OfferedRow::State::Payment);
+}
+
+TEST(BookImport, FormatByNameOrSuffix) {
+  const struct {
+    const char* text;
+    std::optional<ImportFormat> format;
+    const char* file;
+  } cases[] = {{"bank.OFX", ImportFormat::Ofx, "bank.OFX"},
+               {"bank.qfx", ImportFormat::Ofx, "bank.qfx"},
+               {"march.xml", ImportFormat::Camt, "march.xml"},
+               {"export.csv", ImportFormat::Csv, "export.csv"},
+               {"export.txt:csv", ImportFormat::Csv, "export.txt"},
+               {"statement:camt", ImportFormat::Camt, "statement"},
+               {"a.csv:ofx", ImportFormat::Ofx, "a.csv"},
+               {"export.txt", std::nullopt, ""},
+               {":ofx", std::nullopt, ""}};
+  for (const auto& c : cases) {
+    ImportSource source;
+    const auto error = ReadImportSource(QString::fromLatin1(c.text), source);
+    EXPECT_EQ(!error, c.format.has_value()) << c.text;
+    if (c.format) {
+      EXPECT_EQ(source.format, *c.format) << c.text;
+      EXPECT_EQ(source.file, QLatin1String(c.file)) << c.text;
+    }
   }
 }
 
