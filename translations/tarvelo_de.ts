@@ -17,6 +17,157 @@
     </message>
 </context>
 <context>
+    <name>BookText</name>
+    <message>
+        <source>The note date is missing or not a real day</source>
+        <translation>Das Vertragsdatum fehlt oder ist kein gültiger Tag</translation>
+    </message>
+    <message>
+        <source>The note date %1 comes after the first due date %2</source>
+        <translation>Das Vertragsdatum %1 liegt nach der ersten Fälligkeit %2</translation>
+    </message>
+    <message>
+        <source>The grace days must be from 0 to %1</source>
+        <translation>Die Karenztage müssen zwischen 0 und %1 liegen</translation>
+    </message>
+    <message>
+        <source>The escrow deposit and the late fee must be from 0 to %1</source>
+        <translation>Der Treuhandbetrag und die Säumnisgebühr müssen zwischen 0 und %1 liegen</translation>
+    </message>
+    <message>
+        <source>A book holds at most %1 journal entries</source>
+        <translation>Ein Kreditbuch fasst höchstens %1 Einträge</translation>
+    </message>
+    <message>
+        <source>A book holds at most %1 statements</source>
+        <translation>Ein Kreditbuch fasst höchstens %1 Auszüge</translation>
+    </message>
+    <message>
+        <source>An offset account needs daily interest (actual/365, actual/360 or actual/actual)</source>
+        <translation>Ein Verrechnungskonto erfordert tägliche Zinsen (actual/365, actual/360 oder actual/actual)</translation>
+    </message>
+    <message>
+        <source>A book holds at most %1 offset balances</source>
+        <translation>Ein Kreditbuch fasst höchstens %1 Stände des Verrechnungskontos</translation>
+    </message>
+    <message>
+        <source>The offset balances must be dated amounts from 0 to %1, in date order, one a date</source>
+        <translation>Die Stände des Verrechnungskontos müssen datierte Beträge von 0 bis %1 sein, nach Datum geordnet, einer je Datum</translation>
+    </message>
+    <message>
+        <source>The escrow cushion must be from 0 to %1 months</source>
+        <translation>Die Treuhandreserve muss zwischen 0 und %1 Monaten liegen</translation>
+    </message>
+    <message>
+        <source>The import profile is longer than %1 characters</source>
+        <translation>Das Importprofil ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>Journal entry ids must be whole numbers from 1, each used once (%1)</source>
+        <translation>Eintragsnummern müssen ganze Zahlen ab 1 sein, jede nur einmal vergeben (%1)</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 corrects entry %2, which is not an earlier entry</source>
+        <translation>Eintrag %1 berichtigt Eintrag %2, der kein früherer Eintrag ist</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 has no date or one that is not a real day</source>
+        <translation>Eintrag %1 hat kein Datum oder keinen gültigen Tag</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 is dated %2, before the note date %3</source>
+        <translation>Eintrag %1 ist auf den %2 datiert, vor dem Vertragsdatum %3</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 has an amount that is negative or too large</source>
+        <translation>Eintrag %1 hat einen negativen oder zu großen Betrag</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 has a rate outside 0 to 100 percent</source>
+        <translation>Eintrag %1 hat einen Zinssatz außerhalb von 0 bis 100 Prozent</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 is a rate notice with a fee</source>
+        <translation>Eintrag %1 ist eine Zinsmitteilung mit Gebühr</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 has a file id longer than %2</source>
+        <translation>Eintrag %1 hat eine Datei-ID, die länger als %2 ist</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 has a stated split that is too large</source>
+        <translation>Eintrag %1 hat eine zu große angegebene Aufteilung</translation>
+    </message>
+    <message>
+        <source>A statement has no date or one that is not a real day</source>
+        <translation>Ein Auszug hat kein Datum oder keinen gültigen Tag</translation>
+    </message>
+    <message>
+        <source>The statement of %1 is not after the one before it (statements go in date order, one a day)</source>
+        <translation>Der Auszug vom %1 liegt nicht nach dem vorigen (Auszüge nach Datum geordnet, einer pro Tag)</translation>
+    </message>
+    <message>
+        <source>The statement of %1 has a figure that is negative or too large</source>
+        <translation>Der Auszug vom %1 enthält einen negativen oder zu großen Wert</translation>
+    </message>
+    <message>
+        <source>The statement of %1 has a next due date that is not a real day</source>
+        <translation>Der Auszug vom %1 hat eine nächste Fälligkeit, die kein gültiger Tag ist</translation>
+    </message>
+    <message>
+        <source>The payment worked out again is too large</source>
+        <translation>Die neu berechnete Rate ist zu groß</translation>
+    </message>
+    <message>
+        <source>The payment of %1 does not cover the interest of %2: the loan is never repaid</source>
+        <translation>Die Rate von %1 deckt die Zinsen von %2 nicht: Der Kredit wird nie getilgt</translation>
+    </message>
+    <message>
+        <source>The loan is paid off by %1: nothing is left to change</source>
+        <translation>Der Kredit ist bis %1 getilgt: Es bleibt nichts zu ändern</translation>
+    </message>
+    <message>
+        <source>matches the book</source>
+        <translation>stimmt mit dem Buch überein</translation>
+    </message>
+    <message>
+        <source>the balance is %1 lower than the book&apos;s</source>
+        <translation>die Restschuld ist %1 niedriger als im Buch</translation>
+    </message>
+    <message>
+        <source>the balance is %1 higher than the book&apos;s</source>
+        <translation>die Restschuld ist %1 höher als im Buch</translation>
+    </message>
+    <message>
+        <source>the interest is %1 lower than the book&apos;s</source>
+        <translation>die Zinsen sind %1 niedriger als im Buch</translation>
+    </message>
+    <message>
+        <source>the interest is %1 higher than the book&apos;s</source>
+        <translation>die Zinsen sind %1 höher als im Buch</translation>
+    </message>
+    <message>
+        <source>%1, within a cent an installment under %2: the lender&apos;s rounding or a typing slip</source>
+        <translation>%1, innerhalb eines Cents je Rate unter %2: Rundung des Kreditgebers oder ein Tippfehler</translation>
+    </message>
+    <message>
+        <source>%1; the lender&apos;s figures fit %2, not the book&apos;s %3</source>
+        <translation>%1; die Zahlen des Kreditgebers passen zu %2, nicht zu %3 des Buchs</translation>
+    </message>
+    <message>
+        <source>%1; it matches if the lender applied entry %2 on %3</source>
+        <translation>%1; es passt, wenn der Kreditgeber Eintrag %2 am %3 verbucht hat</translation>
+    </message>
+    <message>
+        <source>%1, not explained: a fee or charge the book lacks, or a payment the lender has not applied</source>
+        <translation>%1, nicht erklärt: eine Gebühr oder Belastung, die im Buch fehlt, oder eine Zahlung, die der Kreditgeber nicht verbucht hat</translation>
+    </message>
+    <message>
+        <source>%1, not explained: a payment or credit the book lacks</source>
+        <translation>%1, nicht erklärt: eine Zahlung oder Gutschrift, die im Buch fehlt</translation>
+    </message>
+</context>
+<context>
     <name>CommandGuard</name>
     <message>
         <source>Could not open %1: %2</source>
@@ -149,7 +300,8 @@ the plan&apos;s first payment is the first due date. Amounts plain with &apos;.&
   --book-terms KEY=VALUE   note-date=DATE, first-due=DATE,
                            accrual=30/360|actual/365|actual/360|actual/actual,
                            grace=DAYS, order=interest,principal,escrow,fees (any
-                           order), escrow=AMOUNT (each installment), late-fee=AMOUNT
+                           order), escrow=AMOUNT (each installment), late-fee=AMOUNT,
+                           cushion=MONTHS (the escrow analysis&apos;s, 0 to 2; 2)
   --pay DATE=AMOUNT[:extra=X][:escrow=Y][:fee=Z]  a payment received: AMOUNT
                            toward the installment, X extra principal, Y escrow,
                            Z fees
@@ -163,7 +315,24 @@ the plan&apos;s first payment is the first due date. Amounts plain with &apos;.&
   --now DATE               print where the loan stands on DATE: balance=,
                            accrued=, payoff=, payment=, payments_ahead=,
                            unapplied=, interest_paid=, interest_saved=, ...
+  --whatif DATE            the plan&apos;s events dated DATE or later, from the real
+                           balance on DATE: print whatif_payoff_date=,
+                           whatif_interest=, whatif_interest_saved= against
+                           paying on as now (track_payoff_date=, track_interest=)
   --book-csv FILE          the register with the engine&apos;s split, as CSV
+  --offset DATE=BALANCE    what an offset account holds from DATE on: daily
+                           interest is charged on the balance less it
+Bank statements into the book: each payment (money out of the account)
+within the window of a due date enters as a regular payment with its source;
+one already in the book never again:
+  --import FILE[:ofx|:camt|:csv]  an OFX/QFX, CAMT.053 or CSV statement (by
+                           the extension when not given); prints added=,
+                           already_imported= and to_place=
+  --import-columns date=N,amount=N[,text=N][,reference=N][,date-format=F]
+                           [,decimal=C][,separator=C][,skip=N][,match=TEXT]
+                           [,payments=negative|positive]  the CSV profile
+                           (columns from 1), kept in the book
+  --import-window DAYS     the days a payment may lie from its due date (10)
 An adjustable rate on the current plan (its rate is the initial rate; put
 these after the loan&apos;s terms); each step turns it into the plan&apos;s rate changes:
   --plan-arm KEY=VALUE     margin, index (for the whole term), first-change
@@ -173,8 +342,8 @@ these after the loan&apos;s terms); each step turns it into the plan&apos;s rate
   --plan-arm-worst-case    the largest increase the caps allow at every change
 The escrow account&apos;s aggregate analysis for the year from the first payment:
   --escrow-bill DATE=AMOUNT[:NAME]  a tax or insurance bill of that year
-  --escrow-settlement DATE the settlement (by default the day before the
-                           plan&apos;s first payment)
+  --escrow-settlement DATE the settlement (by default the book&apos;s note-date, or
+                           the day before the plan&apos;s first payment)
   --escrow-analysis        print deposit=, initial_balance=, lowest=,
                            lowest_month=, shortage=, surplus=, new_deposit=
 
@@ -287,7 +456,8 @@ schlicht mit &apos;.&apos;:
                            accrual=30/360|actual/365|actual/360|actual/actual,
                            grace=DAYS, order=interest,principal,escrow,fees (in
                            beliebiger Reihenfolge), escrow=AMOUNT (je Rate),
-                           late-fee=AMOUNT
+                           late-fee=AMOUNT,
+                           cushion=MONTHS (für die Treuhandanalyse, 0 bis 2; 2)
   --pay DATE=AMOUNT[:extra=X][:escrow=Y][:fee=Z]  eine erhaltene Zahlung: AMOUNT
                            auf die Rate, X Sondertilgung, Y Treuhand, Z Gebühren
   --recast DATE=LUMP[:fee=F]  eine Sondertilgung, die Rate über die restliche
@@ -300,7 +470,27 @@ schlicht mit &apos;.&apos;:
   --now DATE               ausgeben, wo der Kredit am DATE steht: balance=,
                            accrued=, payoff=, payment=, payments_ahead=,
                            unapplied=, interest_paid=, interest_saved=, ...
+  --whatif DATE            die Ereignisse des Plans am oder nach DATE, ab der
+                           echten Restschuld am DATE: whatif_payoff_date=,
+                           whatif_interest=, whatif_interest_saved= ausgeben,
+                           gegenüber unveränderter Zahlung (track_payoff_date=,
+                           track_interest=)
   --book-csv FILE          das Register mit der berechneten Aufteilung als CSV
+  --offset DATE=BALANCE    der Stand eines Verrechnungskontos ab DATE: Die
+                           Tageszinsen werden auf die Restschuld abzüglich
+                           dieses Stands berechnet
+Bankauszüge ins Kreditbuch: Jede Zahlung (Geld, das vom Konto abgeht) im
+Zeitfenster einer Fälligkeit wird als reguläre Rate mit ihrer Quelle erfasst;
+eine, die schon im Buch steht, nie erneut:
+  --import FILE[:ofx|:camt|:csv]  ein OFX/QFX-, CAMT.053- oder CSV-Auszug (ohne
+                           Angabe nach der Endung); gibt added=,
+                           already_imported= und to_place= aus
+  --import-columns date=N,amount=N[,text=N][,reference=N][,date-format=F]
+                           [,decimal=C][,separator=C][,skip=N][,match=TEXT]
+                           [,payments=negative|positive]  das CSV-Profil
+                           (Spalten ab 1), im Kreditbuch gespeichert
+  --import-window DAYS     die Tage, die eine Zahlung von ihrer Fälligkeit
+                           abweichen darf (10)
 Ein variabler Zinssatz auf dem aktuellen Plan (sein Zinssatz ist der
 anfängliche; diese Schritte nach den Kreditbedingungen); jeder Schritt macht
 daraus die Zinsänderungen des Plans:
@@ -313,8 +503,8 @@ daraus die Zinsänderungen des Plans:
 Die Treuhandanalyse nach der Gesamtmethode für das Jahr ab der ersten Rate:
   --escrow-bill DATE=AMOUNT[:NAME]  eine Steuer- oder Versicherungsrechnung
                            dieses Jahres
-  --escrow-settlement DATE der Abschluss (als Vorgabe der Tag vor der ersten
-                           Rate des Plans)
+  --escrow-settlement DATE der Abschluss (als Vorgabe das note-date des Buchs
+                           oder der Tag vor der ersten Rate des Plans)
   --escrow-analysis        deposit=, initial_balance=, lowest=, lowest_month=,
                            shortage=, surplus=, new_deposit= ausgeben
 
@@ -587,57 +777,6 @@ Felder: </translation>
     </message>
 </context>
 <context>
-    <name>GoalBox</name>
-    <message>
-        <source>No extra payment pays it off before the first payment date</source>
-        <translation>Keine Extrazahlung tilgt den Kredit vor dem Datum der ersten Rate</translation>
-    </message>
-    <message>
-        <source>No extra payment pays it off by that date</source>
-        <translation>Keine Extrazahlung tilgt den Kredit bis zu diesem Datum</translation>
-    </message>
-    <message>
-        <source>A lump sum cannot be paid before the first payment date</source>
-        <translation>Eine Sondertilgung kann nicht vor dem Datum der ersten Rate gezahlt werden</translation>
-    </message>
-    <message>
-        <source>No lump sum on that date pays it off by the date asked: it comes too late</source>
-        <translation>Keine Sondertilgung an diesem Datum tilgt den Kredit bis zum gewünschten Datum: Sie kommt zu spät</translation>
-    </message>
-    <message>
-        <source>No lump sum on that date pays it off by the date asked</source>
-        <translation>Keine Sondertilgung an diesem Datum tilgt den Kredit bis zum gewünschten Datum</translation>
-    </message>
-    <message>
-        <source>No loan fits that budget: the costs beside the loan take all of it</source>
-        <translation>Kein Kredit passt in dieses Budget: Die Kosten neben dem Kredit verbrauchen es ganz</translation>
-    </message>
-    <message>
-        <source>No rate gives a payment that low: even at 0 % it is higher</source>
-        <translation>Kein Zinssatz ergibt eine so niedrige Rate: Selbst bei 0 % ist sie höher</translation>
-    </message>
-    <message>
-        <source>No rate up to 100 % gives a payment that high</source>
-        <translation>Kein Zinssatz bis 100 % ergibt eine so hohe Rate</translation>
-    </message>
-    <message>
-        <source>No term repays the loan with a payment under that cap</source>
-        <translation>Keine Laufzeit tilgt den Kredit mit einer Rate unter dieser Obergrenze</translation>
-    </message>
-    <message>
-        <source>No loan at this rate and term can be repaid</source>
-        <translation>Kein Kredit mit diesem Zinssatz und dieser Laufzeit kann zurückgezahlt werden</translation>
-    </message>
-    <message>
-        <source>No loan fits that budget: even the smallest loan that can be repaid costs more</source>
-        <translation>Kein Kredit passt in dieses Budget: Schon der kleinste rückzahlbare Kredit kostet mehr</translation>
-    </message>
-    <message>
-        <source>The answer found did not hold when its loan was run</source>
-        <translation>Die gefundene Antwort hielt der Berechnung ihres Kredits nicht stand</translation>
-    </message>
-</context>
-<context>
     <name>HelpWindow</name>
     <message>
         <source>Back</source>
@@ -751,10 +890,6 @@ Berichte werden stattdessen in </translation>
         <translation>Den Tilgungsplan berechnen (F9)</translation>
     </message>
     <message>
-        <source>Should I Refinance?</source>
-        <translation>Umschulden?</translation>
-    </message>
-    <message>
         <source>More toolbar buttons</source>
         <translation>Weitere Werkzeugleistenknöpfe</translation>
     </message>
@@ -833,10 +968,6 @@ Berichte werden stattdessen in </translation>
     <message>
         <source>Questions and Answers</source>
         <translation>Fragen und Antworten</translation>
-    </message>
-    <message>
-        <source>&amp;About Tarvelo</source>
-        <translation>Über Tar&amp;velo</translation>
     </message>
     <message>
         <source>About Loan Tarvelo</source>
@@ -925,6 +1056,18 @@ Berichte werden stattdessen in </translation>
     <message>
         <source>Loan &amp;Book…</source>
         <translation>Kredit&amp;buch…</translation>
+    </message>
+    <message>
+        <source>Lo&amp;an Tarvelo</source>
+        <translation>Lo&amp;an Tarvelo</translation>
+    </message>
+    <message>
+        <source>S&amp;hould I Refinance?</source>
+        <translation>&amp;Umschulden?</translation>
+    </message>
+    <message>
+        <source>About Tarvelo</source>
+        <translation>Über Tarvelo</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1321,14 @@ Sollen sie gespeichert werden?</translation>
     <message>
         <source>Open Loan Book</source>
         <translation>Kreditbuch öffnen</translation>
+    </message>
+    <message>
+        <source>Import Payments</source>
+        <translation>Zahlungen importieren</translation>
+    </message>
+    <message>
+        <source>Bank statements (*.ofx *.qfx *.xml *.csv *.OFX *.QFX *.XML *.CSV)</source>
+        <translation>Bankauszüge (*.ofx *.qfx *.xml *.csv *.OFX *.QFX *.XML *.CSV)</translation>
     </message>
 </context>
 <context>
@@ -1935,32 +2086,181 @@ Gesparte Zinsen gegenüber dem Plan: %8</translation>
         <source>The loan book was not saved to %1: %2</source>
         <translation>Das Kreditbuch wurde nicht in %1 gespeichert: %2</translation>
     </message>
+    <message>
+        <source>Order a payment is applied in</source>
+        <translation>Reihenfolge, in der eine Zahlung verrechnet wird</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>escrow</source>
+        <translation>Treuhand</translation>
+    </message>
+    <message>
+        <source>fees</source>
+        <translation>Gebühren</translation>
+    </message>
+    <message>
+        <source>Pa&amp;yment order:</source>
+        <translation>Verrechnungsf&amp;olge:</translation>
+    </message>
+    <message>
+        <source>Stated interest</source>
+        <translation>Angegebene Zinsen</translation>
+    </message>
+    <message>
+        <source>Stated principal</source>
+        <translation>Angegebene Tilgung</translation>
+    </message>
+    <message>
+        <source>Stated escrow</source>
+        <translation>Angegebener Treuhandbetrag</translation>
+    </message>
+    <message>
+        <source>Stated fees</source>
+        <translation>Angegebene Gebühren</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s s&amp;plit:</source>
+        <translation>Auftei&amp;lung des Kreditgebers:</translation>
+    </message>
+    <message>
+        <source>Corr&amp;ect Statement</source>
+        <translation>Auszug beri&amp;chtigen</translation>
+    </message>
+    <message>
+        <source>Correct statement</source>
+        <translation>Auszug berichtigen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Statement</source>
+        <translation>Auszug entfer&amp;nen</translation>
+    </message>
+    <message>
+        <source>Remove statement</source>
+        <translation>Auszug entfernen</translation>
+    </message>
+    <message>
+        <source>What-if change</source>
+        <translation>Was-wäre-wenn-Änderung</translation>
+    </message>
+    <message>
+        <source>Extra each period</source>
+        <translation>Extra je Periode</translation>
+    </message>
+    <message>
+        <source>New rate (%)</source>
+        <translation>Neuer Zinssatz (%)</translation>
+    </message>
+    <message>
+        <source>New payment</source>
+        <translation>Neue Rate</translation>
+    </message>
+    <message>
+        <source>What-if amount</source>
+        <translation>Was-wäre-wenn-Betrag</translation>
+    </message>
+    <message>
+        <source>Amount or rate</source>
+        <translation>Betrag oder Zinssatz</translation>
+    </message>
+    <message>
+        <source>&amp;What if from this date:</source>
+        <translation>&amp;Was wäre, wenn ab diesem Datum:</translation>
+    </message>
+    <message>
+        <source>What the change would do</source>
+        <translation>Was die Änderung bewirken würde</translation>
+    </message>
+    <message>
+        <source>What if</source>
+        <translation>Was wäre, wenn</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Zinssatz (%)</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Rate steps</source>
+        <translation>Zinsstufen</translation>
+    </message>
+    <message>
+        <source>Rate ste&amp;ps</source>
+        <translation>Zinss&amp;tufen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Payments…</source>
+        <translation>Zahlungen im&amp;portieren…</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Not added: the lender&apos;s %1 is not an amount of money</source>
+        <translation>Nicht hinzugefügt: Die Angabe des Kreditgebers für %1 ist kein Geldbetrag</translation>
+    </message>
+    <message>
+        <source>Choose the statement to correct first</source>
+        <translation>Zuerst den zu berichtigenden Auszug wählen</translation>
+    </message>
+    <message>
+        <source>Choose the statement to remove first</source>
+        <translation>Zuerst den zu entfernenden Auszug wählen</translation>
+    </message>
+    <message>
+        <source>The rate is not a number from 0 to 100</source>
+        <translation>Der Zinssatz ist keine Zahl von 0 bis 100</translation>
+    </message>
+    <message>
+        <source>The amount is not an amount of money</source>
+        <translation>Der Betrag ist kein Geldbetrag</translation>
+    </message>
+    <message>
+        <source>Paid off on %1 (paying on as now: %2)
+Interest from this date: %3 (paying on as now: %4)
+Interest saved: %5</source>
+        <translation>Getilgt am %1 (bei unveränderter Zahlung: %2)
+Zinsen ab diesem Datum: %3 (bei unveränderter Zahlung: %4)
+Gesparte Zinsen: %5</translation>
+    </message>
+    <message>
+        <source>Import Payments</source>
+        <translation>Zahlungen importieren</translation>
+    </message>
+    <message>
+        <source>The statement %1 was not imported: %2</source>
+        <translation>Der Bankauszug %1 wurde nicht importiert: %2</translation>
+    </message>
 </context>
 <context>
-    <name>tarvelo::ComparisonModel</name>
-    <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>payment %1, %2</source>
-        <translation>Rate %1, %2</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>keine</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n month(s)</source>
-        <translation>
-            <numerusform>%n Monat</numerusform>
-            <numerusform>%n Monate</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 (cheapest)</source>
-        <translation>%1 (am günstigsten)</translation>
-    </message>
+    <name>tarvelo::CompareFigures</name>
     <message>
         <source>Payment</source>
         <translation>Rate</translation>
@@ -1986,6 +2286,10 @@ Gesparte Zinsen gegenüber dem Plan: %8</translation>
         <translation>Gesamtbetrag</translation>
     </message>
     <message>
+        <source>Total interest percentage</source>
+        <translation>Zinsen gesamt in Prozent</translation>
+    </message>
+    <message>
         <source>Total interest</source>
         <translation>Zinsen gesamt</translation>
     </message>
@@ -1998,35 +2302,88 @@ Gesparte Zinsen gegenüber dem Plan: %8</translation>
         <translation>Tilgungsende</translation>
     </message>
     <message>
-        <source>Mortgage insurance ends</source>
-        <translation>Kreditversicherung endet</translation>
+        <source>Mortgage insurance last paid</source>
+        <translation>Kreditversicherung zuletzt gezahlt</translation>
     </message>
     <message>
-        <source>Points pay back in</source>
-        <translation>Disagio-Amortisation</translation>
+        <source>none</source>
+        <translation>keine</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Cost if kept %n year(s)</source>
-        <translation>
-            <numerusform>Kosten nach %n Jahr</numerusform>
-            <numerusform>Kosten nach %n Jahren</numerusform>
-        </translation>
+        <translation>Kosten nach %n Jahr(en)</translation>
+    </message>
+    <message>
+        <source>Points pay back after</source>
+        <translation>Disagio amortisiert nach</translation>
+    </message>
+    <message>
+        <source>Interest due at closing</source>
+        <translation>Bei Abschluss fällige Zinsen</translation>
     </message>
     <message>
         <source>no closing date</source>
         <translation>kein Abschlussdatum</translation>
     </message>
     <message>
-        <source>Prepaid interest</source>
-        <translation>Vorab gezahlte Zinsen</translation>
+        <source>Days of interest due at closing</source>
+        <translation>Tage fälliger Zinsen bei Abschluss</translation>
     </message>
     <message>
-        <source>Days of prepaid interest</source>
-        <translation>Tage vorab gezahlter Zinsen</translation>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::CompareSheet</name>
+    <message>
+        <source>mortgage insurance %1 a month</source>
+        <translation>Kreditversicherung %1 pro Monat</translation>
     </message>
     <message>
-        <source>Total interest percentage</source>
-        <translation>Zinsen gesamt in Prozent</translation>
+        <source>no mortgage insurance</source>
+        <translation>keine Kreditversicherung</translation>
+    </message>
+    <message>
+        <source>Points %1%, prepaid %2, other closing costs %3</source>
+        <translation>Disagio %1%, vorab gezahlt %2, weitere Nebenkosten %3</translation>
+    </message>
+    <message>
+        <source>Tax %1 and home insurance %2 a year, dues %3 a month, %4</source>
+        <translation>Grundsteuer %1 und Gebäudeversicherung %2 pro Jahr, Hausgeld %3 pro Monat, %4</translation>
+    </message>
+    <message>
+        <source>Balance owed</source>
+        <translation>Offene Restschuld</translation>
+    </message>
+    <message>
+        <source>Comparing offers: %1</source>
+        <translation>Vergleich der Angebote: %1</translation>
+    </message>
+    <message>
+        <source>* the cheapest if the loan is kept that many years</source>
+        <translation>* am günstigsten, wenn der Kredit so viele Jahre gehalten wird</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::ComparisonModel</name>
+    <message>
+        <source>%1 (cheapest)</source>
+        <translation>%1 (am günstigsten)</translation>
     </message>
 </context>
 <context>
@@ -2069,6 +2426,29 @@ Gesparte Zinsen gegenüber dem Plan: %8</translation>
     </message>
 </context>
 <context>
+    <name>tarvelo::DateField</name>
+    <message>
+        <source>Calendar (F4)</source>
+        <translation>Kalender (F4)</translation>
+    </message>
+    <message>
+        <source>Type a date, as %1 or %2.</source>
+        <translation>Ein Datum eingeben, als %1 oder %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole date: type it as %2 or %3.</source>
+        <translation>„%1“ ist kein vollständiges Datum: als %2 oder %3 eingeben.</translation>
+    </message>
+    <message>
+        <source>%1 is used until then.</source>
+        <translation>Bis dahin gilt %1.</translation>
+    </message>
+    <message>
+        <source>Calendar for %1</source>
+        <translation>Kalender für %1</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::EventTableModel</name>
     <message>
         <source>Lump sum</source>
@@ -2101,6 +2481,10 @@ Gesparte Zinsen gegenüber dem Plan: %8</translation>
     <message>
         <source>Option</source>
         <translation>Option</translation>
+    </message>
+    <message>
+        <source>Not in the schedule: it comes before the first payment</source>
+        <translation>Nicht im Tilgungsplan: Es liegt vor der ersten Rate</translation>
     </message>
 </context>
 <context>
@@ -2146,16 +2530,8 @@ Gesparte Zinsen gegenüber dem Plan: %8</translation>
         <translation>Zielbetrag</translation>
     </message>
     <message>
-        <source>S&amp;olve</source>
-        <translation>Berech&amp;nen</translation>
-    </message>
-    <message>
         <source>Solve the goal</source>
         <translation>Das Ziel berechnen</translation>
-    </message>
-    <message>
-        <source>A&amp;pply</source>
-        <translation>An&amp;wenden</translation>
     </message>
     <message>
         <source>Apply the answer</source>
@@ -2184,10 +2560,6 @@ Gesparte Zinsen gegenüber dem Plan: %8</translation>
     <message>
         <source>Target &amp;payment:</source>
         <translation>Ziel&amp;rate:</translation>
-    </message>
-    <message>
-        <source>Payment &amp;cap:</source>
-        <translation>Raten&amp;obergrenze:</translation>
     </message>
     <message>
         <source>Type the amount as a number above 0.</source>
@@ -2225,12 +2597,251 @@ Gesparte Zinsen gegenüber dem Plan: %8</translation>
         <translation>Abgebrochen.</translation>
     </message>
     <message>
-        <source>&amp;Cancel</source>
+        <source>Cancel the solve</source>
+        <translation>Die Berechnung abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>Berech&amp;nen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>An&amp;wenden</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
         <translation>Ab&amp;brechen</translation>
     </message>
     <message>
-        <source>Cancel the solve</source>
-        <translation>Die Berechnung abbrechen</translation>
+        <source>Payment ca&amp;p:</source>
+        <translation>Raten&amp;obergrenze:</translation>
+    </message>
+    <message>
+        <source>Type the date whole first.</source>
+        <translation>Zuerst das Datum vollständig eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::ImportDialog</name>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Import Payments – %1</source>
+        <translation>Zahlungen importieren – %1</translation>
+    </message>
+    <message>
+        <source>Statement format</source>
+        <translation>Format des Auszugs</translation>
+    </message>
+    <message>
+        <source>OFX / QFX</source>
+        <translation>OFX / QFX</translation>
+    </message>
+    <message>
+        <source>CAMT.053 (XML)</source>
+        <translation>CAMT.053 (XML)</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>Days a payment may lie from its due date</source>
+        <translation>Tage, die eine Zahlung von ihrer Fälligkeit abweichen darf</translation>
+    </message>
+    <message>
+        <source>&amp;Days from the due date:</source>
+        <translation>&amp;Tage ab Fälligkeit:</translation>
+    </message>
+    <message>
+        <source>Date column</source>
+        <translation>Datumsspalte</translation>
+    </message>
+    <message>
+        <source>Amount column</source>
+        <translation>Betragsspalte</translation>
+    </message>
+    <message>
+        <source>Text column</source>
+        <translation>Textspalte</translation>
+    </message>
+    <message>
+        <source>Reference column</source>
+        <translation>Referenzspalte</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Spalten:</translation>
+    </message>
+    <message>
+        <source>Da&amp;te:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>A&amp;mount:</source>
+        <translation>&amp;Betrag:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt:</source>
+        <translation>Te&amp;xt:</translation>
+    </message>
+    <message>
+        <source>&amp;Reference:</source>
+        <translation>&amp;Referenz:</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>Field separator</source>
+        <translation>Feldtrennzeichen</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Heading lines</source>
+        <translation>Kopfzeilen</translation>
+    </message>
+    <message>
+        <source>Written as:</source>
+        <translation>Schreibweise:</translation>
+    </message>
+    <message>
+        <source>Date f&amp;ormat:</source>
+        <translation>Dat&amp;umsformat:</translation>
+    </message>
+    <message>
+        <source>D&amp;ecimal:</source>
+        <translation>D&amp;ezimal:</translation>
+    </message>
+    <message>
+        <source>&amp;Separator:</source>
+        <translation>Trenn&amp;zeichen:</translation>
+    </message>
+    <message>
+        <source>&amp;Heading lines:</source>
+        <translation>&amp;Kopfzeilen:</translation>
+    </message>
+    <message>
+        <source>Only rows whose text holds</source>
+        <translation>Nur Zeilen, deren Text enthält</translation>
+    </message>
+    <message>
+        <source>Only rows &amp;with the text:</source>
+        <translation>Nur Zeilen &amp;mit dem Text:</translation>
+    </message>
+    <message>
+        <source>&amp;Payments are shown as positive amounts</source>
+        <translation>&amp;Zahlungen erscheinen als positive Beträge</translation>
+    </message>
+    <message>
+        <source>Payments are shown as positive amounts</source>
+        <translation>Zahlungen erscheinen als positive Beträge</translation>
+    </message>
+    <message>
+        <source>Statement rows</source>
+        <translation>Zeilen des Auszugs</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Fälligkeit</translation>
+    </message>
+    <message>
+        <source>Enter as</source>
+        <translation>Erfassen als</translation>
+    </message>
+    <message>
+        <source>Enter the selected rows as</source>
+        <translation>Gewählte Zeilen erfassen als</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Ausgelassen</translation>
+    </message>
+    <message>
+        <source>Regular payment</source>
+        <translation>Reguläre Rate</translation>
+    </message>
+    <message>
+        <source>Extra principal</source>
+        <translation>Zusätzliche Tilgung</translation>
+    </message>
+    <message>
+        <source>Escrow</source>
+        <translation>Treuhand</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Gebühr</translation>
+    </message>
+    <message>
+        <source>E&amp;nter the selected rows as:</source>
+        <translation>Gewählte Zeilen erfassen &amp;als:</translation>
+    </message>
+    <message>
+        <source>Import message</source>
+        <translation>Importmeldung</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Import the placed payments</source>
+        <translation>Die zugeordneten Zahlungen importieren</translation>
+    </message>
+    <message>
+        <source>Cancel the import</source>
+        <translation>Den Import abbrechen</translation>
+    </message>
+    <message>
+        <source>Reading the statement…</source>
+        <translation>Auszug wird gelesen…</translation>
+    </message>
+    <message>
+        <source>%1 was not read: %2</source>
+        <translation>%1 wurde nicht gelesen: %2</translation>
+    </message>
+    <message>
+        <source>to place</source>
+        <translation>zuzuordnen</translation>
+    </message>
+    <message>
+        <source>imported before</source>
+        <translation>bereits importiert</translation>
+    </message>
+    <message>
+        <source>not a payment</source>
+        <translation>keine Zahlung</translation>
+    </message>
+    <message>
+        <source>%1 payments, %2 of them to place; %3 imported before. %4 will be entered.</source>
+        <translation>%1 Zahlungen, davon %2 zuzuordnen; %3 bereits importiert. %4 werden erfasst.</translation>
     </message>
 </context>
 <context>
@@ -2242,6 +2853,52 @@ Gesparte Zinsen gegenüber dem Plan: %8</translation>
     <message>
         <source>Calculation cancelled</source>
         <translation>Berechnung abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PlanAnswer</name>
+    <message>
+        <source>Payment %1, %2 payments, paid off %3 (without the plan %4).</source>
+        <translation>Rate %1, %2 Raten, Tilgungsende %3 (ohne den Plan %4).</translation>
+    </message>
+    <message>
+        <source>Payment %1, %2 payments, paid off %3.</source>
+        <translation>Rate %1, %2 Raten, Tilgungsende %3.</translation>
+    </message>
+    <message>
+        <source>From %1 the payment is %2.</source>
+        <translation>Ab %1 beträgt die Rate %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It changes %n more time(s).</source>
+        <translation>
+            <numerusform>Sie ändert sich noch %n Mal.</numerusform>
+            <numerusform>Sie ändert sich noch %n Mal.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Interest %1; without the plan the loan never repays, so no saving is shown.</source>
+        <translation>Zinsen %1; ohne den Plan wird der Kredit nie getilgt, daher wird keine Ersparnis gezeigt.</translation>
+    </message>
+    <message>
+        <source>Interest %1 (without the plan %2): %3 saved.</source>
+        <translation>Zinsen %1 (ohne den Plan %2): %3 gespart.</translation>
+    </message>
+    <message>
+        <source>Interest %1 (without the plan %2): the plan costs %3 more.</source>
+        <translation>Zinsen %1 (ohne den Plan %2): Der Plan kostet %3 mehr.</translation>
+    </message>
+    <message>
+        <source>Paid off %1 months sooner.</source>
+        <translation>%1 Monate früher getilgt.</translation>
+    </message>
+    <message>
+        <source>Paid off %1 months later.</source>
+        <translation>%1 Monate später getilgt.</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance ends with payment %1 on %2.</source>
+        <translation>Die Kreditversicherung endet mit Rate %1 am %2.</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2945,10 @@ Gesparte Zinsen gegenüber dem Plan: %8</translation>
     <message>
         <source>Export Comparison as CSV</source>
         <translation>Vergleich als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>-comparison</source>
+        <translation>-vergleich</translation>
     </message>
 </context>
 <context>
@@ -2361,6 +3022,93 @@ Gesparte Zinsen gegenüber dem Plan: %8</translation>
     </message>
 </context>
 <context>
+    <name>tarvelo::PlanSheet</name>
+    <message>
+        <source>%1: lump sum %2, payment kept</source>
+        <translation>%1: Sondertilgung %2, Rate beibehalten</translation>
+    </message>
+    <message>
+        <source>%1: lump sum %2, payment lowered</source>
+        <translation>%1: Sondertilgung %2, Rate gesenkt</translation>
+    </message>
+    <message>
+        <source>%1: rate %2%, payment kept</source>
+        <translation>%1: Zinssatz %2%, Rate beibehalten</translation>
+    </message>
+    <message>
+        <source>%1: rate %2%, payment recomputed</source>
+        <translation>%1: Zinssatz %2%, Rate neu berechnet</translation>
+    </message>
+    <message>
+        <source>%1: extra %2 per payment until %3</source>
+        <translation>%1: Extra %2 je Rate bis %3</translation>
+    </message>
+    <message>
+        <source>%1: extra %2 per payment</source>
+        <translation>%1: Extra %2 je Rate</translation>
+    </message>
+    <message>
+        <source>%1: payment %2</source>
+        <translation>%1: Rate %2</translation>
+    </message>
+    <message>
+        <source>Loan amount %1, balance %2, rate %3% (%4), term %5 months</source>
+        <translation>Kreditbetrag %1, Restschuld %2, Zinssatz %3% (%4), Laufzeit %5 Monate</translation>
+    </message>
+    <message>
+        <source>Canadian</source>
+        <translation>kanadisch</translation>
+    </message>
+    <message>
+        <source>US</source>
+        <translation>US</translation>
+    </message>
+    <message>
+        <source>First payment %1, %2, %3 rounding</source>
+        <translation>Erste Rate %1, %2, Rundung %3</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>Keine Ereignisse</translation>
+    </message>
+    <message>
+        <source>Payment Number</source>
+        <translation>Ratennummer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Loan plan</source>
+        <translation>Kreditplan</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Jahr %1</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::PlanWindow</name>
     <message>
         <source>&amp;File</source>
@@ -2409,10 +3157,6 @@ Gesparte Zinsen gegenüber dem Plan: %8</translation>
     <message>
         <source>First payment date</source>
         <translation>Datum der ersten Rate</translation>
-    </message>
-    <message>
-        <source>&amp;Frequency:</source>
-        <translation>&amp;Zahlungsweise:</translation>
     </message>
     <message>
         <source>First &amp;payment:</source>
@@ -2465,12 +3209,6 @@ Gesparte Zinsen gegenüber dem Plan: %8</translation>
     <message>
         <source>First payment</source>
         <translation>Erste Rate</translation>
-    </message>
-    <message>
-        <source>Payment %1, %2 payments, paid off %3 (without the plan %4).
-Interest %5 (without the plan %6): %7 saved, %8 months sooner.</source>
-        <translation>Rate %1, %2 Raten, Tilgungsende %3 (ohne den Plan %4).
-Zinsen %5 (ohne den Plan %6): %7 gespart, %8 Monate früher.</translation>
     </message>
     <message>
         <source>No problem</source>
@@ -2541,42 +3279,6 @@ Zinsen %5 (ohne den Plan %6): %7 gespart, %8 Monate früher.</translation>
         <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
-        <source>Points (% of the loan):</source>
-        <translation>Disagio (% des Kredits):</translation>
-    </message>
-    <message>
-        <source>Prepaid finance charges:</source>
-        <translation>Vorab gezahlte Kreditkosten:</translation>
-    </message>
-    <message>
-        <source>Other closing costs:</source>
-        <translation>Weitere Nebenkosten:</translation>
-    </message>
-    <message>
-        <source>Property tax a year:</source>
-        <translation>Grundsteuer pro Jahr:</translation>
-    </message>
-    <message>
-        <source>Home insurance a year:</source>
-        <translation>Gebäudeversicherung pro Jahr:</translation>
-    </message>
-    <message>
-        <source>HOA dues a month:</source>
-        <translation>Hausgeld pro Monat:</translation>
-    </message>
-    <message>
-        <source>Mortgage insurance a month:</source>
-        <translation>Kreditversicherung pro Monat:</translation>
-    </message>
-    <message>
-        <source>or its yearly rate (%):</source>
-        <translation>oder ihr Jahressatz (%):</translation>
-    </message>
-    <message>
-        <source>Home price (optional):</source>
-        <translation>Kaufpreis (optional):</translation>
-    </message>
-    <message>
         <source>Mortgage insurance ends</source>
         <translation>Kreditversicherung endet</translation>
     </message>
@@ -2633,14 +3335,6 @@ Zinsen %5 (ohne den Plan %6): %7 gespart, %8 Monate früher.</translation>
         <translation>Szenario umbenennen</translation>
     </message>
     <message>
-        <source>Mortgage insurance ends with payment %1 on %2.</source>
-        <translation>Die Kreditversicherung endet mit Rate %1 am %2.</translation>
-    </message>
-    <message>
-        <source>Cost if kept: what is paid at closing and until then, plus the balance still owed. Bold: the cheapest.</source>
-        <translation>Kosten nach N Jahren: was bei Abschluss und bis dahin gezahlt wird, plus die noch offene Restschuld. Fett: das günstigste.</translation>
-    </message>
-    <message>
         <source>Apply Goal</source>
         <translation>Ziel anwenden</translation>
     </message>
@@ -2651,14 +3345,6 @@ Zinsen %5 (ohne den Plan %6): %7 gespart, %8 Monate früher.</translation>
     <message>
         <source>Print Compa&amp;rison…</source>
         <translation>Vergleich d&amp;rucken…</translation>
-    </message>
-    <message>
-        <source>YYYY-MM-DD, or nothing</source>
-        <translation>YYYY-MM-DD oder nichts</translation>
-    </message>
-    <message>
-        <source>&amp;Closing date:</source>
-        <translation>Absch&amp;lussdatum:</translation>
     </message>
     <message>
         <source>Per-diem interest counts</source>
@@ -2673,18 +3359,80 @@ Zinsen %5 (ohne den Plan %6): %7 gespart, %8 Monate früher.</translation>
         <translation>Zinsen pro Tag</translation>
     </message>
     <message>
-        <source>Payment %1, %2 payments, paid off %3.
-Interest %4; without the plan the loan never repays, so no saving is shown.</source>
-        <translation>Rate %1, %2 Raten, Tilgungsende %3.
-Zinsen %4; ohne den Plan wird der Kredit nie getilgt, daher wird keine Ersparnis gezeigt.</translation>
-    </message>
-    <message>
         <source>Years kept</source>
         <translation>Jahre gehalten</translation>
     </message>
     <message>
         <source>No totals</source>
         <translation>Keine Summen</translation>
+    </message>
+    <message>
+        <source>Undo that reading</source>
+        <translation>Diese Lesart rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quency:</source>
+        <translation>&amp;Zahlungsweise:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w event:</source>
+        <translation>Neues Ere&amp;ignis:</translation>
+    </message>
+    <message>
+        <source>&amp;Points (% of the loan):</source>
+        <translation>D&amp;isagio (% des Kredits):</translation>
+    </message>
+    <message>
+        <source>Prepaid finance char&amp;ges:</source>
+        <translation>Vorab gezahlte Kreditkos&amp;ten:</translation>
+    </message>
+    <message>
+        <source>&amp;Other closing costs:</source>
+        <translation>&amp;Weitere Nebenkosten:</translation>
+    </message>
+    <message>
+        <source>Property &amp;tax a year:</source>
+        <translation>&amp;Grundsteuer pro Jahr:</translation>
+    </message>
+    <message>
+        <source>Home i&amp;nsurance a year:</source>
+        <translation>Gebäudeversicherung p&amp;ro Jahr:</translation>
+    </message>
+    <message>
+        <source>&amp;HOA dues a month:</source>
+        <translation>&amp;Hausgeld pro Monat:</translation>
+    </message>
+    <message>
+        <source>&amp;Mortgage insurance a month:</source>
+        <translation>Kreditversicherung pro &amp;Monat:</translation>
+    </message>
+    <message>
+        <source>or its yearly r&amp;ate (%):</source>
+        <translation>oder ihr &amp;Jahressatz (%):</translation>
+    </message>
+    <message>
+        <source>Home p&amp;rice (optional):</source>
+        <translation>Kau&amp;fpreis (optional):</translation>
+    </message>
+    <message>
+        <source>A date, or nothing</source>
+        <translation>Ein Datum oder nichts</translation>
+    </message>
+    <message>
+        <source>C&amp;losing date:</source>
+        <translation>Absch&amp;lussdatum:</translation>
+    </message>
+    <message>
+        <source>Figures worked exactly, as the main window works them.</source>
+        <translation>Werte exakt berechnet, wie im Hauptfenster.</translation>
+    </message>
+    <message>
+        <source>Figures rounded: %1. The main window works exactly, so its totals can differ by a few cents.</source>
+        <translation>Werte gerundet: %1. Das Hauptfenster rechnet exakt, daher können seine Summen um einige Cent abweichen.</translation>
+    </message>
+    <message>
+        <source>Cost if kept: what is paid at closing and until then, plus the balance still owed. Bold: the cheapest. Points pay back counts only the lower monthly cost; cost if kept also counts the lower balance, so both can be right.</source>
+        <translation>Kosten nach N Jahren: was bei Abschluss und bis dahin gezahlt wird, plus die noch offene Restschuld. Fett: das günstigste. Die Disagio-Amortisation zählt nur die niedrigeren Monatskosten; die Kosten nach N Jahren zählen auch die niedrigere Restschuld, daher können beide stimmen.</translation>
     </message>
 </context>
 <context>

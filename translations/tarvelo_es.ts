@@ -17,6 +17,157 @@
     </message>
 </context>
 <context>
+    <name>BookText</name>
+    <message>
+        <source>The note date is missing or not a real day</source>
+        <translation>Falta la fecha del contrato o no es un día real</translation>
+    </message>
+    <message>
+        <source>The note date %1 comes after the first due date %2</source>
+        <translation>La fecha del contrato %1 es posterior al primer vencimiento %2</translation>
+    </message>
+    <message>
+        <source>The grace days must be from 0 to %1</source>
+        <translation>Los días de gracia deben estar entre 0 y %1</translation>
+    </message>
+    <message>
+        <source>The escrow deposit and the late fee must be from 0 to %1</source>
+        <translation>El pago al depósito y el recargo por demora deben estar entre 0 y %1</translation>
+    </message>
+    <message>
+        <source>A book holds at most %1 journal entries</source>
+        <translation>Un libro admite como máximo %1 asientos</translation>
+    </message>
+    <message>
+        <source>A book holds at most %1 statements</source>
+        <translation>Un libro admite como máximo %1 extractos</translation>
+    </message>
+    <message>
+        <source>An offset account needs daily interest (actual/365, actual/360 or actual/actual)</source>
+        <translation>Una cuenta de compensación requiere intereses diarios (actual/365, actual/360 o actual/actual)</translation>
+    </message>
+    <message>
+        <source>A book holds at most %1 offset balances</source>
+        <translation>Un libro admite como máximo %1 saldos de compensación</translation>
+    </message>
+    <message>
+        <source>The offset balances must be dated amounts from 0 to %1, in date order, one a date</source>
+        <translation>Los saldos de compensación deben ser importes con fecha de 0 a %1, en orden de fecha, uno por fecha</translation>
+    </message>
+    <message>
+        <source>The escrow cushion must be from 0 to %1 months</source>
+        <translation>El colchón del depósito debe ser de 0 a %1 meses</translation>
+    </message>
+    <message>
+        <source>The import profile is longer than %1 characters</source>
+        <translation>El perfil de importación supera los %1 caracteres</translation>
+    </message>
+    <message>
+        <source>Journal entry ids must be whole numbers from 1, each used once (%1)</source>
+        <translation>Los identificadores de asiento deben ser números enteros desde 1, cada uno usado una sola vez (%1)</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 corrects entry %2, which is not an earlier entry</source>
+        <translation>El asiento %1 corrige el asiento %2, que no es un asiento anterior</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 has no date or one that is not a real day</source>
+        <translation>El asiento %1 no tiene fecha o la que tiene no es un día real</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 is dated %2, before the note date %3</source>
+        <translation>El asiento %1 tiene fecha %2, anterior a la fecha del contrato %3</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 has an amount that is negative or too large</source>
+        <translation>El asiento %1 tiene un importe negativo o demasiado grande</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 has a rate outside 0 to 100 percent</source>
+        <translation>El asiento %1 tiene un tipo fuera del intervalo de 0 a 100 por ciento</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 is a rate notice with a fee</source>
+        <translation>El asiento %1 es un aviso de tipo con comisión</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 has a file id longer than %2</source>
+        <translation>El asiento %1 tiene un identificador de archivo de más de %2</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 has a stated split that is too large</source>
+        <translation>El asiento %1 tiene un desglose indicado demasiado grande</translation>
+    </message>
+    <message>
+        <source>A statement has no date or one that is not a real day</source>
+        <translation>Un extracto no tiene fecha o la que tiene no es un día real</translation>
+    </message>
+    <message>
+        <source>The statement of %1 is not after the one before it (statements go in date order, one a day)</source>
+        <translation>El extracto del %1 no es posterior al anterior (los extractos van en orden de fecha, uno por día)</translation>
+    </message>
+    <message>
+        <source>The statement of %1 has a figure that is negative or too large</source>
+        <translation>El extracto del %1 tiene una cifra negativa o demasiado grande</translation>
+    </message>
+    <message>
+        <source>The statement of %1 has a next due date that is not a real day</source>
+        <translation>El extracto del %1 tiene una fecha de próximo vencimiento que no es un día real</translation>
+    </message>
+    <message>
+        <source>The payment worked out again is too large</source>
+        <translation>La cuota calculada de nuevo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>The payment of %1 does not cover the interest of %2: the loan is never repaid</source>
+        <translation>La cuota de %1 no cubre los intereses de %2: el préstamo nunca se salda</translation>
+    </message>
+    <message>
+        <source>The loan is paid off by %1: nothing is left to change</source>
+        <translation>El préstamo queda saldado el %1: no queda nada que cambiar</translation>
+    </message>
+    <message>
+        <source>matches the book</source>
+        <translation>coincide con el libro</translation>
+    </message>
+    <message>
+        <source>the balance is %1 lower than the book&apos;s</source>
+        <translation>el saldo es %1 menor que el del libro</translation>
+    </message>
+    <message>
+        <source>the balance is %1 higher than the book&apos;s</source>
+        <translation>el saldo es %1 mayor que el del libro</translation>
+    </message>
+    <message>
+        <source>the interest is %1 lower than the book&apos;s</source>
+        <translation>los intereses son %1 menores que los del libro</translation>
+    </message>
+    <message>
+        <source>the interest is %1 higher than the book&apos;s</source>
+        <translation>los intereses son %1 mayores que los del libro</translation>
+    </message>
+    <message>
+        <source>%1, within a cent an installment under %2: the lender&apos;s rounding or a typing slip</source>
+        <translation>%1, dentro de un céntimo por cuota con %2: redondeo del prestamista o un error de tecleo</translation>
+    </message>
+    <message>
+        <source>%1; the lender&apos;s figures fit %2, not the book&apos;s %3</source>
+        <translation>%1; las cifras del prestamista encajan con %2, no con el %3 del libro</translation>
+    </message>
+    <message>
+        <source>%1; it matches if the lender applied entry %2 on %3</source>
+        <translation>%1; coincide si el prestamista aplicó el asiento %2 el %3</translation>
+    </message>
+    <message>
+        <source>%1, not explained: a fee or charge the book lacks, or a payment the lender has not applied</source>
+        <translation>%1, sin explicar: una comisión o cargo que falta en el libro, o un pago que el prestamista no ha aplicado</translation>
+    </message>
+    <message>
+        <source>%1, not explained: a payment or credit the book lacks</source>
+        <translation>%1, sin explicar: un pago o abono que falta en el libro</translation>
+    </message>
+</context>
+<context>
     <name>CommandGuard</name>
     <message>
         <source>Could not open %1: %2</source>
@@ -148,7 +299,8 @@ the plan&apos;s first payment is the first due date. Amounts plain with &apos;.&
   --book-terms KEY=VALUE   note-date=DATE, first-due=DATE,
                            accrual=30/360|actual/365|actual/360|actual/actual,
                            grace=DAYS, order=interest,principal,escrow,fees (any
-                           order), escrow=AMOUNT (each installment), late-fee=AMOUNT
+                           order), escrow=AMOUNT (each installment), late-fee=AMOUNT,
+                           cushion=MONTHS (the escrow analysis&apos;s, 0 to 2; 2)
   --pay DATE=AMOUNT[:extra=X][:escrow=Y][:fee=Z]  a payment received: AMOUNT
                            toward the installment, X extra principal, Y escrow,
                            Z fees
@@ -162,7 +314,24 @@ the plan&apos;s first payment is the first due date. Amounts plain with &apos;.&
   --now DATE               print where the loan stands on DATE: balance=,
                            accrued=, payoff=, payment=, payments_ahead=,
                            unapplied=, interest_paid=, interest_saved=, ...
+  --whatif DATE            the plan&apos;s events dated DATE or later, from the real
+                           balance on DATE: print whatif_payoff_date=,
+                           whatif_interest=, whatif_interest_saved= against
+                           paying on as now (track_payoff_date=, track_interest=)
   --book-csv FILE          the register with the engine&apos;s split, as CSV
+  --offset DATE=BALANCE    what an offset account holds from DATE on: daily
+                           interest is charged on the balance less it
+Bank statements into the book: each payment (money out of the account)
+within the window of a due date enters as a regular payment with its source;
+one already in the book never again:
+  --import FILE[:ofx|:camt|:csv]  an OFX/QFX, CAMT.053 or CSV statement (by
+                           the extension when not given); prints added=,
+                           already_imported= and to_place=
+  --import-columns date=N,amount=N[,text=N][,reference=N][,date-format=F]
+                           [,decimal=C][,separator=C][,skip=N][,match=TEXT]
+                           [,payments=negative|positive]  the CSV profile
+                           (columns from 1), kept in the book
+  --import-window DAYS     the days a payment may lie from its due date (10)
 An adjustable rate on the current plan (its rate is the initial rate; put
 these after the loan&apos;s terms); each step turns it into the plan&apos;s rate changes:
   --plan-arm KEY=VALUE     margin, index (for the whole term), first-change
@@ -172,8 +341,8 @@ these after the loan&apos;s terms); each step turns it into the plan&apos;s rate
   --plan-arm-worst-case    the largest increase the caps allow at every change
 The escrow account&apos;s aggregate analysis for the year from the first payment:
   --escrow-bill DATE=AMOUNT[:NAME]  a tax or insurance bill of that year
-  --escrow-settlement DATE the settlement (by default the day before the
-                           plan&apos;s first payment)
+  --escrow-settlement DATE the settlement (by default the book&apos;s note-date, or
+                           the day before the plan&apos;s first payment)
   --escrow-analysis        print deposit=, initial_balance=, lowest=,
                            lowest_month=, shortage=, surplus=, new_deposit=
 
@@ -283,7 +452,8 @@ simples con &apos;.&apos;:
                            accrual=30/360|actual/365|actual/360|actual/actual,
                            grace=DÍAS, order=interest,principal,escrow,fees (en
                            cualquier orden), escrow=IMPORTE (por cuota),
-                           late-fee=IMPORTE
+                           late-fee=IMPORTE,
+                           cushion=MESES (del análisis del depósito, 0 a 2; 2)
   --pay FECHA=IMPORTE[:extra=X][:escrow=Y][:fee=Z]  un pago recibido: IMPORTE
                            a la cuota, X de capital extra, Y de depósito,
                            Z de comisiones
@@ -297,7 +467,27 @@ simples con &apos;.&apos;:
   --now FECHA              escribe cómo está el préstamo en FECHA: balance=,
                            accrued=, payoff=, payment=, payments_ahead=,
                            unapplied=, interest_paid=, interest_saved=, ...
+  --whatif FECHA           los eventos del plan con fecha FECHA o posterior,
+                           desde el saldo real en FECHA: escribe
+                           whatif_payoff_date=, whatif_interest=,
+                           whatif_interest_saved= frente a seguir pagando
+                           como ahora (track_payoff_date=, track_interest=)
   --book-csv ARCHIVO       el registro con el desglose del cálculo, en CSV
+  --offset FECHA=SALDO     lo que tiene una cuenta de compensación desde FECHA:
+                           los intereses diarios se cobran sobre el saldo
+                           menos esa cantidad
+Extractos bancarios al libro: cada pago (dinero que sale de la cuenta) dentro
+del margen de un vencimiento entra como cuota ordinaria con su origen; uno que
+ya está en el libro, nunca más:
+  --import ARCHIVO[:ofx|:camt|:csv]  un extracto OFX/QFX, CAMT.053 o CSV (según
+                           la extensión si no se indica); escribe added=,
+                           already_imported= y to_place=
+  --import-columns date=N,amount=N[,text=N][,reference=N][,date-format=F]
+                           [,decimal=C][,separator=C][,skip=N][,match=TEXTO]
+                           [,payments=negative|positive]  el perfil CSV
+                           (columnas desde 1), guardado en el libro
+  --import-window DÍAS     los días que un pago puede distar de su
+                           vencimiento (10)
 Un tipo variable en el plan actual (su tipo es el tipo inicial; ponga estos
 pasos tras las condiciones del préstamo); cada paso lo convierte en los
 cambios de tipo del plan:
@@ -309,8 +499,8 @@ cambios de tipo del plan:
                            revisión
 El análisis agregado de la cuenta de depósito del año desde la primera cuota:
   --escrow-bill FECHA=IMPORTE[:NOMBRE]  un recibo de impuesto o seguro del año
-  --escrow-settlement FECHA la firma (por defecto el día antes de la primera
-                           cuota del plan)
+  --escrow-settlement FECHA la firma (por defecto la note-date del libro, o el
+                           día antes de la primera cuota del plan)
   --escrow-analysis        escribe deposit=, initial_balance=, lowest=,
                            lowest_month=, shortage=, surplus=, new_deposit=
 
@@ -583,57 +773,6 @@ Campos: </translation>
     </message>
 </context>
 <context>
-    <name>GoalBox</name>
-    <message>
-        <source>No extra payment pays it off before the first payment date</source>
-        <translation>Ningún pago extra lo salda antes de la fecha del primer pago</translation>
-    </message>
-    <message>
-        <source>No extra payment pays it off by that date</source>
-        <translation>Ningún pago extra lo salda para esa fecha</translation>
-    </message>
-    <message>
-        <source>A lump sum cannot be paid before the first payment date</source>
-        <translation>No se puede hacer una amortización anticipada antes de la fecha del primer pago</translation>
-    </message>
-    <message>
-        <source>No lump sum on that date pays it off by the date asked: it comes too late</source>
-        <translation>Ninguna amortización anticipada en esa fecha lo salda para la fecha pedida: llega demasiado tarde</translation>
-    </message>
-    <message>
-        <source>No lump sum on that date pays it off by the date asked</source>
-        <translation>Ninguna amortización anticipada en esa fecha lo salda para la fecha pedida</translation>
-    </message>
-    <message>
-        <source>No loan fits that budget: the costs beside the loan take all of it</source>
-        <translation>Ningún préstamo cabe en ese presupuesto: los costes aparte del préstamo lo agotan</translation>
-    </message>
-    <message>
-        <source>No rate gives a payment that low: even at 0 % it is higher</source>
-        <translation>Ningún tipo da una cuota tan baja: incluso al 0 % es mayor</translation>
-    </message>
-    <message>
-        <source>No rate up to 100 % gives a payment that high</source>
-        <translation>Ningún tipo hasta el 100 % da una cuota tan alta</translation>
-    </message>
-    <message>
-        <source>No term repays the loan with a payment under that cap</source>
-        <translation>Ningún plazo devuelve el préstamo con una cuota por debajo de ese máximo</translation>
-    </message>
-    <message>
-        <source>No loan at this rate and term can be repaid</source>
-        <translation>Ningún préstamo a este tipo y plazo puede devolverse</translation>
-    </message>
-    <message>
-        <source>No loan fits that budget: even the smallest loan that can be repaid costs more</source>
-        <translation>Ningún préstamo cabe en ese presupuesto: incluso el menor préstamo que puede devolverse cuesta más</translation>
-    </message>
-    <message>
-        <source>The answer found did not hold when its loan was run</source>
-        <translation>La respuesta hallada no se cumplió al calcular su préstamo</translation>
-    </message>
-</context>
-<context>
     <name>HelpWindow</name>
     <message>
         <source>Back</source>
@@ -747,10 +886,6 @@ Los informes se escriben en </translation>
         <translation>Calcular la amortización (F9)</translation>
     </message>
     <message>
-        <source>Should I Refinance?</source>
-        <translation>¿Refinanciar?</translation>
-    </message>
-    <message>
         <source>More toolbar buttons</source>
         <translation>Más botones de la barra</translation>
     </message>
@@ -829,10 +964,6 @@ Los informes se escriben en </translation>
     <message>
         <source>Questions and Answers</source>
         <translation>Preguntas y respuestas</translation>
-    </message>
-    <message>
-        <source>&amp;About Tarvelo</source>
-        <translation>Acerca &amp;de</translation>
     </message>
     <message>
         <source>About Loan Tarvelo</source>
@@ -921,6 +1052,18 @@ Los informes se escriben en </translation>
     <message>
         <source>Loan &amp;Book…</source>
         <translation>&amp;Libro del préstamo…</translation>
+    </message>
+    <message>
+        <source>Lo&amp;an Tarvelo</source>
+        <translation>Lo&amp;an Tarvelo</translation>
+    </message>
+    <message>
+        <source>S&amp;hould I Refinance?</source>
+        <translation>¿Re&amp;financiar?</translation>
+    </message>
+    <message>
+        <source>About Tarvelo</source>
+        <translation>Acerca de Tarvelo</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1317,14 @@ Do you want to save them?</source>
     <message>
         <source>Open Loan Book</source>
         <translation>Abrir libro del préstamo</translation>
+    </message>
+    <message>
+        <source>Import Payments</source>
+        <translation>Importar pagos</translation>
+    </message>
+    <message>
+        <source>Bank statements (*.ofx *.qfx *.xml *.csv *.OFX *.QFX *.XML *.CSV)</source>
+        <translation>Extractos bancarios (*.ofx *.qfx *.xml *.csv *.OFX *.QFX *.XML *.CSV)</translation>
     </message>
 </context>
 <context>
@@ -1931,32 +2082,181 @@ Intereses ahorrados frente al plan: %8</translation>
         <source>The loan book was not saved to %1: %2</source>
         <translation>El libro del préstamo no se guardó en %1: %2</translation>
     </message>
+    <message>
+        <source>Order a payment is applied in</source>
+        <translation>Orden en que se aplica un pago</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>intereses</translation>
+    </message>
+    <message>
+        <source>principal</source>
+        <translation>capital</translation>
+    </message>
+    <message>
+        <source>escrow</source>
+        <translation>depósito</translation>
+    </message>
+    <message>
+        <source>fees</source>
+        <translation>comisiones</translation>
+    </message>
+    <message>
+        <source>Pa&amp;yment order:</source>
+        <translation>Orden de &amp;imputación:</translation>
+    </message>
+    <message>
+        <source>Stated interest</source>
+        <translation>Intereses indicados</translation>
+    </message>
+    <message>
+        <source>Stated principal</source>
+        <translation>Capital indicado</translation>
+    </message>
+    <message>
+        <source>Stated escrow</source>
+        <translation>Depósito indicado</translation>
+    </message>
+    <message>
+        <source>Stated fees</source>
+        <translation>Comisiones indicadas</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s s&amp;plit:</source>
+        <translation>Desglose del &amp;prestamista:</translation>
+    </message>
+    <message>
+        <source>Corr&amp;ect Statement</source>
+        <translation>Correg&amp;ir extracto</translation>
+    </message>
+    <message>
+        <source>Correct statement</source>
+        <translation>Corregir extracto</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Statement</source>
+        <translation>E&amp;liminar extracto</translation>
+    </message>
+    <message>
+        <source>Remove statement</source>
+        <translation>Eliminar extracto</translation>
+    </message>
+    <message>
+        <source>What-if change</source>
+        <translation>Cambio simulado</translation>
+    </message>
+    <message>
+        <source>Extra each period</source>
+        <translation>Extra por periodo</translation>
+    </message>
+    <message>
+        <source>New rate (%)</source>
+        <translation>Tipo nuevo (%)</translation>
+    </message>
+    <message>
+        <source>New payment</source>
+        <translation>Cuota nueva</translation>
+    </message>
+    <message>
+        <source>What-if amount</source>
+        <translation>Importe simulado</translation>
+    </message>
+    <message>
+        <source>Amount or rate</source>
+        <translation>Importe o tipo</translation>
+    </message>
+    <message>
+        <source>&amp;What if from this date:</source>
+        <translation>Sim&amp;ular desde esta fecha:</translation>
+    </message>
+    <message>
+        <source>What the change would do</source>
+        <translation>Efecto del cambio</translation>
+    </message>
+    <message>
+        <source>What if</source>
+        <translation>Simulación</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Tipo (%)</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Cuota</translation>
+    </message>
+    <message>
+        <source>Rate steps</source>
+        <translation>Tramos de tipo</translation>
+    </message>
+    <message>
+        <source>Rate ste&amp;ps</source>
+        <translation>Tramos de ti&amp;po</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Guardar…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Payments…</source>
+        <translation>&amp;Importar pagos…</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Not added: the lender&apos;s %1 is not an amount of money</source>
+        <translation>No añadido: el valor de %1 del prestamista no es una cantidad de dinero</translation>
+    </message>
+    <message>
+        <source>Choose the statement to correct first</source>
+        <translation>Elija primero el extracto que corregir</translation>
+    </message>
+    <message>
+        <source>Choose the statement to remove first</source>
+        <translation>Elija primero el extracto que eliminar</translation>
+    </message>
+    <message>
+        <source>The rate is not a number from 0 to 100</source>
+        <translation>El tipo no es un número de 0 a 100</translation>
+    </message>
+    <message>
+        <source>The amount is not an amount of money</source>
+        <translation>El importe no es una cantidad de dinero</translation>
+    </message>
+    <message>
+        <source>Paid off on %1 (paying on as now: %2)
+Interest from this date: %3 (paying on as now: %4)
+Interest saved: %5</source>
+        <translation>Saldado el %1 (pagando como ahora: %2)
+Intereses desde esta fecha: %3 (pagando como ahora: %4)
+Intereses ahorrados: %5</translation>
+    </message>
+    <message>
+        <source>Import Payments</source>
+        <translation>Importar pagos</translation>
+    </message>
+    <message>
+        <source>The statement %1 was not imported: %2</source>
+        <translation>El extracto %1 no se importó: %2</translation>
+    </message>
 </context>
 <context>
-    <name>tarvelo::ComparisonModel</name>
-    <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>payment %1, %2</source>
-        <translation>pago %1, %2</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>ninguno</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n month(s)</source>
-        <translation>
-            <numerusform>%n mes</numerusform>
-            <numerusform>%n meses</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 (cheapest)</source>
-        <translation>%1 (más barato)</translation>
-    </message>
+    <name>tarvelo::CompareFigures</name>
     <message>
         <source>Payment</source>
         <translation>Cuota</translation>
@@ -1982,6 +2282,10 @@ Intereses ahorrados frente al plan: %8</translation>
         <translation>Total de pagos</translation>
     </message>
     <message>
+        <source>Total interest percentage</source>
+        <translation>Porcentaje de intereses totales</translation>
+    </message>
+    <message>
         <source>Total interest</source>
         <translation>Intereses totales</translation>
     </message>
@@ -1994,35 +2298,88 @@ Intereses ahorrados frente al plan: %8</translation>
         <translation>Fecha de cancelación</translation>
     </message>
     <message>
-        <source>Mortgage insurance ends</source>
-        <translation>Fin del seguro hipotecario</translation>
+        <source>Mortgage insurance last paid</source>
+        <translation>Último pago del seguro hipotecario</translation>
     </message>
     <message>
-        <source>Points pay back in</source>
-        <translation>Puntos recuperados en</translation>
+        <source>none</source>
+        <translation>ninguno</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Cost if kept %n year(s)</source>
-        <translation>
-            <numerusform>Coste si se mantiene %n año</numerusform>
-            <numerusform>Coste si se mantiene %n años</numerusform>
-        </translation>
+        <translation>Coste si se mantiene %n año(s)</translation>
+    </message>
+    <message>
+        <source>Points pay back after</source>
+        <translation>Puntos recuperados tras</translation>
+    </message>
+    <message>
+        <source>Interest due at closing</source>
+        <translation>Intereses a pagar en la firma</translation>
     </message>
     <message>
         <source>no closing date</source>
         <translation>sin fecha de firma</translation>
     </message>
     <message>
-        <source>Prepaid interest</source>
-        <translation>Intereses prepagados</translation>
+        <source>Days of interest due at closing</source>
+        <translation>Días de intereses a pagar en la firma</translation>
     </message>
     <message>
-        <source>Days of prepaid interest</source>
-        <translation>Días de intereses prepagados</translation>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::CompareSheet</name>
+    <message>
+        <source>mortgage insurance %1 a month</source>
+        <translation>seguro hipotecario de %1 al mes</translation>
     </message>
     <message>
-        <source>Total interest percentage</source>
-        <translation>Porcentaje de intereses totales</translation>
+        <source>no mortgage insurance</source>
+        <translation>sin seguro hipotecario</translation>
+    </message>
+    <message>
+        <source>Points %1%, prepaid %2, other closing costs %3</source>
+        <translation>Puntos %1%, prepagados %2, otros gastos de cierre %3</translation>
+    </message>
+    <message>
+        <source>Tax %1 and home insurance %2 a year, dues %3 a month, %4</source>
+        <translation>IBI %1 y seguro de hogar %2 al año, comunidad %3 al mes, %4</translation>
+    </message>
+    <message>
+        <source>Balance owed</source>
+        <translation>Saldo pendiente</translation>
+    </message>
+    <message>
+        <source>Comparing offers: %1</source>
+        <translation>Comparación de ofertas: %1</translation>
+    </message>
+    <message>
+        <source>* the cheapest if the loan is kept that many years</source>
+        <translation>* el más barato si el préstamo se mantiene esos años</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::ComparisonModel</name>
+    <message>
+        <source>%1 (cheapest)</source>
+        <translation>%1 (más barato)</translation>
     </message>
 </context>
 <context>
@@ -2065,6 +2422,29 @@ Intereses ahorrados frente al plan: %8</translation>
     </message>
 </context>
 <context>
+    <name>tarvelo::DateField</name>
+    <message>
+        <source>Calendar (F4)</source>
+        <translation>Calendario (F4)</translation>
+    </message>
+    <message>
+        <source>Type a date, as %1 or %2.</source>
+        <translation>Escriba una fecha, como %1 o %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole date: type it as %2 or %3.</source>
+        <translation>«%1» no es una fecha completa: escríbala como %2 o %3.</translation>
+    </message>
+    <message>
+        <source>%1 is used until then.</source>
+        <translation>%1 se usa hasta entonces.</translation>
+    </message>
+    <message>
+        <source>Calendar for %1</source>
+        <translation>Calendario de %1</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::EventTableModel</name>
     <message>
         <source>Lump sum</source>
@@ -2097,6 +2477,10 @@ Intereses ahorrados frente al plan: %8</translation>
     <message>
         <source>Option</source>
         <translation>Opción</translation>
+    </message>
+    <message>
+        <source>Not in the schedule: it comes before the first payment</source>
+        <translation>No está en el cuadro: es anterior al primer pago</translation>
     </message>
 </context>
 <context>
@@ -2142,16 +2526,8 @@ Intereses ahorrados frente al plan: %8</translation>
         <translation>Importe objetivo</translation>
     </message>
     <message>
-        <source>S&amp;olve</source>
-        <translation>Re&amp;solver</translation>
-    </message>
-    <message>
         <source>Solve the goal</source>
         <translation>Resolver el objetivo</translation>
-    </message>
-    <message>
-        <source>A&amp;pply</source>
-        <translation>A&amp;plicar</translation>
     </message>
     <message>
         <source>Apply the answer</source>
@@ -2180,10 +2556,6 @@ Intereses ahorrados frente al plan: %8</translation>
     <message>
         <source>Target &amp;payment:</source>
         <translation>&amp;Cuota objetivo:</translation>
-    </message>
-    <message>
-        <source>Payment &amp;cap:</source>
-        <translation>Cuota má&amp;xima:</translation>
     </message>
     <message>
         <source>Type the amount as a number above 0.</source>
@@ -2221,12 +2593,251 @@ Intereses ahorrados frente al plan: %8</translation>
         <translation>Cancelado.</translation>
     </message>
     <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
         <source>Cancel the solve</source>
         <translation>Cancelar el cálculo</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>&amp;Resolver</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>Ca&amp;ncelar</translation>
+    </message>
+    <message>
+        <source>Payment ca&amp;p:</source>
+        <translation>Cuota má&amp;xima:</translation>
+    </message>
+    <message>
+        <source>Type the date whole first.</source>
+        <translation>Escriba primero la fecha completa.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::ImportDialog</name>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Import Payments – %1</source>
+        <translation>Importar pagos – %1</translation>
+    </message>
+    <message>
+        <source>Statement format</source>
+        <translation>Formato del extracto</translation>
+    </message>
+    <message>
+        <source>OFX / QFX</source>
+        <translation>OFX / QFX</translation>
+    </message>
+    <message>
+        <source>CAMT.053 (XML)</source>
+        <translation>CAMT.053 (XML)</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Formato:</translation>
+    </message>
+    <message>
+        <source>Days a payment may lie from its due date</source>
+        <translation>Días que un pago puede distar de su vencimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Days from the due date:</source>
+        <translation>&amp;Días desde el vencimiento:</translation>
+    </message>
+    <message>
+        <source>Date column</source>
+        <translation>Columna de fecha</translation>
+    </message>
+    <message>
+        <source>Amount column</source>
+        <translation>Columna de importe</translation>
+    </message>
+    <message>
+        <source>Text column</source>
+        <translation>Columna de texto</translation>
+    </message>
+    <message>
+        <source>Reference column</source>
+        <translation>Columna de referencia</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Columnas:</translation>
+    </message>
+    <message>
+        <source>Da&amp;te:</source>
+        <translation>Fech&amp;a:</translation>
+    </message>
+    <message>
+        <source>A&amp;mount:</source>
+        <translation>I&amp;mporte:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt:</source>
+        <translation>Te&amp;xto:</translation>
+    </message>
+    <message>
+        <source>&amp;Reference:</source>
+        <translation>&amp;Referencia:</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Formato de fecha</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Field separator</source>
+        <translation>Separador de campos</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>Heading lines</source>
+        <translation>Líneas de cabecera</translation>
+    </message>
+    <message>
+        <source>Written as:</source>
+        <translation>Escrito como:</translation>
+    </message>
+    <message>
+        <source>Date f&amp;ormat:</source>
+        <translation>Formato de fec&amp;ha:</translation>
+    </message>
+    <message>
+        <source>D&amp;ecimal:</source>
+        <translation>D&amp;ecimal:</translation>
+    </message>
+    <message>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Separador:</translation>
+    </message>
+    <message>
+        <source>&amp;Heading lines:</source>
+        <translation>&amp;Líneas de cabecera:</translation>
+    </message>
+    <message>
+        <source>Only rows whose text holds</source>
+        <translation>Solo filas cuyo texto contiene</translation>
+    </message>
+    <message>
+        <source>Only rows &amp;with the text:</source>
+        <translation>Solo filas &amp;con el texto:</translation>
+    </message>
+    <message>
+        <source>&amp;Payments are shown as positive amounts</source>
+        <translation>Los &amp;pagos figuran como importes positivos</translation>
+    </message>
+    <message>
+        <source>Payments are shown as positive amounts</source>
+        <translation>Los pagos figuran como importes positivos</translation>
+    </message>
+    <message>
+        <source>Statement rows</source>
+        <translation>Filas del extracto</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Enter as</source>
+        <translation>Anotar como</translation>
+    </message>
+    <message>
+        <source>Enter the selected rows as</source>
+        <translation>Anotar las filas seleccionadas como</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Omitido</translation>
+    </message>
+    <message>
+        <source>Regular payment</source>
+        <translation>Cuota ordinaria</translation>
+    </message>
+    <message>
+        <source>Extra principal</source>
+        <translation>Capital extra</translation>
+    </message>
+    <message>
+        <source>Escrow</source>
+        <translation>Depósito</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Comisión</translation>
+    </message>
+    <message>
+        <source>E&amp;nter the selected rows as:</source>
+        <translation>A&amp;notar las filas seleccionadas como:</translation>
+    </message>
+    <message>
+        <source>Import message</source>
+        <translation>Mensaje de importación</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Import the placed payments</source>
+        <translation>Importar los pagos asignados</translation>
+    </message>
+    <message>
+        <source>Cancel the import</source>
+        <translation>Cancelar la importación</translation>
+    </message>
+    <message>
+        <source>Reading the statement…</source>
+        <translation>Leyendo el extracto…</translation>
+    </message>
+    <message>
+        <source>%1 was not read: %2</source>
+        <translation>%1 no se leyó: %2</translation>
+    </message>
+    <message>
+        <source>to place</source>
+        <translation>por asignar</translation>
+    </message>
+    <message>
+        <source>imported before</source>
+        <translation>importado antes</translation>
+    </message>
+    <message>
+        <source>not a payment</source>
+        <translation>no es un pago</translation>
+    </message>
+    <message>
+        <source>%1 payments, %2 of them to place; %3 imported before. %4 will be entered.</source>
+        <translation>%1 pagos, %2 de ellos por asignar; %3 importados antes. Se anotarán %4.</translation>
     </message>
 </context>
 <context>
@@ -2238,6 +2849,52 @@ Intereses ahorrados frente al plan: %8</translation>
     <message>
         <source>Calculation cancelled</source>
         <translation>Cálculo cancelado</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PlanAnswer</name>
+    <message>
+        <source>Payment %1, %2 payments, paid off %3 (without the plan %4).</source>
+        <translation>Cuota %1, %2 pagos, saldado el %3 (sin el plan, %4).</translation>
+    </message>
+    <message>
+        <source>Payment %1, %2 payments, paid off %3.</source>
+        <translation>Cuota %1, %2 pagos, saldado el %3.</translation>
+    </message>
+    <message>
+        <source>From %1 the payment is %2.</source>
+        <translation>Desde el %1 la cuota es %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It changes %n more time(s).</source>
+        <translation>
+            <numerusform>Cambia %n vez más.</numerusform>
+            <numerusform>Cambia %n veces más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Interest %1; without the plan the loan never repays, so no saving is shown.</source>
+        <translation>Intereses %1; sin el plan el préstamo nunca se salda, así que no se muestra ahorro.</translation>
+    </message>
+    <message>
+        <source>Interest %1 (without the plan %2): %3 saved.</source>
+        <translation>Intereses %1 (sin el plan, %2): %3 ahorrados.</translation>
+    </message>
+    <message>
+        <source>Interest %1 (without the plan %2): the plan costs %3 more.</source>
+        <translation>Intereses %1 (sin el plan, %2): el plan cuesta %3 más.</translation>
+    </message>
+    <message>
+        <source>Paid off %1 months sooner.</source>
+        <translation>Saldado %1 meses antes.</translation>
+    </message>
+    <message>
+        <source>Paid off %1 months later.</source>
+        <translation>Saldado %1 meses después.</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance ends with payment %1 on %2.</source>
+        <translation>El seguro hipotecario termina con el pago %1 el %2.</translation>
     </message>
 </context>
 <context>
@@ -2284,6 +2941,10 @@ Intereses ahorrados frente al plan: %8</translation>
     <message>
         <source>Export Comparison as CSV</source>
         <translation>Exportar comparación como CSV</translation>
+    </message>
+    <message>
+        <source>-comparison</source>
+        <translation>-comparación</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +3018,93 @@ Intereses ahorrados frente al plan: %8</translation>
     </message>
 </context>
 <context>
+    <name>tarvelo::PlanSheet</name>
+    <message>
+        <source>%1: lump sum %2, payment kept</source>
+        <translation>%1: amortización anticipada %2, se mantiene la cuota</translation>
+    </message>
+    <message>
+        <source>%1: lump sum %2, payment lowered</source>
+        <translation>%1: amortización anticipada %2, se reduce la cuota</translation>
+    </message>
+    <message>
+        <source>%1: rate %2%, payment kept</source>
+        <translation>%1: tipo %2%, se mantiene la cuota</translation>
+    </message>
+    <message>
+        <source>%1: rate %2%, payment recomputed</source>
+        <translation>%1: tipo %2%, cuota recalculada</translation>
+    </message>
+    <message>
+        <source>%1: extra %2 per payment until %3</source>
+        <translation>%1: extra %2 por cuota hasta %3</translation>
+    </message>
+    <message>
+        <source>%1: extra %2 per payment</source>
+        <translation>%1: extra %2 por cuota</translation>
+    </message>
+    <message>
+        <source>%1: payment %2</source>
+        <translation>%1: cuota %2</translation>
+    </message>
+    <message>
+        <source>Loan amount %1, balance %2, rate %3% (%4), term %5 months</source>
+        <translation>Importe del préstamo %1, saldo %2, tipo %3% (%4), plazo %5 meses</translation>
+    </message>
+    <message>
+        <source>Canadian</source>
+        <translation>Canadá</translation>
+    </message>
+    <message>
+        <source>US</source>
+        <translation>EE. UU.</translation>
+    </message>
+    <message>
+        <source>First payment %1, %2, %3 rounding</source>
+        <translation>Primer pago %1, %2, redondeo: %3</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>Sin eventos</translation>
+    </message>
+    <message>
+        <source>Payment Number</source>
+        <translation>Número de pago</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Cuota</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Loan plan</source>
+        <translation>Plan del préstamo</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Año %1</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::PlanWindow</name>
     <message>
         <source>&amp;File</source>
@@ -2405,10 +3153,6 @@ Intereses ahorrados frente al plan: %8</translation>
     <message>
         <source>First payment date</source>
         <translation>Fecha del primer pago</translation>
-    </message>
-    <message>
-        <source>&amp;Frequency:</source>
-        <translation>&amp;Frecuencia:</translation>
     </message>
     <message>
         <source>First &amp;payment:</source>
@@ -2461,12 +3205,6 @@ Intereses ahorrados frente al plan: %8</translation>
     <message>
         <source>First payment</source>
         <translation>Primer pago</translation>
-    </message>
-    <message>
-        <source>Payment %1, %2 payments, paid off %3 (without the plan %4).
-Interest %5 (without the plan %6): %7 saved, %8 months sooner.</source>
-        <translation>Cuota %1, %2 pagos, saldado el %3 (sin el plan, %4).
-Intereses %5 (sin el plan, %6): %7 ahorrados, %8 meses antes.</translation>
     </message>
     <message>
         <source>No problem</source>
@@ -2537,42 +3275,6 @@ Intereses %5 (sin el plan, %6): %7 ahorrados, %8 meses antes.</translation>
         <translation>&amp;Añadir</translation>
     </message>
     <message>
-        <source>Points (% of the loan):</source>
-        <translation>Puntos (% del préstamo):</translation>
-    </message>
-    <message>
-        <source>Prepaid finance charges:</source>
-        <translation>Cargos financieros prepagados:</translation>
-    </message>
-    <message>
-        <source>Other closing costs:</source>
-        <translation>Otros gastos de cierre:</translation>
-    </message>
-    <message>
-        <source>Property tax a year:</source>
-        <translation>IBI al año:</translation>
-    </message>
-    <message>
-        <source>Home insurance a year:</source>
-        <translation>Seguro de hogar al año:</translation>
-    </message>
-    <message>
-        <source>HOA dues a month:</source>
-        <translation>Gastos de comunidad al mes:</translation>
-    </message>
-    <message>
-        <source>Mortgage insurance a month:</source>
-        <translation>Seguro hipotecario al mes:</translation>
-    </message>
-    <message>
-        <source>or its yearly rate (%):</source>
-        <translation>o su tipo anual (%):</translation>
-    </message>
-    <message>
-        <source>Home price (optional):</source>
-        <translation>Precio de la vivienda (opcional):</translation>
-    </message>
-    <message>
         <source>Mortgage insurance ends</source>
         <translation>Fin del seguro hipotecario</translation>
     </message>
@@ -2629,14 +3331,6 @@ Intereses %5 (sin el plan, %6): %7 ahorrados, %8 meses antes.</translation>
         <translation>Renombrar escenario</translation>
     </message>
     <message>
-        <source>Mortgage insurance ends with payment %1 on %2.</source>
-        <translation>El seguro hipotecario termina con el pago %1 el %2.</translation>
-    </message>
-    <message>
-        <source>Cost if kept: what is paid at closing and until then, plus the balance still owed. Bold: the cheapest.</source>
-        <translation>Coste si se mantiene: lo pagado en la firma y hasta entonces, más el saldo aún debido. En negrita: el más barato.</translation>
-    </message>
-    <message>
         <source>Apply Goal</source>
         <translation>Aplicar objetivo</translation>
     </message>
@@ -2647,14 +3341,6 @@ Intereses %5 (sin el plan, %6): %7 ahorrados, %8 meses antes.</translation>
     <message>
         <source>Print Compa&amp;rison…</source>
         <translation>Imprimir compa&amp;ración…</translation>
-    </message>
-    <message>
-        <source>YYYY-MM-DD, or nothing</source>
-        <translation>YYYY-MM-DD o vacío</translation>
-    </message>
-    <message>
-        <source>&amp;Closing date:</source>
-        <translation>Fecha de &amp;firma:</translation>
     </message>
     <message>
         <source>Per-diem interest counts</source>
@@ -2669,18 +3355,80 @@ Intereses %5 (sin el plan, %6): %7 ahorrados, %8 meses antes.</translation>
         <translation>Intereses diarios</translation>
     </message>
     <message>
-        <source>Payment %1, %2 payments, paid off %3.
-Interest %4; without the plan the loan never repays, so no saving is shown.</source>
-        <translation>Cuota %1, %2 pagos, saldado el %3.
-Intereses %4; sin el plan el préstamo nunca se salda, así que no se muestra ahorro.</translation>
-    </message>
-    <message>
         <source>Years kept</source>
         <translation>Años que se mantiene</translation>
     </message>
     <message>
         <source>No totals</source>
         <translation>Sin totales</translation>
+    </message>
+    <message>
+        <source>Undo that reading</source>
+        <translation>Deshacer esa lectura</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quency:</source>
+        <translation>Frec&amp;uencia:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w event:</source>
+        <translation>Nuevo e&amp;vento:</translation>
+    </message>
+    <message>
+        <source>&amp;Points (% of the loan):</source>
+        <translation>&amp;Puntos (% del préstamo):</translation>
+    </message>
+    <message>
+        <source>Prepaid finance char&amp;ges:</source>
+        <translation>Cargos financieros prepa&amp;gados:</translation>
+    </message>
+    <message>
+        <source>&amp;Other closing costs:</source>
+        <translation>&amp;Otros gastos de cierre:</translation>
+    </message>
+    <message>
+        <source>Property &amp;tax a year:</source>
+        <translation>I&amp;BI al año:</translation>
+    </message>
+    <message>
+        <source>Home i&amp;nsurance a year:</source>
+        <translation>Seguro de &amp;hogar al año:</translation>
+    </message>
+    <message>
+        <source>&amp;HOA dues a month:</source>
+        <translation>Gastos de &amp;comunidad al mes:</translation>
+    </message>
+    <message>
+        <source>&amp;Mortgage insurance a month:</source>
+        <translation>Seguro hipotecario al &amp;mes:</translation>
+    </message>
+    <message>
+        <source>or its yearly r&amp;ate (%):</source>
+        <translation>o su tipo &amp;anual (%):</translation>
+    </message>
+    <message>
+        <source>Home p&amp;rice (optional):</source>
+        <translation>P&amp;recio de la vivienda (opcional):</translation>
+    </message>
+    <message>
+        <source>A date, or nothing</source>
+        <translation>Una fecha o vacío</translation>
+    </message>
+    <message>
+        <source>C&amp;losing date:</source>
+        <translation>Fecha de &amp;firma:</translation>
+    </message>
+    <message>
+        <source>Figures worked exactly, as the main window works them.</source>
+        <translation>Cifras calculadas con exactitud, como en la ventana principal.</translation>
+    </message>
+    <message>
+        <source>Figures rounded: %1. The main window works exactly, so its totals can differ by a few cents.</source>
+        <translation>Cifras redondeadas: %1. La ventana principal calcula con exactitud, así que sus totales pueden diferir en unos céntimos.</translation>
+    </message>
+    <message>
+        <source>Cost if kept: what is paid at closing and until then, plus the balance still owed. Bold: the cheapest. Points pay back counts only the lower monthly cost; cost if kept also counts the lower balance, so both can be right.</source>
+        <translation>Coste si se mantiene: lo pagado en la firma y hasta entonces, más el saldo aún debido. En negrita: el más barato. La recuperación de los puntos solo cuenta el menor coste mensual; el coste si se mantiene también cuenta el menor saldo, así que ambos pueden ser correctos.</translation>
     </message>
 </context>
 <context>

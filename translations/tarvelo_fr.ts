@@ -17,6 +17,157 @@
     </message>
 </context>
 <context>
+    <name>BookText</name>
+    <message>
+        <source>The note date is missing or not a real day</source>
+        <translation>La date du contrat manque ou n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The note date %1 comes after the first due date %2</source>
+        <translation>La date du contrat %1 est postérieure à la première date due %2</translation>
+    </message>
+    <message>
+        <source>The grace days must be from 0 to %1</source>
+        <translation>Les jours de grâce doivent aller de 0 à %1</translation>
+    </message>
+    <message>
+        <source>The escrow deposit and the late fee must be from 0 to %1</source>
+        <translation>Le dépôt de séquestre et les frais de retard doivent aller de 0 à %1</translation>
+    </message>
+    <message>
+        <source>A book holds at most %1 journal entries</source>
+        <translation>Un carnet contient au plus %1 opérations</translation>
+    </message>
+    <message>
+        <source>A book holds at most %1 statements</source>
+        <translation>Un carnet contient au plus %1 relevés</translation>
+    </message>
+    <message>
+        <source>An offset account needs daily interest (actual/365, actual/360 or actual/actual)</source>
+        <translation>Un compte de compensation exige des intérêts journaliers (actual/365, actual/360 ou actual/actual)</translation>
+    </message>
+    <message>
+        <source>A book holds at most %1 offset balances</source>
+        <translation>Un carnet contient au plus %1 soldes de compensation</translation>
+    </message>
+    <message>
+        <source>The offset balances must be dated amounts from 0 to %1, in date order, one a date</source>
+        <translation>Les soldes de compensation doivent être des montants datés de 0 à %1, dans l&apos;ordre des dates, un par date</translation>
+    </message>
+    <message>
+        <source>The escrow cushion must be from 0 to %1 months</source>
+        <translation>La réserve du séquestre doit aller de 0 à %1 mois</translation>
+    </message>
+    <message>
+        <source>The import profile is longer than %1 characters</source>
+        <translation>Le profil d&apos;importation dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>Journal entry ids must be whole numbers from 1, each used once (%1)</source>
+        <translation>Les numéros d&apos;opération doivent être des entiers à partir de 1, chacun utilisé une fois (%1)</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 corrects entry %2, which is not an earlier entry</source>
+        <translation>L&apos;opération %1 corrige l&apos;opération %2, qui n&apos;est pas une opération antérieure</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 has no date or one that is not a real day</source>
+        <translation>L&apos;opération %1 n&apos;a pas de date ou une date qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 is dated %2, before the note date %3</source>
+        <translation>L&apos;opération %1 est datée du %2, avant la date du contrat %3</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 has an amount that is negative or too large</source>
+        <translation>L&apos;opération %1 a un montant négatif ou trop grand</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 has a rate outside 0 to 100 percent</source>
+        <translation>L&apos;opération %1 a un taux hors de 0 à 100 pour cent</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 is a rate notice with a fee</source>
+        <translation>L&apos;opération %1 est un avis de taux avec des frais</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 has a file id longer than %2</source>
+        <translation>L&apos;opération %1 a un identifiant de fichier plus long que %2</translation>
+    </message>
+    <message>
+        <source>Journal entry %1 has a stated split that is too large</source>
+        <translation>L&apos;opération %1 a une ventilation indiquée trop grande</translation>
+    </message>
+    <message>
+        <source>A statement has no date or one that is not a real day</source>
+        <translation>Un relevé n&apos;a pas de date ou une date qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The statement of %1 is not after the one before it (statements go in date order, one a day)</source>
+        <translation>Le relevé du %1 n&apos;est pas postérieur au précédent (les relevés suivent l&apos;ordre des dates, un par jour)</translation>
+    </message>
+    <message>
+        <source>The statement of %1 has a figure that is negative or too large</source>
+        <translation>Le relevé du %1 a un chiffre négatif ou trop grand</translation>
+    </message>
+    <message>
+        <source>The statement of %1 has a next due date that is not a real day</source>
+        <translation>Le relevé du %1 a une prochaine date due qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The payment worked out again is too large</source>
+        <translation>L&apos;échéance recalculée est trop grande</translation>
+    </message>
+    <message>
+        <source>The payment of %1 does not cover the interest of %2: the loan is never repaid</source>
+        <translation>L&apos;échéance de %1 ne couvre pas les intérêts de %2 : le prêt n&apos;est jamais remboursé</translation>
+    </message>
+    <message>
+        <source>The loan is paid off by %1: nothing is left to change</source>
+        <translation>Le prêt est soldé au %1 : il ne reste rien à changer</translation>
+    </message>
+    <message>
+        <source>matches the book</source>
+        <translation>correspond au carnet</translation>
+    </message>
+    <message>
+        <source>the balance is %1 lower than the book&apos;s</source>
+        <translation>le solde est inférieur de %1 à celui du carnet</translation>
+    </message>
+    <message>
+        <source>the balance is %1 higher than the book&apos;s</source>
+        <translation>le solde est supérieur de %1 à celui du carnet</translation>
+    </message>
+    <message>
+        <source>the interest is %1 lower than the book&apos;s</source>
+        <translation>les intérêts sont inférieurs de %1 à ceux du carnet</translation>
+    </message>
+    <message>
+        <source>the interest is %1 higher than the book&apos;s</source>
+        <translation>les intérêts sont supérieurs de %1 à ceux du carnet</translation>
+    </message>
+    <message>
+        <source>%1, within a cent an installment under %2: the lender&apos;s rounding or a typing slip</source>
+        <translation>%1, à un centime près par échéance avec %2 : arrondi du prêteur ou faute de frappe</translation>
+    </message>
+    <message>
+        <source>%1; the lender&apos;s figures fit %2, not the book&apos;s %3</source>
+        <translation>%1 ; les chiffres du prêteur suivent %2, pas %3 comme le carnet</translation>
+    </message>
+    <message>
+        <source>%1; it matches if the lender applied entry %2 on %3</source>
+        <translation>%1 ; cela correspond si le prêteur a affecté l&apos;opération %2 le %3</translation>
+    </message>
+    <message>
+        <source>%1, not explained: a fee or charge the book lacks, or a payment the lender has not applied</source>
+        <translation>%1, inexpliqué : des frais absents du carnet, ou un versement que le prêteur n&apos;a pas affecté</translation>
+    </message>
+    <message>
+        <source>%1, not explained: a payment or credit the book lacks</source>
+        <translation>%1, inexpliqué : un versement ou un crédit absent du carnet</translation>
+    </message>
+</context>
+<context>
     <name>CommandGuard</name>
     <message>
         <source>Could not open %1: %2</source>
@@ -148,7 +299,8 @@ the plan&apos;s first payment is the first due date. Amounts plain with &apos;.&
   --book-terms KEY=VALUE   note-date=DATE, first-due=DATE,
                            accrual=30/360|actual/365|actual/360|actual/actual,
                            grace=DAYS, order=interest,principal,escrow,fees (any
-                           order), escrow=AMOUNT (each installment), late-fee=AMOUNT
+                           order), escrow=AMOUNT (each installment), late-fee=AMOUNT,
+                           cushion=MONTHS (the escrow analysis&apos;s, 0 to 2; 2)
   --pay DATE=AMOUNT[:extra=X][:escrow=Y][:fee=Z]  a payment received: AMOUNT
                            toward the installment, X extra principal, Y escrow,
                            Z fees
@@ -162,7 +314,24 @@ the plan&apos;s first payment is the first due date. Amounts plain with &apos;.&
   --now DATE               print where the loan stands on DATE: balance=,
                            accrued=, payoff=, payment=, payments_ahead=,
                            unapplied=, interest_paid=, interest_saved=, ...
+  --whatif DATE            the plan&apos;s events dated DATE or later, from the real
+                           balance on DATE: print whatif_payoff_date=,
+                           whatif_interest=, whatif_interest_saved= against
+                           paying on as now (track_payoff_date=, track_interest=)
   --book-csv FILE          the register with the engine&apos;s split, as CSV
+  --offset DATE=BALANCE    what an offset account holds from DATE on: daily
+                           interest is charged on the balance less it
+Bank statements into the book: each payment (money out of the account)
+within the window of a due date enters as a regular payment with its source;
+one already in the book never again:
+  --import FILE[:ofx|:camt|:csv]  an OFX/QFX, CAMT.053 or CSV statement (by
+                           the extension when not given); prints added=,
+                           already_imported= and to_place=
+  --import-columns date=N,amount=N[,text=N][,reference=N][,date-format=F]
+                           [,decimal=C][,separator=C][,skip=N][,match=TEXT]
+                           [,payments=negative|positive]  the CSV profile
+                           (columns from 1), kept in the book
+  --import-window DAYS     the days a payment may lie from its due date (10)
 An adjustable rate on the current plan (its rate is the initial rate; put
 these after the loan&apos;s terms); each step turns it into the plan&apos;s rate changes:
   --plan-arm KEY=VALUE     margin, index (for the whole term), first-change
@@ -172,8 +341,8 @@ these after the loan&apos;s terms); each step turns it into the plan&apos;s rate
   --plan-arm-worst-case    the largest increase the caps allow at every change
 The escrow account&apos;s aggregate analysis for the year from the first payment:
   --escrow-bill DATE=AMOUNT[:NAME]  a tax or insurance bill of that year
-  --escrow-settlement DATE the settlement (by default the day before the
-                           plan&apos;s first payment)
+  --escrow-settlement DATE the settlement (by default the book&apos;s note-date, or
+                           the day before the plan&apos;s first payment)
   --escrow-analysis        print deposit=, initial_balance=, lowest=,
                            lowest_month=, shortage=, surplus=, new_deposit=
 
@@ -281,7 +450,8 @@ simples avec &apos;.&apos; :
                            accrual=30/360|actual/365|actual/360|actual/actual,
                            grace=JOURS, order=interest,principal,escrow,fees
                            (dans tout ordre), escrow=MONTANT (par échéance),
-                           late-fee=MONTANT
+                           late-fee=MONTANT, cushion=MOIS (la réserve de
+                           l&apos;analyse du séquestre, 0 à 2 ; 2)
   --pay DATE=MONTANT[:extra=X][:escrow=Y][:fee=Z]  un versement reçu : MONTANT
                            pour l&apos;échéance, X de capital extra, Y de séquestre,
                            Z de frais
@@ -295,7 +465,27 @@ simples avec &apos;.&apos; :
   --now DATE               affiche où en est le prêt à DATE : balance=,
                            accrued=, payoff=, payment=, payments_ahead=,
                            unapplied=, interest_paid=, interest_saved=, ...
+  --whatif DATE            les événements du plan datés de DATE ou après,
+                           depuis le solde réel à DATE : affiche
+                           whatif_payoff_date=, whatif_interest=,
+                           whatif_interest_saved= par rapport à la suite
+                           actuelle (track_payoff_date=, track_interest=)
   --book-csv FICHIER       le registre avec la ventilation du calcul, en CSV
+  --offset DATE=SOLDE      ce que contient un compte de compensation dès DATE :
+                           les intérêts journaliers portent sur le solde moins
+                           ce montant
+Relevés bancaires dans le carnet : chaque versement (argent sortant du compte)
+dans la fenêtre d&apos;une date due entre comme versement régulier avec sa source ;
+un versement déjà dans le carnet n&apos;entre plus jamais :
+  --import FICHIER[:ofx|:camt|:csv]  un relevé OFX/QFX, CAMT.053 ou CSV (selon
+                           l&apos;extension s&apos;il n&apos;est pas donné) ; affiche added=,
+                           already_imported= et to_place=
+  --import-columns date=N,amount=N[,text=N][,reference=N][,date-format=F]
+                           [,decimal=C][,separator=C][,skip=N][,match=TEXTE]
+                           [,payments=negative|positive]  le profil CSV
+                           (colonnes à partir de 1), gardé dans le carnet
+  --import-window JOURS    les jours d&apos;écart permis entre un versement et sa
+                           date due (10)
 Un taux variable sur le plan courant (son taux est le taux initial ; placez
 ces étapes après les conditions du prêt) ; chaque étape en fait les
 changements de taux du plan :
@@ -308,8 +498,8 @@ changements de taux du plan :
 L&apos;analyse globale du compte de séquestre pour l&apos;année dès la première échéance :
   --escrow-bill DATE=MONTANT[:NOM]  une facture de taxe ou d&apos;assurance de
                            cette année
-  --escrow-settlement DATE la signature (par défaut la veille de la première
-                           échéance du plan)
+  --escrow-settlement DATE la signature (par défaut la note-date du carnet, ou
+                           la veille de la première échéance du plan)
   --escrow-analysis        affiche deposit=, initial_balance=, lowest=,
                            lowest_month=, shortage=, surplus=, new_deposit=
 
@@ -582,57 +772,6 @@ Champs : </translation>
     </message>
 </context>
 <context>
-    <name>GoalBox</name>
-    <message>
-        <source>No extra payment pays it off before the first payment date</source>
-        <translation>Aucun versement extra ne le solde avant la date de la première échéance</translation>
-    </message>
-    <message>
-        <source>No extra payment pays it off by that date</source>
-        <translation>Aucun versement extra ne le solde d&apos;ici cette date</translation>
-    </message>
-    <message>
-        <source>A lump sum cannot be paid before the first payment date</source>
-        <translation>Un remboursement anticipé ne peut pas être versé avant la date de la première échéance</translation>
-    </message>
-    <message>
-        <source>No lump sum on that date pays it off by the date asked: it comes too late</source>
-        <translation>Aucun remboursement anticipé à cette date ne le solde d&apos;ici la date demandée : il arrive trop tard</translation>
-    </message>
-    <message>
-        <source>No lump sum on that date pays it off by the date asked</source>
-        <translation>Aucun remboursement anticipé à cette date ne le solde d&apos;ici la date demandée</translation>
-    </message>
-    <message>
-        <source>No loan fits that budget: the costs beside the loan take all of it</source>
-        <translation>Aucun prêt ne tient dans ce budget : les frais hors prêt le prennent en entier</translation>
-    </message>
-    <message>
-        <source>No rate gives a payment that low: even at 0 % it is higher</source>
-        <translation>Aucun taux ne donne une échéance aussi basse : même à 0 % elle est plus élevée</translation>
-    </message>
-    <message>
-        <source>No rate up to 100 % gives a payment that high</source>
-        <translation>Aucun taux jusqu&apos;à 100 % ne donne une échéance aussi élevée</translation>
-    </message>
-    <message>
-        <source>No term repays the loan with a payment under that cap</source>
-        <translation>Aucune durée ne rembourse le prêt avec une échéance sous ce plafond</translation>
-    </message>
-    <message>
-        <source>No loan at this rate and term can be repaid</source>
-        <translation>Aucun prêt à ce taux et sur cette durée ne peut être remboursé</translation>
-    </message>
-    <message>
-        <source>No loan fits that budget: even the smallest loan that can be repaid costs more</source>
-        <translation>Aucun prêt ne tient dans ce budget : même le plus petit prêt remboursable coûte plus</translation>
-    </message>
-    <message>
-        <source>The answer found did not hold when its loan was run</source>
-        <translation>La réponse trouvée ne s&apos;est pas vérifiée au calcul de son prêt</translation>
-    </message>
-</context>
-<context>
     <name>HelpWindow</name>
     <message>
         <source>Back</source>
@@ -746,10 +885,6 @@ Les rapports sont écrits dans </translation>
         <translation>Calculer l&apos;amortissement (F9)</translation>
     </message>
     <message>
-        <source>Should I Refinance?</source>
-        <translation>Refinancer ?</translation>
-    </message>
-    <message>
         <source>More toolbar buttons</source>
         <translation>Autres boutons de la barre d&apos;outils</translation>
     </message>
@@ -828,10 +963,6 @@ Les rapports sont écrits dans </translation>
     <message>
         <source>Questions and Answers</source>
         <translation>Questions et réponses</translation>
-    </message>
-    <message>
-        <source>&amp;About Tarvelo</source>
-        <translation>À p&amp;ropos</translation>
     </message>
     <message>
         <source>About Loan Tarvelo</source>
@@ -920,6 +1051,18 @@ Les rapports sont écrits dans </translation>
     <message>
         <source>Loan &amp;Book…</source>
         <translation>&amp;Carnet de prêt…</translation>
+    </message>
+    <message>
+        <source>Lo&amp;an Tarvelo</source>
+        <translation>L&amp;oan Tarvelo</translation>
+    </message>
+    <message>
+        <source>S&amp;hould I Refinance?</source>
+        <translation>Re&amp;financer ?</translation>
+    </message>
+    <message>
+        <source>About Tarvelo</source>
+        <translation>À propos de Tarvelo</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1316,14 @@ Voulez-vous les enregistrer ?</translation>
     <message>
         <source>Open Loan Book</source>
         <translation>Ouvrir un carnet de prêt</translation>
+    </message>
+    <message>
+        <source>Import Payments</source>
+        <translation>Importer des versements</translation>
+    </message>
+    <message>
+        <source>Bank statements (*.ofx *.qfx *.xml *.csv *.OFX *.QFX *.XML *.CSV)</source>
+        <translation>Relevés bancaires (*.ofx *.qfx *.xml *.csv *.OFX *.QFX *.XML *.CSV)</translation>
     </message>
 </context>
 <context>
@@ -1930,32 +2081,181 @@ Intérêts épargnés par rapport au plan : %8</translation>
         <source>The loan book was not saved to %1: %2</source>
         <translation>Le carnet de prêt n&apos;a pas été enregistré dans %1 : %2</translation>
     </message>
+    <message>
+        <source>Order a payment is applied in</source>
+        <translation>Ordre d&apos;affectation d&apos;un versement</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>intérêts</translation>
+    </message>
+    <message>
+        <source>principal</source>
+        <translation>capital</translation>
+    </message>
+    <message>
+        <source>escrow</source>
+        <translation>séquestre</translation>
+    </message>
+    <message>
+        <source>fees</source>
+        <translation>frais</translation>
+    </message>
+    <message>
+        <source>Pa&amp;yment order:</source>
+        <translation>Ordre d&apos;affectatio&amp;n :</translation>
+    </message>
+    <message>
+        <source>Stated interest</source>
+        <translation>Intérêts indiqués</translation>
+    </message>
+    <message>
+        <source>Stated principal</source>
+        <translation>Capital indiqué</translation>
+    </message>
+    <message>
+        <source>Stated escrow</source>
+        <translation>Séquestre indiqué</translation>
+    </message>
+    <message>
+        <source>Stated fees</source>
+        <translation>Frais indiqués</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s s&amp;plit:</source>
+        <translation>Ventilation du &amp;prêteur :</translation>
+    </message>
+    <message>
+        <source>Corr&amp;ect Statement</source>
+        <translation>Corr&amp;iger le relevé</translation>
+    </message>
+    <message>
+        <source>Correct statement</source>
+        <translation>Corriger le relevé</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Statement</source>
+        <translation>Suppri&amp;mer le relevé</translation>
+    </message>
+    <message>
+        <source>Remove statement</source>
+        <translation>Supprimer le relevé</translation>
+    </message>
+    <message>
+        <source>What-if change</source>
+        <translation>Changement simulé</translation>
+    </message>
+    <message>
+        <source>Extra each period</source>
+        <translation>Extra à chaque période</translation>
+    </message>
+    <message>
+        <source>New rate (%)</source>
+        <translation>Nouveau taux (%)</translation>
+    </message>
+    <message>
+        <source>New payment</source>
+        <translation>Nouvelle échéance</translation>
+    </message>
+    <message>
+        <source>What-if amount</source>
+        <translation>Montant simulé</translation>
+    </message>
+    <message>
+        <source>Amount or rate</source>
+        <translation>Montant ou taux</translation>
+    </message>
+    <message>
+        <source>&amp;What if from this date:</source>
+        <translation>&amp;Simuler à partir de cette date :</translation>
+    </message>
+    <message>
+        <source>What the change would do</source>
+        <translation>Effet du changement</translation>
+    </message>
+    <message>
+        <source>What if</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Depuis</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Taux (%)</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Rate steps</source>
+        <translation>Paliers de taux</translation>
+    </message>
+    <message>
+        <source>Rate ste&amp;ps</source>
+        <translation>&amp;Paliers de taux</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Payments…</source>
+        <translation>&amp;Importer des versements…</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Not added: the lender&apos;s %1 is not an amount of money</source>
+        <translation>Non ajouté : le montant « %1 » du prêteur n&apos;est pas une somme d&apos;argent</translation>
+    </message>
+    <message>
+        <source>Choose the statement to correct first</source>
+        <translation>Choisissez d&apos;abord le relevé à corriger</translation>
+    </message>
+    <message>
+        <source>Choose the statement to remove first</source>
+        <translation>Choisissez d&apos;abord le relevé à supprimer</translation>
+    </message>
+    <message>
+        <source>The rate is not a number from 0 to 100</source>
+        <translation>Le taux n&apos;est pas un nombre de 0 à 100</translation>
+    </message>
+    <message>
+        <source>The amount is not an amount of money</source>
+        <translation>Le montant n&apos;est pas une somme d&apos;argent</translation>
+    </message>
+    <message>
+        <source>Paid off on %1 (paying on as now: %2)
+Interest from this date: %3 (paying on as now: %4)
+Interest saved: %5</source>
+        <translation>Soldé le %1 (en continuant ainsi : %2)
+Intérêts à partir de cette date : %3 (en continuant ainsi : %4)
+Intérêts épargnés : %5</translation>
+    </message>
+    <message>
+        <source>Import Payments</source>
+        <translation>Importer des versements</translation>
+    </message>
+    <message>
+        <source>The statement %1 was not imported: %2</source>
+        <translation>Le relevé %1 n&apos;a pas été importé : %2</translation>
+    </message>
 </context>
 <context>
-    <name>tarvelo::ComparisonModel</name>
-    <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>payment %1, %2</source>
-        <translation>échéance %1, %2</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>néant</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n month(s)</source>
-        <translation>
-            <numerusform>%n mois</numerusform>
-            <numerusform>%n mois</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 (cheapest)</source>
-        <translation>%1 (moins cher)</translation>
-    </message>
+    <name>tarvelo::CompareFigures</name>
     <message>
         <source>Payment</source>
         <translation>Échéance</translation>
@@ -1981,6 +2281,10 @@ Intérêts épargnés par rapport au plan : %8</translation>
         <translation>Total des échéances</translation>
     </message>
     <message>
+        <source>Total interest percentage</source>
+        <translation>Pourcentage total des intérêts</translation>
+    </message>
+    <message>
         <source>Total interest</source>
         <translation>Total des intérêts</translation>
     </message>
@@ -1993,35 +2297,88 @@ Intérêts épargnés par rapport au plan : %8</translation>
         <translation>Fin du prêt</translation>
     </message>
     <message>
-        <source>Mortgage insurance ends</source>
-        <translation>Fin de l&apos;assurance prêt</translation>
+        <source>Mortgage insurance last paid</source>
+        <translation>Dernière échéance d&apos;assurance prêt</translation>
     </message>
     <message>
-        <source>Points pay back in</source>
-        <translation>Points amortis en</translation>
+        <source>none</source>
+        <translation>néant</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Cost if kept %n year(s)</source>
-        <translation>
-            <numerusform>Coût si gardé %n an</numerusform>
-            <numerusform>Coût si gardé %n ans</numerusform>
-        </translation>
+        <translation>Coût si gardé %n an(s)</translation>
+    </message>
+    <message>
+        <source>Points pay back after</source>
+        <translation>Points amortis après</translation>
+    </message>
+    <message>
+        <source>Interest due at closing</source>
+        <translation>Intérêts dus à la clôture</translation>
     </message>
     <message>
         <source>no closing date</source>
         <translation>pas de date de clôture</translation>
     </message>
     <message>
-        <source>Prepaid interest</source>
-        <translation>Intérêts prépayés</translation>
+        <source>Days of interest due at closing</source>
+        <translation>Jours d&apos;intérêts dus à la clôture</translation>
     </message>
     <message>
-        <source>Days of prepaid interest</source>
-        <translation>Jours d&apos;intérêts prépayés</translation>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::CompareSheet</name>
+    <message>
+        <source>mortgage insurance %1 a month</source>
+        <translation>assurance prêt %1 par mois</translation>
     </message>
     <message>
-        <source>Total interest percentage</source>
-        <translation>Pourcentage total des intérêts</translation>
+        <source>no mortgage insurance</source>
+        <translation>pas d&apos;assurance prêt</translation>
+    </message>
+    <message>
+        <source>Points %1%, prepaid %2, other closing costs %3</source>
+        <translation>Points %1 %, frais financiers prépayés %2, autres frais de clôture %3</translation>
+    </message>
+    <message>
+        <source>Tax %1 and home insurance %2 a year, dues %3 a month, %4</source>
+        <translation>Taxe %1 et assurance habitation %2 par an, charges %3 par mois, %4</translation>
+    </message>
+    <message>
+        <source>Balance owed</source>
+        <translation>Solde dû</translation>
+    </message>
+    <message>
+        <source>Comparing offers: %1</source>
+        <translation>Comparaison des offres : %1</translation>
+    </message>
+    <message>
+        <source>* the cheapest if the loan is kept that many years</source>
+        <translation>* le moins cher si le prêt est gardé ce nombre d&apos;années</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::ComparisonModel</name>
+    <message>
+        <source>%1 (cheapest)</source>
+        <translation>%1 (moins cher)</translation>
     </message>
 </context>
 <context>
@@ -2064,6 +2421,29 @@ Intérêts épargnés par rapport au plan : %8</translation>
     </message>
 </context>
 <context>
+    <name>tarvelo::DateField</name>
+    <message>
+        <source>Calendar (F4)</source>
+        <translation>Calendrier (F4)</translation>
+    </message>
+    <message>
+        <source>Type a date, as %1 or %2.</source>
+        <translation>Tapez une date, sous la forme %1 ou %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole date: type it as %2 or %3.</source>
+        <translation>« %1 » n&apos;est pas une date complète : tapez-la sous la forme %2 ou %3.</translation>
+    </message>
+    <message>
+        <source>%1 is used until then.</source>
+        <translation>%1 s&apos;applique jusque-là.</translation>
+    </message>
+    <message>
+        <source>Calendar for %1</source>
+        <translation>Calendrier pour %1</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::EventTableModel</name>
     <message>
         <source>Lump sum</source>
@@ -2096,6 +2476,10 @@ Intérêts épargnés par rapport au plan : %8</translation>
     <message>
         <source>Option</source>
         <translation>Option</translation>
+    </message>
+    <message>
+        <source>Not in the schedule: it comes before the first payment</source>
+        <translation>Hors de l&apos;échéancier : il précède la première échéance</translation>
     </message>
 </context>
 <context>
@@ -2141,16 +2525,8 @@ Intérêts épargnés par rapport au plan : %8</translation>
         <translation>Montant de l&apos;objectif</translation>
     </message>
     <message>
-        <source>S&amp;olve</source>
-        <translation>&amp;Résoudre</translation>
-    </message>
-    <message>
         <source>Solve the goal</source>
         <translation>Résoudre l&apos;objectif</translation>
-    </message>
-    <message>
-        <source>A&amp;pply</source>
-        <translation>A&amp;ppliquer</translation>
     </message>
     <message>
         <source>Apply the answer</source>
@@ -2179,10 +2555,6 @@ Intérêts épargnés par rapport au plan : %8</translation>
     <message>
         <source>Target &amp;payment:</source>
         <translation>Échéance &amp;visée :</translation>
-    </message>
-    <message>
-        <source>Payment &amp;cap:</source>
-        <translation>P&amp;lafond d&apos;échéance :</translation>
     </message>
     <message>
         <source>Type the amount as a number above 0.</source>
@@ -2220,12 +2592,251 @@ Intérêts épargnés par rapport au plan : %8</translation>
         <translation>Annulé.</translation>
     </message>
     <message>
-        <source>&amp;Cancel</source>
+        <source>Cancel the solve</source>
+        <translation>Annuler la résolution</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>&amp;Résoudre</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>A&amp;ppliquer</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <source>Cancel the solve</source>
-        <translation>Annuler la résolution</translation>
+        <source>Payment ca&amp;p:</source>
+        <translation>P&amp;lafond d&apos;échéance :</translation>
+    </message>
+    <message>
+        <source>Type the date whole first.</source>
+        <translation>Tapez d&apos;abord la date en entier.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::ImportDialog</name>
+    <message>
+        <source>none</source>
+        <translation>néant</translation>
+    </message>
+    <message>
+        <source>Import Payments – %1</source>
+        <translation>Importer des versements – %1</translation>
+    </message>
+    <message>
+        <source>Statement format</source>
+        <translation>Format du relevé</translation>
+    </message>
+    <message>
+        <source>OFX / QFX</source>
+        <translation>OFX / QFX</translation>
+    </message>
+    <message>
+        <source>CAMT.053 (XML)</source>
+        <translation>CAMT.053 (XML)</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format :</translation>
+    </message>
+    <message>
+        <source>Days a payment may lie from its due date</source>
+        <translation>Jours d&apos;écart permis entre un versement et sa date due</translation>
+    </message>
+    <message>
+        <source>&amp;Days from the due date:</source>
+        <translation>&amp;Jours d&apos;écart avec la date due :</translation>
+    </message>
+    <message>
+        <source>Date column</source>
+        <translation>Colonne de la date</translation>
+    </message>
+    <message>
+        <source>Amount column</source>
+        <translation>Colonne du montant</translation>
+    </message>
+    <message>
+        <source>Text column</source>
+        <translation>Colonne du texte</translation>
+    </message>
+    <message>
+        <source>Reference column</source>
+        <translation>Colonne de la référence</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Colonnes :</translation>
+    </message>
+    <message>
+        <source>Da&amp;te:</source>
+        <translation>&amp;Date :</translation>
+    </message>
+    <message>
+        <source>A&amp;mount:</source>
+        <translation>&amp;Montant :</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt:</source>
+        <translation>Te&amp;xte :</translation>
+    </message>
+    <message>
+        <source>&amp;Reference:</source>
+        <translation>&amp;Référence :</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Format de date</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Field separator</source>
+        <translation>Séparateur de champs</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Heading lines</source>
+        <translation>Lignes d&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>Written as:</source>
+        <translation>Écrit ainsi :</translation>
+    </message>
+    <message>
+        <source>Date f&amp;ormat:</source>
+        <translation>F&amp;ormat de date :</translation>
+    </message>
+    <message>
+        <source>D&amp;ecimal:</source>
+        <translation>Dé&amp;cimale :</translation>
+    </message>
+    <message>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Séparateur :</translation>
+    </message>
+    <message>
+        <source>&amp;Heading lines:</source>
+        <translation>Lignes d&apos;en-&amp;tête :</translation>
+    </message>
+    <message>
+        <source>Only rows whose text holds</source>
+        <translation>Seulement les lignes dont le texte contient</translation>
+    </message>
+    <message>
+        <source>Only rows &amp;with the text:</source>
+        <translation>Seulement les lignes &amp;avec le texte :</translation>
+    </message>
+    <message>
+        <source>&amp;Payments are shown as positive amounts</source>
+        <translation>Les &amp;versements apparaissent en montants positifs</translation>
+    </message>
+    <message>
+        <source>Payments are shown as positive amounts</source>
+        <translation>Les versements apparaissent en montants positifs</translation>
+    </message>
+    <message>
+        <source>Statement rows</source>
+        <translation>Lignes du relevé</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Date due</translation>
+    </message>
+    <message>
+        <source>Enter as</source>
+        <translation>Saisir comme</translation>
+    </message>
+    <message>
+        <source>Enter the selected rows as</source>
+        <translation>Saisir les lignes choisies comme</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Ignoré</translation>
+    </message>
+    <message>
+        <source>Regular payment</source>
+        <translation>Versement régulier</translation>
+    </message>
+    <message>
+        <source>Extra principal</source>
+        <translation>Capital extra</translation>
+    </message>
+    <message>
+        <source>Escrow</source>
+        <translation>Séquestre</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Frais</translation>
+    </message>
+    <message>
+        <source>E&amp;nter the selected rows as:</source>
+        <translation>Saisir les lig&amp;nes choisies comme :</translation>
+    </message>
+    <message>
+        <source>Import message</source>
+        <translation>Message d&apos;importation</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Import the placed payments</source>
+        <translation>Importer les versements classés</translation>
+    </message>
+    <message>
+        <source>Cancel the import</source>
+        <translation>Annuler l&apos;importation</translation>
+    </message>
+    <message>
+        <source>Reading the statement…</source>
+        <translation>Lecture du relevé…</translation>
+    </message>
+    <message>
+        <source>%1 was not read: %2</source>
+        <translation>%1 n&apos;a pas été lu : %2</translation>
+    </message>
+    <message>
+        <source>to place</source>
+        <translation>à classer</translation>
+    </message>
+    <message>
+        <source>imported before</source>
+        <translation>déjà importé</translation>
+    </message>
+    <message>
+        <source>not a payment</source>
+        <translation>pas un versement</translation>
+    </message>
+    <message>
+        <source>%1 payments, %2 of them to place; %3 imported before. %4 will be entered.</source>
+        <translation>%1 versements, dont %2 à classer ; %3 déjà importés. %4 seront saisis.</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2848,52 @@ Intérêts épargnés par rapport au plan : %8</translation>
     <message>
         <source>Calculation cancelled</source>
         <translation>Calcul annulé</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::PlanAnswer</name>
+    <message>
+        <source>Payment %1, %2 payments, paid off %3 (without the plan %4).</source>
+        <translation>Échéance %1, %2 échéances, fin du prêt : %3 (sans le plan : %4).</translation>
+    </message>
+    <message>
+        <source>Payment %1, %2 payments, paid off %3.</source>
+        <translation>Échéance %1, %2 échéances, fin du prêt : %3.</translation>
+    </message>
+    <message>
+        <source>From %1 the payment is %2.</source>
+        <translation>À partir du %1, l&apos;échéance est de %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It changes %n more time(s).</source>
+        <translation>
+            <numerusform>Elle change encore %n fois.</numerusform>
+            <numerusform>Elle change encore %n fois.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Interest %1; without the plan the loan never repays, so no saving is shown.</source>
+        <translation>Intérêts %1 ; sans le plan le prêt n&apos;est jamais remboursé, donc aucune économie n&apos;est affichée.</translation>
+    </message>
+    <message>
+        <source>Interest %1 (without the plan %2): %3 saved.</source>
+        <translation>Intérêts %1 (sans le plan : %2) : %3 économisés.</translation>
+    </message>
+    <message>
+        <source>Interest %1 (without the plan %2): the plan costs %3 more.</source>
+        <translation>Intérêts %1 (sans le plan : %2) : le plan coûte %3 de plus.</translation>
+    </message>
+    <message>
+        <source>Paid off %1 months sooner.</source>
+        <translation>Remboursé %1 mois plus tôt.</translation>
+    </message>
+    <message>
+        <source>Paid off %1 months later.</source>
+        <translation>Remboursé %1 mois plus tard.</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance ends with payment %1 on %2.</source>
+        <translation>L&apos;assurance prêt prend fin avec l&apos;échéance %1 le %2.</translation>
     </message>
 </context>
 <context>
@@ -2283,6 +2940,10 @@ Intérêts épargnés par rapport au plan : %8</translation>
     <message>
         <source>Export Comparison as CSV</source>
         <translation>Exporter la comparaison en CSV</translation>
+    </message>
+    <message>
+        <source>-comparison</source>
+        <translation>-comparaison</translation>
     </message>
 </context>
 <context>
@@ -2356,6 +3017,93 @@ Intérêts épargnés par rapport au plan : %8</translation>
     </message>
 </context>
 <context>
+    <name>tarvelo::PlanSheet</name>
+    <message>
+        <source>%1: lump sum %2, payment kept</source>
+        <translation>%1 : remboursement anticipé %2, échéance gardée</translation>
+    </message>
+    <message>
+        <source>%1: lump sum %2, payment lowered</source>
+        <translation>%1 : remboursement anticipé %2, échéance baissée</translation>
+    </message>
+    <message>
+        <source>%1: rate %2%, payment kept</source>
+        <translation>%1 : taux %2 %, échéance gardée</translation>
+    </message>
+    <message>
+        <source>%1: rate %2%, payment recomputed</source>
+        <translation>%1 : taux %2 %, échéance recalculée</translation>
+    </message>
+    <message>
+        <source>%1: extra %2 per payment until %3</source>
+        <translation>%1 : extra de %2 par échéance jusqu&apos;au %3</translation>
+    </message>
+    <message>
+        <source>%1: extra %2 per payment</source>
+        <translation>%1 : extra de %2 par échéance</translation>
+    </message>
+    <message>
+        <source>%1: payment %2</source>
+        <translation>%1 : échéance %2</translation>
+    </message>
+    <message>
+        <source>Loan amount %1, balance %2, rate %3% (%4), term %5 months</source>
+        <translation>Montant du prêt %1, solde %2, taux %3 % (%4), durée %5 mois</translation>
+    </message>
+    <message>
+        <source>Canadian</source>
+        <translation>Canadien</translation>
+    </message>
+    <message>
+        <source>US</source>
+        <translation>Américain</translation>
+    </message>
+    <message>
+        <source>First payment %1, %2, %3 rounding</source>
+        <translation>Première échéance %1, %2, arrondi %3</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>Aucun événement</translation>
+    </message>
+    <message>
+        <source>Payment Number</source>
+        <translation>N° d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>Loan plan</source>
+        <translation>Plan du prêt</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Année %1</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::PlanWindow</name>
     <message>
         <source>&amp;File</source>
@@ -2404,10 +3152,6 @@ Intérêts épargnés par rapport au plan : %8</translation>
     <message>
         <source>First payment date</source>
         <translation>Date de la première échéance</translation>
-    </message>
-    <message>
-        <source>&amp;Frequency:</source>
-        <translation>Fré&amp;quence :</translation>
     </message>
     <message>
         <source>First &amp;payment:</source>
@@ -2460,12 +3204,6 @@ Intérêts épargnés par rapport au plan : %8</translation>
     <message>
         <source>First payment</source>
         <translation>Première échéance</translation>
-    </message>
-    <message>
-        <source>Payment %1, %2 payments, paid off %3 (without the plan %4).
-Interest %5 (without the plan %6): %7 saved, %8 months sooner.</source>
-        <translation>Échéance %1, %2 échéances, fin du prêt : %3 (sans le plan : %4).
-Intérêts %5 (sans le plan : %6) : %7 économisés, %8 mois plus tôt.</translation>
     </message>
     <message>
         <source>No problem</source>
@@ -2536,42 +3274,6 @@ Intérêts %5 (sans le plan : %6) : %7 économisés, %8 mois plus tôt.</transla
         <translation>A&amp;jouter</translation>
     </message>
     <message>
-        <source>Points (% of the loan):</source>
-        <translation>Points (% du prêt) :</translation>
-    </message>
-    <message>
-        <source>Prepaid finance charges:</source>
-        <translation>Frais financiers prépayés :</translation>
-    </message>
-    <message>
-        <source>Other closing costs:</source>
-        <translation>Autres frais de clôture :</translation>
-    </message>
-    <message>
-        <source>Property tax a year:</source>
-        <translation>Taxe foncière par an :</translation>
-    </message>
-    <message>
-        <source>Home insurance a year:</source>
-        <translation>Assurance habitation par an :</translation>
-    </message>
-    <message>
-        <source>HOA dues a month:</source>
-        <translation>Copropriété par mois :</translation>
-    </message>
-    <message>
-        <source>Mortgage insurance a month:</source>
-        <translation>Assurance prêt par mois :</translation>
-    </message>
-    <message>
-        <source>or its yearly rate (%):</source>
-        <translation>ou son taux annuel (%) :</translation>
-    </message>
-    <message>
-        <source>Home price (optional):</source>
-        <translation>Prix du bien (facultatif) :</translation>
-    </message>
-    <message>
         <source>Mortgage insurance ends</source>
         <translation>Fin de l&apos;assurance prêt</translation>
     </message>
@@ -2628,14 +3330,6 @@ Intérêts %5 (sans le plan : %6) : %7 économisés, %8 mois plus tôt.</transla
         <translation>Renommer le scénario</translation>
     </message>
     <message>
-        <source>Mortgage insurance ends with payment %1 on %2.</source>
-        <translation>L&apos;assurance prêt prend fin avec l&apos;échéance %1 le %2.</translation>
-    </message>
-    <message>
-        <source>Cost if kept: what is paid at closing and until then, plus the balance still owed. Bold: the cheapest.</source>
-        <translation>Coût si gardé : ce qui est payé à la clôture et jusque-là, plus le solde encore dû. En gras : le moins cher.</translation>
-    </message>
-    <message>
         <source>Apply Goal</source>
         <translation>Appliquer l&apos;objectif</translation>
     </message>
@@ -2646,14 +3340,6 @@ Intérêts %5 (sans le plan : %6) : %7 économisés, %8 mois plus tôt.</transla
     <message>
         <source>Print Compa&amp;rison…</source>
         <translation>Imprimer la compa&amp;raison…</translation>
-    </message>
-    <message>
-        <source>YYYY-MM-DD, or nothing</source>
-        <translation>YYYY-MM-DD, ou rien</translation>
-    </message>
-    <message>
-        <source>&amp;Closing date:</source>
-        <translation>Date de &amp;clôture :</translation>
     </message>
     <message>
         <source>Per-diem interest counts</source>
@@ -2668,18 +3354,80 @@ Intérêts %5 (sans le plan : %6) : %7 économisés, %8 mois plus tôt.</transla
         <translation>Intérêts journaliers</translation>
     </message>
     <message>
-        <source>Payment %1, %2 payments, paid off %3.
-Interest %4; without the plan the loan never repays, so no saving is shown.</source>
-        <translation>Échéance %1, %2 échéances, fin du prêt : %3.
-Intérêts %4 ; sans le plan le prêt n&apos;est jamais remboursé, donc aucune économie n&apos;est affichée.</translation>
-    </message>
-    <message>
         <source>Years kept</source>
         <translation>Durée gardée (ans)</translation>
     </message>
     <message>
         <source>No totals</source>
         <translation>Aucun total</translation>
+    </message>
+    <message>
+        <source>Undo that reading</source>
+        <translation>Annuler cette lecture</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quency:</source>
+        <translation>Fré&amp;quence :</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w event:</source>
+        <translation>Nou&amp;vel événement :</translation>
+    </message>
+    <message>
+        <source>&amp;Points (% of the loan):</source>
+        <translation>&amp;Points (% du prêt) :</translation>
+    </message>
+    <message>
+        <source>Prepaid finance char&amp;ges:</source>
+        <translation>Frais fi&amp;nanciers prépayés :</translation>
+    </message>
+    <message>
+        <source>&amp;Other closing costs:</source>
+        <translation>Autres fra&amp;is de clôture :</translation>
+    </message>
+    <message>
+        <source>Property &amp;tax a year:</source>
+        <translation>&amp;Taxe foncière par an :</translation>
+    </message>
+    <message>
+        <source>Home i&amp;nsurance a year:</source>
+        <translation>Assurance &amp;habitation par an :</translation>
+    </message>
+    <message>
+        <source>&amp;HOA dues a month:</source>
+        <translation>C&amp;opropriété par mois :</translation>
+    </message>
+    <message>
+        <source>&amp;Mortgage insurance a month:</source>
+        <translation>Assurance p&amp;rêt par mois :</translation>
+    </message>
+    <message>
+        <source>or its yearly r&amp;ate (%):</source>
+        <translation>ou son ta&amp;ux annuel (%) :</translation>
+    </message>
+    <message>
+        <source>Home p&amp;rice (optional):</source>
+        <translation>Pri&amp;x du bien (facultatif) :</translation>
+    </message>
+    <message>
+        <source>A date, or nothing</source>
+        <translation>Une date, ou rien</translation>
+    </message>
+    <message>
+        <source>C&amp;losing date:</source>
+        <translation>Date de c&amp;lôture :</translation>
+    </message>
+    <message>
+        <source>Figures worked exactly, as the main window works them.</source>
+        <translation>Chiffres calculés exactement, comme les calcule la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Figures rounded: %1. The main window works exactly, so its totals can differ by a few cents.</source>
+        <translation>Chiffres arrondis : %1. La fenêtre principale calcule exactement, ses totaux peuvent donc différer de quelques centimes.</translation>
+    </message>
+    <message>
+        <source>Cost if kept: what is paid at closing and until then, plus the balance still owed. Bold: the cheapest. Points pay back counts only the lower monthly cost; cost if kept also counts the lower balance, so both can be right.</source>
+        <translation>Coût si gardé : ce qui est payé à la clôture et jusque-là, plus le solde encore dû. En gras : le moins cher. Points amortis ne compte que la baisse du coût mensuel ; coût si gardé compte aussi la baisse du solde, les deux peuvent donc être justes.</translation>
     </message>
 </context>
 <context>
