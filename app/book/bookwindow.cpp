@@ -813,7 +813,8 @@ bool BookWindow::saveBook() {
 }
 
 void BookWindow::importPayments() {
-  const std::optional<QString> file = platform_.GetFileName(this, Platform::FileKind::Statement, statementFile_);
+  const std::optional<QString> file =
+      platform_.GetFileName(this, Platform::FileKind::Statement, statementFile_);
   if (!file)
     return;
   statementFile_ = *file;
