@@ -235,6 +235,26 @@ std::variant<PlanDocument::Worked, PlanProblem> PlanDocument::Work() const {
   }
 }
 
+PlanDocument::EarlyEvents PlanDocument::WorkWithoutEarlyEvents() const {
+  const Plan& plan = Current().plan;
+  EarlyEvents shown;
+  Plan kept = plan;
+  kept.events.clear();
+  for (size_t k = 0; k < plan.events.size(); ++k) {
+    if (plan.firstPayment.IsValid() && plan.events[k].date < plan.firstPayment)
+      shown.early.push_back(int(k));
+    else
+      kept.events.push_back(plan.events[k]);
+  }
+  if (shown.early.empty())
+    return shown;
+  PlanDocument without = *this;
+  without.ReplacePlan(kept);
+  if (auto rest = without.Work(); auto* w = std::get_if<Worked>(&rest))
+    shown.rest = std::move(*w);
+  return shown;
+}
+
 std::variant<Comparison, PlanProblem> PlanDocument::Compare() const {
   if (scenarios_.size() < size_t(kMinScenarios))
     return Problem(Kind::TooFewScenarios, {std::to_string(kMinScenarios)});

@@ -72,6 +72,15 @@ public:
     std::vector<CostRow> costColumns; // empty when it has no costs beside the loan
   };
   std::variant<Worked, PlanProblem> Work() const;
+  // The current scenario's events dated before its first payment (by index),
+  // and the scenario worked out without them: what is shown of a plan those
+  // events alone stop, rather than nothing. No events, nothing worked, when
+  // none is early; nothing worked when the rest fails too.
+  struct EarlyEvents {
+    std::vector<int> early;
+    std::optional<Worked> rest;
+  };
+  EarlyEvents WorkWithoutEarlyEvents() const;
   std::variant<Comparison, PlanProblem> Compare() const;
   std::variant<GoalAnswer, PlanProblem> Solve(const GoalQuestion& question) const;
 

@@ -14,7 +14,9 @@
 #include <cmath>
 #include <functional>
 
+#include "app/plan/planlists.h"
 #include "calc/axisticks.h"
+#include "print/plansheet.h"
 
 namespace tarvelo {
 
@@ -161,6 +163,21 @@ void BalanceChart::Show(const Plan& plan, const PlanResult* run, const PlanResul
               ? ChartYears(run->payoff)
               : std::max(ChartYears(plain->rows.back().date), ChartYears(run->payoff)),
           plan.loan.StartBalance(), text);
+}
+
+QString PlanTotalsText(const PlanResult& run, const MiSchedule& mi, Rounding rounding,
+                       const FigureText& text) {
+  return (PlanAnswerLines(run, mi, text)
+          << (rounding == Rounding::Exact
+                  ? QCoreApplication::translate(
+                        "tarvelo::PlanWindow",
+                        "Figures worked exactly, as the main window works them.")
+                  : QCoreApplication::translate(
+                        "tarvelo::PlanWindow",
+                        "Figures rounded: %1. The main window works exactly, so its "
+                        "totals can differ by a few cents.")
+                        .arg(RoundingText(rounding))))
+      .join(QLatin1Char('\n'));
 }
 
 } // namespace tarvelo

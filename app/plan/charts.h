@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QString>
 
+#include "calc/costs.h"
 #include "calc/date.h"
 #include "calc/plan.h"
 #include "print/figuretext.h"
@@ -37,6 +38,10 @@ QChartView* ChartView(QWidget* parent, const char* name, const QString& title,
 void AddAxes(QChart* chart);
 
 // The balance of the scenario shown with its plan and without it.
+// The plan's answer, a line each, ending with how its figures were rounded.
+QString PlanTotalsText(const PlanResult& run, const MiSchedule& mi, Rounding rounding,
+                       const FigureText& text);
+
 class BalanceChart {
 public:
   explicit BalanceChart(QWidget* parent);

@@ -9,6 +9,11 @@
 
 namespace tarvelo {
 
+// One edit of the document, as the plan window's parts hand it on.
+using PlanEdit = std::function<PlanDocument::Refusal(PlanDocument&)>;
+// Makes `edit` a step named `what`, telling a refusal; true when it was made.
+using MakeEdit = std::function<bool(const PlanEdit& edit, const QString& what)>;
+
 // The plan document with undo: every edit is one step that keeps the whole
 // document before and after it (a few scenarios are small), so undo never
 // has to know what an edit did. Clean while it matches the file last saved.

@@ -3,6 +3,8 @@
 #include "app/plan/planlists.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace tarvelo {
 
@@ -67,6 +69,19 @@ QString MiEndText(MiEnd::Kind kind) {
     return QCoreApplication::translate("PlanWindow", "After a number of payments");
   }
   return {};
+}
+
+QLabel* Buddy(const QString& text, QWidget* field) {
+  auto* label = new QLabel(text, field->parentWidget());
+  label->setBuddy(field);
+  return label;
+}
+
+QLineEdit* LineField(QWidget* parent, const char* name, const QString& spoken) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(QLatin1String(name));
+  field->setAccessibleName(spoken);
+  return field;
 }
 
 } // namespace tarvelo

@@ -10,6 +10,9 @@
 #include "calc/costs.h"
 #include "calc/plan.h"
 
+class QLabel;
+class QLineEdit;
+
 namespace tarvelo {
 
 // The plan window's lists: every value of one enum, each entry carrying its
@@ -37,6 +40,11 @@ QComboBox* ListOf(QWidget* parent, const char* name, const QString& spoken, cons
 }
 
 // Shows the entry of `value`.
+// A form's label whose access key goes to `field`.
+QLabel* Buddy(const QString& text, QWidget* field);
+// A line of text with its object name and the name a screen reader speaks.
+QLineEdit* LineField(QWidget* parent, const char* name, const QString& spoken);
+
 inline void Select(QComboBox* combo, int value) {
   combo->setCurrentIndex(std::max(0, combo->findData(value)));
 }

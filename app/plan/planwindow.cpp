@@ -29,8 +29,10 @@
 #include "app/desktop/platform.h"
 #include "app/plan/charts.h"
 #include "app/plan/compareview.h"
+#include "app/plan/costpage.h"
 #include "app/plan/eventtable.h"
 #include "app/plan/goalbox.h"
+#include "app/plan/numberfields.h"
 #include "app/plan/planfiles.h"
 #include "app/plan/planhistory.h"
 #include "app/plan/planlists.h"
@@ -51,25 +53,6 @@ QDate ToQDate(const Date& d) {
 }
 Date FromQDate(const QDate& d) {
   return {d.year(), d.month(), d.day()};
-}
-
-QString Number(double v) {
-  return NumberText(v);
-}
-
-// A number as typed (see ReadNumberText); nothing when empty, a value that is
-// not finite when it is no number.
-std::optional<double> ReadNumber(const QString& typed) {
-  if (typed.trimmed().isEmpty())
-    return std::nullopt;
-  return ReadNumberText(typed).value_or(NAN);
-}
-
-// A form's label whose access key goes to `field`.
-QLabel* Buddy(const QString& text, QWidget* field) {
-  auto* label = new QLabel(text, field->parentWidget());
-  label->setBuddy(field);
-  return label;
 }
 
 // The controls under `part` that Tab stops at, in the order they were made
@@ -93,13 +76,6 @@ void TabInScreenOrder(std::initializer_list<QWidget*> parts) {
     QWidget::setTabOrder(stops[k - 1], stops[k]);
 }
 
-QLineEdit* Field(QWidget* parent, const char* name, const QString& spoken) {
-  auto* field = new QLineEdit(parent);
-  field->setObjectName(QLatin1String(name));
-  field->setAccessibleName(spoken);
-  return field;
-}
-
 } // namespace
 
 PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
@@ -111,6 +87,8 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   setObjectName(QStringLiteral("PlanWindow"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   files_ = new PlanFiles(*this, *history_, platform_);
+  const MakeEdit makeEdit = [this](const PlanEdit& e, const QString& what) { return Do(e, what); };
+  numbers_ = new NumberFields(*history_, makeEdit, this);
   outputs_ = new PlanOutputs(*this, shown_, files_->File(), platform_);
 
   auto* menuBar = new QMenuBar(this);
@@ -166,8 +144,7 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
 
   auto* loanPage = new QWidget(this);
   BuildLoanPage(loanPage);
-  auto* costPage = new QWidget(this);
-  BuildCostPage(costPage);
+  costs_ = new CostPage(*history_, *numbers_, makeEdit, this);
   goal_ = new GoalBox(this);
   auto* goalPage = new QWidget(this);
   auto* goalBox = new QVBoxLayout(goalPage);
@@ -178,24 +155,13 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   inputs->setObjectName(QStringLiteral("planInputs"));
   inputs->setAccessibleName(tr("Scenario inputs"));
   inputs->addTab(loanPage, tr("Loan and events"));
-  inputs->addTab(costPage, tr("Costs"));
+  inputs->addTab(costs_, tr("Costs"));
   inputs->addTab(goalPage, tr("Goal"));
 
   problem_ = new QLabel(this);
   problem_->setObjectName(QStringLiteral("planProblem"));
   problem_->setWordWrap(true);
   problem_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-  told_ = new QLabel(this);
-  told_->setObjectName(QStringLiteral("planTold"));
-  told_->setWordWrap(true);
-  undoReading_ = new QPushButton(tr("&Undo"), this);
-  undoReading_->setObjectName(QStringLiteral("planUndoReading"));
-  undoReading_->setAccessibleName(tr("Undo that reading"));
-  undoReading_->hide();
-  connect(undoReading_, &QPushButton::clicked, this, [this] { history_->undo(); });
-  auto* toldRow = new QHBoxLayout;
-  toldRow->addWidget(told_, 1);
-  toldRow->addWidget(undoReading_);
   totals_ = new QLabel(this);
   totals_->setObjectName(QStringLiteral("planTotals"));
   totals_->setWordWrap(true);
@@ -229,7 +195,7 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   auto* left = new QVBoxLayout;
   left->addWidget(inputs, 1);
   left->addWidget(totals_);
-  left->addLayout(toldRow);
+  left->addLayout(numbers_->ToldRow());
   left->addWidget(problem_);
   auto* columns = new QHBoxLayout;
   columns->addLayout(left, 2);
@@ -241,11 +207,15 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   resize(1100, 720);
 
   connect(history_, &PlanHistory::documentChanged, this, [this] {
-    ShowAndSay(told_, {}, {}); // a reading told is about the edit before
-    undoReading_->hide();
+    numbers_->ClearTold();
     FillControls();
     Recompute();
   });
+  connect(numbers_, &NumberFields::refusalMended, this, [this] {
+    refused_.clear();
+    ShowProblem();
+  });
+  connect(numbers_, &NumberFields::showAgain, this, &PlanWindow::FillControls);
   connect(files_, &PlanFiles::fileUsed, this, &PlanWindow::planFileUsed);
   connect(scenarioTabs_, &QTabBar::currentChanged, this, &PlanWindow::ChooseScenario);
   connect(addScenario_, &QPushButton::clicked, this, &PlanWindow::AddScenario);
@@ -264,7 +234,7 @@ PlanWindow::PlanWindow(const Plan& seed, Platform& platform, QWidget* parent)
   });
 
   TabInScreenOrder({scenarioTabs_, addScenario_, removeScenario_, inputs->tabBar(), loanPage,
-                    costPage, goalPage, totals_, undoReading_, problem_, views->tabBar(),
+                    costs_, goalPage, totals_, numbers_->UndoReading(), problem_, views->tabBar(),
                     schedulePage, compare_});
   OpenOnF10(menuBar);
 
@@ -279,14 +249,16 @@ PlanWindow::~PlanWindow() {
   // The dialog hides as it goes, after the document has gone: a field then
   // losing the focus must not reach back into it.
   for (QObject* child : findChildren<QObject*>())
-    QObject::disconnect(child, nullptr, this, nullptr);
+    for (QObject* reader : {static_cast<QObject*>(this), static_cast<QObject*>(numbers_),
+                            static_cast<QObject*>(costs_)})
+      QObject::disconnect(child, nullptr, reader, nullptr);
 }
 
 void PlanWindow::BuildLoanPage(QWidget* page) {
-  name_ = Field(page, "planScenarioName", tr("Scenario name"));
+  name_ = LineField(page, "planScenarioName", tr("Scenario name"));
   name_->setMaxLength(40);
-  amount_ = Field(page, "planAmount", FieldText("amount"));
-  rate_ = Field(page, "planRate", FieldText("rate"));
+  amount_ = LineField(page, "planAmount", FieldText("amount"));
+  rate_ = LineField(page, "planRate", FieldText("rate"));
   term_ = new QSpinBox(page);
   term_->setObjectName(QStringLiteral("planTerm"));
   term_->setAccessibleName(FieldText("term-months"));
@@ -348,8 +320,8 @@ void PlanWindow::BuildLoanPage(QWidget* page) {
     const std::string name = name_->text().trimmed().toStdString();
     Do([&](PlanDocument& d) { return d.Rename(name); }, tr("Rename Scenario"));
   });
-  WatchNumberField(amount_, PlanField::Amount);
-  WatchNumberField(rate_, PlanField::Rate);
+  numbers_->Watch(amount_, PlanField::Amount);
+  numbers_->Watch(rate_, PlanField::Rate);
   connect(term_, &QSpinBox::valueChanged, this, [this](int months) {
     Do([&](PlanDocument& d) { return d.SetNumber(PlanField::TermMonths, months); }, tr("Term"));
   });
@@ -374,71 +346,6 @@ void PlanWindow::BuildLoanPage(QWidget* page) {
   connect(events_, &EventTableModel::eventRefused, this, &PlanWindow::Edited);
   connect(add, &QPushButton::clicked, this, &PlanWindow::AddEvent);
   connect(remove, &QPushButton::clicked, this, &PlanWindow::RemoveEvent);
-}
-
-void PlanWindow::BuildCostPage(QWidget* page) {
-  // The window's own names and captions; the rules are the document's.
-  const struct {
-    PlanField field;
-    const char* name;
-    const char* label;
-  } costs[] = {
-      {PlanField::Points, "planPoints", QT_TR_NOOP("&Points (% of the loan):")},
-      {PlanField::Prepaid, "planPrepaid", QT_TR_NOOP("Prepaid finance char&ges:")},
-      {PlanField::Other, "planOtherCosts", QT_TR_NOOP("&Other closing costs:")},
-      {PlanField::Tax, "planTax", QT_TR_NOOP("Property &tax a year:")},
-      {PlanField::Insurance, "planInsurance", QT_TR_NOOP("Home i&nsurance a year:")},
-      {PlanField::Hoa, "planHoa", QT_TR_NOOP("&HOA dues a month:")},
-      {PlanField::Mi, "planMi", QT_TR_NOOP("&Mortgage insurance a month:")},
-      {PlanField::MiRate, "planMiRate", QT_TR_NOOP("or its yearly r&ate (%):")},
-      {PlanField::HomePrice, "planHomePrice", QT_TR_NOOP("Home p&rice (optional):")},
-  };
-  auto* form = new QFormLayout(page);
-  for (const auto& c : costs) {
-    QLineEdit* field = Field(page, c.name, FieldText(std::string(RuleOf(c.field).key)));
-    costFields_.emplace_back(field, c.field);
-    form->addRow(Buddy(tr(c.label), field), field);
-    WatchNumberField(field, c.field);
-  }
-  miEnds_ = ListOf(page, "planMiEnds", tr("Mortgage insurance ends"), kMiEnds, MiEndText);
-  miPayments_ = new QSpinBox(page);
-  miPayments_->setObjectName(QStringLiteral("planMiPayments"));
-  miPayments_->setAccessibleName(FieldText("mi-ends"));
-  miPayments_->setRange(0, kMaxPlanRows);
-  miPayments_->setKeyboardTracking(false);
-  auto* miRow = new QHBoxLayout;
-  miRow->addWidget(miEnds_, 1);
-  miRow->addWidget(miPayments_);
-  auto* miLabel = new QLabel(tr("&When insurance ends:"), page);
-  miLabel->setBuddy(miEnds_);
-  form->addRow(miLabel, miRow);
-  const auto setMiEnds = [this] {
-    const MiEnd end{MiEnd::Kind(miEnds_->currentData().toInt()), int32_t(miPayments_->value())};
-    Do([&](PlanDocument& d) { return d.SetMiEnds(end); }, tr("Insurance ends"));
-  };
-  connect(miEnds_, &QComboBox::activated, this, setMiEnds);
-  connect(miPayments_, &QSpinBox::valueChanged, this, setMiEnds);
-  closing_ = new DateField(page);
-  closing_->setObjectName(QStringLiteral("planClosingDate"));
-  closing_->setAccessibleName(FieldText("closing-date"));
-  closing_->SetEmptyAllowed(true);
-  closing_->setPlaceholderText(tr("A date, or nothing"));
-  form->addRow(Buddy(tr("C&losing date:"), closing_), closing_->WithNote());
-  perDiem_ = ListOf(page, "planPerDiem", tr("Per-diem interest counts"), kDayCounts, DayCountText);
-  form->addRow(tr("Per-&diem interest:"), perDiem_);
-  connect(closing_, &DateField::dateChanged, this, [this](const QDate& date) {
-    const std::optional<std::string> word =
-        date.isValid() ? std::optional(date.toString(Qt::ISODate).toStdString()) : std::nullopt;
-    if (word == WordValue(Document().Current(), PlanWordField::ClosingDate))
-      return;
-    Do([&](PlanDocument& d) { return d.SetWord(PlanWordField::ClosingDate, word); },
-       closing_->accessibleName());
-  });
-  connect(perDiem_, &QComboBox::activated, this, [this] {
-    const std::string word(DayCountName(DayCount(perDiem_->currentData().toInt())));
-    Do([&](PlanDocument& d) { return d.SetWord(PlanWordField::PerDiem, word); },
-       tr("Per-diem interest"));
-  });
 }
 
 const PlanDocument& PlanWindow::Document() const {
@@ -466,26 +373,9 @@ void PlanWindow::ShowProblem() {
   ShowAndSay(problem_, WithLongWordsShortened(text), tr("No problem"));
 }
 
-void PlanWindow::WatchNumberField(QLineEdit* field, PlanField which) {
-  connect(field, &QLineEdit::editingFinished, this,
-          [this, field, which] { FieldEdited(field, which); });
-  // A refusal goes once its field holds a number the field takes.
-  connect(field, &QLineEdit::textEdited, this, [this, field, which](const QString& text) {
-    if (field != refusedField_)
-      return;
-    const std::optional<double> value = ReadNumber(text);
-    if (value && std::isfinite(*value) && !CheckField(which, value)) {
-      refused_.clear();
-      refusedField_ = nullptr;
-      ShowProblem();
-    }
-  });
-}
-
-bool PlanWindow::Do(const std::function<PlanDocument::Refusal(PlanDocument&)>& edit,
-                    const QString& what) {
+bool PlanWindow::Do(const PlanEdit& edit, const QString& what) {
   refused_.clear();
-  refusedField_ = nullptr;
+  numbers_->ForgetRefused();
   const PlanDocument::Refusal refusal = history_->Edit(edit, what);
   Edited(refusal);
   return !refusal;
@@ -519,36 +409,12 @@ void PlanWindow::RemoveScenario() {
   Do([](PlanDocument& d) { return d.RemoveScenario(); }, tr("Remove Scenario"));
 }
 
-void PlanWindow::FieldEdited(QLineEdit* field, PlanField which) {
-  const QString typed = field->text().trimmed();
-  std::optional<double> value = ReadNumber(typed);
-  QString told;
-  if (value && !std::isfinite(*value)) {
-    // What else the text most plausibly means, by the main window's rule:
-    // "6.5%" is 6.5, "300,000" under a decimal point 300000; it is used and told.
-    if (const auto read = ReadTypedOtherwise(field->accessibleName(), typed, RuleOf(which).whole)) {
-      value = ReadNumberText(read->meant);
-      told = read->told;
-    }
-  }
-  if (value == FieldValue(Document().Current(), which)) {
-    if (!told.isEmpty())
-      FillControls(); // the text shown as the number it is
-    return;
-  }
-  if (!Do([&](PlanDocument& d) { return d.SetNumber(which, value); }, field->accessibleName()))
-    refusedField_ = field;
-  else if (!told.isEmpty())
-    ShowAndSay(told_, told, {});
-  undoReading_->setVisible(!told_->text().isEmpty());
-}
-
 void PlanWindow::FillControls() {
   const PlanDocument& document = Document();
   const Scenario& s = document.Current();
   const Plan& plan = s.plan;
-  const QSignalBlocker b1(frequency_), b2(rounding_), b3(firstPayment_), b4(closing_),
-      b5(scenarioTabs_), b6(term_), b7(canadian_), b8(miEnds_), b9(miPayments_), b10(perDiem_);
+  const QSignalBlocker b1(frequency_), b2(rounding_), b3(firstPayment_), b4(scenarioTabs_),
+      b5(term_), b6(canadian_);
   const std::vector<Scenario>& scenarios = document.Scenarios();
   while (scenarioTabs_->count() > int(scenarios.size()))
     scenarioTabs_->removeTab(scenarioTabs_->count() - 1);
@@ -565,24 +431,14 @@ void PlanWindow::FillControls() {
 
   name_->setText(QString::fromStdString(s.name));
   amount_->setText(NumberText(plan.loan.amount, 2));
-  rate_->setText(Number(plan.loan.annualRatePercent));
+  rate_->setText(NumberText(plan.loan.annualRatePercent));
   term_->setValue(plan.loan.termMonths);
   canadian_->setChecked(plan.loan.canadian);
   Select(frequency_, int(plan.frequency));
   Select(rounding_, int(plan.rounding));
   firstPayment_->setDate(ToQDate(plan.firstPayment));
   events_->SetEvents(plan.events);
-  for (auto [field, which] : costFields_) {
-    const std::optional<double> v = FieldValue(s, which);
-    field->setText(v ? Number(*v) : QString());
-  }
-  Select(miEnds_, s.costs.owning.miEnds.kind);
-  miPayments_->setValue(s.costs.owning.miEnds.payments);
-  miPayments_->setEnabled(s.costs.owning.miEnds.kind == MiEnd::AfterPayments);
-  closing_->setDate(QDate::fromString(
-      QString::fromStdString(WordValue(s, PlanWordField::ClosingDate).value_or(std::string())),
-      Qt::ISODate));
-  Select(perDiem_, int(s.costs.perDiem));
+  costs_->Fill(s);
   compare_->SetHorizon(document.HorizonYears().value_or(PlanDocument::kDefaultHorizonYears));
 }
 
@@ -592,23 +448,11 @@ void PlanWindow::Recompute() {
   std::vector<int> early;
   if (auto* problem = std::get_if<PlanProblem>(&worked)) {
     shown_.planProblem = ProblemText(*problem);
-    // Events dated before the first payment are marked on their rows, and
-    // the schedule is shown without them rather than not at all.
-    const Plan& plan = shown_.document.Current().plan;
-    Plan kept = plan;
-    kept.events.clear();
-    for (size_t k = 0; k < plan.events.size(); ++k) {
-      if (plan.firstPayment.IsValid() && plan.events[k].date < plan.firstPayment)
-        early.push_back(int(k));
-      else
-        kept.events.push_back(plan.events[k]);
-    }
-    if (!early.empty()) {
-      PlanDocument without = shown_.document;
-      without.ReplacePlan(kept);
-      if (auto rest = without.Work(); auto* w = std::get_if<PlanDocument::Worked>(&rest))
-        shown_.worked = std::move(*w);
-    }
+    // The schedule is shown without the events dated before the first
+    // payment, which are marked on their rows, rather than not at all.
+    PlanDocument::EarlyEvents without = shown_.document.WorkWithoutEarlyEvents();
+    early = std::move(without.early);
+    shown_.worked = std::move(without.rest);
   } else {
     shown_.worked = std::get<PlanDocument::Worked>(std::move(worked));
   }
@@ -624,15 +468,7 @@ void PlanWindow::Recompute() {
     const PlanResult& result = shown_.worked->run;
     const MiSchedule& mi = shown_.worked->mi;
     const Rounding rounding = shown_.document.Current().plan.rounding;
-    const QString totals =
-        (PlanAnswerLines(result, mi, figures)
-         << (rounding == Rounding::Exact
-                 ? tr("Figures worked exactly, as the main window works them.")
-                 : tr("Figures rounded: %1. The main window works exactly, so its totals can "
-                      "differ by a few cents.")
-                       .arg(RoundingText(rounding))))
-            .join(QLatin1Char('\n'));
-    ShowAndSay(totals_, totals, tr("No totals"));
+    ShowAndSay(totals_, PlanTotalsText(result, mi, rounding, figures), tr("No totals"));
     model_->SetResult(result, shown_.worked->costColumns, mi.lastRow);
   } else {
     ShowAndSay(totals_, {}, tr("No totals"));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/plan/planhistory.h"
 #include "app/plan/planoutputs.h"
 #include "plan/plandocument.h"
 
@@ -25,9 +26,11 @@ namespace tarvelo {
 class BalanceChart;
 class ComparisonModel;
 class ComparisonView;
+class CostPage;
 class DateField;
 class EventTableModel;
 class GoalBox;
+class NumberFields;
 class Platform;
 class PlanFiles;
 class PlanHistory;
@@ -85,16 +88,13 @@ protected:
 
 private:
   void BuildLoanPage(QWidget* page);
-  void BuildCostPage(QWidget* page);
   void Edited(const PlanDocument::Refusal& refusal);
-  bool Do(const std::function<PlanDocument::Refusal(PlanDocument&)>& edit, const QString& what);
+  bool Do(const PlanEdit& edit, const QString& what);
   void FillControls();
   void Recompute();
   void AddEvent();
   void RemoveEvent();
-  void FieldEdited(QLineEdit* field, PlanField which);
   void ShowProblem();
-  void WatchNumberField(QLineEdit* field, PlanField which);
 
   Platform& platform_;
   PlanHistory* history_;
@@ -102,7 +102,7 @@ private:
   ShownPlan shown_;
   PlanOutputs* outputs_;
   QString refused_; // why the last edit was refused, until the next edit or the field mended
-  QLineEdit* refusedField_ = nullptr;
+  NumberFields* numbers_;
   QTabBar* scenarioTabs_;
   QPushButton* addScenario_;
   QPushButton* removeScenario_;
@@ -117,15 +117,9 @@ private:
   EventTableModel* events_;
   QTableView* eventView_;
   QComboBox* newKind_;
-  std::vector<std::pair<QLineEdit*, PlanField>> costFields_;
-  QComboBox* miEnds_;
-  QSpinBox* miPayments_;
-  DateField* closing_; // the closing date, or none
-  QComboBox* perDiem_; // how its per-diem interest counts days, the DayCount in each item's data
+  CostPage* costs_;
   PlanScheduleModel* model_;
   QTableView* schedule_;
-  QLabel* told_; // how a number typed otherwise was read, with its undo
-  QPushButton* undoReading_;
   QLabel* totals_;
   QLabel* problem_;
   std::unique_ptr<BalanceChart> chart_;

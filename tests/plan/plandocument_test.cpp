@@ -263,6 +263,44 @@ TEST(PlanDocument, PlansThatCannotRunAreProblemsNamingTheScenario) {
   EXPECT_EQ(notCompared.cause.scenario, "Plan");
 }
 
+// A plan stopped only by events dated before its first payment is shown
+// without them, those events named by index; other failures show nothing.
+TEST(PlanDocument, EarlyEventsAreSetAsideAndTheRestWorkedOut) {
+  const PlanEvent earlyLump{PlanEvent::Kind::LumpSum, {2026, 6, 1}, 5000, true, std::nullopt};
+  const PlanEvent earlyExtra = Extra("2026-12-01", 75);
+  const PlanEvent laterExtra = Extra("2030-01-01", 100);
+  const PlanEvent afterPayoff{PlanEvent::Kind::LumpSum, {2200, 1, 1}, 1000, true, std::nullopt};
+  const struct {
+    const char* name;
+    std::vector<PlanEvent> events;
+    std::vector<int> early;
+    bool restWorked;
+  } cases[] = {
+      {"none early", {laterExtra}, {}, false},
+      {"one early, one later", {earlyLump, laterExtra}, {0}, true},
+      {"two early", {earlyLump, earlyExtra}, {0, 1}, true},
+      {"early, and the rest fails too", {earlyExtra, afterPayoff}, {0}, false},
+  };
+  for (const auto& c : cases) {
+    Plan plan = MakePlan(200000, 6, 360);
+    plan.events = c.events;
+    const PlanDocument::EarlyEvents shown = PlanDocument(plan).WorkWithoutEarlyEvents();
+    EXPECT_EQ(shown.early, c.early) << c.name;
+    ASSERT_EQ(shown.rest.has_value(), c.restWorked) << c.name;
+    if (!shown.rest)
+      continue;
+    // The same figures as the plan typed without the early events.
+    Plan kept = plan;
+    std::erase_if(kept.events, [](const PlanEvent& e) { return e.date < Date{2027, 1, 1}; });
+    const auto alone = PlanDocument(kept).Work();
+    ASSERT_TRUE(std::holds_alternative<PlanDocument::Worked>(alone)) << c.name;
+    const PlanResult& expected = std::get<PlanDocument::Worked>(alone).run;
+    EXPECT_EQ(shown.rest->run.payoff, expected.payoff) << c.name;
+    EXPECT_EQ(shown.rest->run.totalInterest, expected.totalInterest) << c.name;
+    EXPECT_EQ(shown.rest->run.rows.size(), expected.rows.size()) << c.name;
+  }
+}
+
 TEST(PlanDocument, MadeFromReadScenariosOnlyWithinTheRules) {
   Scenario a{"a", MakePlan(200000, 6, 360), {}};
   Scenario b = a;
