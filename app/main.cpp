@@ -28,6 +28,8 @@
 #include "files/safefile.h"
 #include "version.h"
 
+using tarvelo::MainWindow;
+
 namespace {
 
 void PrepareApplication() {

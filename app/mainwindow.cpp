@@ -46,9 +46,7 @@
 #include "calc/format.h"
 #include "report/viewer.h"
 
-namespace names = tarvelo::names;
-
-using tarvelo::ToolbarPicture;
+namespace tarvelo {
 
 namespace {
 
@@ -77,7 +75,7 @@ void FollowInTabOrder(QWidget& earlier, QWidget& later) {
 MainWindow::MainWindow(tarvelo::Platform* platform, QWidget* parent, StartUp startUp)
     : QMainWindow(parent), platform_(platform ? platform : &tarvelo::TheDesktopPlatform()) {
   setObjectName(QLatin1String(names::kForm1));
-  setWindowTitle(QCoreApplication::translate("MainWindow", "Loan Tarvelo"));
+  setWindowTitle(QCoreApplication::translate("tarvelo::MainWindow", "Loan Tarvelo"));
   setWindowIcon(tarvelo::WindowIcon());
   setFont(tarvelo::WorksheetFont());
   decimalSep_ = tarvelo::DecimalSeparator(QLocale());
@@ -97,7 +95,8 @@ MainWindow::MainWindow(tarvelo::Platform* platform, QWidget* parent, StartUp sta
   reportViewer_->setObjectName(QLatin1String(names::kHTMLGrid));
   glance_ = new tarvelo::GlancePanel(body);
   reportArea_ = new tarvelo::ReportArea(
-      reportViewer_, glance_, QCoreApplication::translate("MainWindow", "At a Glance"), body);
+      reportViewer_, glance_, QCoreApplication::translate("tarvelo::MainWindow", "At a Glance"),
+      body);
   ShowFocusOnViewer();
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(0, 0, 0, 0);
@@ -211,11 +210,11 @@ void MainWindow::BuildToolBar() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   scheduleModeButton_ =
-      new QRadioButton(QCoreApplication::translate("MainWindow", "Lo&an Tarvelo"), modes);
+      new QRadioButton(QCoreApplication::translate("tarvelo::MainWindow", "Lo&an Tarvelo"), modes);
   scheduleModeButton_->setObjectName(QLatin1String(names::kRadioTarvelo));
   scheduleModeButton_->setChecked(true);
-  refinanceModeButton_ =
-      new QRadioButton(QCoreApplication::translate("MainWindow", "S&hould I Refinance?"), modes);
+  refinanceModeButton_ = new QRadioButton(
+      QCoreApplication::translate("tarvelo::MainWindow", "S&hould I Refinance?"), modes);
   refinanceModeButton_->setObjectName(QLatin1String(names::kRadioRefinance));
   column->addWidget(scheduleModeButton_);
   column->addWidget(refinanceModeButton_);
@@ -225,7 +224,8 @@ void MainWindow::BuildToolBar() {
   gap(names::kToolButton6, 8);
   // The overflow button shows while buttons are hidden for want of room.
   if (auto* more = toolBar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
-    more->setAccessibleName(QCoreApplication::translate("MainWindow", "More toolbar buttons"));
+    more->setAccessibleName(
+        QCoreApplication::translate("tarvelo::MainWindow", "More toolbar buttons"));
 }
 
 QAction* MainWindow::MenuItem(QMenu* menu, const char* name, const QString& caption) {
@@ -239,24 +239,29 @@ void MainWindow::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QLatin1String(names::kMainMenu1));
   tarvelo::OpenOnF10(bar);
-  QMenu* file = bar->addMenu(QCoreApplication::translate("MainWindow", "&File"));
+  QMenu* file = bar->addMenu(QCoreApplication::translate("tarvelo::MainWindow", "&File"));
   file->setObjectName(QLatin1String(names::kFile1));
-  newAction_ = MenuItem(file, names::kNew1, QCoreApplication::translate("MainWindow", "&New"));
-  openAction_ = MenuItem(file, names::kOpen1, QCoreApplication::translate("MainWindow", "&Open"));
-  saveAction_ = MenuItem(file, names::kSave1, QCoreApplication::translate("MainWindow", "&Save"));
-  saveAsAction_ =
-      MenuItem(file, names::kSaveAs1, QCoreApplication::translate("MainWindow", "Save &As"));
+  newAction_ =
+      MenuItem(file, names::kNew1, QCoreApplication::translate("tarvelo::MainWindow", "&New"));
+  openAction_ =
+      MenuItem(file, names::kOpen1, QCoreApplication::translate("tarvelo::MainWindow", "&Open"));
+  saveAction_ =
+      MenuItem(file, names::kSave1, QCoreApplication::translate("tarvelo::MainWindow", "&Save"));
+  saveAsAction_ = MenuItem(file, names::kSaveAs1,
+                           QCoreApplication::translate("tarvelo::MainWindow", "Save &As"));
   exportCsvAction_ =
       MenuItem(file, names::kExportCsv1,
-               QCoreApplication::translate("MainWindow", "E&xport Schedule as CSV\u2026"));
-  exportChartAction_ = MenuItem(file, names::kExportChart1,
-                                QCoreApplication::translate("MainWindow", "Export C&hart\u2026"));
+               QCoreApplication::translate("tarvelo::MainWindow", "E&xport Schedule as CSV\u2026"));
+  exportChartAction_ =
+      MenuItem(file, names::kExportChart1,
+               QCoreApplication::translate("tarvelo::MainWindow", "Export C&hart\u2026"));
   printSheetAction_ =
-      MenuItem(file, names::kPrint1, QCoreApplication::translate("MainWindow", "&Print"));
+      MenuItem(file, names::kPrint1, QCoreApplication::translate("tarvelo::MainWindow", "&Print"));
   recentPlansMenu_ = file->addMenu(tr("Recent P&lans"));
   recentPlansMenu_->setObjectName(QStringLiteral("RecentPlans1"));
   FillRecentPlans();
-  exitAction_ = MenuItem(file, names::kExit1, QCoreApplication::translate("MainWindow", "&Exit"));
+  exitAction_ =
+      MenuItem(file, names::kExit1, QCoreApplication::translate("tarvelo::MainWindow", "&Exit"));
   newAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -264,23 +269,25 @@ void MainWindow::BuildMenu() {
   printSheetAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-  QMenu* edit = bar->addMenu(QCoreApplication::translate("MainWindow", "&Edit"));
+  QMenu* edit = bar->addMenu(QCoreApplication::translate("tarvelo::MainWindow", "&Edit"));
   edit->setObjectName(QLatin1String(names::kEdit1));
-  calculateAction_ = MenuItem(edit, names::kCalculateAmorization1,
-                              QCoreApplication::translate("MainWindow", "&Calculate Amortization"));
+  calculateAction_ =
+      MenuItem(edit, names::kCalculateAmorization1,
+               QCoreApplication::translate("tarvelo::MainWindow", "&Calculate Amortization"));
 
-  QMenu* view = bar->addMenu(QCoreApplication::translate("MainWindow", "&View"));
+  QMenu* view = bar->addMenu(QCoreApplication::translate("tarvelo::MainWindow", "&View"));
   view->setObjectName(QLatin1String(names::kView1));
-  fullViewAction_ = MenuItem(view, names::kFullAmorization1,
-                             QCoreApplication::translate("MainWindow", "&Full Amortization"));
+  fullViewAction_ =
+      MenuItem(view, names::kFullAmorization1,
+               QCoreApplication::translate("tarvelo::MainWindow", "&Full Amortization"));
   fullViewAction_->setCheckable(true);
   fullViewAction_->setChecked(true);
-  summaryViewAction_ =
-      MenuItem(view, names::kSummary1, QCoreApplication::translate("MainWindow", "&Summary "));
+  summaryViewAction_ = MenuItem(view, names::kSummary1,
+                                QCoreApplication::translate("tarvelo::MainWindow", "&Summary "));
   summaryViewAction_->setCheckable(true);
   view->addSeparator();
-  glanceAction_ =
-      MenuItem(view, names::kGlance1, QCoreApplication::translate("MainWindow", "At a &Glance"));
+  glanceAction_ = MenuItem(view, names::kGlance1,
+                           QCoreApplication::translate("tarvelo::MainWindow", "At a &Glance"));
   glanceAction_->setCheckable(true);
   glanceAction_->setChecked(true);
   planAction_ = MenuItem(view, "Plan1", tr("&Plan\u2026"));
@@ -293,21 +300,24 @@ void MainWindow::BuildMenu() {
     action->setToolTip(hint);
     return action;
   };
-  termsAction_ = command(names::kTD1, QCoreApplication::translate("MainWindow", "&T && D"),
-                         QCoreApplication::translate("MainWindow", "Terms and Definitions"));
-  questionsAction_ = command(names::kQA1, QCoreApplication::translate("MainWindow", "&Q && A"),
-                             QCoreApplication::translate("MainWindow", "Questions and Answers"));
+  termsAction_ =
+      command(names::kTD1, QCoreApplication::translate("tarvelo::MainWindow", "&T && D"),
+              QCoreApplication::translate("tarvelo::MainWindow", "Terms and Definitions"));
+  questionsAction_ =
+      command(names::kQA1, QCoreApplication::translate("tarvelo::MainWindow", "&Q && A"),
+              QCoreApplication::translate("tarvelo::MainWindow", "Questions and Answers"));
   // About gives its A to the "Loan Tarvelo" mode button, every other letter of
   // which a refinance field or menu owns; it is reached by F10 and the arrows.
-  aboutAction_ = command(names::kAbout1, QCoreApplication::translate("MainWindow", "About Tarvelo"),
-                         QCoreApplication::translate("MainWindow", "About Loan Tarvelo"));
+  aboutAction_ =
+      command(names::kAbout1, QCoreApplication::translate("tarvelo::MainWindow", "About Tarvelo"),
+              QCoreApplication::translate("tarvelo::MainWindow", "About Loan Tarvelo"));
   questionsAction_->setShortcut(QKeySequence(Qt::Key_F1));
 
   // The toolbar's Calculate by key. Edit > Calculate Amortization always runs the
   // schedule, the toolbar's button the comparison in refinance mode, so the
   // keys get an item of their own, which shows them.
   calculateKeys_ = new QAction(
-      QCoreApplication::translate("MainWindow", "Calculate as the &Toolbar Button"), this);
+      QCoreApplication::translate("tarvelo::MainWindow", "Calculate as the &Toolbar Button"), this);
   calculateKeys_->setObjectName(QLatin1String(names::kCalculateKeys));
   calculateKeys_->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
                                 QKeySequence(Qt::CTRL | Qt::Key_Enter)});
@@ -339,8 +349,6 @@ void MainWindow::BuildStatusBar() {
 }
 
 void MainWindow::Connect() {
-  using tarvelo::RefinanceWorksheet;
-  using tarvelo::ScheduleWorksheet;
   connect(schedule_, &ScheduleWorksheet::termChanged, this, &MainWindow::onTermChanged);
   connect(schedule_, &ScheduleWorksheet::rateChanged, this, &MainWindow::onRateChanged);
   connect(schedule_, &ScheduleWorksheet::amountChanged, this, &MainWindow::onAmountChanged);
@@ -392,7 +400,6 @@ void MainWindow::Connect() {
 }
 
 void MainWindow::ConnectRefinance() {
-  using tarvelo::RefinanceWorksheet;
   connect(refinance_, &RefinanceWorksheet::paymentsMadeChanged, this, &MainWindow::onTermChanged);
   connect(refinance_, &RefinanceWorksheet::originalCanadianClicked, this,
           &MainWindow::CalcOriginalPayment);
@@ -567,3 +574,5 @@ void MainWindow::changeEvent(QEvent* event) {
   }
   QMainWindow::changeEvent(event);
 }
+
+} // namespace tarvelo

@@ -38,7 +38,6 @@ class ReportViewer;
 class ScheduleWorksheet;
 class StalePageBar;
 class WorksheetScroller;
-} // namespace tarvelo
 
 // The main window: toolbar and menus, the worksheet of the current mode, the
 // banner strip and the report viewer. Its handlers forward to the objects that
@@ -52,7 +51,7 @@ public:
   // first paint, which the desktop start-up chooses.
   enum class StartUp { Whole, FirstPaintFirst };
   // `platform` answers the dialogs and opens links; null means the real desktop.
-  explicit MainWindow(tarvelo::Platform* platform = nullptr, QWidget* parent = nullptr,
+  explicit MainWindow(Platform* platform = nullptr, QWidget* parent = nullptr,
                       StartUp startUp = StartUp::Whole);
   ~MainWindow() override;
 
@@ -63,13 +62,13 @@ public:
   bool canResizeTo(int newWidth, int newHeight) const;
 
   // What the window keeps, for reading.
-  const tarvelo::LoanDocument& Document() const { return *document_; }
-  const tarvelo::ScheduleWorksheet& Schedule() const { return *schedule_; }
-  const tarvelo::Grid& AmortizationGrid() const { return grid; }
+  const LoanDocument& Document() const { return *document_; }
+  const ScheduleWorksheet& Schedule() const { return *schedule_; }
+  const Grid& AmortizationGrid() const { return grid; }
   // Calculate runs off the event loop; scripted runs and tests wait for its page.
   bool Calculating() const;
   void WaitForCalculation();
-  tarvelo::PageCalculation& Calculation() { return *calculation_; }
+  PageCalculation& Calculation() { return *calculation_; }
   int StartUpWidth() const { return minFormWidth_; }
   int StartUpSpacerWidth() const { return spacerWidth_; }
   // Where the toolbar's stretching spacer stood at the first resize.
@@ -78,7 +77,7 @@ public:
   // "At a Glance" (mainwindowglance.cpp). Its figures for the inputs now in the
   // fields, brought up to date first, as name=value lines.
   QStringList GlanceLines();
-  const tarvelo::GlancePanel& Glance() const { return *glance_; }
+  const GlancePanel& Glance() const { return *glance_; }
   // Whether the panel is shown, and the splitter's sizes, kept between runs.
   // Only the desktop start-up uses these: tests and scripted runs leave the
   // user's settings alone.
@@ -149,14 +148,14 @@ private:
   void CalcOriginalPayment();
   void CalcNewPayment();
   void CalcAmortization();
-  void ShowCalculated(tarvelo::PageResult& result, bool schedule);
+  void ShowCalculated(PageResult& result, bool schedule);
   void ShowBlankSchedule();
   void ShowBlankRefinance();
   void NewLoan();
   void ApplyMode();
   void FillRateLists();
   QStringList RateList() const;
-  tarvelo::RefinanceWorksheet& Refinance(); // made on first use
+  RefinanceWorksheet& Refinance(); // made on first use
   void FillPaymentsMade();
   void LayoutLoanPanel();
   void LayoutRefinancePanel();
@@ -177,16 +176,16 @@ private:
   bool ScheduleMode() const;
   void FitToScreen();
   void ShowFocusOnViewer();
-  void ShowPage(const char* file, std::shared_ptr<tarvelo::LoadedPage> page = {});
+  void ShowPage(const char* file, std::shared_ptr<LoadedPage> page = {});
   void ExportCsvTo(const QString& file);
-  tarvelo::ScheduleInput ScheduleFields() const;
+  ScheduleInput ScheduleFields() const;
   void ConnectGlance();
   void ConnectGlanceTo(QWidget* sheet);
   void UpdateGlance();
   void ShowGlanceNow();
-  tarvelo::RefinanceFields RefinanceFieldsNow() const;
+  RefinanceFields RefinanceFieldsNow() const;
 
-  tarvelo::Platform* platform_;
+  Platform* platform_;
 
   QToolBar* toolBar_ = nullptr;
   QToolButton* calculateButton_ = nullptr;
@@ -208,9 +207,9 @@ private:
   QAction* summaryViewAction_ = nullptr;
   QAction* glanceAction_ = nullptr;
   QAction* planAction_ = nullptr;
-  QPointer<tarvelo::PlanWindow> planWindow_;
+  QPointer<PlanWindow> planWindow_;
   QAction* bookAction_ = nullptr;
-  QPointer<tarvelo::BookWindow> bookWindow_;
+  QPointer<BookWindow> bookWindow_;
   QMenu* recentPlansMenu_ = nullptr;
   QStringList recentPlans_;
   void RememberPlan(const QString& file);
@@ -223,26 +222,26 @@ private:
   QAction* aboutAction_ = nullptr;
   QAction* calculateKeys_ = nullptr; // F9, Ctrl+Return; in no menu
 
-  tarvelo::WorksheetScroller* worksheet_ = nullptr;
-  tarvelo::ScheduleWorksheet* schedule_ = nullptr;
-  tarvelo::RefinanceWorksheet* refinance_ = nullptr;
-  tarvelo::BannerStrip* banners_ = nullptr;
-  tarvelo::StalePageBar* staleBar_ = nullptr; // over the viewer: its page no longer matches
-  tarvelo::ReportViewer* reportViewer_ = nullptr;
-  tarvelo::GlancePanel* glance_ = nullptr;
-  tarvelo::ReportArea* reportArea_ = nullptr;
+  WorksheetScroller* worksheet_ = nullptr;
+  ScheduleWorksheet* schedule_ = nullptr;
+  RefinanceWorksheet* refinance_ = nullptr;
+  BannerStrip* banners_ = nullptr;
+  StalePageBar* staleBar_ = nullptr; // over the viewer: its page no longer matches
+  ReportViewer* reportViewer_ = nullptr;
+  GlancePanel* glance_ = nullptr;
+  ReportArea* reportArea_ = nullptr;
   QTimer* glanceTimer_ = nullptr; // one update for a burst of changes
   bool glanceStale_ = true;       // changed while out of sight
   QString chartDialogName_;
   QStatusBar* statusBar_ = nullptr;
-  tarvelo::MisreadLine* misread_ = nullptr; // the message bar's line about misread fields
-  QString toldMessage_;                     // what TellInMessageBar shows now
-  std::unique_ptr<tarvelo::LoanDocument> document_;
-  std::unique_ptr<tarvelo::PrintCommands> print_;
-  std::unique_ptr<tarvelo::PageCalculation> calculation_; // Calculate's worker
+  MisreadLine* misread_ = nullptr; // the message bar's line about misread fields
+  QString toldMessage_;            // what TellInMessageBar shows now
+  std::unique_ptr<LoanDocument> document_;
+  std::unique_ptr<PrintCommands> print_;
+  std::unique_ptr<PageCalculation> calculation_; // Calculate's worker
   QWidget* aboutBox_ = nullptr;
 
-  tarvelo::Grid grid;
+  Grid grid;
   bool scheduleIncomplete_ = false; // the last schedule calculation failed part-way
   bool scheduleCleared_ = false;    // File > New cleared the schedule: nothing to export
   bool quitAsked_ = false;          // Exit settled the unsaved inputs: closing asks no more
@@ -252,3 +251,5 @@ private:
   bool resizeSeen_ = false;
   int spacerLeft_ = 0;
 };
+
+} // namespace tarvelo

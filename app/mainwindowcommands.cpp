@@ -35,8 +35,7 @@
 #include "report/pages.h"
 #include "report/viewer.h"
 
-using tarvelo::Hourglass;
-using tarvelo::Quietly;
+namespace tarvelo {
 
 namespace {
 
@@ -53,7 +52,7 @@ std::vector<QWidget*> PageInputs(const QWidget& window, bool schedule) {
 // Why a calculation stopped, for the message bar.
 QString StoppedBecause(const tarvelo::Fault& failure) {
   if (failure.kind == tarvelo::Fault::Kind::TermTooLong)
-    return QCoreApplication::translate("MainWindow", "the term is over 1,000 years.");
+    return QCoreApplication::translate("tarvelo::MainWindow", "the term is over 1,000 years.");
   return tarvelo::ErrorBoxMessage(QString::fromStdString(Sentence(failure)));
 }
 
@@ -548,3 +547,5 @@ void MainWindow::FillRecentPlans() {
     item->setStatusTip(file);
   }
 }
+
+} // namespace tarvelo

@@ -21,6 +21,8 @@
 #include "app/worksheets/scheduleworksheet.h"
 #include "calc/glance.h"
 
+namespace tarvelo {
+
 namespace {
 constexpr char kVisibleKey[] = "glance/visible";
 constexpr char kSplitterKey[] = "glance/splitter";
@@ -31,22 +33,22 @@ QString Trimmed(const std::string& text) {
 
 // The inputs an exported chart was drawn from, as typed, in one line.
 QString LoanLine(const std::string& amount, const std::string& term, const std::string& rate) {
-  return QCoreApplication::translate("MainWindow", "%1 over %2 years at %3 %")
+  return QCoreApplication::translate("tarvelo::MainWindow", "%1 over %2 years at %3 %")
       .arg(Trimmed(amount), Trimmed(term), Trimmed(rate));
 }
 QString InputsLine(const tarvelo::ScheduleInput& in) {
-  QString line = QCoreApplication::translate("MainWindow", "Loan %1")
+  QString line = QCoreApplication::translate("tarvelo::MainWindow", "Loan %1")
                      .arg(LoanLine(in.amount, in.term, in.rate));
   if (!Trimmed(in.extraMonthly).isEmpty())
-    line += QCoreApplication::translate("MainWindow", ", %1 extra a month")
+    line += QCoreApplication::translate("tarvelo::MainWindow", ", %1 extra a month")
                 .arg(Trimmed(in.extraMonthly));
   if (!Trimmed(in.extraAnnual).isEmpty())
-    line +=
-        QCoreApplication::translate("MainWindow", ", %1 extra a year").arg(Trimmed(in.extraAnnual));
+    line += QCoreApplication::translate("tarvelo::MainWindow", ", %1 extra a year")
+                .arg(Trimmed(in.extraAnnual));
   return line;
 }
 QString InputsLine(const tarvelo::RefinanceFields& in) {
-  return QCoreApplication::translate("MainWindow", "Original loan %1; new loan %2")
+  return QCoreApplication::translate("tarvelo::MainWindow", "Original loan %1; new loan %2")
       .arg(LoanLine(in.o_amount, in.o_term, in.o_rate),
            LoanLine(in.n_amount, in.n_term, in.n_rate));
 }
@@ -152,3 +154,5 @@ void MainWindow::SaveViewSettings(QSettings& settings) const {
     settings.setValue(kSplitterKey, reportArea_->SplitterState());
   settings.setValue(kRecentPlansKey, recentPlans_);
 }
+
+} // namespace tarvelo

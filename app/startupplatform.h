@@ -8,10 +8,11 @@
 
 #include "app/desktop/platform.h"
 
-class MainWindow;
 class QSettings;
 
 namespace tarvelo {
+
+class MainWindow;
 
 // The real desktop, except that the next open dialog may be answered by the
 // program itself: how `tarvelo FILE` opens its file through File > Open.

@@ -24,6 +24,8 @@
 #include "report/pages.h"
 #include "report/viewer.h"
 
+using tarvelo::MainWindow;
+
 namespace {
 
 // A window in a scratch folder, showing a loan of `months` months.

@@ -23,6 +23,8 @@
 #include "calc/glance.h"
 #include "calc/payment.h"
 
+using tarvelo::MainWindow;
+
 namespace names = tarvelo::names;
 
 namespace {

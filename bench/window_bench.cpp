@@ -15,6 +15,8 @@
 #include "app/mainwindow.h"
 #include "app/worksheets/readbackcue.h"
 
+using tarvelo::MainWindow;
+
 namespace names = tarvelo::names;
 
 namespace {

@@ -42,8 +42,9 @@ class PlanScheduleModel;
 // and without the plan; the comparison of the scenarios; and goal-seek. Every
 // edit goes through the document's rules and its undo history, and the
 // figures are worked out again. It never changes the loan it was seeded with.
-// Its files, outputs, undo history, events table, comparison and goal box are
-// classes of their own; it lays them out and shows the document worked out.
+// Its files, outputs, undo history, typed numbers, costs page, events table,
+// comparison and goal box are classes of their own; it lays them out and
+// shows the document worked out.
 // Closing it with unsaved work asks first; Escape does not close it.
 class PlanWindow : public QDialog {
   Q_OBJECT

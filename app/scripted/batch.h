@@ -9,9 +9,10 @@
 #include "app/scripted/cli.h"
 
 class QLineEdit;
-class MainWindow;
 
 namespace tarvelo {
+
+class MainWindow;
 
 // Runs `steps` in order through the window's own controls, as a user would.
 // `window` must have been made with `platform`. --get lines go to `out`.

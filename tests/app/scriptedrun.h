@@ -37,10 +37,10 @@ inline std::vector<tarvelo::Step> StepsOf(const QStringList& arguments) {
 // A scripted run in-process, in the working directory, on a window never
 // shown; `keep` receives the window when the test looks at it afterwards.
 inline Outcome RunInProcess(const QStringList& arguments,
-                            std::unique_ptr<MainWindow>* keep = nullptr) {
+                            std::unique_ptr<tarvelo::MainWindow>* keep = nullptr) {
   std::ostringstream out, err;
   tarvelo::BatchPlatform platform(err);
-  auto window = std::make_unique<MainWindow>(&platform);
+  auto window = std::make_unique<tarvelo::MainWindow>(&platform);
   Outcome outcome;
   outcome.status = tarvelo::RunBatch(*window, platform, StepsOf(arguments), out, err);
   outcome.out = QByteArray::fromStdString(out.str());

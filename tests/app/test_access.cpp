@@ -30,6 +30,8 @@
 #include "report/viewer.h"
 #include "windowfixture.h"
 
+using tarvelo::MainWindow;
+
 namespace names = tarvelo::names;
 
 namespace {

@@ -35,6 +35,8 @@
 #include "scriptedrun.h"
 #include "workedexample.h"
 
+using tarvelo::MainWindow;
+
 namespace names = tarvelo::names;
 
 using tarvelo::CommandLine;

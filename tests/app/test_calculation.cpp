@@ -17,6 +17,8 @@
 #include "report/viewer.h"
 #include "windowfixture.h"
 
+using tarvelo::MainWindow;
+
 namespace {
 
 // The grid's rows as the page and the CSV read them.

@@ -37,6 +37,8 @@
 #include "report/viewer.h"
 #include "windowfixture.h"
 
+using tarvelo::MainWindow;
+
 namespace names = tarvelo::names;
 
 #ifndef TARVELO_SCREENSHOT_DIR

@@ -36,6 +36,8 @@
 #include "report/viewer.h"
 #include "windowfixture.h"
 
+using tarvelo::MainWindow;
+
 namespace names = tarvelo::names;
 
 using tarvelo::EditCombo;

@@ -52,6 +52,8 @@
 #include "scriptedrun.h"
 #include "windowfixture.h"
 
+using tarvelo::MainWindow;
+
 using tarvelo::ComparisonModel;
 using tarvelo::Frequency;
 using tarvelo::GoalBox;

@@ -25,6 +25,8 @@
 #include "report/viewer.h"
 #include "windowfixture.h"
 
+using tarvelo::MainWindow;
+
 namespace names = tarvelo::names;
 
 using testsupport::FileSizeLimit;

@@ -34,6 +34,8 @@
 #include "drive.h"
 #include "fake_platform.h"
 
+using tarvelo::MainWindow;
+
 namespace names = tarvelo::names;
 
 #ifndef TARVELO_TRANSLATIONS_DIR

@@ -35,10 +35,10 @@ public:
 
   // `width`: widened after it is shown, since a window shown wider than the
   // (offscreen) screen is fitted to it.
-  MainWindow& Window(Shown shown = Shown::Exposed, int width = 0) {
+  tarvelo::MainWindow& Window(Shown shown = Shown::Exposed, int width = 0) {
     if (window_)
       return *window_;
-    window_ = std::make_unique<MainWindow>(platform_.get());
+    window_ = std::make_unique<tarvelo::MainWindow>(platform_.get());
     // A click on Calculate returns with its page shown, as the checks that
     // follow a click expect; the suites of the worker itself turn this off.
     window_->Calculation().SetWaitForEach(true);
@@ -67,5 +67,5 @@ public:
 private:
   std::unique_ptr<ScratchWorkingDir> dir_;
   std::unique_ptr<FakePlatform> platform_;
-  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<tarvelo::MainWindow> window_;
 };
