@@ -33,6 +33,7 @@
 #include "app/pagecalculation.h"
 #include "app/pictures/icons.h"
 #include "app/printcommands.h"
+#include "app/recentplans.h"
 #include "app/reportarea.h"
 #include "app/widgets/layout.h"
 #include "app/widgets/menukey.h"
@@ -257,9 +258,10 @@ void MainWindow::BuildMenu() {
                QCoreApplication::translate("tarvelo::MainWindow", "Export C&hart\u2026"));
   printSheetAction_ =
       MenuItem(file, names::kPrint1, QCoreApplication::translate("tarvelo::MainWindow", "&Print"));
-  recentPlansMenu_ = file->addMenu(tr("Recent P&lans"));
-  recentPlansMenu_->setObjectName(QStringLiteral("RecentPlans1"));
-  FillRecentPlans();
+  QMenu* recentMenu = file->addMenu(tr("Recent P&lans"));
+  recentMenu->setObjectName(QStringLiteral("RecentPlans1"));
+  recentPlans_ = new RecentPlanFiles(recentMenu);
+  connect(recentPlans_, &RecentPlanFiles::openRequested, this, &MainWindow::OpenPlan);
   exitAction_ =
       MenuItem(file, names::kExit1, QCoreApplication::translate("tarvelo::MainWindow", "&Exit"));
   newAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));

@@ -32,6 +32,7 @@ class Platform;
 class PlanWindow;
 class BookWindow;
 class PrintCommands;
+class RecentPlanFiles;
 class RefinanceWorksheet;
 class ReportArea;
 class ReportViewer;
@@ -90,7 +91,7 @@ public:
   // The loan book window with the book file `file`; a file that cannot be read is told.
   void OpenBook(const QString& file);
   // File > Recent Plans, the newest first; kept with the view settings.
-  QStringList RecentPlans() const { return recentPlans_; }
+  QStringList RecentPlans() const;
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -210,13 +211,9 @@ private:
   QPointer<PlanWindow> planWindow_;
   QAction* bookAction_ = nullptr;
   QPointer<BookWindow> bookWindow_;
-  QMenu* recentPlansMenu_ = nullptr;
-  QStringList recentPlans_;
-  void RememberPlan(const QString& file);
+  RecentPlanFiles* recentPlans_ = nullptr;
   // Asks about unsaved plan work before it could go; false when the user cancels.
   bool SettlePlan();
-  void ForgetPlan(const QString& file);
-  void FillRecentPlans();
   QAction* termsAction_ = nullptr;
   QAction* questionsAction_ = nullptr;
   QAction* aboutAction_ = nullptr;

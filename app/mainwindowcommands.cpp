@@ -24,6 +24,7 @@
 #include "app/pagecalculation.h"
 #include "app/plan/planwindow.h"
 #include "app/printcommands.h"
+#include "app/recentplans.h"
 #include "app/widgets/stalepagebar.h"
 #include "app/worksheets/misreadline.h"
 #include "app/worksheets/refinanceworksheet.h"
@@ -476,7 +477,8 @@ void MainWindow::showPlan() {
                                                   {today.year(), today.month(), today.day()}),
                                 *platform_, this);
     planWindow_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(planWindow_, &tarvelo::PlanWindow::planFileUsed, this, &MainWindow::RememberPlan);
+    connect(planWindow_, &tarvelo::PlanWindow::planFileUsed, recentPlans_,
+            &RecentPlanFiles::Remember);
   }
   planWindow_->show();
   planWindow_->raise();
@@ -511,41 +513,7 @@ void MainWindow::OpenPlan(const QString& file) {
   showPlan();
   if (planWindow_->OpenPlanFile(file))
     return;
-  ForgetPlan(file);
-}
-
-namespace {
-constexpr int kRecentPlans = 5;
-}
-
-void MainWindow::RememberPlan(const QString& file) {
-  if (file.isEmpty())
-    return;
-  const QString path = QFileInfo(file).absoluteFilePath();
-  recentPlans_.removeAll(path);
-  recentPlans_.prepend(path);
-  while (recentPlans_.size() > kRecentPlans)
-    recentPlans_.removeLast();
-  FillRecentPlans();
-}
-
-void MainWindow::ForgetPlan(const QString& file) {
-  recentPlans_.removeAll(QFileInfo(file).absoluteFilePath());
-  FillRecentPlans();
-}
-
-void MainWindow::FillRecentPlans() {
-  recentPlansMenu_->clear();
-  recentPlansMenu_->setEnabled(!recentPlans_.isEmpty());
-  for (int i = 0; i < recentPlans_.size(); ++i) {
-    const QString file = recentPlans_[i];
-    QAction* item = recentPlansMenu_->addAction(
-        QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName()), this,
-        [this, file] { OpenPlan(file); });
-    item->setObjectName(QStringLiteral("RecentPlan%1").arg(i + 1));
-    item->setToolTip(file);
-    item->setStatusTip(file);
-  }
+  recentPlans_->Forget(file);
 }
 
 } // namespace tarvelo

@@ -15,7 +15,9 @@
 #include "app/desktop/platform.h"
 #include "app/glance/glancepanel.h"
 #include "app/mainwindow.h"
+#include "app/recentplans.h"
 #include "app/reportarea.h"
+#include "app/viewsettings.h"
 #include "app/worksheets/misreadline.h"
 #include "app/worksheets/refinanceworksheet.h"
 #include "app/worksheets/scheduleworksheet.h"
@@ -24,8 +26,6 @@
 namespace tarvelo {
 
 namespace {
-constexpr char kVisibleKey[] = "glance/visible";
-constexpr char kSplitterKey[] = "glance/splitter";
 
 QString Trimmed(const std::string& text) {
   return QString::fromStdString(text).trimmed();
@@ -52,7 +52,6 @@ QString InputsLine(const tarvelo::RefinanceFields& in) {
       .arg(LoanLine(in.o_amount, in.o_term, in.o_rate),
            LoanLine(in.n_amount, in.n_term, in.n_rate));
 }
-constexpr char kRecentPlansKey[] = "plans/recent";
 } // namespace
 
 void MainWindow::ConnectGlance() {
@@ -139,20 +138,20 @@ void MainWindow::exportChart() {
 }
 
 void MainWindow::RestoreViewSettings(const QSettings& settings) {
-  glanceAction_->setChecked(settings.value(kVisibleKey, true).toBool());
+  const ViewSettings view = ViewSettings::Read(settings);
+  glanceAction_->setChecked(view.glanceShown);
   reportArea_->SetPanelWanted(glanceAction_->isChecked());
-  reportArea_->RestoreSplitterState(settings.value(kSplitterKey).toByteArray());
-  recentPlans_.clear();
-  const QStringList recent = settings.value(kRecentPlansKey).toStringList();
-  for (auto it = recent.rbegin(); it != recent.rend(); ++it)
-    RememberPlan(*it);
+  reportArea_->RestoreSplitterState(view.splitter);
+  recentPlans_->SetFiles(view.recentPlans);
+}
+
+QStringList MainWindow::RecentPlans() const {
+  return recentPlans_->Files();
 }
 
 void MainWindow::SaveViewSettings(QSettings& settings) const {
-  settings.setValue(kVisibleKey, glanceAction_->isChecked());
-  if (!reportArea_->SplitterState().isEmpty())
-    settings.setValue(kSplitterKey, reportArea_->SplitterState());
-  settings.setValue(kRecentPlansKey, recentPlans_);
+  ViewSettings{glanceAction_->isChecked(), reportArea_->SplitterState(), recentPlans_->Files()}
+      .Write(settings);
 }
 
 } // namespace tarvelo
