@@ -848,229 +848,6 @@ Berichte werden stattdessen in </translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Loan Tarvelo</source>
-        <translation>Loan Tarvelo</translation>
-    </message>
-    <message>
-        <source>At a Glance</source>
-        <translation>Auf einen Blick</translation>
-    </message>
-    <message>
-        <source>Cancel the calculation</source>
-        <translation>Berechnung abbrechen</translation>
-    </message>
-    <message>
-        <source>Start a new loan</source>
-        <translation>Einen neuen Kredit beginnen</translation>
-    </message>
-    <message>
-        <source>Open an existing loan</source>
-        <translation>Einen vorhandenen Kredit öffnen</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>Print an amorization report</source>
-        <translation>Einen Tilgungsbericht drucken</translation>
-    </message>
-    <message>
-        <source>Save the loan</source>
-        <translation>Den Kredit speichern</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Rechnen</translation>
-    </message>
-    <message>
-        <source>Calculate the amortization (F9)</source>
-        <translation>Den Tilgungsplan berechnen (F9)</translation>
-    </message>
-    <message>
-        <source>More toolbar buttons</source>
-        <translation>Weitere Werkzeugleistenknöpfe</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Neu</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>Ö&amp;ffnen</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>Save &amp;As</source>
-        <translation>Speichern &amp;unter</translation>
-    </message>
-    <message>
-        <source>E&amp;xport Schedule as CSV…</source>
-        <translation>&amp;Tilgungsplan als CSV exportieren…</translation>
-    </message>
-    <message>
-        <source>Export C&amp;hart…</source>
-        <translation>Diagramm &amp;exportieren…</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation>&amp;Drucken</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate Amortization</source>
-        <translation>&amp;Tilgungsplan berechnen</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>A&amp;nsicht</translation>
-    </message>
-    <message>
-        <source>&amp;Full Amortization</source>
-        <translation>&amp;Vollständiger Tilgungsplan</translation>
-    </message>
-    <message>
-        <source>At a &amp;Glance</source>
-        <translation>&amp;Auf einen Blick</translation>
-    </message>
-    <message>
-        <source>&amp;Plan…</source>
-        <translation>&amp;Plan…</translation>
-    </message>
-    <message>
-        <source>&amp;T &amp;&amp; D</source>
-        <translation>Be&amp;griffe</translation>
-    </message>
-    <message>
-        <source>Terms and Definitions</source>
-        <translation>Begriffe und Definitionen</translation>
-    </message>
-    <message>
-        <source>&amp;Q &amp;&amp; A</source>
-        <translation>&amp;Fragen</translation>
-    </message>
-    <message>
-        <source>Questions and Answers</source>
-        <translation>Fragen und Antworten</translation>
-    </message>
-    <message>
-        <source>About Loan Tarvelo</source>
-        <translation>Über Loan Tarvelo</translation>
-    </message>
-    <message>
-        <source>Calculate as the &amp;Toolbar Button</source>
-        <translation>&amp;Wie die Werkzeugleiste berechnen</translation>
-    </message>
-    <message>
-        <source>Report: amortization schedule</source>
-        <translation>Bericht: Tilgungsplan</translation>
-    </message>
-    <message>
-        <source>Report: refinance comparison</source>
-        <translation>Bericht: Umschuldungsvergleich</translation>
-    </message>
-    <message>
-        <source>The report was not printed: the last calculation did not complete.</source>
-        <translation>Der Bericht wurde nicht gedruckt: Die letzte Berechnung wurde nicht abgeschlossen.</translation>
-    </message>
-    <message>
-        <source>The schedule was not printed: the last calculation did not complete.</source>
-        <translation>Der Tilgungsplan wurde nicht gedruckt: Die letzte Berechnung wurde nicht abgeschlossen.</translation>
-    </message>
-    <message>
-        <source>There is no schedule to export: the last calculation did not complete.</source>
-        <translation>Es gibt keinen Tilgungsplan zum Exportieren: Die letzte Berechnung wurde nicht abgeschlossen.</translation>
-    </message>
-    <message>
-        <source>The banner&apos;s link &quot;%1&quot; was not opened: only http, https and mailto addresses are opened</source>
-        <translation>Der Link „%1“ des Banners wurde nicht geöffnet: Nur http-, https- und mailto-Adressen werden geöffnet</translation>
-    </message>
-    <message>
-        <source>Could not write %1: %2</source>
-        <translation>%1 konnte nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>Recent P&amp;lans</source>
-        <translation>&amp;Letzte Pläne</translation>
-    </message>
-    <message>
-        <source>&amp;Summary </source>
-        <translation>&amp;Zusammenfassung </translation>
-    </message>
-    <message>
-        <source>the term is over 1,000 years.</source>
-        <translation>die Laufzeit beträgt über 1,000 Jahre.</translation>
-    </message>
-    <message>
-        <source>The schedule was not calculated: %1</source>
-        <translation>Der Tilgungsplan wurde nicht berechnet: %1</translation>
-    </message>
-    <message>
-        <source>The comparison stopped: %1</source>
-        <translation>Der Vergleich wurde angehalten: %1</translation>
-    </message>
-    <message>
-        <source>Save Schedule Inputs</source>
-        <translation>Eingaben des Tilgungsplans speichern</translation>
-    </message>
-    <message>
-        <source>There is no schedule to export: File &gt; New cleared it; calculate first.</source>
-        <translation>Es gibt keinen Tilgungsplan zum Exportieren: Datei &gt; Neu hat ihn gelöscht; zuerst berechnen.</translation>
-    </message>
-    <message>
-        <source>%1 over %2 years at %3 %</source>
-        <translation>%1 über %2 Jahre zu %3 %</translation>
-    </message>
-    <message>
-        <source>Loan %1</source>
-        <translation>Kredit %1</translation>
-    </message>
-    <message>
-        <source>, %1 extra a month</source>
-        <translation>, %1 extra pro Monat</translation>
-    </message>
-    <message>
-        <source>, %1 extra a year</source>
-        <translation>, %1 extra pro Jahr</translation>
-    </message>
-    <message>
-        <source>Original loan %1; new loan %2</source>
-        <translation>Alter Kredit %1; neuer Kredit %2</translation>
-    </message>
-    <message>
-        <source>Loan &amp;Book…</source>
-        <translation>Kredit&amp;buch…</translation>
-    </message>
-    <message>
-        <source>Lo&amp;an Tarvelo</source>
-        <translation>Lo&amp;an Tarvelo</translation>
-    </message>
-    <message>
-        <source>S&amp;hould I Refinance?</source>
-        <translation>&amp;Umschulden?</translation>
-    </message>
-    <message>
-        <source>About Tarvelo</source>
-        <translation>Über Tarvelo</translation>
-    </message>
-</context>
-<context>
     <name>PlanProblem</name>
     <message>
         <source>Loan amount</source>
@@ -2426,6 +2203,77 @@ Gesparte Zinsen: %5</translation>
     </message>
 </context>
 <context>
+    <name>tarvelo::CostPage</name>
+    <message>
+        <source>&amp;Points (% of the loan):</source>
+        <translation>D&amp;isagio (% des Kredits):</translation>
+    </message>
+    <message>
+        <source>Prepaid finance char&amp;ges:</source>
+        <translation>Vorab gezahlte Kreditkos&amp;ten:</translation>
+    </message>
+    <message>
+        <source>&amp;Other closing costs:</source>
+        <translation>&amp;Weitere Nebenkosten:</translation>
+    </message>
+    <message>
+        <source>Property &amp;tax a year:</source>
+        <translation>&amp;Grundsteuer pro Jahr:</translation>
+    </message>
+    <message>
+        <source>Home i&amp;nsurance a year:</source>
+        <translation>Gebäudeversicherung p&amp;ro Jahr:</translation>
+    </message>
+    <message>
+        <source>&amp;HOA dues a month:</source>
+        <translation>&amp;Hausgeld pro Monat:</translation>
+    </message>
+    <message>
+        <source>&amp;Mortgage insurance a month:</source>
+        <translation>Kreditversicherung pro &amp;Monat:</translation>
+    </message>
+    <message>
+        <source>or its yearly r&amp;ate (%):</source>
+        <translation>oder ihr &amp;Jahressatz (%):</translation>
+    </message>
+    <message>
+        <source>Home p&amp;rice (optional):</source>
+        <translation>Kau&amp;fpreis (optional):</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance ends</source>
+        <translation>Kreditversicherung endet</translation>
+    </message>
+    <message>
+        <source>&amp;When insurance ends:</source>
+        <translation>&amp;Versicherungsende:</translation>
+    </message>
+    <message>
+        <source>Insurance ends</source>
+        <translation>Versicherungsende</translation>
+    </message>
+    <message>
+        <source>A date, or nothing</source>
+        <translation>Ein Datum oder nichts</translation>
+    </message>
+    <message>
+        <source>C&amp;losing date:</source>
+        <translation>Absch&amp;lussdatum:</translation>
+    </message>
+    <message>
+        <source>Per-diem interest counts</source>
+        <translation>Zählweise der Zinsen pro Tag</translation>
+    </message>
+    <message>
+        <source>Per-&amp;diem interest:</source>
+        <translation>Zinsen &amp;pro Tag:</translation>
+    </message>
+    <message>
+        <source>Per-diem interest</source>
+        <translation>Zinsen pro Tag</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::DateField</name>
     <message>
         <source>Calendar (F4)</source>
@@ -2842,6 +2690,240 @@ Gesparte Zinsen: %5</translation>
     <message>
         <source>%1 payments, %2 of them to place; %3 imported before. %4 will be entered.</source>
         <translation>%1 Zahlungen, davon %2 zuzuordnen; %3 bereits importiert. %4 werden erfasst.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::MainWindow</name>
+    <message>
+        <source>Loan Tarvelo</source>
+        <translation>Loan Tarvelo</translation>
+    </message>
+    <message>
+        <source>At a Glance</source>
+        <translation>Auf einen Blick</translation>
+    </message>
+    <message>
+        <source>Cancel the calculation</source>
+        <translation>Berechnung abbrechen</translation>
+    </message>
+    <message>
+        <source>Start a new loan</source>
+        <translation>Einen neuen Kredit beginnen</translation>
+    </message>
+    <message>
+        <source>Open an existing loan</source>
+        <translation>Einen vorhandenen Kredit öffnen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print an amorization report</source>
+        <translation>Einen Tilgungsbericht drucken</translation>
+    </message>
+    <message>
+        <source>Save the loan</source>
+        <translation>Den Kredit speichern</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Rechnen</translation>
+    </message>
+    <message>
+        <source>Calculate the amortization (F9)</source>
+        <translation>Den Tilgungsplan berechnen (F9)</translation>
+    </message>
+    <message>
+        <source>More toolbar buttons</source>
+        <translation>Weitere Werkzeugleistenknöpfe</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Schedule as CSV…</source>
+        <translation>&amp;Tilgungsplan als CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Export C&amp;hart…</source>
+        <translation>Diagramm &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate Amortization</source>
+        <translation>&amp;Tilgungsplan berechnen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;nsicht</translation>
+    </message>
+    <message>
+        <source>&amp;Full Amortization</source>
+        <translation>&amp;Vollständiger Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>At a &amp;Glance</source>
+        <translation>&amp;Auf einen Blick</translation>
+    </message>
+    <message>
+        <source>&amp;Plan…</source>
+        <translation>&amp;Plan…</translation>
+    </message>
+    <message>
+        <source>&amp;T &amp;&amp; D</source>
+        <translation>Be&amp;griffe</translation>
+    </message>
+    <message>
+        <source>Terms and Definitions</source>
+        <translation>Begriffe und Definitionen</translation>
+    </message>
+    <message>
+        <source>&amp;Q &amp;&amp; A</source>
+        <translation>&amp;Fragen</translation>
+    </message>
+    <message>
+        <source>Questions and Answers</source>
+        <translation>Fragen und Antworten</translation>
+    </message>
+    <message>
+        <source>About Loan Tarvelo</source>
+        <translation>Über Loan Tarvelo</translation>
+    </message>
+    <message>
+        <source>Calculate as the &amp;Toolbar Button</source>
+        <translation>&amp;Wie die Werkzeugleiste berechnen</translation>
+    </message>
+    <message>
+        <source>Report: amortization schedule</source>
+        <translation>Bericht: Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Report: refinance comparison</source>
+        <translation>Bericht: Umschuldungsvergleich</translation>
+    </message>
+    <message>
+        <source>The report was not printed: the last calculation did not complete.</source>
+        <translation>Der Bericht wurde nicht gedruckt: Die letzte Berechnung wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The schedule was not printed: the last calculation did not complete.</source>
+        <translation>Der Tilgungsplan wurde nicht gedruckt: Die letzte Berechnung wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>There is no schedule to export: the last calculation did not complete.</source>
+        <translation>Es gibt keinen Tilgungsplan zum Exportieren: Die letzte Berechnung wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The banner&apos;s link &quot;%1&quot; was not opened: only http, https and mailto addresses are opened</source>
+        <translation>Der Link „%1“ des Banners wurde nicht geöffnet: Nur http-, https- und mailto-Adressen werden geöffnet</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Recent P&amp;lans</source>
+        <translation>&amp;Letzte Pläne</translation>
+    </message>
+    <message>
+        <source>&amp;Summary </source>
+        <translation>&amp;Zusammenfassung </translation>
+    </message>
+    <message>
+        <source>the term is over 1,000 years.</source>
+        <translation>die Laufzeit beträgt über 1,000 Jahre.</translation>
+    </message>
+    <message>
+        <source>The schedule was not calculated: %1</source>
+        <translation>Der Tilgungsplan wurde nicht berechnet: %1</translation>
+    </message>
+    <message>
+        <source>The comparison stopped: %1</source>
+        <translation>Der Vergleich wurde angehalten: %1</translation>
+    </message>
+    <message>
+        <source>Save Schedule Inputs</source>
+        <translation>Eingaben des Tilgungsplans speichern</translation>
+    </message>
+    <message>
+        <source>There is no schedule to export: File &gt; New cleared it; calculate first.</source>
+        <translation>Es gibt keinen Tilgungsplan zum Exportieren: Datei &gt; Neu hat ihn gelöscht; zuerst berechnen.</translation>
+    </message>
+    <message>
+        <source>%1 over %2 years at %3 %</source>
+        <translation>%1 über %2 Jahre zu %3 %</translation>
+    </message>
+    <message>
+        <source>Loan %1</source>
+        <translation>Kredit %1</translation>
+    </message>
+    <message>
+        <source>, %1 extra a month</source>
+        <translation>, %1 extra pro Monat</translation>
+    </message>
+    <message>
+        <source>, %1 extra a year</source>
+        <translation>, %1 extra pro Jahr</translation>
+    </message>
+    <message>
+        <source>Original loan %1; new loan %2</source>
+        <translation>Alter Kredit %1; neuer Kredit %2</translation>
+    </message>
+    <message>
+        <source>Loan &amp;Book…</source>
+        <translation>Kredit&amp;buch…</translation>
+    </message>
+    <message>
+        <source>Lo&amp;an Tarvelo</source>
+        <translation>Lo&amp;an Tarvelo</translation>
+    </message>
+    <message>
+        <source>S&amp;hould I Refinance?</source>
+        <translation>&amp;Umschulden?</translation>
+    </message>
+    <message>
+        <source>About Tarvelo</source>
+        <translation>Über Tarvelo</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::NumberFields</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo that reading</source>
+        <translation>Diese Lesart rückgängig machen</translation>
     </message>
 </context>
 <context>
@@ -3279,14 +3361,6 @@ Gesparte Zinsen: %5</translation>
         <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
-        <source>Mortgage insurance ends</source>
-        <translation>Kreditversicherung endet</translation>
-    </message>
-    <message>
-        <source>&amp;When insurance ends:</source>
-        <translation>&amp;Versicherungsende:</translation>
-    </message>
-    <message>
         <source>Scenario inputs</source>
         <translation>Eingaben des Szenarios</translation>
     </message>
@@ -3323,10 +3397,6 @@ Gesparte Zinsen: %5</translation>
         <translation>Verzinsung</translation>
     </message>
     <message>
-        <source>Insurance ends</source>
-        <translation>Versicherungsende</translation>
-    </message>
-    <message>
         <source>Add Scenario</source>
         <translation>Szenario hinzufügen</translation>
     </message>
@@ -3347,18 +3417,6 @@ Gesparte Zinsen: %5</translation>
         <translation>Vergleich d&amp;rucken…</translation>
     </message>
     <message>
-        <source>Per-diem interest counts</source>
-        <translation>Zählweise der Zinsen pro Tag</translation>
-    </message>
-    <message>
-        <source>Per-&amp;diem interest:</source>
-        <translation>Zinsen &amp;pro Tag:</translation>
-    </message>
-    <message>
-        <source>Per-diem interest</source>
-        <translation>Zinsen pro Tag</translation>
-    </message>
-    <message>
         <source>Years kept</source>
         <translation>Jahre gehalten</translation>
     </message>
@@ -3367,60 +3425,12 @@ Gesparte Zinsen: %5</translation>
         <translation>Keine Summen</translation>
     </message>
     <message>
-        <source>Undo that reading</source>
-        <translation>Diese Lesart rückgängig machen</translation>
-    </message>
-    <message>
         <source>Fre&amp;quency:</source>
         <translation>&amp;Zahlungsweise:</translation>
     </message>
     <message>
         <source>Ne&amp;w event:</source>
         <translation>Neues Ere&amp;ignis:</translation>
-    </message>
-    <message>
-        <source>&amp;Points (% of the loan):</source>
-        <translation>D&amp;isagio (% des Kredits):</translation>
-    </message>
-    <message>
-        <source>Prepaid finance char&amp;ges:</source>
-        <translation>Vorab gezahlte Kreditkos&amp;ten:</translation>
-    </message>
-    <message>
-        <source>&amp;Other closing costs:</source>
-        <translation>&amp;Weitere Nebenkosten:</translation>
-    </message>
-    <message>
-        <source>Property &amp;tax a year:</source>
-        <translation>&amp;Grundsteuer pro Jahr:</translation>
-    </message>
-    <message>
-        <source>Home i&amp;nsurance a year:</source>
-        <translation>Gebäudeversicherung p&amp;ro Jahr:</translation>
-    </message>
-    <message>
-        <source>&amp;HOA dues a month:</source>
-        <translation>&amp;Hausgeld pro Monat:</translation>
-    </message>
-    <message>
-        <source>&amp;Mortgage insurance a month:</source>
-        <translation>Kreditversicherung pro &amp;Monat:</translation>
-    </message>
-    <message>
-        <source>or its yearly r&amp;ate (%):</source>
-        <translation>oder ihr &amp;Jahressatz (%):</translation>
-    </message>
-    <message>
-        <source>Home p&amp;rice (optional):</source>
-        <translation>Kau&amp;fpreis (optional):</translation>
-    </message>
-    <message>
-        <source>A date, or nothing</source>
-        <translation>Ein Datum oder nichts</translation>
-    </message>
-    <message>
-        <source>C&amp;losing date:</source>
-        <translation>Absch&amp;lussdatum:</translation>
     </message>
     <message>
         <source>Figures worked exactly, as the main window works them.</source>

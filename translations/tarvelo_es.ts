@@ -844,229 +844,6 @@ Los informes se escriben en </translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Loan Tarvelo</source>
-        <translation>Loan Tarvelo</translation>
-    </message>
-    <message>
-        <source>At a Glance</source>
-        <translation>De un vistazo</translation>
-    </message>
-    <message>
-        <source>Cancel the calculation</source>
-        <translation>Cancelar el cálculo</translation>
-    </message>
-    <message>
-        <source>Start a new loan</source>
-        <translation>Empezar un préstamo nuevo</translation>
-    </message>
-    <message>
-        <source>Open an existing loan</source>
-        <translation>Abrir un préstamo existente</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Print an amorization report</source>
-        <translation>Imprimir un informe de amortización</translation>
-    </message>
-    <message>
-        <source>Save the loan</source>
-        <translation>Guardar el préstamo</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Calculate the amortization (F9)</source>
-        <translation>Calcular la amortización (F9)</translation>
-    </message>
-    <message>
-        <source>More toolbar buttons</source>
-        <translation>Más botones de la barra</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Nuevo</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>A&amp;brir</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>Save &amp;As</source>
-        <translation>Guardar &amp;como</translation>
-    </message>
-    <message>
-        <source>E&amp;xport Schedule as CSV…</source>
-        <translation>E&amp;xportar cuadro como CSV…</translation>
-    </message>
-    <message>
-        <source>Export C&amp;hart…</source>
-        <translation>Exportar g&amp;ráfico…</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation>&amp;Imprimir</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate Amortization</source>
-        <translation>&amp;Calcular amortización</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ver</translation>
-    </message>
-    <message>
-        <source>&amp;Full Amortization</source>
-        <translation>Amortización &amp;completa</translation>
-    </message>
-    <message>
-        <source>At a &amp;Glance</source>
-        <translation>&amp;De un vistazo</translation>
-    </message>
-    <message>
-        <source>&amp;Plan…</source>
-        <translation>&amp;Plan…</translation>
-    </message>
-    <message>
-        <source>&amp;T &amp;&amp; D</source>
-        <translation>&amp;Glosario</translation>
-    </message>
-    <message>
-        <source>Terms and Definitions</source>
-        <translation>Términos y definiciones</translation>
-    </message>
-    <message>
-        <source>&amp;Q &amp;&amp; A</source>
-        <translation>&amp;Preguntas</translation>
-    </message>
-    <message>
-        <source>Questions and Answers</source>
-        <translation>Preguntas y respuestas</translation>
-    </message>
-    <message>
-        <source>About Loan Tarvelo</source>
-        <translation>Acerca de Loan Tarvelo</translation>
-    </message>
-    <message>
-        <source>Calculate as the &amp;Toolbar Button</source>
-        <translation>Calcular como la &amp;barra</translation>
-    </message>
-    <message>
-        <source>Report: amortization schedule</source>
-        <translation>Informe: cuadro de amortización</translation>
-    </message>
-    <message>
-        <source>Report: refinance comparison</source>
-        <translation>Informe: comparación de refinanciación</translation>
-    </message>
-    <message>
-        <source>The report was not printed: the last calculation did not complete.</source>
-        <translation>El informe no se imprimió: el último cálculo no se completó.</translation>
-    </message>
-    <message>
-        <source>The schedule was not printed: the last calculation did not complete.</source>
-        <translation>El cuadro no se imprimió: el último cálculo no se completó.</translation>
-    </message>
-    <message>
-        <source>There is no schedule to export: the last calculation did not complete.</source>
-        <translation>No hay cuadro que exportar: el último cálculo no se completó.</translation>
-    </message>
-    <message>
-        <source>The banner&apos;s link &quot;%1&quot; was not opened: only http, https and mailto addresses are opened</source>
-        <translation>El enlace «%1» del banner no se abrió: solo se abren direcciones http, https y mailto</translation>
-    </message>
-    <message>
-        <source>Could not write %1: %2</source>
-        <translation>No se pudo escribir %1: %2</translation>
-    </message>
-    <message>
-        <source>Recent P&amp;lans</source>
-        <translation>P&amp;lanes recientes</translation>
-    </message>
-    <message>
-        <source>&amp;Summary </source>
-        <translation>&amp;Resumen </translation>
-    </message>
-    <message>
-        <source>the term is over 1,000 years.</source>
-        <translation>el plazo supera los 1,000 años.</translation>
-    </message>
-    <message>
-        <source>The schedule was not calculated: %1</source>
-        <translation>El cuadro no se calculó: %1</translation>
-    </message>
-    <message>
-        <source>The comparison stopped: %1</source>
-        <translation>La comparación se detuvo: %1</translation>
-    </message>
-    <message>
-        <source>Save Schedule Inputs</source>
-        <translation>Guardar datos del cuadro</translation>
-    </message>
-    <message>
-        <source>There is no schedule to export: File &gt; New cleared it; calculate first.</source>
-        <translation>No hay cuadro que exportar: Archivo &gt; Nuevo lo borró; calcule primero.</translation>
-    </message>
-    <message>
-        <source>%1 over %2 years at %3 %</source>
-        <translation>%1 a %2 años al %3 %</translation>
-    </message>
-    <message>
-        <source>Loan %1</source>
-        <translation>Préstamo %1</translation>
-    </message>
-    <message>
-        <source>, %1 extra a month</source>
-        <translation>, %1 extra al mes</translation>
-    </message>
-    <message>
-        <source>, %1 extra a year</source>
-        <translation>, %1 extra al año</translation>
-    </message>
-    <message>
-        <source>Original loan %1; new loan %2</source>
-        <translation>Préstamo actual %1; préstamo nuevo %2</translation>
-    </message>
-    <message>
-        <source>Loan &amp;Book…</source>
-        <translation>&amp;Libro del préstamo…</translation>
-    </message>
-    <message>
-        <source>Lo&amp;an Tarvelo</source>
-        <translation>Lo&amp;an Tarvelo</translation>
-    </message>
-    <message>
-        <source>S&amp;hould I Refinance?</source>
-        <translation>¿Re&amp;financiar?</translation>
-    </message>
-    <message>
-        <source>About Tarvelo</source>
-        <translation>Acerca de Tarvelo</translation>
-    </message>
-</context>
-<context>
     <name>PlanProblem</name>
     <message>
         <source>Loan amount</source>
@@ -2422,6 +2199,77 @@ Intereses ahorrados: %5</translation>
     </message>
 </context>
 <context>
+    <name>tarvelo::CostPage</name>
+    <message>
+        <source>&amp;Points (% of the loan):</source>
+        <translation>&amp;Puntos (% del préstamo):</translation>
+    </message>
+    <message>
+        <source>Prepaid finance char&amp;ges:</source>
+        <translation>Cargos financieros prepa&amp;gados:</translation>
+    </message>
+    <message>
+        <source>&amp;Other closing costs:</source>
+        <translation>&amp;Otros gastos de cierre:</translation>
+    </message>
+    <message>
+        <source>Property &amp;tax a year:</source>
+        <translation>I&amp;BI al año:</translation>
+    </message>
+    <message>
+        <source>Home i&amp;nsurance a year:</source>
+        <translation>Seguro de &amp;hogar al año:</translation>
+    </message>
+    <message>
+        <source>&amp;HOA dues a month:</source>
+        <translation>Gastos de &amp;comunidad al mes:</translation>
+    </message>
+    <message>
+        <source>&amp;Mortgage insurance a month:</source>
+        <translation>Seguro hipotecario al &amp;mes:</translation>
+    </message>
+    <message>
+        <source>or its yearly r&amp;ate (%):</source>
+        <translation>o su tipo &amp;anual (%):</translation>
+    </message>
+    <message>
+        <source>Home p&amp;rice (optional):</source>
+        <translation>P&amp;recio de la vivienda (opcional):</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance ends</source>
+        <translation>Fin del seguro hipotecario</translation>
+    </message>
+    <message>
+        <source>&amp;When insurance ends:</source>
+        <translation>Fin del &amp;seguro:</translation>
+    </message>
+    <message>
+        <source>Insurance ends</source>
+        <translation>Fin del seguro</translation>
+    </message>
+    <message>
+        <source>A date, or nothing</source>
+        <translation>Una fecha o vacío</translation>
+    </message>
+    <message>
+        <source>C&amp;losing date:</source>
+        <translation>Fecha de &amp;firma:</translation>
+    </message>
+    <message>
+        <source>Per-diem interest counts</source>
+        <translation>Cómputo de intereses diarios</translation>
+    </message>
+    <message>
+        <source>Per-&amp;diem interest:</source>
+        <translation>Intereses &amp;diarios:</translation>
+    </message>
+    <message>
+        <source>Per-diem interest</source>
+        <translation>Intereses diarios</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::DateField</name>
     <message>
         <source>Calendar (F4)</source>
@@ -2838,6 +2686,240 @@ Intereses ahorrados: %5</translation>
     <message>
         <source>%1 payments, %2 of them to place; %3 imported before. %4 will be entered.</source>
         <translation>%1 pagos, %2 de ellos por asignar; %3 importados antes. Se anotarán %4.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::MainWindow</name>
+    <message>
+        <source>Loan Tarvelo</source>
+        <translation>Loan Tarvelo</translation>
+    </message>
+    <message>
+        <source>At a Glance</source>
+        <translation>De un vistazo</translation>
+    </message>
+    <message>
+        <source>Cancel the calculation</source>
+        <translation>Cancelar el cálculo</translation>
+    </message>
+    <message>
+        <source>Start a new loan</source>
+        <translation>Empezar un préstamo nuevo</translation>
+    </message>
+    <message>
+        <source>Open an existing loan</source>
+        <translation>Abrir un préstamo existente</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print an amorization report</source>
+        <translation>Imprimir un informe de amortización</translation>
+    </message>
+    <message>
+        <source>Save the loan</source>
+        <translation>Guardar el préstamo</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Calculate the amortization (F9)</source>
+        <translation>Calcular la amortización (F9)</translation>
+    </message>
+    <message>
+        <source>More toolbar buttons</source>
+        <translation>Más botones de la barra</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>A&amp;brir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Schedule as CSV…</source>
+        <translation>E&amp;xportar cuadro como CSV…</translation>
+    </message>
+    <message>
+        <source>Export C&amp;hart…</source>
+        <translation>Exportar g&amp;ráfico…</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate Amortization</source>
+        <translation>&amp;Calcular amortización</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Full Amortization</source>
+        <translation>Amortización &amp;completa</translation>
+    </message>
+    <message>
+        <source>At a &amp;Glance</source>
+        <translation>&amp;De un vistazo</translation>
+    </message>
+    <message>
+        <source>&amp;Plan…</source>
+        <translation>&amp;Plan…</translation>
+    </message>
+    <message>
+        <source>&amp;T &amp;&amp; D</source>
+        <translation>&amp;Glosario</translation>
+    </message>
+    <message>
+        <source>Terms and Definitions</source>
+        <translation>Términos y definiciones</translation>
+    </message>
+    <message>
+        <source>&amp;Q &amp;&amp; A</source>
+        <translation>&amp;Preguntas</translation>
+    </message>
+    <message>
+        <source>Questions and Answers</source>
+        <translation>Preguntas y respuestas</translation>
+    </message>
+    <message>
+        <source>About Loan Tarvelo</source>
+        <translation>Acerca de Loan Tarvelo</translation>
+    </message>
+    <message>
+        <source>Calculate as the &amp;Toolbar Button</source>
+        <translation>Calcular como la &amp;barra</translation>
+    </message>
+    <message>
+        <source>Report: amortization schedule</source>
+        <translation>Informe: cuadro de amortización</translation>
+    </message>
+    <message>
+        <source>Report: refinance comparison</source>
+        <translation>Informe: comparación de refinanciación</translation>
+    </message>
+    <message>
+        <source>The report was not printed: the last calculation did not complete.</source>
+        <translation>El informe no se imprimió: el último cálculo no se completó.</translation>
+    </message>
+    <message>
+        <source>The schedule was not printed: the last calculation did not complete.</source>
+        <translation>El cuadro no se imprimió: el último cálculo no se completó.</translation>
+    </message>
+    <message>
+        <source>There is no schedule to export: the last calculation did not complete.</source>
+        <translation>No hay cuadro que exportar: el último cálculo no se completó.</translation>
+    </message>
+    <message>
+        <source>The banner&apos;s link &quot;%1&quot; was not opened: only http, https and mailto addresses are opened</source>
+        <translation>El enlace «%1» del banner no se abrió: solo se abren direcciones http, https y mailto</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Recent P&amp;lans</source>
+        <translation>P&amp;lanes recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Summary </source>
+        <translation>&amp;Resumen </translation>
+    </message>
+    <message>
+        <source>the term is over 1,000 years.</source>
+        <translation>el plazo supera los 1,000 años.</translation>
+    </message>
+    <message>
+        <source>The schedule was not calculated: %1</source>
+        <translation>El cuadro no se calculó: %1</translation>
+    </message>
+    <message>
+        <source>The comparison stopped: %1</source>
+        <translation>La comparación se detuvo: %1</translation>
+    </message>
+    <message>
+        <source>Save Schedule Inputs</source>
+        <translation>Guardar datos del cuadro</translation>
+    </message>
+    <message>
+        <source>There is no schedule to export: File &gt; New cleared it; calculate first.</source>
+        <translation>No hay cuadro que exportar: Archivo &gt; Nuevo lo borró; calcule primero.</translation>
+    </message>
+    <message>
+        <source>%1 over %2 years at %3 %</source>
+        <translation>%1 a %2 años al %3 %</translation>
+    </message>
+    <message>
+        <source>Loan %1</source>
+        <translation>Préstamo %1</translation>
+    </message>
+    <message>
+        <source>, %1 extra a month</source>
+        <translation>, %1 extra al mes</translation>
+    </message>
+    <message>
+        <source>, %1 extra a year</source>
+        <translation>, %1 extra al año</translation>
+    </message>
+    <message>
+        <source>Original loan %1; new loan %2</source>
+        <translation>Préstamo actual %1; préstamo nuevo %2</translation>
+    </message>
+    <message>
+        <source>Loan &amp;Book…</source>
+        <translation>&amp;Libro del préstamo…</translation>
+    </message>
+    <message>
+        <source>Lo&amp;an Tarvelo</source>
+        <translation>Lo&amp;an Tarvelo</translation>
+    </message>
+    <message>
+        <source>S&amp;hould I Refinance?</source>
+        <translation>¿Re&amp;financiar?</translation>
+    </message>
+    <message>
+        <source>About Tarvelo</source>
+        <translation>Acerca de Tarvelo</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::NumberFields</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo that reading</source>
+        <translation>Deshacer esa lectura</translation>
     </message>
 </context>
 <context>
@@ -3275,14 +3357,6 @@ Intereses ahorrados: %5</translation>
         <translation>&amp;Añadir</translation>
     </message>
     <message>
-        <source>Mortgage insurance ends</source>
-        <translation>Fin del seguro hipotecario</translation>
-    </message>
-    <message>
-        <source>&amp;When insurance ends:</source>
-        <translation>Fin del &amp;seguro:</translation>
-    </message>
-    <message>
         <source>Scenario inputs</source>
         <translation>Datos del escenario</translation>
     </message>
@@ -3319,10 +3393,6 @@ Intereses ahorrados: %5</translation>
         <translation>Capitalización</translation>
     </message>
     <message>
-        <source>Insurance ends</source>
-        <translation>Fin del seguro</translation>
-    </message>
-    <message>
         <source>Add Scenario</source>
         <translation>Añadir escenario</translation>
     </message>
@@ -3343,18 +3413,6 @@ Intereses ahorrados: %5</translation>
         <translation>Imprimir compa&amp;ración…</translation>
     </message>
     <message>
-        <source>Per-diem interest counts</source>
-        <translation>Cómputo de intereses diarios</translation>
-    </message>
-    <message>
-        <source>Per-&amp;diem interest:</source>
-        <translation>Intereses &amp;diarios:</translation>
-    </message>
-    <message>
-        <source>Per-diem interest</source>
-        <translation>Intereses diarios</translation>
-    </message>
-    <message>
         <source>Years kept</source>
         <translation>Años que se mantiene</translation>
     </message>
@@ -3363,60 +3421,12 @@ Intereses ahorrados: %5</translation>
         <translation>Sin totales</translation>
     </message>
     <message>
-        <source>Undo that reading</source>
-        <translation>Deshacer esa lectura</translation>
-    </message>
-    <message>
         <source>Fre&amp;quency:</source>
         <translation>Frec&amp;uencia:</translation>
     </message>
     <message>
         <source>Ne&amp;w event:</source>
         <translation>Nuevo e&amp;vento:</translation>
-    </message>
-    <message>
-        <source>&amp;Points (% of the loan):</source>
-        <translation>&amp;Puntos (% del préstamo):</translation>
-    </message>
-    <message>
-        <source>Prepaid finance char&amp;ges:</source>
-        <translation>Cargos financieros prepa&amp;gados:</translation>
-    </message>
-    <message>
-        <source>&amp;Other closing costs:</source>
-        <translation>&amp;Otros gastos de cierre:</translation>
-    </message>
-    <message>
-        <source>Property &amp;tax a year:</source>
-        <translation>I&amp;BI al año:</translation>
-    </message>
-    <message>
-        <source>Home i&amp;nsurance a year:</source>
-        <translation>Seguro de &amp;hogar al año:</translation>
-    </message>
-    <message>
-        <source>&amp;HOA dues a month:</source>
-        <translation>Gastos de &amp;comunidad al mes:</translation>
-    </message>
-    <message>
-        <source>&amp;Mortgage insurance a month:</source>
-        <translation>Seguro hipotecario al &amp;mes:</translation>
-    </message>
-    <message>
-        <source>or its yearly r&amp;ate (%):</source>
-        <translation>o su tipo &amp;anual (%):</translation>
-    </message>
-    <message>
-        <source>Home p&amp;rice (optional):</source>
-        <translation>P&amp;recio de la vivienda (opcional):</translation>
-    </message>
-    <message>
-        <source>A date, or nothing</source>
-        <translation>Una fecha o vacío</translation>
-    </message>
-    <message>
-        <source>C&amp;losing date:</source>
-        <translation>Fecha de &amp;firma:</translation>
     </message>
     <message>
         <source>Figures worked exactly, as the main window works them.</source>

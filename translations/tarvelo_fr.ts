@@ -843,229 +843,6 @@ Les rapports sont écrits dans </translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Loan Tarvelo</source>
-        <translation>Loan Tarvelo</translation>
-    </message>
-    <message>
-        <source>At a Glance</source>
-        <translation>En bref</translation>
-    </message>
-    <message>
-        <source>Cancel the calculation</source>
-        <translation>Annuler le calcul</translation>
-    </message>
-    <message>
-        <source>Start a new loan</source>
-        <translation>Commencer un nouveau prêt</translation>
-    </message>
-    <message>
-        <source>Open an existing loan</source>
-        <translation>Ouvrir un prêt existant</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
-        <source>Print an amorization report</source>
-        <translation>Imprimer un rapport d&apos;amortissement</translation>
-    </message>
-    <message>
-        <source>Save the loan</source>
-        <translation>Enregistrer le prêt</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Calculer</translation>
-    </message>
-    <message>
-        <source>Calculate the amortization (F9)</source>
-        <translation>Calculer l&apos;amortissement (F9)</translation>
-    </message>
-    <message>
-        <source>More toolbar buttons</source>
-        <translation>Autres boutons de la barre d&apos;outils</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>N&amp;ouveau</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>O&amp;uvrir</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>Sau&amp;ver</translation>
-    </message>
-    <message>
-        <source>Save &amp;As</source>
-        <translation>En&amp;registrer sous</translation>
-    </message>
-    <message>
-        <source>E&amp;xport Schedule as CSV…</source>
-        <translation>&amp;Exporter l&apos;échéancier en CSV…</translation>
-    </message>
-    <message>
-        <source>Export C&amp;hart…</source>
-        <translation>Exporter &amp;le graphique…</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation>&amp;Imprimer</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>É&amp;dition</translation>
-    </message>
-    <message>
-        <source>&amp;Calculate Amortization</source>
-        <translation>C&amp;alculer l&apos;amortissement</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
-    </message>
-    <message>
-        <source>&amp;Full Amortization</source>
-        <translation>&amp;Amortissement complet</translation>
-    </message>
-    <message>
-        <source>At a &amp;Glance</source>
-        <translation>&amp;En bref</translation>
-    </message>
-    <message>
-        <source>&amp;Plan…</source>
-        <translation>&amp;Plan…</translation>
-    </message>
-    <message>
-        <source>&amp;T &amp;&amp; D</source>
-        <translation>&amp;Glossaire</translation>
-    </message>
-    <message>
-        <source>Terms and Definitions</source>
-        <translation>Termes et définitions</translation>
-    </message>
-    <message>
-        <source>&amp;Q &amp;&amp; A</source>
-        <translation>&amp;Questions</translation>
-    </message>
-    <message>
-        <source>Questions and Answers</source>
-        <translation>Questions et réponses</translation>
-    </message>
-    <message>
-        <source>About Loan Tarvelo</source>
-        <translation>À propos de Loan Tarvelo</translation>
-    </message>
-    <message>
-        <source>Calculate as the &amp;Toolbar Button</source>
-        <translation>&amp;Calculer comme la barre d&apos;outils</translation>
-    </message>
-    <message>
-        <source>Report: amortization schedule</source>
-        <translation>Rapport : tableau d&apos;amortissement</translation>
-    </message>
-    <message>
-        <source>Report: refinance comparison</source>
-        <translation>Rapport : comparaison de refinancement</translation>
-    </message>
-    <message>
-        <source>The report was not printed: the last calculation did not complete.</source>
-        <translation>Le rapport n&apos;a pas été imprimé : le dernier calcul n&apos;a pas abouti.</translation>
-    </message>
-    <message>
-        <source>The schedule was not printed: the last calculation did not complete.</source>
-        <translation>L&apos;échéancier n&apos;a pas été imprimé : le dernier calcul n&apos;a pas abouti.</translation>
-    </message>
-    <message>
-        <source>There is no schedule to export: the last calculation did not complete.</source>
-        <translation>Il n&apos;y a pas d&apos;échéancier à exporter : le dernier calcul n&apos;a pas abouti.</translation>
-    </message>
-    <message>
-        <source>The banner&apos;s link &quot;%1&quot; was not opened: only http, https and mailto addresses are opened</source>
-        <translation>Le lien « %1 » de la bannière n&apos;a pas été ouvert : seules les adresses http, https et mailto sont ouvertes</translation>
-    </message>
-    <message>
-        <source>Could not write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
-    </message>
-    <message>
-        <source>Recent P&amp;lans</source>
-        <translation>&amp;Plans récents</translation>
-    </message>
-    <message>
-        <source>&amp;Summary </source>
-        <translation>&amp;Résumé </translation>
-    </message>
-    <message>
-        <source>the term is over 1,000 years.</source>
-        <translation>la durée dépasse 1,000 ans.</translation>
-    </message>
-    <message>
-        <source>The schedule was not calculated: %1</source>
-        <translation>L&apos;échéancier n&apos;a pas été calculé : %1</translation>
-    </message>
-    <message>
-        <source>The comparison stopped: %1</source>
-        <translation>La comparaison s&apos;est arrêtée : %1</translation>
-    </message>
-    <message>
-        <source>Save Schedule Inputs</source>
-        <translation>Enregistrer les données de l&apos;échéancier</translation>
-    </message>
-    <message>
-        <source>There is no schedule to export: File &gt; New cleared it; calculate first.</source>
-        <translation>Il n&apos;y a pas d&apos;échéancier à exporter : Fichier &gt; Nouveau l&apos;a effacé ; calculez d&apos;abord.</translation>
-    </message>
-    <message>
-        <source>%1 over %2 years at %3 %</source>
-        <translation>%1 sur %2 ans à %3 %</translation>
-    </message>
-    <message>
-        <source>Loan %1</source>
-        <translation>Prêt %1</translation>
-    </message>
-    <message>
-        <source>, %1 extra a month</source>
-        <translation>, %1 d&apos;extra par mois</translation>
-    </message>
-    <message>
-        <source>, %1 extra a year</source>
-        <translation>, %1 d&apos;extra par an</translation>
-    </message>
-    <message>
-        <source>Original loan %1; new loan %2</source>
-        <translation>Prêt actuel %1 ; nouveau prêt %2</translation>
-    </message>
-    <message>
-        <source>Loan &amp;Book…</source>
-        <translation>&amp;Carnet de prêt…</translation>
-    </message>
-    <message>
-        <source>Lo&amp;an Tarvelo</source>
-        <translation>L&amp;oan Tarvelo</translation>
-    </message>
-    <message>
-        <source>S&amp;hould I Refinance?</source>
-        <translation>Re&amp;financer ?</translation>
-    </message>
-    <message>
-        <source>About Tarvelo</source>
-        <translation>À propos de Tarvelo</translation>
-    </message>
-</context>
-<context>
     <name>PlanProblem</name>
     <message>
         <source>Loan amount</source>
@@ -2421,6 +2198,77 @@ Intérêts épargnés : %5</translation>
     </message>
 </context>
 <context>
+    <name>tarvelo::CostPage</name>
+    <message>
+        <source>&amp;Points (% of the loan):</source>
+        <translation>&amp;Points (% du prêt) :</translation>
+    </message>
+    <message>
+        <source>Prepaid finance char&amp;ges:</source>
+        <translation>Frais fi&amp;nanciers prépayés :</translation>
+    </message>
+    <message>
+        <source>&amp;Other closing costs:</source>
+        <translation>Autres fra&amp;is de clôture :</translation>
+    </message>
+    <message>
+        <source>Property &amp;tax a year:</source>
+        <translation>&amp;Taxe foncière par an :</translation>
+    </message>
+    <message>
+        <source>Home i&amp;nsurance a year:</source>
+        <translation>Assurance &amp;habitation par an :</translation>
+    </message>
+    <message>
+        <source>&amp;HOA dues a month:</source>
+        <translation>C&amp;opropriété par mois :</translation>
+    </message>
+    <message>
+        <source>&amp;Mortgage insurance a month:</source>
+        <translation>Assurance p&amp;rêt par mois :</translation>
+    </message>
+    <message>
+        <source>or its yearly r&amp;ate (%):</source>
+        <translation>ou son ta&amp;ux annuel (%) :</translation>
+    </message>
+    <message>
+        <source>Home p&amp;rice (optional):</source>
+        <translation>Pri&amp;x du bien (facultatif) :</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance ends</source>
+        <translation>Fin de l&apos;assurance prêt</translation>
+    </message>
+    <message>
+        <source>&amp;When insurance ends:</source>
+        <translation>Fin de l&apos;&amp;assurance :</translation>
+    </message>
+    <message>
+        <source>Insurance ends</source>
+        <translation>Fin assurance</translation>
+    </message>
+    <message>
+        <source>A date, or nothing</source>
+        <translation>Une date, ou rien</translation>
+    </message>
+    <message>
+        <source>C&amp;losing date:</source>
+        <translation>Date de c&amp;lôture :</translation>
+    </message>
+    <message>
+        <source>Per-diem interest counts</source>
+        <translation>Décompte des intérêts journaliers</translation>
+    </message>
+    <message>
+        <source>Per-&amp;diem interest:</source>
+        <translation>Intérêts &amp;journaliers :</translation>
+    </message>
+    <message>
+        <source>Per-diem interest</source>
+        <translation>Intérêts journaliers</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::DateField</name>
     <message>
         <source>Calendar (F4)</source>
@@ -2837,6 +2685,240 @@ Intérêts épargnés : %5</translation>
     <message>
         <source>%1 payments, %2 of them to place; %3 imported before. %4 will be entered.</source>
         <translation>%1 versements, dont %2 à classer ; %3 déjà importés. %4 seront saisis.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::MainWindow</name>
+    <message>
+        <source>Loan Tarvelo</source>
+        <translation>Loan Tarvelo</translation>
+    </message>
+    <message>
+        <source>At a Glance</source>
+        <translation>En bref</translation>
+    </message>
+    <message>
+        <source>Cancel the calculation</source>
+        <translation>Annuler le calcul</translation>
+    </message>
+    <message>
+        <source>Start a new loan</source>
+        <translation>Commencer un nouveau prêt</translation>
+    </message>
+    <message>
+        <source>Open an existing loan</source>
+        <translation>Ouvrir un prêt existant</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print an amorization report</source>
+        <translation>Imprimer un rapport d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Save the loan</source>
+        <translation>Enregistrer le prêt</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Calculate the amortization (F9)</source>
+        <translation>Calculer l&apos;amortissement (F9)</translation>
+    </message>
+    <message>
+        <source>More toolbar buttons</source>
+        <translation>Autres boutons de la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>N&amp;ouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>O&amp;uvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Sau&amp;ver</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>En&amp;registrer sous</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Schedule as CSV…</source>
+        <translation>&amp;Exporter l&apos;échéancier en CSV…</translation>
+    </message>
+    <message>
+        <source>Export C&amp;hart…</source>
+        <translation>Exporter &amp;le graphique…</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate Amortization</source>
+        <translation>C&amp;alculer l&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Full Amortization</source>
+        <translation>&amp;Amortissement complet</translation>
+    </message>
+    <message>
+        <source>At a &amp;Glance</source>
+        <translation>&amp;En bref</translation>
+    </message>
+    <message>
+        <source>&amp;Plan…</source>
+        <translation>&amp;Plan…</translation>
+    </message>
+    <message>
+        <source>&amp;T &amp;&amp; D</source>
+        <translation>&amp;Glossaire</translation>
+    </message>
+    <message>
+        <source>Terms and Definitions</source>
+        <translation>Termes et définitions</translation>
+    </message>
+    <message>
+        <source>&amp;Q &amp;&amp; A</source>
+        <translation>&amp;Questions</translation>
+    </message>
+    <message>
+        <source>Questions and Answers</source>
+        <translation>Questions et réponses</translation>
+    </message>
+    <message>
+        <source>About Loan Tarvelo</source>
+        <translation>À propos de Loan Tarvelo</translation>
+    </message>
+    <message>
+        <source>Calculate as the &amp;Toolbar Button</source>
+        <translation>&amp;Calculer comme la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Report: amortization schedule</source>
+        <translation>Rapport : tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Report: refinance comparison</source>
+        <translation>Rapport : comparaison de refinancement</translation>
+    </message>
+    <message>
+        <source>The report was not printed: the last calculation did not complete.</source>
+        <translation>Le rapport n&apos;a pas été imprimé : le dernier calcul n&apos;a pas abouti.</translation>
+    </message>
+    <message>
+        <source>The schedule was not printed: the last calculation did not complete.</source>
+        <translation>L&apos;échéancier n&apos;a pas été imprimé : le dernier calcul n&apos;a pas abouti.</translation>
+    </message>
+    <message>
+        <source>There is no schedule to export: the last calculation did not complete.</source>
+        <translation>Il n&apos;y a pas d&apos;échéancier à exporter : le dernier calcul n&apos;a pas abouti.</translation>
+    </message>
+    <message>
+        <source>The banner&apos;s link &quot;%1&quot; was not opened: only http, https and mailto addresses are opened</source>
+        <translation>Le lien « %1 » de la bannière n&apos;a pas été ouvert : seules les adresses http, https et mailto sont ouvertes</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Recent P&amp;lans</source>
+        <translation>&amp;Plans récents</translation>
+    </message>
+    <message>
+        <source>&amp;Summary </source>
+        <translation>&amp;Résumé </translation>
+    </message>
+    <message>
+        <source>the term is over 1,000 years.</source>
+        <translation>la durée dépasse 1,000 ans.</translation>
+    </message>
+    <message>
+        <source>The schedule was not calculated: %1</source>
+        <translation>L&apos;échéancier n&apos;a pas été calculé : %1</translation>
+    </message>
+    <message>
+        <source>The comparison stopped: %1</source>
+        <translation>La comparaison s&apos;est arrêtée : %1</translation>
+    </message>
+    <message>
+        <source>Save Schedule Inputs</source>
+        <translation>Enregistrer les données de l&apos;échéancier</translation>
+    </message>
+    <message>
+        <source>There is no schedule to export: File &gt; New cleared it; calculate first.</source>
+        <translation>Il n&apos;y a pas d&apos;échéancier à exporter : Fichier &gt; Nouveau l&apos;a effacé ; calculez d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>%1 over %2 years at %3 %</source>
+        <translation>%1 sur %2 ans à %3 %</translation>
+    </message>
+    <message>
+        <source>Loan %1</source>
+        <translation>Prêt %1</translation>
+    </message>
+    <message>
+        <source>, %1 extra a month</source>
+        <translation>, %1 d&apos;extra par mois</translation>
+    </message>
+    <message>
+        <source>, %1 extra a year</source>
+        <translation>, %1 d&apos;extra par an</translation>
+    </message>
+    <message>
+        <source>Original loan %1; new loan %2</source>
+        <translation>Prêt actuel %1 ; nouveau prêt %2</translation>
+    </message>
+    <message>
+        <source>Loan &amp;Book…</source>
+        <translation>&amp;Carnet de prêt…</translation>
+    </message>
+    <message>
+        <source>Lo&amp;an Tarvelo</source>
+        <translation>L&amp;oan Tarvelo</translation>
+    </message>
+    <message>
+        <source>S&amp;hould I Refinance?</source>
+        <translation>Re&amp;financer ?</translation>
+    </message>
+    <message>
+        <source>About Tarvelo</source>
+        <translation>À propos de Tarvelo</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::NumberFields</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Undo that reading</source>
+        <translation>Annuler cette lecture</translation>
     </message>
 </context>
 <context>
@@ -3274,14 +3356,6 @@ Intérêts épargnés : %5</translation>
         <translation>A&amp;jouter</translation>
     </message>
     <message>
-        <source>Mortgage insurance ends</source>
-        <translation>Fin de l&apos;assurance prêt</translation>
-    </message>
-    <message>
-        <source>&amp;When insurance ends:</source>
-        <translation>Fin de l&apos;&amp;assurance :</translation>
-    </message>
-    <message>
         <source>Scenario inputs</source>
         <translation>Données du scénario</translation>
     </message>
@@ -3318,10 +3392,6 @@ Intérêts épargnés : %5</translation>
         <translation>Capitalisation</translation>
     </message>
     <message>
-        <source>Insurance ends</source>
-        <translation>Fin assurance</translation>
-    </message>
-    <message>
         <source>Add Scenario</source>
         <translation>Ajouter un scénario</translation>
     </message>
@@ -3342,18 +3412,6 @@ Intérêts épargnés : %5</translation>
         <translation>Imprimer la compa&amp;raison…</translation>
     </message>
     <message>
-        <source>Per-diem interest counts</source>
-        <translation>Décompte des intérêts journaliers</translation>
-    </message>
-    <message>
-        <source>Per-&amp;diem interest:</source>
-        <translation>Intérêts &amp;journaliers :</translation>
-    </message>
-    <message>
-        <source>Per-diem interest</source>
-        <translation>Intérêts journaliers</translation>
-    </message>
-    <message>
         <source>Years kept</source>
         <translation>Durée gardée (ans)</translation>
     </message>
@@ -3362,60 +3420,12 @@ Intérêts épargnés : %5</translation>
         <translation>Aucun total</translation>
     </message>
     <message>
-        <source>Undo that reading</source>
-        <translation>Annuler cette lecture</translation>
-    </message>
-    <message>
         <source>Fre&amp;quency:</source>
         <translation>Fré&amp;quence :</translation>
     </message>
     <message>
         <source>Ne&amp;w event:</source>
         <translation>Nou&amp;vel événement :</translation>
-    </message>
-    <message>
-        <source>&amp;Points (% of the loan):</source>
-        <translation>&amp;Points (% du prêt) :</translation>
-    </message>
-    <message>
-        <source>Prepaid finance char&amp;ges:</source>
-        <translation>Frais fi&amp;nanciers prépayés :</translation>
-    </message>
-    <message>
-        <source>&amp;Other closing costs:</source>
-        <translation>Autres fra&amp;is de clôture :</translation>
-    </message>
-    <message>
-        <source>Property &amp;tax a year:</source>
-        <translation>&amp;Taxe foncière par an :</translation>
-    </message>
-    <message>
-        <source>Home i&amp;nsurance a year:</source>
-        <translation>Assurance &amp;habitation par an :</translation>
-    </message>
-    <message>
-        <source>&amp;HOA dues a month:</source>
-        <translation>C&amp;opropriété par mois :</translation>
-    </message>
-    <message>
-        <source>&amp;Mortgage insurance a month:</source>
-        <translation>Assurance p&amp;rêt par mois :</translation>
-    </message>
-    <message>
-        <source>or its yearly r&amp;ate (%):</source>
-        <translation>ou son ta&amp;ux annuel (%) :</translation>
-    </message>
-    <message>
-        <source>Home p&amp;rice (optional):</source>
-        <translation>Pri&amp;x du bien (facultatif) :</translation>
-    </message>
-    <message>
-        <source>A date, or nothing</source>
-        <translation>Une date, ou rien</translation>
-    </message>
-    <message>
-        <source>C&amp;losing date:</source>
-        <translation>Date de c&amp;lôture :</translation>
     </message>
     <message>
         <source>Figures worked exactly, as the main window works them.</source>
